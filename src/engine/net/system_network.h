@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/net/network.h"
+
+namespace tillside {
+
+class HttpClient;
+class WebSocketClient;
+
+struct NetworkOptions {
+    NetworkTimeouts Timeouts = {};
+    // A PEM file of the authorities to trust in place of the system's.
+    std::string TrustedCertificates = {};
+};
+
+// The network over real sockets.
+class Network final : public INetwork {
+public:
+    explicit Network(const NetworkOptions& options = {});
+    ~Network() override;
+
+    Task<HttpResponse> Send(HttpRequest request) override;
+    std::unique_ptr<WebSocket> OpenWebSocket(const std::string& url) override;
+    void Poll() override;
+    bool HasPendingRequests() const override;
+
+private:
+    std::unique_ptr<HttpClient> _http;
+    std::unique_ptr<WebSocketClient> _sockets;
+};
+
+} // namespace tillside

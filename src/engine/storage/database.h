@@ -1,0 +1,63 @@
+#pragma once
+
+#include "engine/base/error.h"
+
+#include <cstdint>
+#include <initializer_list>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+struct sqlite3;
+
+namespace tillside {
+
+// The file is not a database, or no longer a whole one.
+class DamagedDatabase : public Error {
+public:
+    using Error::Error;
+};
+
+// An SQLite file with a write-ahead log. Every failure throws Error.
+class Database {
+public:
+    using Parameter = std::variant<std::int64_t, double, std::string_view>;
+    using Value = std::variant<std::monostate, std::int64_t, double, std::string>;
+
+    struct Row {
+        std::vector<Value> Columns;
+
+        std::int64_t Integer(std::size_t column) const { return std::get<std::int64_t>(Columns.at(column)); }
+        const std::string& Text(std::size_t column) const { return std::get<std::string>(Columns.at(column)); }
+    };
+
+    // Changes that happen together or, without Commit, not at all.
+    class Transaction {
+    public:
+        explicit Transaction(Database& database);
+        ~Transaction();
+        Transaction(const Transaction&) = delete;
+        Transaction& operator=(const Transaction&) = delete;
+
+        void Commit();
+
+    private:
+        Database& _database;
+    };
+
+    // Opens or creates the file, checks it, and runs the schema's statements. A damaged file is left untouched.
+    Database(std::string path, const char* schema);
+
+    // Runs one statement with its "?" bound in order. The text is a literal: values never become SQL.
+    std::vector<Row> Run(const char* sql, std::initializer_list<Parameter> parameters = {});
+
+private:
+    void Check(int result) const;
+
+    std::string _path;
+    std::unique_ptr<sqlite3, int (*)(sqlite3*)> _connection;
+};
+
+} // namespace tillside

@@ -1,0 +1,105 @@
+#pragma once
+
+#include "engine/base/date_time.h"
+#include "engine/net/http.h"
+
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace tillside {
+
+class IClock;
+class ISocketPeer;
+
+struct StandInOptions {
+    // The folder of its database, which it creates and locks. With none, the data lives in memory.
+    std::string DataPath = {};
+    // The folder whose files the storage host serves. With none, it has no files.
+    std::string StorageRoot = {};
+    // Makes the tokens repeatable, and so guessable: for tests only.
+    std::optional<std::uint64_t> Seed = {};
+    // Whether GetRequests keeps a list, which grows without bound.
+    bool RecordRequests = false;
+};
+
+// A way for a route to go wrong.
+struct Fault {
+    enum class Kind { Status, Garbage, CutBody, Silence, Delay };
+
+    Kind What = Kind::Status;
+    int Code = HttpStatus::InternalServerError;
+    double Seconds = 0;
+
+    // These three change nothing on the server.
+    static Fault Status(int code) { return {.Code = code}; }
+    static Fault Garbage() { return {.What = Kind::Garbage}; }
+    static Fault Silence() { return {.What = Kind::Silence}; }
+    // These two do the work, and then spoil the answer.
+    static Fault CutBody() { return {.What = Kind::CutBody}; }
+    static Fault Delay(double seconds) { return {.What = Kind::Delay, .Seconds = seconds}; }
+};
+
+// An answer, and how the transport is to deliver it.
+struct StandInReply {
+    enum class Delivery { Whole, Cut, Never };
+
+    HttpResponse Response;
+    Delivery How = Delivery::Whole;
+    double DelaySeconds = 0;
+};
+
+// The game server, the storage host and the portal in one object, as docs/server.md describes them. It has no
+// transport of its own (see LoopbackServer and DirectNetwork), and may be called from any thread.
+class StandIn {
+public:
+    static constexpr int Always = -1;
+    static constexpr std::size_t MaxRequestBytes = std::size_t{8} << 20;
+
+    // Throws Error when the data folder is unwritable, in use or damaged.
+    explicit StandIn(const IClock& clock, const StandInOptions& options = {});
+    ~StandIn();
+
+    // For transports. A request's Url is its path and query; the status 101 accepts a WebSocket.
+    StandInReply Handle(const HttpRequest& request);
+    void SocketOpened(ISocketPeer& peer);
+    void SocketReceived(ISocketPeer& peer, const std::string& text);
+    void SocketClosed(ISocketPeer& peer);
+
+    // For tests; none of what follows can be reached over the network.
+    // A route is a method and a path without the query, "GET /api/snapshot", and may end in "*".
+    // "GET /api/ws" is the opening of a socket. "WS /api/ws" is a message on one: a status closes it, a delay is void.
+    void Fail(std::string route, Fault fault, int times = Always);
+    void ClearFaults();
+    void DropSockets();
+    // Puts the server's date ahead of the clock that it was given.
+    void MoveClock(TimeSpan span);
+    // Creates the portal account if it is new, and gives its numeric id.
+    std::int64_t SetBlocked(const std::string& account, bool blocked = true);
+    void SetMinimumVersion(std::string version);
+
+    // The HTTP requests seen on a route, oldest first.
+    std::vector<HttpRequest> GetRequests(std::string_view route = "*") const;
+    void ClearRequests();
+
+private:
+    struct Services;
+    struct PlannedFault {
+        std::string Route;
+        Fault What;
+        int Times;
+    };
+
+    std::optional<Fault> TakeFault(std::string_view route);
+
+    mutable std::mutex _mutex;
+    std::unique_ptr<Services> _services;
+    std::vector<PlannedFault> _faults;
+    bool _recording;
+    std::vector<HttpRequest> _requests;
+};
+
+} // namespace tillside
