@@ -1,0 +1,18 @@
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+    message(FATAL_ERROR "g++ 12 frees the temporaries of a co_await expression twice. Build with clang 19.")
+endif()
+
+set(CMAKE_CXX_STANDARD 20)
+set(CMAKE_CXX_STANDARD_REQUIRED ON)
+set(CMAKE_CXX_EXTENSIONS OFF)
+
+add_compile_options(-Wall -Wextra -Wimplicit-fallthrough -Wno-missing-field-initializers)
+# Prices and incomes must come out the same on every machine, so no fused multiply-add.
+add_compile_options(-ffp-contract=off)
+add_link_options(-fuse-ld=lld-19)
+
+option(TILLSIDE_SANITIZE "Build with AddressSanitizer and UBSan" OFF)
+if(TILLSIDE_SANITIZE)
+    add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+    add_link_options(-fsanitize=address,undefined)
+endif()

@@ -1,0 +1,53 @@
+#include "engine/base/app_state.h"
+
+#include "engine/base/error.h"
+
+namespace tillside {
+namespace {
+
+// The last one is current.
+std::vector<AppStates*> running;
+
+} // namespace
+
+AppStates::AppStates() {
+    running.push_back(this);
+}
+
+AppStates::~AppStates() {
+    MakeCurrent();
+    Expire();
+    // A state's destructor may still use, or even create, another state.
+    while (!_inCreationOrder.empty()) {
+        const auto [slot, state] = std::move(_inCreationOrder.back());
+        _inCreationOrder.pop_back();
+        _bySlot[slot] = nullptr;
+    }
+    std::erase(running, this);
+}
+
+AppStates& AppStates::Current() {
+    if (running.empty())
+        throw Error("A static service was used while no application is running");
+    return *running.back();
+}
+
+void AppStates::MakeCurrent() {
+    std::erase(running, this);
+    running.push_back(this);
+}
+
+size_t AppStates::NextSlot() {
+    static size_t next = 0;
+    return next++;
+}
+
+void* AppStates::Add(size_t slot, std::shared_ptr<void> state) {
+    if (slot >= _bySlot.size())
+        _bySlot.resize(slot + 1);
+    _bySlot[slot] = state.get();
+    _inCreationOrder.emplace_back(slot, std::move(state));
+    return _bySlot[slot];
+}
+
+} // namespace tillside
