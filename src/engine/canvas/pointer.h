@@ -1,0 +1,60 @@
+#pragma once
+
+#include "engine/scene/node.h"
+
+namespace tillside {
+
+struct PointerEvent {
+    // In Screen pixels.
+    Vec2 Position;
+    Vec2 Delta;
+    Vec2 PressPosition;
+    // What is being dragged, if anything.
+    Handle<Node> Dragged;
+};
+
+// For components. An event goes to the nearest node, at or above the graphic that was hit, that has such a component,
+// and there to all that have the interface. Enter and exit reach every such node above it.
+class IPointerHandler {
+public:
+    virtual void OnPointerEnter(const PointerEvent&) {}
+    virtual void OnPointerExit(const PointerEvent&) {}
+    virtual void OnPointerDown(const PointerEvent&) {}
+    virtual void OnPointerUp(const PointerEvent&) {}
+    // Released where it went down, without a drag in between.
+    virtual void OnPointerClick(const PointerEvent&) {}
+
+protected:
+    ~IPointerHandler() = default;
+};
+
+class IDragHandler {
+public:
+    virtual void OnBeginDrag(const PointerEvent&) {}
+    virtual void OnDrag(const PointerEvent&) {}
+    virtual void OnEndDrag(const PointerEvent&) {}
+
+protected:
+    ~IDragHandler() = default;
+};
+
+class IDropHandler {
+public:
+    virtual void OnDrop(const PointerEvent&) = 0;
+
+protected:
+    ~IDropHandler() = default;
+};
+
+// Turns Input into events for what is on the canvases.
+class Pointer {
+public:
+    // The node of the frontmost graphic that takes hits there.
+    static Node* HitTest(Vec2 pixel);
+    static bool IsOverCanvas();
+
+    // For the frame loop.
+    static void Dispatch();
+};
+
+} // namespace tillside

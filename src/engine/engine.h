@@ -1,0 +1,71 @@
+#pragma once
+
+#include "engine/base/app_state.h"
+#include "engine/base/event.h"
+#include "engine/base/geometry.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace tillside {
+
+class Display;
+
+struct EngineOptions {
+    std::string Title;
+    std::string IconSprite;
+    // The picture's shape and the size of a screen canvas, in canvas units.
+    Vec2 CanvasSize;
+    std::vector<std::string> ContentRoots;
+    uint64_t Seed = 0;
+
+    // No window and no sound device: frames are drawn only on request, into a picture of this many pixels.
+    bool Headless = false;
+    Vec2 HeadlessSize{720, 1280};
+};
+
+// One running application: its window, its frame loop, and the state behind every static service.
+class Engine final : public Object {
+public:
+    // Throws Error, in one line, when there is no display.
+    explicit Engine(EngineOptions options);
+    ~Engine() override;
+
+    static Engine& Current();
+    // For a process that steps two applications in turns.
+    void MakeCurrent();
+
+    // Before anything else in a frame, also while minimised; the place to poll the network.
+    Event<> OnFrameBegin;
+    // The window was minimised (true) or restored (false).
+    Event<bool> OnPause;
+    // The window's close button, SIGINT or SIGTERM. Nothing ends until Quit is called.
+    enum class QuitSource { Window, Signal };
+    Event<QuitSource> OnQuitRequested;
+    // After the last frame, while everything is still alive.
+    Event<> OnQuit;
+
+    // Both take effect when the frame ends.
+    void Quit();
+    void Restart();
+    enum class Outcome { Running, Quit, Restart };
+    Outcome GetOutcome() const;
+
+    // Steps and draws 60 times a second, sleeping in between, until Quit or Restart.
+    Outcome Run();
+
+    // One frame without drawing: time, input and pointer, Update, waiting coroutines, tweens, LateUpdate, layout,
+    // end-of-frame waits, deferred destruction.
+    void Step(float realSeconds);
+    // Draws the world and then the screen canvases.
+    void Draw();
+    void SetMinimised(bool minimised);
+
+    Display& GetDisplay();
+};
+
+// Replaces the process with a fresh run of the same program and arguments.
+[[noreturn]] void ExecuteAgain(char** arguments);
+
+} // namespace tillside

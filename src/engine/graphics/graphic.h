@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/graphics/draw_list.h"
+#include "engine/scene/fields.h"
+
+namespace tillside {
+
+// Something that is drawn. Below a Canvas it is drawn in tree order; anywhere else, by the camera.
+class Graphic : public Component {
+public:
+    Color GetColor() const { return _color; }
+    void SetColor(Color color) { _color = color; }
+    float GetAlpha() const { return _color.A; }
+    void SetAlpha(float alpha) { _color.A = alpha; }
+
+    // Whether its rectangle stops the pointer.
+    bool TakesHits() const { return _hit; }
+    void SetTakesHits(bool hit) { _hit = hit; }
+
+    // `paint` holds the node's place and the opacity of the groups above it, but not yet the graphic's own colour.
+    virtual void Draw(DrawList& list, const Paint& paint) = 0;
+
+    // The size that shows all of it, given the width if that is already settled.
+    virtual float GetPreferredWidth() { return 0; }
+    virtual float GetPreferredHeight() { return 0; }
+
+    FIELDS(Component, _color, _hit)
+
+private:
+    Color _color;
+    bool _hit = false;
+};
+
+} // namespace tillside

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "engine/graphics/graphic.h"
+
+namespace tillside {
+
+// Auto slices a sprite that has borders, and otherwise fits it into the rectangle without distortion.
+ENUM(ImageMode, Auto, Stretch, Fit, Cover, Sliced, Tiled);
+// The side from which a partly filled image grows; Radial goes clockwise from the top.
+ENUM(FillFrom, Left, Right, Bottom, Top, Radial);
+
+// A sprite in the node's rectangle; without one, a plain rectangle of its colour.
+class Image : public Graphic {
+public:
+    const Sprite& GetSprite() const { return _sprite; }
+    void SetSprite(Sprite sprite);
+    // Gives the node the sprite's authored size.
+    void SetNativeSize();
+
+    float GetFill() const { return _fill; }
+    void SetFill(float amount);
+    bool IsGrey() const { return _grey; }
+    void SetGrey(bool grey) { _grey = grey; }
+    // Scales the borders of a sliced sprite, or the tiles of a tiled one.
+    float GetBorderScale() const { return _borderScale; }
+    void SetBorderScale(float scale) { _borderScale = scale; }
+
+    void Draw(DrawList& list, const Paint& paint) override;
+    float GetPreferredWidth() override;
+    float GetPreferredHeight() override;
+
+    FIELDS(Graphic, _sprite, _mode, _fill, _fillFrom, _grey, _borderScale)
+
+private:
+    Sprite _sprite;
+    ImageMode _mode = ImageMode::Auto;
+    float _fill = 1;
+    FillFrom _fillFrom = FillFrom::Left;
+    bool _grey = false;
+    float _borderScale = 1;
+};
+
+} // namespace tillside

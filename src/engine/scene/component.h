@@ -1,0 +1,90 @@
+#pragma once
+
+#include "engine/base/object.h"
+
+#include <memory>
+#include <string_view>
+
+// In the .cpp file of a component: lets templates name it.
+#define REGISTER_COMPONENT(Type)                                                                                       \
+    [[maybe_unused]] static const bool Type##IsRegistered = ::tillside::RegisterComponent(                             \
+        #Type, []() -> std::unique_ptr<::tillside::Component> { return std::make_unique<Type>(); })
+
+namespace tillside {
+
+class FieldReader;
+class NamedRef;
+class Node;
+
+// A piece of behaviour or looks on a node.
+//
+// Its life: fields and references are read, OnCreated, OnInjected, then OnEnable and OnDisable in turns, OnDestroy.
+class Component : public virtual Object {
+public:
+    Node& GetNode() const { return *_node; }
+
+    // These are the node's.
+    bool IsActive() const;
+    void SetActive(bool active);
+
+    // A component runs while it is enabled and its node is active.
+    bool IsEnabled() const { return _enabled; }
+    void SetEnabled(bool enabled);
+    bool IsRunning() const { return _running; }
+
+    // Takes the component off its node at the end of the frame.
+    void DestroyComponent();
+
+    // Written by FIELDS, see fields.h.
+    virtual void ReadFields(FieldReader&) {}
+
+protected:
+    virtual void OnCreated() {}
+    virtual void OnEnable() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+
+    // The node's rectangle has another size.
+    virtual void OnResized() {}
+    // A child of the node came, went, was switched, resized or reordered.
+    virtual void OnChildrenChanged() {}
+
+private:
+    friend class NamedRef;
+    friend class Node;
+    friend class Scenes;
+    friend class TreeBuilder;
+
+    void ResolveRefs();
+    void RefreshRunning();
+
+    Node* _node = nullptr;
+    NamedRef* _refs = nullptr;
+    bool _enabled = true;
+    bool _running = false;
+};
+
+// A component with this interface is called once a frame while it runs, in the order in which they were enabled.
+class IUpdate {
+public:
+    virtual void Update() = 0;
+
+protected:
+    ~IUpdate() = default;
+};
+
+// The same, after every Update and the tweens.
+class ILateUpdate {
+public:
+    virtual void LateUpdate() = 0;
+
+protected:
+    ~ILateUpdate() = default;
+};
+
+using ComponentFactory = std::unique_ptr<Component> (*)();
+bool RegisterComponent(std::string_view name, ComponentFactory factory);
+// Null when no class has that name.
+std::unique_ptr<Component> CreateComponent(std::string_view name);
+
+} // namespace tillside

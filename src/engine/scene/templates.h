@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/scene/element.h"
+
+#include <string>
+#include <unordered_map>
+
+namespace tillside {
+
+// Reads scenes and templates, and writes out the templates that they use. docs/conventions.md describes the language.
+class Templates {
+public:
+    static Templates& Current();
+
+    // The template `name`, which is the file "<name>.xml" anywhere below "templates/".
+    bool Exists(std::string_view name) const;
+    const Element& Get(std::string_view name);
+
+    // Any other XML asset, with its constants and templates written out.
+    const Element& GetFile(std::string_view path);
+    const Element& FromText(std::string_view xml);
+
+    // A value of "templates/constants.xml", such as a colour of the palette. Throws when there is none.
+    const std::string& GetConstant(std::string_view name);
+
+private:
+    class Expander;
+
+    const Element& GetSource(std::string_view name);
+    const Element& GetConstants();
+
+    std::unordered_map<std::string, Element> _sources;
+    std::unordered_map<std::string, Element> _expanded;
+};
+
+} // namespace tillside
