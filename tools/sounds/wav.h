@@ -1,0 +1,12 @@
+#pragma once
+
+#include "track.h"
+
+#include <string>
+
+namespace sounds {
+
+// The bytes of a 16-bit mono WAV file.
+std::string EncodeWav(const Samples& samples);
+
+} // namespace sounds
