@@ -1,0 +1,105 @@
+#include "core/balance/game_balance_configs.h"
+
+#include "core/balance/balance_loader.h"
+#include "core/balance/ports/json_downloader.h"
+#include "core/balance/table_classes.h"
+#include "engine/base/error.h"
+#include "engine/base/log.h"
+#include "engine/data/json.h"
+
+namespace tillside {
+namespace {
+
+std::unique_ptr<BaseBalanceConfig> LoadShipped(const TableInfo& info, const ILoadBalanceHandler& loader) {
+    std::unique_ptr<BaseBalanceConfig> table;
+    VisitEmptyTable(info.TableAsset, [&]<class Table>(const Table&) {
+        table = std::make_unique<Table>(loader.GetBalance<Table>(info.Name));
+    });
+    return table;
+}
+
+void ApplyDownload(const TableInfo& info, const std::optional<std::string>& json, BaseBalanceConfig& table) {
+    if (!json || json->empty())
+        return;
+    try {
+        table.LoadFromJson(*json);
+    } catch (const Error& failure) {
+        LogWarning("The downloaded table {} cannot be read, so the shipped one stays: {}", info.Name, failure.what());
+    }
+}
+
+} // namespace
+
+GameBalanceConfigs::GameBalanceConfigs(const ILoadBalanceHandler& loader)
+    : _tableInfos(FromJson<std::vector<TableInfo>>(loader.ReadJson(TableListName))) {
+    for (const TableInfo& info : _tableInfos)
+        _tables.push_back(LoadShipped(info, loader));
+}
+
+Task<> GameBalanceConfigs::Init(IJsonDownloader& downloader) {
+    for (size_t index = 0; index < _tables.size(); ++index) {
+        const TableInfo& info = _tableInfos[index];
+        BaseBalanceConfig* const table = _tables[index].get();
+        if (!table)
+            continue;
+        if (info.RemoteBalance)
+            ApplyDownload(info, co_await downloader.DownloadJson(info.BalanceEndpoint), *table);
+        if (info.Type != TableType::Localization)
+            Register(*table);
+    }
+}
+
+template <class T>
+const T& GameBalanceConfigs::GetShipped() const {
+    for (const auto& table : _tables) {
+        if (const auto* wanted = dynamic_cast<const T*>(table.get()))
+            return *wanted;
+    }
+    throw Error("The list of tables has no {}", TypeName(typeid(T)));
+}
+
+const BaseBalanceConfig* GameBalanceConfigs::FindListed(auto predicate) const {
+    for (size_t index = 0; index < _tables.size(); ++index) {
+        if (predicate(_tableInfos[index]))
+            return _tables[index].get();
+    }
+    return nullptr;
+}
+
+const BalanceConfig& GameBalanceConfigs::DefaultBalance() const {
+    if (!_currentBalance)
+        throw Error("The default balance was read before it was set");
+    return *_currentBalance;
+}
+
+void GameBalanceConfigs::SetDefaultBalance() {
+    SetBalance(GetShipped<BalanceConfig>());
+}
+
+const BaseBalanceConfig* GameBalanceConfigs::GetBalanceByType(TableType type) const {
+    return FindListed([type](const TableInfo& info) { return info.Type == type; });
+}
+
+const BaseBalanceConfig* GameBalanceConfigs::GetBalanceByName(std::string_view name) const {
+    return FindListed([name](const TableInfo& info) { return info.Name == name; });
+}
+
+const LocalizationTable& GameBalanceConfigs::GetLocalizationTable() const {
+    return GetShipped<LocalizationTable>();
+}
+
+void GameBalanceConfigs::Register(const BaseBalanceConfig& table) {
+    for (const BaseBalanceConfig*& registered : _balances) {
+        if (typeid(*registered) == typeid(table)) {
+            registered = &table;
+            return;
+        }
+    }
+    _balances.push_back(&table);
+}
+
+void GameBalanceConfigs::LogMissing(const std::type_info& type) {
+    LogWarning("Balance with type {0} not found", TypeName(type));
+}
+
+} // namespace tillside
