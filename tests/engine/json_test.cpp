@@ -1,0 +1,105 @@
+#include "engine/base/date_time.h"
+#include "engine/base/error.h"
+#include "engine/data/json.h"
+#include "engine/data/ordered_map.h"
+
+#include <gmock/gmock.h>
+
+#include <cmath>
+#include <map>
+
+namespace tillside {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+ENUM(Flavour, Plain = -1, Mint = 4);
+
+struct Scoop {
+    Flavour Kind = Flavour::Plain;
+    float Weight = 1;
+
+    RECORD(Kind, Weight)
+};
+
+struct Order {
+    int Count = 7;
+    bool Paid = false;
+    std::string Note;
+    std::optional<double> Tip;
+    Scoop Top;
+    std::vector<Scoop> Scoops;
+    OrderedMap<std::string, int> Extras;
+    std::map<int, Flavour> ByTable;
+
+    RECORD(Count, Paid, Note, Tip, Top, Scoops, Extras, ByTable)
+};
+
+TEST(Json, ARecordRoundTripsInFieldAndInsertionOrder) {
+    const std::string text = R"({"Count":-2,"Paid":true,"Note":"a\"\né","Tip":null,"Top":{"Kind":4,"Weight":0.1},)"
+                             R"("Scoops":[{"Kind":-1,"Weight":2},{"Kind":9,"Weight":0}],"Extras":{"z":1,"a":2},)"
+                             R"("ByTable":{"3":4}})";
+    const auto order = FromJson<Order>(text);
+    EXPECT_EQ(order.Note, "a\"\né");
+    EXPECT_EQ(ToJson(order), text);
+    EXPECT_EQ(ToJson(FromJson<Order>(ToJson(order, JsonStyle::Indented))), text);
+}
+
+TEST(Json, MissingAndNullMembersKeepTheirDefaultsAndUnknownOnesAreIgnored) {
+    const auto order = FromJson<Order>(R"({"Count":null,"Later":[1],"Top":{"Kind":"mint"},"Note":12,"Tip":"2.5"})");
+    EXPECT_EQ(order.Count, 7);
+    EXPECT_EQ(order.Top.Kind, Flavour::Mint);
+    EXPECT_EQ(order.Top.Weight, 1);
+    EXPECT_EQ(order.Note, "12");
+    EXPECT_EQ(order.Tip, 2.5);
+}
+
+TEST(Json, WhateverIsWrittenCanBeReadBack) {
+    using Limits = std::numeric_limits<double>;
+    for (const double value : {0.1, 1 / 3.0, 12345678901234567890.0, 1e22, Limits::max(), Limits::denorm_min(),
+                               Limits::infinity(), -Limits::infinity()})
+        EXPECT_EQ(FromJson<double>(ToJson(value)), value);
+    EXPECT_TRUE(std::isnan(FromJson<float>(ToJson(NAN))));
+    EXPECT_EQ(FromJson<float>(ToJson(std::numeric_limits<float>::max())), std::numeric_limits<float>::max());
+    EXPECT_EQ(FromJson<int64_t>(ToJson(INT64_MIN)), INT64_MIN);
+    EXPECT_EQ(FromJson<std::string>(ToJson(std::string("a\xFF"))), "a\uFFFD");
+
+    const std::vector dates = {DateTime(), DateTime::FromUnixSeconds(86400) + TimeSpan::FromTicks(15)};
+    EXPECT_EQ(ToJson(dates), R"(["0001-01-01T00:00:00Z","1970-01-02T00:00:00.0000015Z"])");
+    EXPECT_EQ(FromJson<std::vector<DateTime>>(ToJson(dates)), dates);
+}
+
+TEST(Json, BadInputIsAnErrorThatSaysWhere) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"", "malformed"},
+        {R"({"Count":1)", "malformed"},
+        {"[]", "expected an object"},
+        {R"({"Tip":1e999})", "too large"},
+        {R"({"Count":1.5})", "Count: expected a whole number"},
+        {R"({"Count":4294967297})", "Count: expected a whole number"},
+        {R"({"Scoops":{}})", "Scoops: expected a list"},
+        {R"({"Scoops":[{},{"Kind":"Fish"}]})", "Scoops[1].Kind: expected a Flavour"},
+        {R"({"ByTable":{"x":4}})", "ByTable.x"},
+        {R"({"Note":"\"]]","Later":)" + std::string(100'000, '['), "nested deeper"},
+    };
+    for (const auto& [text, message] : cases)
+        EXPECT_THAT([&] { FromJson<Order>(text); }, ThrowsMessage<Error>(HasSubstr(message)));
+}
+
+TEST(Json, AnOverlayMergesRecordsReplacesListsAndIsAllOrNothing) {
+    Order order{.Tip = 1, .Top = {Flavour::Mint, 2}, .Scoops = {{}, {}}};
+    ReadJsonInto(R"({"Top":{"Weight":3},"Scoops":[{"Weight":5}],"Tip":null})", order);
+    EXPECT_EQ(order.Top.Kind, Flavour::Mint);
+    EXPECT_EQ(order.Top.Weight, 3);
+    EXPECT_THAT(order.Scoops, ElementsAre(testing::Field(&Scoop::Weight, 5)));
+    EXPECT_FALSE(order.Tip);
+
+    EXPECT_THROW(ReadJsonInto(R"({"Count":1,"Scoops":3})", order), Error);
+    EXPECT_EQ(order.Count, 7);
+    EXPECT_EQ(order.Scoops.size(), 1);
+}
+
+} // namespace
+} // namespace tillside
