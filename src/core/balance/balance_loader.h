@@ -5,6 +5,8 @@
 
 namespace tillside {
 
+class Assets;
+
 // A source of the tables that the game ships.
 class ILoadBalanceHandler {
 public:
@@ -22,15 +24,15 @@ public:
     }
 };
 
-// Reads the tables that the importer wrote into the folder of generated content.
+// Reads the tables that the importer wrote among the assets.
 class ResourcesBalanceLoader final : public ILoadBalanceHandler {
 public:
-    explicit ResourcesBalanceLoader(std::string generatedFolder) : _generatedFolder(std::move(generatedFolder)) {}
+    explicit ResourcesBalanceLoader(const Assets& assets) : _assets(assets) {}
 
     std::string ReadJson(std::string_view name) const override;
 
 private:
-    std::string _generatedFolder;
+    const Assets& _assets;
 };
 
 } // namespace tillside
