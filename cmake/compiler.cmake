@@ -7,6 +7,8 @@ set(CMAKE_CXX_STANDARD_REQUIRED ON)
 set(CMAKE_CXX_EXTENSIONS OFF)
 
 add_compile_options(-Wall -Wextra -Wimplicit-fallthrough -Wno-missing-field-initializers)
+# libstdc++ 12 calls a deprecated function of its own inside std::stable_sort, and clang 19 blames the caller.
+add_compile_options(-Wno-deprecated-declarations)
 # Prices and incomes must come out the same on every machine, so no fused multiply-add.
 add_compile_options(-ffp-contract=off)
 add_link_options(-fuse-ld=lld-19)
