@@ -14,7 +14,6 @@ public:
     static void ChangeDragBlock(bool blocked, DragBlocker blocker);
     // Sets the block itself, whoever holds on.
     static void SetBlocked(bool blocked);
-    static void ForgetBlockers();
 
     // True once after a blocker has let go: the world's scroll must then start afresh.
     static bool TakeScrollReset();
