@@ -1,10 +1,8 @@
 #pragma once
 
-#include "engine/scene/fields.h"
+#include "engine/graphics/graphic.h"
 
 namespace tillside {
-
-class DrawList;
 
 ENUM(CanvasSpace, Screen, World);
 
@@ -17,6 +15,11 @@ public:
     int GetOrder() const { return _order; }
     void SetOrder(int order);
 
+    // Between its "world" and Screen pixels; nothing for a world canvas while no camera runs.
+    std::optional<Affine> ToScreen() const;
+    // The node of the frontmost graphic of any canvas that takes hits there.
+    static Node* HitTestAll(Vec2 pixel);
+
     // For the frame loop.
     static void FitAllToScreen();
     static void DrawAll(DrawList& list, CanvasSpace space, const Affine& toScreen);
@@ -24,6 +27,13 @@ public:
     FIELDS(Component, _space, _order)
 
 private:
+    void OnCreated() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+    const Canvas& GetOutermost() const;
+    void FitToScreen();
+
     CanvasSpace _space = CanvasSpace::Screen;
     int _order = 0;
 };
@@ -45,5 +55,13 @@ private:
 
 // Its subtree is drawn and hit only inside the node's rectangle.
 class ClipMask final : public Component {};
+
+// An invisible rectangle that takes hits.
+class HitArea final : public Graphic {
+public:
+    HitArea() { SetTakesHits(true); }
+
+    void Draw(DrawList&, const Paint&) override {}
+};
 
 } // namespace tillside

@@ -30,6 +30,8 @@ protected:
 
 class IDragHandler {
 public:
+    // A drag that sets out in a direction which this refuses goes to a handler further up, if one wants it.
+    virtual bool WantsDrag(Vec2 /*direction*/) const { return true; }
     virtual void OnBeginDrag(const PointerEvent&) {}
     virtual void OnDrag(const PointerEvent&) {}
     virtual void OnEndDrag(const PointerEvent&) {}
@@ -46,12 +48,23 @@ protected:
     ~IDropHandler() = default;
 };
 
+class IWheelHandler {
+public:
+    // Positive when the wheel turns away from the player.
+    virtual void OnWheel(float pixels) = 0;
+
+protected:
+    ~IWheelHandler() = default;
+};
+
 // Turns Input into events for what is on the canvases.
 class Pointer {
 public:
     // The node of the frontmost graphic that takes hits there.
     static Node* HitTest(Vec2 pixel);
     static bool IsOverCanvas();
+    // A Screen pixel in the coordinates of a node on a canvas of either space.
+    static Vec2 ToLocal(const Node& node, Vec2 pixel);
 
     // For the frame loop.
     static void Dispatch();

@@ -1,0 +1,203 @@
+#include "engine/canvas/canvas.h"
+
+#include "engine/base/app_state.h"
+#include "engine/graphics/screen.h"
+#include "engine/stage/camera.h"
+
+#include <algorithm>
+
+namespace tillside {
+
+REGISTER_COMPONENT(Canvas);
+REGISTER_COMPONENT(CanvasGroup);
+REGISTER_COMPONENT(ClipMask);
+REGISTER_COMPONENT(HitArea);
+
+namespace {
+
+// The running canvases from back to front; of equals, the one enabled last is in front.
+class CanvasStack {
+public:
+    static CanvasStack& Current() { return AppState<CanvasStack>(); }
+
+    const std::vector<Handle<Canvas>>& GetAll() const { return _canvases; }
+
+    void Add(Canvas& canvas) {
+        Remove(canvas);
+        _canvases.emplace(std::ranges::upper_bound(_canvases, canvas.GetOrder(), {},
+                                                   [](const Canvas* other) { return other->GetOrder(); }),
+                          &canvas);
+    }
+    void Remove(const Canvas& canvas) {
+        std::erase_if(_canvases, [&](const Canvas* other) { return !other || other == &canvas; });
+    }
+
+private:
+    std::vector<Handle<Canvas>> _canvases;
+};
+
+template <class T>
+T* Running(const Node& node) {
+    T* component = node.Get<T>();
+    return component && component->IsRunning() ? component : nullptr;
+}
+
+// A child with a canvas of its own has its own turn.
+bool BelongsToParentCanvas(const Node& child) {
+    return child.IsActive() && !Running<Canvas>(child);
+}
+
+float AlphaAbove(const Node& node) {
+    float alpha = 1;
+    for (const Node* above = node.GetParent(); above; above = above->GetParent()) {
+        if (const CanvasGroup* group = Running<CanvasGroup>(*above))
+            alpha *= group->GetAlpha();
+    }
+    return alpha;
+}
+
+bool LetsHitsThrough(const Node& node) {
+    const CanvasGroup* group = Running<CanvasGroup>(node);
+    return group && !group->BlocksHits();
+}
+
+bool IsUnderOpenGroup(const Node& node) {
+    const Node* parent = node.GetParent();
+    return parent && (LetsHitsThrough(*parent) || IsUnderOpenGroup(*parent));
+}
+
+void DrawTree(const Node& node, DrawList& list, const Affine& toScreen, float alpha) {
+    if (const CanvasGroup* group = Running<CanvasGroup>(node))
+        alpha *= group->GetAlpha();
+    if (alpha <= 0)
+        return;
+
+    const Paint paint{.ToScreen = toScreen * node.LocalToWorld(), .Tint = Color::White().WithAlpha(alpha)};
+    const bool clips = Running<ClipMask>(node) != nullptr;
+    if (clips) {
+        const Rect pixels = paint.ToScreen.Apply(node.GetRect());
+        if (!list.IsVisible(pixels))
+            return;
+        list.PushClip(pixels);
+    }
+    for (const auto& component : node.GetComponents()) {
+        if (auto* graphic = dynamic_cast<Graphic*>(component.get()); graphic && graphic->IsRunning())
+            graphic->Draw(list, paint);
+    }
+    for (const auto& child : node.GetChildren()) {
+        if (BelongsToParentCanvas(*child))
+            DrawTree(*child, list, toScreen, alpha);
+    }
+    if (clips)
+        list.PopClip();
+}
+
+bool Covers(const Node& node, Vec2 point) {
+    return node.LocalToWorld().Determinant() != 0 && node.GetRect().Contains(node.ToLocal(point));
+}
+
+bool TakesHits(const Node& node) {
+    return std::ranges::any_of(node.GetComponents(), [](const auto& component) {
+        const auto* graphic = dynamic_cast<const Graphic*>(component.get());
+        return graphic && graphic->IsRunning() && graphic->TakesHits();
+    });
+}
+
+Node* HitTree(Node& node, Vec2 point) {
+    if (LetsHitsThrough(node) || (Running<ClipMask>(node) && !Covers(node, point)))
+        return nullptr;
+    const Node::Children& children = node.GetChildren();
+    for (auto child = children.rbegin(); child != children.rend(); ++child) {
+        if (Node* hit = BelongsToParentCanvas(**child) ? HitTree(**child, point) : nullptr)
+            return hit;
+    }
+    return Covers(node, point) && TakesHits(node) ? &node : nullptr;
+}
+
+Node* HitSpace(CanvasSpace space, Vec2 pixel) {
+    const std::vector<Handle<Canvas>>& canvases = CanvasStack::Current().GetAll();
+    for (auto at = canvases.rbegin(); at != canvases.rend(); ++at) {
+        const Canvas* canvas = *at;
+        if (!canvas || canvas->GetSpace() != space || IsUnderOpenGroup(canvas->GetNode()))
+            continue;
+        const std::optional<Affine> toScreen = canvas->ToScreen();
+        if (Node* hit = toScreen ? HitTree(canvas->GetNode(), toScreen->Inverse().Apply(pixel)) : nullptr)
+            return hit;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+CanvasSpace Canvas::GetSpace() const {
+    return GetOutermost()._space;
+}
+
+void Canvas::SetOrder(int order) {
+    _order = order;
+    if (IsRunning())
+        CanvasStack::Current().Add(*this);
+}
+
+std::optional<Affine> Canvas::ToScreen() const {
+    if (GetSpace() == CanvasSpace::Screen)
+        return Affine{};
+    if (const Camera* camera = Camera::Current())
+        return camera->WorldToScreen();
+    return std::nullopt;
+}
+
+Node* Canvas::HitTestAll(Vec2 pixel) {
+    Node* hit = HitSpace(CanvasSpace::Screen, pixel);
+    return hit ? hit : HitSpace(CanvasSpace::World, pixel);
+}
+
+void Canvas::FitAllToScreen() {
+    // By index: a resized component may switch a canvas.
+    const std::vector<Handle<Canvas>>& canvases = CanvasStack::Current().GetAll();
+    for (size_t index = 0; index < canvases.size(); ++index) {
+        if (Canvas* canvas = canvases[index])
+            canvas->FitToScreen();
+    }
+}
+
+void Canvas::DrawAll(DrawList& list, CanvasSpace space, const Affine& toScreen) {
+    for (const Canvas* canvas : CanvasStack::Current().GetAll()) {
+        if (canvas && canvas->GetSpace() == space)
+            DrawTree(canvas->GetNode(), list, toScreen, AlphaAbove(canvas->GetNode()));
+    }
+}
+
+void Canvas::OnCreated() {
+    FitToScreen();
+}
+
+void Canvas::OnEnable() {
+    FitToScreen();
+    CanvasStack::Current().Add(*this);
+}
+
+void Canvas::OnDisable() {
+    CanvasStack::Current().Remove(*this);
+}
+
+const Canvas& Canvas::GetOutermost() const {
+    const Node* parent = GetNode().GetParent();
+    const Canvas* outer = parent ? parent->FindAbove<Canvas>() : nullptr;
+    return outer ? outer->GetOutermost() : *this;
+}
+
+void Canvas::FitToScreen() {
+    if (_space != CanvasSpace::Screen || &GetOutermost() != this)
+        return;
+    Node& node = GetNode();
+    const float scale = Screen::GetCanvasScale();
+    const Vec2 size = Screen::GetSize() / scale;
+    if (node.GetSize() == size && node.GetScale().X == scale)
+        return;
+    node.SetScale(scale);
+    node.SetAnchoredPosition(Screen::GetSize() * node.GetPivot());
+    node.SetSize(size);
+}
+
+} // namespace tillside
