@@ -47,6 +47,8 @@ public:
 private:
     std::unordered_map<std::string, Asset> _byPath;
     std::unordered_map<std::string, const Asset*> _byName;
+    // Pairs that share a name, which is an error once that name is asked for.
+    std::vector<std::pair<const Asset*, const Asset*>> _ambiguous;
     std::unordered_map<const Asset*, std::string> _preloaded;
 };
 

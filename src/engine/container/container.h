@@ -110,6 +110,7 @@ private:
 
     void Add(Binding binding);
     void* Find(const ServiceKey& key);
+    void* FindHere(const ServiceKey& key);
     void* Require(const ServiceKey& key);
     std::vector<void*> FindAll(const ServiceKey& key);
     void Wire(Object& object);
@@ -119,6 +120,8 @@ private:
     Node* _home;
     std::vector<Binding> _bindings;
     std::vector<LazyBinding> _lazy;
+    // The answers so far, since a level asks for the same few services thousands of times.
+    std::vector<std::pair<const std::type_info*, void*>> _found;
     bool _built = false;
 };
 

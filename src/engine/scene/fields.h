@@ -62,7 +62,7 @@ public:
         }
     }
 
-    // Marks an attribute as understood. The case of its first letter doesn't matter.
+    // Marks an attribute as understood. An empty one counts as not given.
     const Attribute* Take(std::string_view name);
     // Throws for an attribute or a <Set.…> that no field took.
     void CheckAllTaken() const;

@@ -54,6 +54,8 @@ public:
     // Making and unmaking. What is added to a started scene is injected before it is enabled.
     Node& AddChild(std::string name);
     Node& Instantiate(std::string_view templateName);
+    // From an element that Templates has written out.
+    Node& Instantiate(const Element& element);
     // A new last child of `parent`, made as this node was authored.
     Node& CloneUnder(Node& parent) const;
     template <class T>
@@ -133,13 +135,15 @@ private:
     void MarkActive(std::vector<Handle<Component>>& affected);
     void NotifyChildrenChanged();
     std::unique_ptr<Node> TakeChild(const Node& child);
-    void DestroyNow();
+    void MoveToScene(Scene& scene);
+    // All that comes before the destructor: OnDisable, OnDestroy, and the end of every life in the subtree.
+    void Retire();
     void NotifyDestroy();
     void ExpireTree();
 
     Vec2 AnchorPoint() const;
     Vec2 AnchoredSpan() const;
-    void RefreshSize();
+    bool RefreshSize();
     void InvalidateWorld();
 
     Scene* _scene;

@@ -12,7 +12,7 @@ class Container;
 // A scene is loaded asleep, so that its installers can fill the scope before any component runs.
 class Scene final : public Object {
 public:
-    explicit Scene(std::string name);
+    Scene(std::string name, const Element& root);
     ~Scene() override;
 
     const std::string& GetName() const { return _name; }

@@ -10,6 +10,7 @@ namespace tillside {
 
 class Node;
 class Motion;
+class SequenceMotion;
 
 // Scaled and Unscaled advance with every frame. The other two advance only in Tweens::AdvanceManual.
 enum class TweenClock { Scaled, Unscaled, Manual, ManualUnscaled };
@@ -34,7 +35,7 @@ public:
     Tween OnUpdate(Callback<> callback) const;
     Tween OnComplete(Callback<> callback) const;
 
-    // Starts over from the present value towards a new end, in `seconds` if given. For tweens of vectors and numbers.
+    // Starts over from the present value towards a new end, in `seconds` if given. For tweens of vectors and floats.
     void Retarget(Vec3 end, float seconds = -1) const;
 
     bool IsPlaying() const;
@@ -47,6 +48,8 @@ protected:
     Motion* GetMotion() const;
 
 private:
+    friend class Sequence;
+
     Handle<Motion> _motion;
 };
 
@@ -63,6 +66,9 @@ public:
     // Together with what was appended last.
     Sequence Join(Tween tween) const;
     Sequence Insert(float atSeconds, Tween tween) const;
+
+private:
+    SequenceMotion* GetTimeLine() const;
 };
 
 // Makes tweens. Those without a `from` take it from their target at the moment they begin to move.
