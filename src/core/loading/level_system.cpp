@@ -1,0 +1,108 @@
+#include "core/loading/level_system.h"
+
+#include "core/balance/balance_config.h"
+#include "core/balance/game_balance_configs.h"
+#include "core/loading/scene_system.h"
+#include "core/settings/project_settings.h"
+#include "core/state/game_param_factory.h"
+#include "core/text/pretty_print.h"
+#include "engine/base/error.h"
+#include "engine/base/log.h"
+#include "engine/scene/scene.h"
+
+#include <algorithm>
+
+namespace tillside {
+
+namespace {
+
+constexpr int FirstLevel = 1;
+
+} // namespace
+
+LevelSystem::LevelSystem() = default;
+
+void LevelSystem::InitProjectSystem() {
+    _levelId = &_params->CreateParam(GameParamOwnerType::LevelSystem, GameParamType::GameLevel, FirstLevel,
+                                     {.Global = true, .Redraw = true});
+    if (const Scene* startScene = Scenes::Current().Find("MainScene"))
+        _sceneRoot = &startScene->GetRoot();
+}
+
+void LevelSystem::ResetGameLogic() {
+    OnLoadedLevel.Clear();
+    OnUnloadedLevel.Clear();
+}
+
+int LevelSystem::GetLevelId() const {
+    return _levelId ? _levelId->GetIntValue() : FirstLevel;
+}
+
+void LevelSystem::SetLevel(int level) {
+    _levelId->SetValue(level);
+}
+
+void LevelSystem::IncreaseLevel() {
+    _levelId->Change(1);
+}
+
+bool LevelSystem::IsLastLevel() const {
+    const std::vector<LevelConfig>& levels = _balance->DefaultBalance().LevelConfigs;
+    const auto last = std::ranges::find(levels.rbegin(), levels.rend(), LevelType::MainGame, &LevelConfig::LevelType);
+    return last != levels.rend() && last->Id == GetLevelId();
+}
+
+std::string LevelSystem::GetLevelName() const {
+    return PrettyPrint::ToLocalized(fmt::format("LOCATION_TITLE_{}", GetLevelId()));
+}
+
+Task<> LevelSystem::LoadLevel() {
+    if (!_sceneName.empty())
+        co_await UnloadScene();
+    co_await LoadScene(ChooseScene());
+}
+
+Task<> LevelSystem::LoadLevel(std::string sceneName) {
+    const std::vector<LevelConfig>& levels = _balance->DefaultBalance().LevelConfigs;
+    const auto config = std::ranges::find(levels, sceneName, &LevelConfig::SceneName);
+    _config = config == levels.end() ? LevelConfig() : *config;
+    if (config == levels.end())
+        throw Error("Не найден конфиг для сцены {}", sceneName);
+    co_await LoadScene(std::move(sceneName));
+}
+
+Task<> LevelSystem::UnloadLevel() {
+    LogInfo("AsyncUnloading 1");
+    if (!_sceneName.empty()) {
+        LogInfo("AsyncUnloading 2");
+        co_await UnloadScene();
+    }
+    OnUnloadedLevel();
+}
+
+// The scene of the reached location, whose row becomes the current one; or the map that a developer has asked for.
+std::string LevelSystem::ChooseScene() {
+    if (_projectSettings->MapId > 0)
+        return fmt::format("Level{}", _projectSettings->MapId);
+
+    const std::vector<LevelConfig>& levels = _balance->DefaultBalance().LevelConfigs;
+    const auto config = std::ranges::find(levels, GetLevelId(), &LevelConfig::Id);
+    if (config == levels.end())
+        throw Error("LevelConfig not found ID:{}", GetLevelId());
+    _config = *config;
+    return _config.SceneName;
+}
+
+Task<> LevelSystem::LoadScene(std::string sceneName) {
+    const Scene* scene = co_await _sceneSystem->LoadScene(sceneName);
+    _sceneName = std::move(sceneName);
+    _sceneRoot = &scene->GetRoot();
+    OnLoadedLevel();
+}
+
+Task<> LevelSystem::UnloadScene() {
+    co_await _sceneSystem->UnloadScene(_sceneName);
+    _sceneName.clear();
+}
+
+} // namespace tillside

@@ -1,0 +1,7 @@
+#include "core/scene/scene_root.h"
+
+namespace tillside {
+
+REGISTER_COMPONENT(SceneRoot);
+
+} // namespace tillside
