@@ -11,7 +11,8 @@ class SocketLinks;
 class StandIn;
 
 // A network without sockets or threads, so that a run repeats: every loopback address leads straight to the stand-in,
-// and no other host exists. The next Poll delivers a request and its reply; delays and time-outs follow the clock.
+// and no other host exists. The stand-in must outlive it.
+// The next Poll delivers a request and its reply; delays and time-outs follow the clock.
 class DirectNetwork final : public INetwork {
 public:
     static constexpr const char* Address = "http://127.0.0.1";
@@ -25,11 +26,9 @@ public:
     bool HasPendingRequests() const override { return !_exchanges.empty(); }
 
 private:
-    struct Answer;
     struct Exchange;
     class Connection;
 
-    Answer Ask(HttpRequest request, double patienceSeconds);
     void PollExchanges();
 
     StandIn& _standIn;

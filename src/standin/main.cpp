@@ -1,1 +1,51 @@
-int main() {}
+#include "engine/platform/clock.h"
+#include "standin/loopback_server.h"
+#include "standin/stand_in.h"
+
+#include <CLI/CLI.hpp>
+#include <fmt/core.h>
+
+#include <csignal>
+#include <cstdio>
+
+namespace tillside {
+namespace {
+
+void ServeUntilStopped(const StandInOptions& options, int port) {
+    // Blocked before the server's thread starts, so that only the wait below ever sees them.
+    sigset_t stopSignals;
+    sigemptyset(&stopSignals);
+    sigaddset(&stopSignals, SIGINT);
+    sigaddset(&stopSignals, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
+
+    const SystemClock clock;
+    StandIn standIn(clock, options);
+    const LoopbackServer server(standIn, port);
+    fmt::print("Listening on {}\n", server.GetAddress());
+    std::fflush(stdout);
+
+    int received = 0;
+    sigwait(&stopSignals, &received);
+}
+
+} // namespace
+} // namespace tillside
+
+int main(int argc, char** argv) try {
+    tillside::StandInOptions options;
+    int port = tillside::LoopbackServer::AnyFreePort;
+
+    CLI::App commandLine("A local game server, portal and storage host for Tillside.", "tillside-standin");
+    commandLine.add_option("--data-dir", options.DataPath, "The folder for its data")->required();
+    commandLine.add_option("--port", port, "The loopback port (default: any free one)");
+    commandLine.add_option("--storage", options.StorageRoot, "The folder whose files it serves")
+        ->check(CLI::ExistingDirectory);
+    CLI11_PARSE(commandLine, argc, argv);
+
+    tillside::ServeUntilStopped(options, port);
+    return EXIT_SUCCESS;
+} catch (const std::exception& failure) {
+    fmt::print(stderr, "{}\n", failure.what());
+    return EXIT_FAILURE;
+}

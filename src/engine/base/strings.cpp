@@ -61,6 +61,10 @@ std::string ToUpper(std::string_view text) {
     return result;
 }
 
+bool HasControlCharacter(std::string_view text) {
+    return std::ranges::any_of(text, [](unsigned char c) { return c < ' ' || c == '\x7f'; });
+}
+
 bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
     return std::ranges::equal(a, b, {}, Lower, Lower);
 }

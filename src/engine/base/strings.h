@@ -15,6 +15,9 @@ std::vector<std::string_view> SplitWords(std::string_view text);
 
 std::string ReplaceAll(std::string text, std::string_view from, std::string_view to);
 
+// Whether the text holds a line break, a zero or any other ASCII control character.
+bool HasControlCharacter(std::string_view text);
+
 // These change and compare ASCII letters only: they are for names and keys, not for what players read.
 std::string ToLower(std::string_view text);
 std::string ToUpper(std::string_view text);

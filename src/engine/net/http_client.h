@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/net/system_network.h"
+
+#include <vector>
+
+namespace tillside {
+
+// The HTTP half of Network, over libcurl.
+class HttpClient {
+public:
+    explicit HttpClient(NetworkOptions options);
+    ~HttpClient();
+
+    Task<HttpResponse> Send(HttpRequest request);
+    void Poll();
+    bool HasPendingRequests() const { return !_transfers.empty(); }
+
+private:
+    class Transfer;
+
+    void AdvanceTransfers();
+    void DeliverResponses();
+
+    NetworkOptions _options;
+    std::unique_ptr<void, void (*)(void*)> _multi;
+    std::vector<std::unique_ptr<Transfer>> _transfers;
+};
+
+} // namespace tillside

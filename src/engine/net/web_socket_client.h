@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/net/socket_link.h"
+#include "engine/net/system_network.h"
+
+namespace boost::asio {
+class io_context;
+}
+
+namespace tillside {
+
+// The WebSocket half of Network, over Beast and OpenSSL. All of its work happens inside Poll.
+class WebSocketClient {
+public:
+    explicit WebSocketClient(NetworkOptions options);
+    ~WebSocketClient();
+
+    std::unique_ptr<WebSocket> Open(const std::string& address);
+    void Poll();
+
+private:
+    NetworkOptions _options;
+    std::unique_ptr<boost::asio::io_context> _io;
+    SocketLinks _links;
+};
+
+} // namespace tillside

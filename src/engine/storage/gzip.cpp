@@ -1,0 +1,59 @@
+#include "engine/storage/gzip.h"
+
+#include "engine/base/error.h"
+#include "engine/base/scope_exit.h"
+
+#define ZLIB_CONST
+#include <zlib.h>
+
+#include <array>
+#include <limits>
+
+namespace tillside {
+namespace {
+
+// zlib's way of asking for the gzip wrapper around its largest window.
+constexpr int GzipWindowBits = MAX_WBITS + 16;
+constexpr int DefaultMemoryLevel = 8;
+constexpr std::size_t ChunkBytes = 16'384;
+
+z_stream StreamOver(std::string_view input) {
+    if (input.size() > std::numeric_limits<uInt>::max())
+        throw Error("{} bytes are too many for gzip", input.size());
+    return {.next_in = reinterpret_cast<const Bytef*>(input.data()), .avail_in = static_cast<uInt>(input.size())};
+}
+
+// Steps the stream to its end and gathers what comes out.
+std::string Drain(z_stream& stream, int (*step)(z_stream*, int), int flush, std::size_t limit) {
+    std::string output;
+    std::array<char, ChunkBytes> chunk{};
+    for (int result = Z_OK; result != Z_STREAM_END;) {
+        stream.next_out = reinterpret_cast<Bytef*>(chunk.data());
+        stream.avail_out = ChunkBytes;
+        result = step(&stream, flush);
+        if (result != Z_OK && result != Z_STREAM_END)
+            throw Error("The gzip stream is damaged: {}", stream.msg ? stream.msg : "it ends too soon");
+        output.append(chunk.data(), ChunkBytes - stream.avail_out);
+        if (output.size() > limit)
+            throw Error("The gzip stream unpacks to more than {} bytes", limit);
+    }
+    return output;
+}
+
+} // namespace
+
+std::string Gzip(std::string_view bytes) {
+    z_stream stream = StreamOver(bytes);
+    deflateInit2(&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, GzipWindowBits, DefaultMemoryLevel, Z_DEFAULT_STRATEGY);
+    const ScopeExit end([&] { deflateEnd(&stream); });
+    return Drain(stream, deflate, Z_FINISH, std::numeric_limits<std::size_t>::max());
+}
+
+std::string Gunzip(std::string_view packed, std::size_t limit) {
+    z_stream stream = StreamOver(packed);
+    inflateInit2(&stream, GzipWindowBits);
+    const ScopeExit end([&] { inflateEnd(&stream); });
+    return Drain(stream, inflate, Z_NO_FLUSH, limit);
+}
+
+} // namespace tillside

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "engine/net/http.h"
+
+#include <cstdint>
+
+namespace tillside {
+
+class Accounts;
+class Call;
+class Database;
+class ServerClock;
+struct Player;
+
+// The routes under /api.
+class GameServer {
+public:
+    GameServer(Database& database, Accounts& accounts, const ServerClock& clock)
+        : _database(database), _accounts(accounts), _clock(clock) {}
+
+    HttpResponse Handle(Call& call);
+    // The answer to a login whose player is known, which the portal's handshake passes on.
+    HttpResponse LogIn(const Player& player);
+
+    void SetMinimumVersion(std::string version) { _minimumVersion = std::move(version); }
+
+private:
+    // Open to everybody.
+    HttpResponse LogInByPlatformId(const Call& call);
+    HttpResponse GetTime(const Call& call);
+    HttpResponse StoreException(const Call& call);
+    HttpResponse AcceptSocket(const Call& call);
+
+    // The player's profile.
+    HttpResponse CheckVersion(const Call& call, const Player& player);
+    HttpResponse Rename(const Call& call, const Player& player);
+    HttpResponse GetParam(const Call& call, const Player& player);
+    HttpResponse ChangeParam(const Call& call, const Player& player);
+    std::int64_t ReadParam(const Player& player, const std::string& name);
+
+    // Saves.
+    HttpResponse StoreMainSnapshot(const Call& call, const Player& player);
+    HttpResponse ListMainSnapshots(const Call& call, const Player& player);
+    HttpResponse StoreEventSnapshot(const Call& call, const Player& player);
+    HttpResponse GetEventSnapshot(const Call& call, const Player& player);
+    HttpResponse StoreSnapshot(const Player& player, std::string_view event, const std::string& data);
+
+    // Mails, offers and events, of which there are none.
+    HttpResponse ListNothing(const Call& call, const Player& player);
+
+    Database& _database;
+    Accounts& _accounts;
+    const ServerClock& _clock;
+    std::string _minimumVersion = "0";
+};
+
+} // namespace tillside

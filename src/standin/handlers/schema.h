@@ -1,0 +1,24 @@
+#pragma once
+
+namespace tillside {
+
+// Everything that the stand-in stores. A snapshot of the main game has the empty text as its event.
+inline constexpr const char* StandInSchema = R"(
+    CREATE TABLE IF NOT EXISTS players (
+        id INTEGER PRIMARY KEY, account TEXT NOT NULL UNIQUE, nick TEXT NOT NULL, blocked INTEGER NOT NULL DEFAULT 0);
+    CREATE TABLE IF NOT EXISTS tokens (
+        digest TEXT PRIMARY KEY, player INTEGER NOT NULL, kind INTEGER NOT NULL, UNIQUE (player, kind));
+    CREATE TABLE IF NOT EXISTS params (
+        player INTEGER NOT NULL, name TEXT NOT NULL, value INTEGER NOT NULL, PRIMARY KEY (player, name));
+    CREATE TABLE IF NOT EXISTS snapshots (
+        id INTEGER PRIMARY KEY, player INTEGER NOT NULL, event TEXT NOT NULL, created_at TEXT NOT NULL,
+        data TEXT NOT NULL);
+    CREATE INDEX IF NOT EXISTS snapshots_by_owner ON snapshots (player, event);
+    CREATE TABLE IF NOT EXISTS events (id INTEGER PRIMARY KEY, name TEXT NOT NULL UNIQUE);
+    CREATE TABLE IF NOT EXISTS exceptions (id INTEGER PRIMARY KEY, created_at TEXT NOT NULL, report TEXT NOT NULL);
+    CREATE TABLE IF NOT EXISTS payments (
+        id INTEGER PRIMARY KEY, player INTEGER NOT NULL, sku TEXT NOT NULL, price REAL NOT NULL,
+        completed INTEGER NOT NULL DEFAULT 0);
+)";
+
+} // namespace tillside
