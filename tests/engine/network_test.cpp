@@ -1,0 +1,223 @@
+#include "engine/base/scope_exit.h"
+#include "engine/net/system_network.h"
+#include "engine/net/url.h"
+#include "engine/storage/file_descriptor.h"
+#include "engine/storage/files.h"
+#include "support/engine/poll_until.h"
+
+#include <arpa/inet.h>
+#include <gmock/gmock.h>
+#include <openssl/pem.h>
+#include <openssl/ssl.h>
+
+#include <csignal>
+#include <mutex>
+#include <thread>
+
+namespace tillside {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
+
+// A self-signed certificate, made out to one name, and a TLS server context that presents it.
+class Certificate {
+public:
+    explicit Certificate(const char* name) {
+        EVP_PKEY* key = EVP_EC_gen("P-256");
+        X509* certificate = X509_new();
+        X509_NAME_add_entry_by_txt(X509_get_subject_name(certificate), "CN", MBSTRING_ASC,
+                                   reinterpret_cast<const unsigned char*>(name), -1, -1, 0);
+        X509_set_issuer_name(certificate, X509_get_subject_name(certificate));
+        X509_gmtime_adj(X509_getm_notBefore(certificate), -60);
+        X509_gmtime_adj(X509_getm_notAfter(certificate), 3600);
+        X509_set_pubkey(certificate, key);
+        X509_sign(certificate, key, EVP_sha256());
+        SSL_CTX_use_certificate(GetContext(), certificate);
+        SSL_CTX_use_PrivateKey(GetContext(), key);
+
+        BIO* file = BIO_new_file(GetPath().c_str(), "w");
+        PEM_write_bio_X509(file, certificate);
+        BIO_free(file);
+        X509_free(certificate);
+        EVP_PKEY_free(key);
+    }
+
+    std::string GetPath() const { return _folder.PathOf("certificate.pem"); }
+    SSL_CTX* GetContext() const { return _context.get(); }
+
+private:
+    TemporaryFolder _folder;
+    std::unique_ptr<SSL_CTX, void (*)(SSL_CTX*)> _context{SSL_CTX_new(TLS_server_method()), SSL_CTX_free};
+};
+
+// Answers each connection's request with the next of its replies, and notes the request's head.
+class ScriptedServer {
+public:
+    explicit ScriptedServer(std::vector<std::string> replies, const Certificate* certificate = nullptr)
+        : _replies(std::move(replies)), _certificate(certificate) {
+        std::signal(SIGPIPE, SIG_IGN);
+        sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+        socklen_t size = sizeof address;
+        auto* generic = reinterpret_cast<sockaddr*>(&address);
+        if (bind(_listener.Get(), generic, size) != 0 || listen(_listener.Get(), SOMAXCONN) != 0)
+            throw Error("Cannot listen");
+        getsockname(_listener.Get(), generic, &size);
+        _port = ntohs(address.sin_port);
+        _thread = std::jthread([this] { Serve(); });
+    }
+    ~ScriptedServer() { shutdown(_listener.Get(), SHUT_RDWR); }
+
+    std::string At(const char* scheme) const { return fmt::format("{}://localhost:{}/", scheme, _port); }
+    std::vector<std::string> GetRequests() {
+        const std::scoped_lock lock(_mutex);
+        return _requests;
+    }
+
+private:
+    void Serve() {
+        for (const std::string& reply : _replies) {
+            const FileDescriptor client(accept(_listener.Get(), nullptr, nullptr));
+            if (!client.IsOpen())
+                return;
+            BIO* stream = BIO_new_socket(client.Get(), BIO_NOCLOSE);
+            if (_certificate)
+                stream = BIO_push(BIO_new_ssl(_certificate->GetContext(), /*client=*/0), stream);
+            Answer(stream, reply);
+            BIO_free_all(stream);
+        }
+    }
+
+    void Answer(BIO* stream, const std::string& reply) {
+        std::string request;
+        for (char byte = 0; !request.ends_with("\r\n\r\n"); request += byte) {
+            if (BIO_read(stream, &byte, 1) != 1)
+                return;
+        }
+        const std::scoped_lock lock(_mutex);
+        _requests.push_back(request);
+        const std::string text = reply.empty() ? AcceptSocket(request) : reply;
+        BIO_write(stream, text.data(), static_cast<int>(text.size()));
+    }
+
+    // The WebSocket handshake, and one frame that says "hi".
+    static std::string AcceptSocket(const std::string& request) {
+        const std::string_view header = "Sec-WebSocket-Key: ";
+        const std::string proof =
+            request.substr(request.find(header) + header.size(), 24) + "258EAFA5-E914-47DA-95CA-C5AB0DC85B11";
+        unsigned char digest[SHA_DIGEST_LENGTH];
+        unsigned char encoded[32];
+        SHA1(reinterpret_cast<const unsigned char*>(proof.data()), proof.size(), digest);
+        EVP_EncodeBlock(encoded, digest, sizeof digest);
+        return fmt::format("HTTP/1.1 101 OK\r\nUpgrade: websocket\r\nConnection: upgrade\r\n"
+                           "Sec-WebSocket-Accept: {}\r\n\r\n\x81\x02hi",
+                           reinterpret_cast<const char*>(encoded));
+    }
+
+    std::vector<std::string> _replies;
+    const Certificate* _certificate;
+    FileDescriptor _listener{socket(AF_INET, SOCK_STREAM, 0)};
+    int _port = 0;
+    std::mutex _mutex;
+    std::vector<std::string> _requests;
+    std::jthread _thread;
+};
+
+const std::string Hello = "HTTP/1.1 200 OK\r\nConnection: close\r\nContent-Length: 5\r\n\r\nhello";
+// An empty reply has the server accept a WebSocket.
+const std::string SocketHandshake;
+
+std::string RedirectTo(const std::string& location) {
+    return "HTTP/1.1 302 Found\r\nConnection: close\r\nContent-Length: 0\r\nLocation: " + location + "\r\n\r\n";
+}
+
+HttpResponse Fetch(HttpRequest request, const NetworkOptions& options = {}) {
+    Network network(options);
+    const Task<HttpResponse> task = network.Send(std::move(request));
+    EXPECT_FALSE(task.IsDone()) << "a result must wait for a poll";
+    PollUntil([&] { network.Poll(); }, [&] { return task.IsDone(); });
+    return task.GetResult();
+}
+
+// What a socket raises from its opening to its end.
+std::vector<std::string> Listen(const std::string& url, const NetworkOptions& options = {}) {
+    Network network(options);
+    const WatchedSocket watched(network, url);
+    const auto ended = [&] { return !watched.Events.empty() && watched.Events.back().find(':') != std::string::npos; };
+    PollUntil([&] { network.Poll(); }, ended);
+    return watched.Events;
+}
+
+TEST(Url, OnlyThisMachineIsLoopback) {
+    for (const char* url : {"http://localhost:1/", "ws://127.0.0.1", "HTTP://127.8.0.1/a?b", "http://[::1]:80"})
+        EXPECT_TRUE(Url::Parse(url).value().IsLoopback()) << url;
+    for (const char* url : {"http://127.0.0.1.example.org", "http://localhost.example.org", "http://128.0.0.1"})
+        EXPECT_FALSE(Url::Parse(url).value().IsLoopback()) << url;
+    for (const char* url :
+         {"", "localhost", "file:///etc/passwd", "http://localhost@example.org", "http://localhost/a b"})
+        EXPECT_FALSE(Url::Parse(url)) << url;
+}
+
+TEST(Network, RefusesUnsafeRequestsUnsent) {
+    EXPECT_THAT(Fetch({.Url = "http://example.org/"}).ConnectionError, HasSubstr("this machine only"));
+    EXPECT_THAT(Listen("ws://example.org/"), ElementsAre(HasSubstr("this machine only")));
+    EXPECT_THAT(Fetch({.Url = "http://localhost:1/", .Headers = {{"A", "b\r\nC: d"}}}).ConnectionError,
+                HasSubstr("control character"));
+}
+
+TEST(Network, BothTransportsNeedATrustedCertificateForTheRightName) {
+    const struct {
+        const char* Name;
+        bool Trusted, Accepted;
+    } cases[] = {{"localhost", true, true}, {"localhost", false, false}, {"elsewhere.example", true, false}};
+    for (const auto& [name, trusted, accepted] : cases) {
+        SCOPED_TRACE(fmt::format("{}, trusted: {}", name, trusted));
+        const Certificate certificate(name);
+        ScriptedServer server({Hello, SocketHandshake}, &certificate);
+        const NetworkOptions options{.TrustedCertificates = trusted ? certificate.GetPath() : ""};
+
+        const HttpResponse response = Fetch({.Url = server.At("https")}, options);
+        const std::vector<std::string> events = Listen(server.At("wss"), options);
+        if (accepted) {
+            EXPECT_EQ(response.Body, "hello");
+            EXPECT_THAT(events, ElementsAre("open", "hi", "close: Abnormal"));
+        } else {
+            EXPECT_THAT(response.ConnectionError, HasSubstr("certificate"));
+            EXPECT_THAT(events, ElementsAre(HasSubstr("error: certificate verify failed")));
+            EXPECT_THAT(server.GetRequests(), ElementsAre());
+        }
+    }
+}
+
+TEST(Network, TheBearerHeaderFollowsARedirectOnlyWithinItsHost) {
+    ScriptedServer other({Hello});
+    ScriptedServer first({RedirectTo("/moved"), RedirectTo(other.At("http"))});
+    const HttpRequest request{HttpMethod::Post, first.At("http"), {{"Authorization", "Bearer secret"}}};
+
+    EXPECT_EQ(Fetch(request).Body, "hello");
+    EXPECT_THAT(first.GetRequests(), ElementsAre(HasSubstr("secret"), HasSubstr("secret")));
+    EXPECT_THAT(other.GetRequests(), ElementsAre(AllOf(HasSubstr("POST /"), Not(HasSubstr("secret")))));
+}
+
+TEST(Network, ARedirectMeetsTheRulesOfAFirstRequest) {
+    const auto failureOf = [](std::vector<std::string> replies) {
+        const ScriptedServer server(std::move(replies));
+        return Fetch({.Url = server.At("http")}).ConnectionError;
+    };
+    EXPECT_THAT(failureOf({RedirectTo("http://example.org/")}), HasSubstr("this machine only"));
+    EXPECT_THAT(failureOf({RedirectTo("file:///etc/passwd")}), HasSubstr("malformed"));
+    EXPECT_THAT(failureOf(std::vector(10, RedirectTo("/"))), HasSubstr("Too many"));
+}
+
+TEST(Network, LoopbackIgnoresTheProxy) {
+    setenv("http_proxy", "http://127.0.0.1:1", 1);
+    unsetenv("no_proxy");
+    unsetenv("NO_PROXY");
+    const ScopeExit restore([] { unsetenv("http_proxy"); });
+    const ScriptedServer server({Hello});
+    EXPECT_EQ(Fetch({.Url = server.At("http")}).Body, "hello");
+}
+
+} // namespace
+} // namespace tillside

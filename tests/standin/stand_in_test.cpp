@@ -1,0 +1,316 @@
+#include "engine/net/system_network.h"
+#include "engine/storage/files.h"
+#include "standin/direct_network.h"
+#include "standin/loopback_server.h"
+#include "standin/stand_in.h"
+#include "support/engine/poll_until.h"
+
+#include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
+
+namespace tillside {
+namespace {
+
+using nlohmann::json;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::StartsWith;
+using enum HttpMethod;
+
+constexpr const char* Complete = R"({"event":"Authorization complete"})";
+constexpr const char* Replaced = R"({"event":"Authorization from another device"})";
+
+enum class Transport { Sockets, Direct };
+
+// Every test runs over both transports, so that what the driver sees is what a real client sees.
+class Server : public testing::TestWithParam<Transport> {
+protected:
+    void SetUp() override {
+        WriteFileAtomically(folder.PathOf("storage/art/a cake.png"), "cake");
+        Start();
+    }
+
+    void Start(NetworkTimeouts timeouts = {}) {
+        network.reset();
+        front.reset();
+        standIn.emplace(clock, StandInOptions{.DataPath = folder.PathOf("data"),
+                                              .StorageRoot = folder.PathOf("storage"),
+                                              .Seed = 1,
+                                              .RecordRequests = true});
+        if (GetParam() == Transport::Sockets) {
+            address = front.emplace(*standIn).GetAddress();
+            network = std::make_unique<Network>(NetworkOptions{.Timeouts = timeouts});
+        } else {
+            address = DirectNetwork::Address;
+            network = std::make_unique<DirectNetwork>(*standIn, clock, timeouts);
+        }
+    }
+
+    template <class Condition>
+    void RunUntil(Condition condition) {
+        PollUntil(
+            [&] {
+                clock.Advance(TimeSpan::FromMilliseconds(1));
+                network->Poll();
+            },
+            condition);
+    }
+
+    HttpResponse Fetch(HttpRequest request) {
+        request.Url.insert(0, address);
+        const Task<HttpResponse> task = network->Send(std::move(request));
+        RunUntil([&] { return task.IsDone(); });
+        return task.GetResult();
+    }
+
+    HttpResponse Ask(HttpMethod method, const std::string& path, const std::string& token = "", std::string body = "") {
+        return Fetch({method, path, {{"Authorization", "Bearer " + token}}, std::move(body)});
+    }
+
+    json Read(HttpMethod method, const std::string& path, const std::string& token = "", std::string body = "") {
+        const HttpResponse response = Ask(method, path, token, std::move(body));
+        EXPECT_EQ(response.Status, 200) << path << ": " << response.Body << response.ConnectionError;
+        return json::parse(response.Body);
+    }
+
+    json PortalLogin(const std::string& account) {
+        return Read(Post, "/portal/login", "", json{{"account", account}}.dump());
+    }
+    json Handshake(const std::string& account) {
+        return Read(Post, "/portal/handshake", PortalLogin(account)["token"]);
+    }
+    std::string LogIn(const std::string& account) {
+        return json::parse(Handshake(account)["message"].get<std::string>())["access_token"];
+    }
+
+    // Opens a socket and waits for its first event.
+    std::unique_ptr<WatchedSocket> Open() {
+        auto watched = std::make_unique<WatchedSocket>(*network, "ws" + address.substr(4) + "/api/ws");
+        Await(*watched, 1);
+        return watched;
+    }
+
+    std::unique_ptr<WatchedSocket> Authorize(const std::string& token) {
+        auto watched = Open();
+        watched->Socket->Send(json{{"event", "auth"}, {"payload", {{"token", token}}}}.dump());
+        Await(*watched, 2);
+        return watched;
+    }
+
+    void Await(const WatchedSocket& watched, std::size_t events) {
+        RunUntil([&] { return watched.Events.size() >= events; });
+    }
+
+    TemporaryFolder folder;
+    VirtualClock clock;
+    std::optional<StandIn> standIn;
+    std::optional<LoopbackServer> front;
+    std::unique_ptr<INetwork> network;
+    std::string address;
+};
+
+INSTANTIATE_TEST_SUITE_P(Over, Server, testing::Values(Transport::Sockets, Transport::Direct),
+                         [](const auto& info) { return info.param == Transport::Sockets ? "Sockets" : "Direct"; });
+
+TEST_P(Server, AnAccountKeepsItsIdNameAndSaveAcrossARestartAndNoTokenIsStored) {
+    LogIn("someone else");
+    const std::string token = LogIn("ann");
+    Read(Put, "/api/me", token, R"({"nick":"Анна'); --"})");
+    Read(Post, "/api/snapshot", token, R"({"a":1})");
+    Start();
+
+    EXPECT_EQ(ReadFile(folder.PathOf("data/server.db")).find(token), std::string::npos);
+    EXPECT_EQ(PortalLogin("ann")["nickname"], "Анна'); --");
+    const json login = Read(Post, "/api/auth/login", "", R"({"id":"x","platform_id":"2"})");
+    EXPECT_EQ(login["user_numeric_id"], "2");
+    EXPECT_EQ(Read(Get, "/api/snapshot", login["access_token"])["data"][0]["data"]["a"], 1);
+    EXPECT_EQ(Ask(Get, "/api/snapshot", token).Status, 401);
+}
+
+TEST_P(Server, KeepsTheLastTwentySnapshotsOfEachPlayerAsSent) {
+    const std::string ann = LogIn("ann");
+    const std::string bob = LogIn("bob");
+    EXPECT_EQ(Ask(Get, "/api/snapshot?limit=20&page=1", bob).Body, R"({"data":[],"total":0,"page":"1","limit":"20"})");
+    Read(Post, "/api/snapshot", bob, R"({"z":0.10000000000000001, "a":1e300})");
+    Read(Post, "/api/snapshot/event/Spring%20Fair", ann, R"({"n":-1})");
+    for (int number = 1; number <= 22; ++number)
+        Read(Post, "/api/snapshot", ann, json{{"n", number}}.dump());
+
+    const json list = Read(Get, "/api/snapshot?limit=20&page=1", ann);
+    EXPECT_EQ(list["total"], 20);
+    EXPECT_EQ(list["data"].front()["data"]["n"], 22);
+    EXPECT_EQ(list["data"].back()["data"]["n"], 3);
+    EXPECT_THAT(Ask(Get, "/api/snapshot", bob).Body, HasSubstr(R"({"z":0.10000000000000001, "a":1e300})"));
+    EXPECT_EQ(Read(Get, "/api/snapshot/event/Spring%20Fair", ann)["data"]["n"], -1);
+    EXPECT_EQ(Ask(Get, "/api/snapshot/event/Spring%20Fair", bob).Status, 404);
+}
+
+TEST_P(Server, ABadRequestIsRefusedAndChangesNothing) {
+    const std::string token = LogIn("ann");
+    EXPECT_EQ(Read(Get, "/api/me/params/hard", token), json({{"name", "hard"}, {"value", 0}}));
+    Read(Post, "/api/me/params", token, R"({"name":"hard","value":30})");
+    EXPECT_EQ(Read(Post, "/api/me/params", token, R"({"name":"hard","value":-5})")["value"], 25);
+
+    const std::string deep = R"({"a":)" + std::string(100'000, '[') + std::string(100'000, ']') + R"(,"b":1})";
+    const struct {
+        HttpMethod Method;
+        std::string Path, Body;
+        int Status;
+    } cases[] = {
+        {Post, "/api/me/params", R"({"name":"hard","value":-26})", 400},
+        {Post, "/api/me/params", R"({"name":"hard","value":2147483647})", 400},
+        {Post, "/api/me/params", R"({"name":"hard","value":1.5})", 400},
+        {Post, "/api/me/params", R"({"name":"hard","value":"1"})", 400},
+        {Post, "/api/me/params", deep, 400},
+        {Post, "/api/snapshot", "", 400},
+        {Post, "/api/snapshot", "null", 400},
+        {Post, "/api/snapshot", R"({"a":[1,2)", 400},
+        {Post, "/api/snapshot", std::string("{}\0x", 4), 400},
+        {Post, "/api/snapshot", "{}" + std::string(StandIn::MaxRequestBytes, ' '), 413},
+        {Post, "/api/snapshot/event/", "{}", 400},
+        {Get, "/api/snapshot?page=0", "", 400},
+        {Get, "/api/me/params/%zz", "", 400},
+        {Put, "/api/me", R"({"nick":""})", 400},
+        {Delete, "/api/emails/1", "", 404},
+        {Get, "/api/ws", "", 400},
+    };
+    for (const auto& [method, path, body, status] : cases)
+        EXPECT_EQ(Ask(method, path, token, body).Status, status) << path << " " << body.substr(0, 50);
+    EXPECT_EQ(Ask(Post, "/api/snapshot", "", "{}").Status, 401);
+    EXPECT_EQ(Ask(Post, "/api/snapshot", PortalLogin("ann")["token"], "{}").Status, 401);
+
+    EXPECT_EQ(Read(Get, "/api/me/params/hard", token)["value"], 25);
+    EXPECT_EQ(Read(Get, "/api/me/params/hard", LogIn("bob"))["value"], 0);
+    EXPECT_EQ(Read(Get, "/api/snapshot", token)["total"], 0);
+}
+
+TEST_P(Server, TellsTheTimeAndTakesReportsWithoutAToken) {
+    standIn->MoveClock(TimeSpan::FromDays(2));
+    const HttpResponse time = Ask(Get, "/api/utils/serverTime");
+    EXPECT_THAT(time.Body, testing::MatchesRegex(R"("2025-03-05T12:00:..Z")"));
+    EXPECT_EQ(DateTime::ParseHttpDate(time.Headers.Find("date").value()).value().Day(), 5);
+
+    Read(Post, "/api/exceptions", "", R"({"text":"oops"})");
+    ASSERT_EQ(standIn->GetRequests("POST /api/*").size(), 1U);
+    EXPECT_EQ(standIn->GetRequests("POST /api/exceptions")[0].Body, R"({"text":"oops"})");
+}
+
+TEST_P(Server, TurnsAwayOldVersionsAndBlockedPlayers) {
+    const std::string token = LogIn("ann");
+    standIn->SetMinimumVersion("1.10.0");
+    for (const auto& [version, status] : {std::pair{"1.9.5", 426}, {"", 426}, {"1.10", 200}, {"2.0.0-rc1", 200}})
+        EXPECT_EQ(Ask(Get, std::string("/api/me/clients_compatible?platform=A&version=") + version, token).Status,
+                  status);
+
+    standIn->SetBlocked("ann");
+    const std::string refusal = R"({"code":"user has been blocked","error":{"user_id":"1"}})";
+    EXPECT_EQ(Handshake("ann"), json({{"code", 403}, {"message", "Failed handshake: " + refusal}}));
+    EXPECT_EQ(Ask(Post, "/api/auth/login", "", R"({"id":"","platform_id":"1"})").Body, refusal);
+    EXPECT_EQ(Ask(Get, "/api/events", token).Status, 403);
+}
+
+TEST_P(Server, APaymentIsCompletedOnceAndOnlyByItsOwner) {
+    const std::string ann = PortalLogin("ann")["token"];
+    const json payment = Read(Post, "/portal/payments", ann,
+                              R"({"sku_id":"3","name":"Gems","price":499,"image_url":"","description":""})");
+    EXPECT_EQ(payment["next_step"], "put");
+    const std::string put = "/portal/payments/" + payment["payment_id"].get<std::string>() + "/put";
+    EXPECT_EQ(Ask(Post, put, PortalLogin("bob")["token"]).Status, 404);
+    EXPECT_EQ(Ask(Post, put, ann).Status, 200);
+    EXPECT_EQ(Ask(Post, put, ann).Status, 409);
+}
+
+TEST_P(Server, StorageTagsFilesByContentAndHasNoWayOut) {
+    const std::string path = "/art/a%20cake.png";
+    const HttpResponse first = Ask(Get, path);
+    EXPECT_EQ(first.Body, "cake");
+    const HttpRequest check{Head, path, {{"If-None-Match", first.Headers.Find("etag").value()}}};
+    EXPECT_EQ(Fetch(check).Status, 304);
+    WriteFileAtomically(folder.PathOf("storage/art/a cake.png"), "tart");
+    const HttpResponse changed = Fetch(check);
+    EXPECT_EQ(changed.Status, 200);
+    EXPECT_EQ(changed.Body, "");
+
+    const std::string secret = folder.PathOf("storage-secret");
+    WriteFileAtomically(secret, "secret");
+    ASSERT_EQ(symlink(secret.c_str(), folder.PathOf("storage/link").c_str()), 0);
+    for (const std::string& escape :
+         std::vector<std::string>{"/%2e%2e%2fstorage-secret", "/" + secret, "/link", "/art", "/"})
+        EXPECT_EQ(Ask(Get, escape).Status, 404) << escape;
+    EXPECT_EQ(Ask(Put, path).Status, 405);
+}
+
+TEST_P(Server, ANewLoginStopsTheOlderSocketButAReconnectDoesNot) {
+    const std::string token = LogIn("ann");
+    const auto bystander = Authorize(LogIn("bob"));
+    const auto first = Authorize(token);
+    const auto reconnected = Authorize(token);
+    Read(Get, "/api/emails", token);
+    EXPECT_THAT(first->Events, ElementsAre("open", Complete));
+
+    LogIn("ann");
+    Await(*reconnected, 3);
+    EXPECT_THAT(reconnected->Events, ElementsAre("open", Complete, Replaced));
+    EXPECT_THAT(Authorize(token)->Events, ElementsAre("open", "close: PolicyViolation"));
+    EXPECT_THAT(bystander->Events, ElementsAre("open", Complete));
+}
+
+TEST_P(Server, ASocketMayBeReplacedFromItsOwnEventAndMayOutliveItsNetwork) {
+    const auto watched = Authorize(LogIn("ann"));
+    std::optional<WatchedSocket> next;
+    watched->Socket->OnClose.Add(watched.get(), [&] {
+        watched->Socket.reset();
+        next.emplace(*network, "ws" + address.substr(4) + "/api/ws");
+    });
+    standIn->DropSockets();
+    RunUntil([&] { return next && !next->Events.empty(); });
+    EXPECT_THAT(watched->Events, ElementsAre("open", Complete, "close: Away"));
+
+    network.reset();
+    next->Socket->Send("into the void");
+    EXPECT_THAT(next->Events, ElementsAre("open"));
+}
+
+TEST_P(Server, PlannedFaultsReachTheClientAndOnlySpoiltAnswersDoTheWork) {
+    const std::string token = LogIn("ann");
+    const auto upload = [&](Fault fault) {
+        standIn->Fail("POST /api/snapshot", fault, 1);
+        return Ask(Post, "/api/snapshot", token, "{}");
+    };
+    EXPECT_EQ(upload(Fault::Status(503)).GetErrorText(), "HTTP 503");
+    const HttpResponse garbage = upload(Fault::Garbage());
+    EXPECT_TRUE(garbage.Succeeded() && !json::accept(garbage.Body));
+    EXPECT_TRUE(upload(Fault::CutBody()).IsConnectionError());
+    EXPECT_TRUE(upload(Fault::Delay(0.05)).Succeeded());
+    EXPECT_EQ(Read(Get, "/api/snapshot", token)["total"], 2);
+
+    standIn->Fail("GET /api/ws", Fault::Status(500), 1);
+    EXPECT_THAT(Open()->Events, ElementsAre(StartsWith("error: ")));
+    standIn->Fail("WS /api/ws", Fault::Status(500), 1);
+    EXPECT_THAT(Authorize(token)->Events, ElementsAre("open", "close: Away"));
+}
+
+TEST_P(Server, SilenceTimesOutButAnIdleSocketStaysOpen) {
+    Start({.ConnectSeconds = 0.5, .StallSeconds = 0.5});
+    const auto idle = Open();
+    standIn->Fail("*", Fault::Silence());
+    EXPECT_EQ(Ask(Get, "/api/utils/serverTime").ConnectionError, "Request timeout");
+    EXPECT_THAT(Open()->Events, ElementsAre(HasSubstr("timeout")));
+    standIn->ClearFaults();
+    standIn->Fail("*", Fault::Delay(60));
+    EXPECT_EQ(Ask(Get, "/api/utils/serverTime").ConnectionError, "Request timeout");
+
+    EXPECT_FALSE(network->HasPendingRequests());
+    EXPECT_THAT(idle->Events, ElementsAre("open"));
+}
+
+TEST(StandIn, ADamagedDatabaseStopsTheStartAndIsLeftAlone) {
+    const TemporaryFolder folder;
+    const VirtualClock clock;
+    WriteFileAtomically(folder.PathOf("server.db"), "what is left of a database");
+    EXPECT_THROW(StandIn(clock, {.DataPath = folder.GetPath()}), Error);
+    EXPECT_EQ(ReadFile(folder.PathOf("server.db")), "what is left of a database");
+}
+
+} // namespace
+} // namespace tillside
