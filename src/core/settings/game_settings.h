@@ -22,6 +22,9 @@ public:
     void SetMuteSound(bool mute);
     void SetDisablePushNotification(bool disable);
 
+    // Nobody needs to hear of this one.
+    void SetCloudSaveActivity(bool isActive) { IsCloudSaveSyncActivated = isActive; }
+
     // Takes over music, sound and notifications, silently.
     void CopyFrom(const GameSettings& source);
 };
