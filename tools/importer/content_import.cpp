@@ -15,7 +15,7 @@ namespace {
 // In the order of their names. Downloaded sheets are called ".csv", but have tabs like the rest.
 std::vector<std::string> ListSheets(const std::string& folder) {
     std::map<std::string, std::string> byName;
-    for (const std::filesystem::path file : std::filesystem::directory_iterator(folder)) {
+    for (const std::filesystem::path& file : std::filesystem::directory_iterator(folder)) {
         const bool isSheet = file.extension() == ".tsv" || file.extension() == ".csv";
         if (isSheet && !byName.emplace(file.stem(), file).second)
             throw Error("{} holds two sheets named {}", folder, file.stem().string());
