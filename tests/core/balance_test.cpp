@@ -1,8 +1,10 @@
 #include "core/balance/balance_loader.h"
 #include "core/balance/game_balance_configs.h"
+#include "core/balance/level_tables.h"
 #include "core/balance/ports/json_downloader.h"
 #include "core/balance/reward_string.h"
 #include "core/balance/table_classes.h"
+#include "engine/assets/assets.h"
 #include "engine/base/app_state.h"
 #include "engine/base/error.h"
 #include "engine/base/log.h"
@@ -143,6 +145,16 @@ TEST(GameBalanceConfigs, FindsTablesByExactTypeOrByPredicate) {
     EXPECT_EQ(configs.Get<GameEventBalanceBase>(), nullptr);
     EXPECT_EQ(configs.Get<LocalizationTable>(), nullptr);
     EXPECT_EQ(configs.GetBalanceByType(TableType::Localization), &configs.GetLocalizationTable());
+}
+
+TEST(GameBalanceConfigs, TheShippedTablesLoadFromTheAssets) {
+    Assets assets;
+    for (const std::string& root : Assets::DefaultRoots())
+        assets.AddRoot(root);
+    GameBalanceConfigs configs{ResourcesBalanceLoader(assets)};
+    configs.SetDefaultBalance();
+    EXPECT_FALSE(LevelTables::Of(configs.DefaultBalance()).Items.empty());
+    EXPECT_NE(configs.GetLocalizationTable().Find("exp306"), nullptr) << "the largest amounts need a suffix too";
 }
 
 } // namespace
