@@ -13,7 +13,9 @@ std::optional<Player> ToPlayer(const std::vector<Database::Row>& rows) {
     return Player{.Id = rows[0].Integer(0), .Nick = rows[0].Text(1), .Blocked = rows[0].Integer(2) != 0};
 }
 
-std::int64_t Stored(TokenKind kind) { return static_cast<std::int64_t>(kind); }
+std::int64_t Stored(TokenKind kind) {
+    return static_cast<std::int64_t>(kind);
+}
 
 } // namespace
 
@@ -52,7 +54,8 @@ std::string Accounts::IssueToken(std::int64_t id, TokenKind kind) {
 // Each follows from the one before, so a restart with the same seed never hands out an old token again.
 std::string Accounts::MakeRepeatableToken(std::int64_t id, TokenKind kind) {
     const auto older = _database.Run("SELECT digest FROM tokens WHERE player = ? AND kind = ?", {id, Stored(kind)});
-    return Sha256Hex(fmt::format("{} {} {} {}", _seed.value(), id, Stored(kind), older.empty() ? "" : older[0].Text(0)));
+    return Sha256Hex(
+        fmt::format("{} {} {} {}", _seed.value(), id, Stored(kind), older.empty() ? "" : older[0].Text(0)));
 }
 
 std::optional<Player> Accounts::FindByToken(const std::string& token, TokenKind kind) {

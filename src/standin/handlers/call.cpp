@@ -27,7 +27,9 @@ std::pair<std::string_view, std::string_view> Cut(std::string_view text, char se
     return {text.substr(0, at), text.substr(std::min(at + 1, text.size()))};
 }
 
-Refusal MalformedBody() { return {HttpStatus::BadRequest, "malformed body"}; }
+Refusal MalformedBody() {
+    return {HttpStatus::BadRequest, "malformed body"};
+}
 
 } // namespace
 
@@ -122,7 +124,9 @@ std::string ToJsonText(const ordered_json& value) {
     return value.dump(-1, ' ', false, ordered_json::error_handler_t::replace);
 }
 
-HttpResponse JsonReply(const ordered_json& body, int status) { return JsonTextReply(ToJsonText(body), status); }
+HttpResponse JsonReply(const ordered_json& body, int status) {
+    return JsonTextReply(ToJsonText(body), status);
+}
 
 HttpResponse JsonTextReply(std::string body, int status) {
     return {.Status = status, .Headers = {{"Content-Type", "application/json"}}, .Body = std::move(body)};

@@ -103,7 +103,9 @@ HttpResponse GameServer::LogInByPlatformId(const Call& call) {
     return LogIn(*player);
 }
 
-HttpResponse GameServer::GetTime(const Call& /*call*/) { return JsonReply(_clock.Now().ToIso8601()); }
+HttpResponse GameServer::GetTime(const Call& /*call*/) {
+    return JsonReply(_clock.Now().ToIso8601());
+}
 
 HttpResponse GameServer::StoreException(const Call& call) {
     const auto stored = _database.Run("INSERT INTO exceptions (created_at, report) VALUES (?, ?) RETURNING id",

@@ -20,11 +20,15 @@ std::optional<std::string> ReadToken(const std::string& text) {
     }
 }
 
-std::string Announcement(const char* event) { return ToJsonText({{"event", event}}); }
+std::string Announcement(const char* event) {
+    return ToJsonText({{"event", event}});
+}
 
 } // namespace
 
-void SocketHub::Add(ISocketPeer& peer) { _members.push_back({.Peer = &peer}); }
+void SocketHub::Add(ISocketPeer& peer) {
+    _members.push_back({.Peer = &peer});
+}
 
 void SocketHub::Remove(ISocketPeer& peer) {
     std::erase_if(_members, [&](const Member& member) { return member.Peer == &peer; });
