@@ -1,0 +1,47 @@
+#pragma once
+
+#include "engine/base/event.h"
+#include "engine/effects/timeline.h"
+#include "engine/scene/fields.h"
+
+namespace tillside {
+
+// Plays the clips of "content/clips/", one at a time, on its node and the nodes below. A clip writes only the
+// properties that it has tracks for, and leaves them as they are when it ends or is stopped.
+class ClipPlayer final : public Component, public IUpdate {
+public:
+    // With the name of a clip's <Event>, and of a clip that reached its end.
+    Event<const std::string&> OnEvent;
+    Event<const std::string&> OnComplete;
+
+    // The default clip, if the template names one. A clip that is playing starts again.
+    void Play();
+    // Throws Error for a clip, or a node of it, that doesn't exist.
+    void Play(std::string_view clip);
+    void Stop();
+    // Stops, and shows the first moment of the clip that played last: for a view that returns to its pool.
+    void Rewind();
+    bool IsPlaying() const { return _playhead.IsPlaying(); }
+
+    void Update() override;
+
+    FIELDS(Component, _clip, _playOnEnable, _unscaled)
+
+private:
+    void OnCreated() override;
+    void OnEnable() override;
+
+    void Bind(const Timeline& clip);
+    void Show(float time) const;
+
+    std::string _clip;
+    bool _playOnEnable = false;
+    bool _unscaled = false;
+
+    const Timeline* _bound = nullptr;
+    // One for each track of the bound clip.
+    std::vector<Handle<Node>> _targets;
+    Playhead _playhead;
+};
+
+} // namespace tillside
