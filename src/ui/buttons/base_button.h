@@ -108,7 +108,6 @@ protected:
 
 private:
     bool IsInClosingWindow() const;
-    void RunCallbacks() const;
     void EndOverlap();
 
     Ref<Clickable> _button{this, "."};

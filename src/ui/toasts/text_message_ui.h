@@ -36,7 +36,7 @@ private:
     Color _defaultTextColor;
 
     Tween _moveTween;
-    Tween _fadeTween;
+    Tween _visibleTween;
     bool _leaving = false;
 };
 

@@ -67,7 +67,6 @@ private:
 // node stands and just past the edge that `direction`, or else its anchors, point to.
 class PositionGuiAnim final : public BaseUIAnimation {
 public:
-    void Init() override;
     void PlayOpenAnimation(Node* windowRect, Callback<> onDone) override;
     void PlayCloseAnimation(Node* windowRect, Callback<> onDone) override;
     void ForceClose();
@@ -77,6 +76,7 @@ public:
     FIELDS(BaseUIAnimation, _defaultPos, _outOffScreenPos, _direction)
 
 private:
+    void OnCreated() override;
     Vec2 CalculateOffscreenPos() const;
     Direction GetHideDirection() const;
     Vec2 GetOutOffScreenDelta(Direction direction) const;

@@ -1,0 +1,7 @@
+#include "ui/buttons/currency_block.h"
+
+namespace tillside {
+
+REGISTER_COMPONENT(CurrencyBlock);
+
+} // namespace tillside
