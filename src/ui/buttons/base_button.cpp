@@ -1,7 +1,7 @@
 #include "ui/buttons/base_button.h"
 
-#include "core/events/app_event_provider.h"
-#include "core/sound/sound_events.h"
+#include "core/bus/app_event_provider.h"
+#include "core/media/sound_events.h"
 #include "engine/base/app_state.h"
 #include "engine/frame/time.h"
 #include "ui/buttons/blind_effect.h"
@@ -143,7 +143,7 @@ void BaseButton::RegisterLastInteraction() {
 }
 
 void BaseButton::PlaySound(GameSoundType type) {
-    SoundEvents::ClickSoundEvent()(type);
+    SoundEvents::Play(type);
 }
 
 void BaseButton::OnCreated() {

@@ -1,6 +1,6 @@
 #include "ui/buttons/info_button.h"
 
-#include "core/flags/game_flags.h"
+#include "core/state/game_flags.h"
 
 namespace tillside {
 

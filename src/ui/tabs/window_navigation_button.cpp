@@ -1,18 +1,14 @@
 #include "ui/tabs/window_navigation_button.h"
 
-#include "core/flags/game_flags.h"
+#include "core/state/game_flags.h"
 #include "core/text/pretty_print.h"
+#include "engine/canvas/layout.h"
 
 namespace tillside {
 
 REGISTER_COMPONENT(WindowNavigationButton);
 
 WindowNavigationButton::WindowNavigationButton() = default;
-
-void WindowNavigationButton::OnCreated() {
-    BaseButton::OnCreated();
-    _restingWidth = GetNode().GetSize().X;
-}
 
 void WindowNavigationButton::UpdateLocalization() {
     SetText("<alpha=#65>" + PrettyPrint::ToLocalized(_nameToken));
@@ -28,15 +24,19 @@ void WindowNavigationButton::ChangeButtonSelection(bool selected) {
     _inactiveContainer->SetActive(!selected);
 
     _selectTween.Kill();
-    SetWidth(_restingWidth);
-    if (selected) {
-        _selectTween = Tweens::Float(this, _restingWidth, std::max(_restingWidth, _activeContainerWidth), WidenSeconds,
-                                     [this](float width) { SetWidth(width); });
+    LayoutItem& layout = LayoutItem::Of(GetNode());
+    const float width = GetNode().GetSize().X;
+    layout.SetPreferredWidth(selected ? width : _restingWidth);
+    if (selected && _activeContainerWidth > 0) {
+        _selectTween = Tweens::Float(&layout, width, _activeContainerWidth, WidenSeconds,
+                                     [&layout](float value) { layout.SetPreferredWidth(value); });
     }
 }
 
-void WindowNavigationButton::SetWidth(float width) {
-    GetNode().SetSize({width, GetNode().GetSize().Y});
+void WindowNavigationButton::OnCreated() {
+    BaseButton::OnCreated();
+    const float authoredWidth = GetNode().GetSizeDelta().X;
+    _restingWidth = authoredWidth > 0 ? authoredWidth : LayoutItem::Automatic;
 }
 
 void WindowNavigationButton::OnClick() {

@@ -31,8 +31,6 @@ protected:
     void OnClick() override;
 
 private:
-    void SetWidth(float width);
-
     Inject<GameFlags> _flags{this};
     Ref<Node> _activeContainer{this, "Active"};
     Ref<Node> _inactiveContainer{this, "Inactive"};

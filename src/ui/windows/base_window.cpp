@@ -1,8 +1,8 @@
 #include "ui/windows/base_window.h"
 
-#include "core/game/game_system.h"
-#include "core/game/level_system.h"
-#include "core/sound/sound_events.h"
+#include "core/loading/level_system.h"
+#include "core/media/sound_events.h"
+#include "core/state/game_system.h"
 #include "ui/tabs/window_tab_view.h"
 #include "ui/windows/window_animations.h"
 #include "ui/windows/window_back.h"
@@ -169,7 +169,7 @@ void BaseWindow::PlayCloseAnimation() {
 
 void BaseWindow::PlaySound(GameSoundType type) const {
     if (!_ignoreSound && !_gameSystem->GameIsLoading())
-        SoundEvents::SoundEvent()(type);
+        SoundEvents::Play(type);
 }
 
 WindowMatch BaseWindow::Match(WindowTag tag) {

@@ -15,6 +15,17 @@ bool IsNear(float a, float b) {
     return std::abs(a - b) < Tolerance;
 }
 
+Vec2 ToVec2(Direction direction) {
+    switch (direction) {
+    case Direction::Up: return {0, 1};
+    case Direction::Right: return {1, 0};
+    case Direction::Down: return {0, -1};
+    case Direction::Left: return {-1, 0};
+    case Direction::None: break;
+    }
+    return {};
+}
+
 } // namespace
 
 Tween BaseUIAnimation::Play(Tween tween, Ease curve, Callback<> onDone) {

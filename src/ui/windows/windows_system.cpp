@@ -1,7 +1,7 @@
 #include "ui/windows/windows_system.h"
 
-#include "core/loading/ports/loading_window.h"
-#include "core/scheduler/invoke_system.h"
+#include "core/ports/loading_window.h"
+#include "core/state/invoke_system.h"
 #include "core/text/pretty_print.h"
 #include "engine/base/log.h"
 #include "ui/hud/base_game_play_element.h"
@@ -141,7 +141,7 @@ void WindowsSystem::OpenNextWindow() {
 }
 
 void WindowsSystem::OpenFromStack() {
-    InvokeSystem::CancelInvoke({this, &WindowsSystem::OpenFromStack});
+    InvokeSystem::CancelInvoke({this, &WindowsSystem::OpenFromStack}, /*all=*/true);
     if (_windowsStack.empty())
         return;
     BaseWindow& head = *_windowsStack.front();
