@@ -6,6 +6,7 @@
 #include "core/settings/project_settings.h"
 #include "core/state/game_param_factory.h"
 #include "core/text/pretty_print.h"
+#include "core/tools/find.h"
 #include "engine/base/error.h"
 #include "engine/base/log.h"
 #include "engine/scene/scene.h"
@@ -63,10 +64,9 @@ Task<> LevelSystem::LoadLevel() {
 }
 
 Task<> LevelSystem::LoadLevel(std::string sceneName) {
-    const std::vector<LevelConfig>& levels = _balance->DefaultBalance().LevelConfigs;
-    const auto config = std::ranges::find(levels, sceneName, &LevelConfig::SceneName);
-    _config = config == levels.end() ? LevelConfig() : *config;
-    if (config == levels.end())
+    const LevelConfig* config = FindBy(_balance->DefaultBalance().LevelConfigs, &LevelConfig::SceneName, sceneName);
+    _config = config ? *config : LevelConfig();
+    if (!config)
         throw Error("Не найден конфиг для сцены {}", sceneName);
     co_await LoadScene(std::move(sceneName));
 }
@@ -85,9 +85,8 @@ std::string LevelSystem::ChooseScene() {
     if (_projectSettings->MapId > 0)
         return fmt::format("Level{}", _projectSettings->MapId);
 
-    const std::vector<LevelConfig>& levels = _balance->DefaultBalance().LevelConfigs;
-    const auto config = std::ranges::find(levels, GetLevelId(), &LevelConfig::Id);
-    if (config == levels.end())
+    const LevelConfig* config = FindBy(_balance->DefaultBalance().LevelConfigs, &LevelConfig::Id, GetLevelId());
+    if (!config)
         throw Error("LevelConfig not found ID:{}", GetLevelId());
     _config = *config;
     return _config.SceneName;

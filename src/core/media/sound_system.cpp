@@ -1,8 +1,7 @@
 #include "core/media/sound_system.h"
 
 #include "core/media/sound_events.h"
-
-#include <algorithm>
+#include "core/tools/find.h"
 
 namespace tillside {
 
@@ -50,8 +49,8 @@ void SoundSystem::StopMusicWithFade(float fadeDuration) {
 }
 
 const GameSound* SoundSystem::FindPlayable(GameSoundType type) const {
-    const auto sound = std::ranges::find(_sounds, type, &GameSound::Type);
-    return sound == _sounds.end() || sound->Clip.empty() ? nullptr : &*sound;
+    const GameSound* sound = FindBy(_sounds, &GameSound::Type, type);
+    return sound && !sound->Clip.empty() ? sound : nullptr;
 }
 
 } // namespace tillside

@@ -1,0 +1,7 @@
+#include "core/scene/assets_inject_holder.h"
+
+namespace tillside {
+
+REGISTER_COMPONENT(AssetsInjectHolder);
+
+} // namespace tillside
