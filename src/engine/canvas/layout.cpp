@@ -44,6 +44,15 @@ Node& FindRoot(Node& node) {
     return *root;
 }
 
+Node& FindOutermostLayout(Node& node) {
+    Node* outermost = &node;
+    for (Node* above = node.GetParent(); above; above = above->GetParent()) {
+        if (GroupOf(above))
+            outermost = above;
+    }
+    return *outermost;
+}
+
 void FitToContent(Node& node, Axis axis) {
     LayoutItem* item = GroupOf(&node) ? &LayoutItem::Of(node) : node.Get<LayoutItem>();
     if (item && item->FitsContent(axis) && !IsPlacedByParent(node))
@@ -88,6 +97,12 @@ void Layout::Invalidate(Node& node) {
 }
 
 void Layout::RebuildNow(Node& node) {
+    if (node.IsActive()) {
+        RebuildInvalid();
+    } else {
+        // Nothing was noted while it was hidden, so the layouts that give it its size may be stale too.
+        Rebuild(FindOutermostLayout(node));
+    }
     Rebuild(FindRoot(node));
 }
 
@@ -97,7 +112,7 @@ void Layout::RebuildInvalid() {
         Node* root = invalid.back();
         invalid.pop_back();
         if (root && root->IsActive())
-            RebuildNow(*root);
+            Rebuild(FindRoot(*root));
     }
 }
 
