@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/balance/ports/json_downloader.h"
 #include "engine/base/task.h"
 #include "engine/container/inject.h"
 #include "engine/graphics/sprite.h"
@@ -15,8 +16,8 @@ class INetwork;
 // Fetches pictures, videos and JSON from the storage host. An endpoint is a path below the host's base address.
 // Pictures and videos are kept on disk, and used again for as long as the host confirms their ETag.
 //
-// To cancel a load, stop awaiting it: the file still reaches the cache, for the next one who asks.
-class DownloadHelper final : public Object {
+// A load that nobody awaits any more still reaches the cache, for the next one who asks.
+class DownloadHelper final : public IJsonDownloader {
 public:
     DownloadHelper();
     ~DownloadHelper() override;
@@ -29,9 +30,9 @@ public:
     // The "file://" address of the cached copy, else the remote address to stream from; nothing for a bad endpoint.
     static Task<std::optional<std::string>> LoadVideoAsyncPath(std::string endPointUrl);
     // Never cached.
-    static Task<std::optional<std::string>> DownloadJson(std::string endPointUrl);
+    Task<std::optional<std::string>> DownloadJson(std::string endPointUrl) override;
 
-    // Ends the loads of one endpoint, or all loads, as if their download had failed.
+    // Ends the download of one picture or video, or of all, as if it had failed.
     static void CancelTask(const std::string& endPointUrl);
     static void CancelAllTasks();
 

@@ -6,7 +6,6 @@
 #include "online/platform/payment_system.h"
 
 #include <memory>
-#include <string_view>
 
 namespace tillside {
 
@@ -49,11 +48,11 @@ private:
     // False when the reply neither accepts nor refuses the player.
     bool ReadHandshake(const HttpResponse& response);
     bool ReadAcceptance(const std::string& message);
-    bool ReadRefusal(const std::string& message);
+    void ReadRefusal(const std::string& message);
 
     Task<> PayAndReport(InAppsConfig offer, Callback<bool> callBack);
     Task<bool> Pay(InAppsConfig offer);
-    Task<bool> AskToConfirm(const InAppsConfig& offer);
+    Task<bool> AskToConfirm(InAppsConfig offer);
 
     Inject<ProjectSettings> _settings{this};
     Inject<INetwork> _network{this};

@@ -56,7 +56,7 @@ public:
     Task<> ChangeNickname(std::string nickname);
 
     // Every frame, also while paused or loading.
-    void Tick(float deltaTime);
+    void Tick();
 
     // Ending the run.
     void CloseConnection();

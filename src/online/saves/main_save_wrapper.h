@@ -1,0 +1,34 @@
+#pragma once
+
+#include "online/saves/save_wrapper.h"
+
+namespace tillside {
+
+// The main game's saves: every system's record is kept on the device, and all of them together in the cloud.
+class MainSaveWrapper final : public SaveWrapper {
+public:
+    static constexpr const char* Key = "MAIN_DATA";
+
+    MainSaveWrapper();
+
+    SaveWrapperType WrapperType() const override { return SaveWrapperType::MainWrapper; }
+
+    Task<> LoadCloudSave() override;
+    void LoadData() override;
+    std::string GetSaveDataByKey(std::string_view key) const override;
+    SaveData GetData() const override;
+
+private:
+    bool WriteLocalSave() override;
+    void ReadLocalSnapshot() override;
+    void DeleteLocalSave() override;
+    std::optional<PackedSaveData> GetLocalSave() override;
+    Task<std::optional<PackedSaveData>> DownloadSave() override;
+    void Upload(std::string json) override;
+
+    std::vector<SaveData> GatherRecords() const;
+    void StampDates();
+    std::optional<DateTime> ReadDate(std::string_view key) const;
+};
+
+} // namespace tillside

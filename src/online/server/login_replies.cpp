@@ -1,0 +1,34 @@
+#include "online/server/login_replies.h"
+
+#include "engine/data/json.h"
+
+namespace tillside {
+namespace {
+
+struct BlockedUser {
+    std::string user_id;
+    RECORD(user_id)
+};
+
+} // namespace
+
+std::optional<std::string> ParseFromErrorUserNumericId(std::string_view refusal) {
+    const JsonDocument document(refusal);
+    const JsonValue root = document.GetRoot();
+    const std::optional<JsonValue> code = root.FindMember("code");
+    const std::optional<JsonValue> error = root.FindMember("error");
+    if (!code || !error || !code->IsString() || code->AsString() != "user has been blocked")
+        return std::nullopt;
+
+    BlockedUser user;
+    ReadNullableJson(*error, user);
+    return user.user_id.empty() ? std::nullopt : std::optional(user.user_id);
+}
+
+std::string_view WithoutToken(std::string_view text) {
+    // A parser's complaint quotes what it "last read", which may be a token without its name.
+    const bool mayHoldToken = text.find("token") != text.npos || text.find("last read") != text.npos;
+    return mayHoldToken ? "(withheld, as it may hold a token)" : text;
+}
+
+} // namespace tillside
