@@ -2,7 +2,7 @@
 
 #include "core/settings/project_settings.h"
 #include "core/state/game_system.h"
-#include "core/tools/device_finger_point.h"
+#include "core/tools/device_info.h"
 #include "engine/base/error.h"
 #include "engine/base/log.h"
 #include "engine/data/json.h"
@@ -75,7 +75,7 @@ Task<> ServerSystem::LegacyAuth() {
     const ServerRequestResultData reply = co_await _api->Auth({.id = _authSystem->GetUserId(),
                                                                .platform_id = _authSystem->GetPlatformId(),
                                                                .platform = platform,
-                                                               .device = DeviceFingerPoint::ID(),
+                                                               .device = DeviceInfo::Current().GetFingerprint(),
                                                                .distribution_platform = platform});
     if (reply.Succeeded())
         OnLegacyAuthFinished(reply);
