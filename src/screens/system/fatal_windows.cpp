@@ -1,0 +1,77 @@
+#include "screens/system/fatal_windows.h"
+
+#include "core/text/pretty_print.h"
+#include "engine/engine.h"
+#include "online/server/server_system.h"
+
+namespace tillside {
+
+REGISTER_COMPONENT(AnotherDeviceAuthWindow);
+REGISTER_COMPONENT(RetryConnectionWindow);
+REGISTER_COMPONENT(AppUpdateRequiredWindow);
+REGISTER_COMPONENT(CriticalErrorWindow);
+
+namespace {
+
+enum CriticalErrorParam : size_t { TitleKey, MessageKey, ErrorCodeKey, CriticalErrorParamCount };
+
+std::string KeyAt(const WindowParams& params, size_t index) {
+    const std::optional<int> number = params.Find<int>(index);
+    return number ? std::to_string(*number) : params.Get<std::string>(index);
+}
+
+} // namespace
+
+FatalWindow::FatalWindow() = default;
+
+void FatalWindow::Init() {
+    _actionButton->SetCallback({this, &FatalWindow::OnPressedAction});
+    // A reply or a step that is still under way may close a gate again after the window has opened.
+    for (BaseButton* button : GetNode().FindAllBelow<BaseButton>())
+        button->IgnoreGates();
+    BaseWindow::Init();
+}
+
+void FatalWindow::Open(const WindowParams& params) {
+    BaseWindow::Open(params);
+    GetNode().SetAsLastSibling();
+    BaseButton::ClearGates();
+    BaseButton::SetAllowedButton(_actionButton);
+}
+
+void FatalWindow::OnPressedAction() {
+    _serverSystem->ReloadApplication();
+}
+
+void RetryConnectionWindow::OnPressedAction() {
+    FatalWindow::OnPressedAction();
+    ForceClose();
+}
+
+AppUpdateRequiredWindow::AppUpdateRequiredWindow() = default;
+
+void AppUpdateRequiredWindow::OnPressedAction() {
+    _engine->Quit();
+}
+
+bool CriticalErrorWindow::CanOpen(const WindowParams& params) {
+    return FatalWindow::CanOpen(params) && params.Count() >= CriticalErrorParamCount;
+}
+
+void CriticalErrorWindow::Open(const WindowParams& params) {
+    FatalWindow::Open(params);
+    // This one has two buttons.
+    BaseButton::SetAllowedButton(nullptr);
+    _uidText->SetText("UID: " + _serverSystem->ServerNumericId());
+
+    const std::string title = KeyAt(params, TitleKey);
+    const std::string message = KeyAt(params, MessageKey);
+    const std::string errorCode = KeyAt(params, ErrorCodeKey);
+    if (title.empty() || message.empty() || errorCode.empty())
+        return _serverSystem->ReloadApplication();
+    _titleText->SetText(PrettyPrint::ToLocalized(title));
+    _messageText->SetText(PrettyPrint::ToLocalized(message));
+    _errorCodeText->SetText(PrettyPrint::ToLocalized(errorCode));
+}
+
+} // namespace tillside

@@ -1,0 +1,57 @@
+#include "screens/widgets/image_with_preloader_view.h"
+
+#include "core/resources/game_resources.h"
+#include "online/downloads/download_helper.h"
+#include "screens/widgets/picture_fit.h"
+
+namespace tillside {
+
+REGISTER_COMPONENT(ImageWithPreloaderView);
+
+ImageWithPreloaderView::ImageWithPreloaderView() = default;
+
+Task<> ImageWithPreloaderView::SetSprite(std::string spriteName) {
+    if (spriteName == _spriteName)
+        co_return;
+    _spriteName = spriteName;
+    const int request = ++_latestRequest;
+
+    Show(_resources->GetSprite(spriteName));
+    if (_image->GetSprite())
+        co_return;
+    Sprite downloaded = co_await DownloadHelper::LoadImageAsync(spriteName);
+    if (request == _latestRequest)
+        Show(std::move(downloaded));
+}
+
+void ImageWithPreloaderView::Clear() {
+    ++_latestRequest;
+    _spriteName.clear();
+    _image->SetSprite({});
+    // Without a sprite, an image would draw a blank rectangle.
+    _image->SetEnabled(false);
+}
+
+void ImageWithPreloaderView::Show(Sprite sprite) {
+    _preloader->SetActive(!sprite);
+    _image->SetEnabled(static_cast<bool>(sprite));
+    _image->SetSprite(std::move(sprite));
+    CalculateImageRatio();
+}
+
+void ImageWithPreloaderView::OnResized() {
+    if (_image)
+        CalculateImageRatio();
+}
+
+void ImageWithPreloaderView::CalculateImageRatio() {
+    if (!_image->GetSprite())
+        return;
+    const Vec2 picture = _image->GetSprite().GetSize();
+    const Axis leading = picture.X < picture.Y && !_forceHeightControl ? Axis::X : Axis::Y;
+    const Overflow overflow = _preventOverflowMask ? Overflow::Prevent : Overflow::Allow;
+    _image->GetNode().SetAnchoredPosition({});
+    _image->GetNode().SetSize(FitPicture(picture, GetNode().GetSize(), leading, overflow));
+}
+
+} // namespace tillside
