@@ -72,6 +72,7 @@ public:
     void LoadMainSaveJsonToCloud(std::string json, bool forceLoad = false);
     void LoadEventSaveJsonToCloud(std::string json, const std::string& eventName, bool forceLoad = false);
     Task<> LoadToServer(std::string json);
+    bool IsUploading() const { return _lastUpload && !_lastUpload->IsDone(); }
 
     // Numbers that the server keeps. With `Server` off, reading fails and changing succeeds, both with 0.
     Task<RemoteParamRequestResult> GetRemoteParamValue(std::string paramName);
