@@ -1,0 +1,42 @@
+#pragma once
+
+#include "core/scene/scene_installer.h"
+#include "engine/container/inject.h"
+
+namespace tillside {
+
+class ITickableSystem;
+class WindowsSystem;
+
+// On the root of a level's scene: binds the level's systems, leads them through the phases, and runs their frame loop.
+// A system that fails in a phase is reported, and the phase goes on with the next.
+class BaseLevelInstaller : public SceneInstaller, public IUpdate {
+public:
+    BaseLevelInstaller();
+
+    // What every kind of level has.
+    void InstallBindings(Container& scope) override;
+
+    // The phases, in the order in which the loading steps call them.
+    virtual void InitGameLogic();
+    virtual void LoadSave(bool /*clearData*/) {}
+    virtual void InitNewLevelLogic();
+    virtual void InitLevelUI();
+    virtual void InitSceneObjects();
+    virtual void OpenLevelUI() {}
+    virtual void ResetGameLogic();
+
+    void Update() override;
+
+protected:
+    // Stops after a system that answers false.
+    void LoadSystems(bool clearData);
+
+    Inject<Container> _scope{this};
+    Inject<WindowsSystem> _windows{this};
+
+private:
+    std::vector<ITickableSystem*> _tickSystems;
+};
+
+} // namespace tillside

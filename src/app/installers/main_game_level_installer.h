@@ -1,0 +1,24 @@
+#pragma once
+
+#include "app/installers/base_level_installer.h"
+
+namespace tillside {
+
+class ISaveSystem;
+
+// The installer of the main game's locations.
+class MainGameLevelInstaller final : public BaseLevelInstaller {
+public:
+    MainGameLevelInstaller();
+
+    void InstallBindings(Container& scope) override;
+    void Initialize() override;
+
+    void LoadSave(bool clearData) override;
+    void OpenLevelUI() override;
+
+private:
+    Inject<ISaveSystem> _saves{this};
+};
+
+} // namespace tillside

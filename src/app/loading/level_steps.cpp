@@ -1,0 +1,86 @@
+#include "app/loading/level_steps.h"
+
+#include "app/installers/base_level_installer.h"
+#include "core/lifecycle/exception_reports.h"
+#include "core/loading/level_system.h"
+#include "core/scene/scene_context.h"
+#include "engine/base/log.h"
+#include "engine/scene/node.h"
+#include "online/saves/save_system.h"
+
+namespace tillside {
+namespace {
+
+BaseLevelInstaller* FindInstaller(const LevelSystem& levels) {
+    const Node* root = levels.GetSceneRoot();
+    return root ? root->FindBelow<BaseLevelInstaller>() : nullptr;
+}
+
+} // namespace
+
+Task<> LevelLoaderComponent::Load() {
+    auto& levels = Use<LevelSystem>();
+    ProgressValue = 0.2f;
+    co_await levels.LoadLevel();
+    ProgressValue = 0.5f;
+    Announce();
+    if (auto* context = levels.GetSceneRoot()->Get<SceneContext>())
+        co_await context->Initialize(Use<Container>());
+    ProgressValue = 0.7f;
+}
+
+void LevelPhasesStep::EnterLevel(Visit visit) {
+    BaseLevelInstaller* installer = FindInstaller(Use<LevelSystem>());
+    if (!installer)
+        throw Error("The scene {} has no level installer", Use<LevelSystem>().GetSceneName());
+
+    installer->InitGameLogic();
+    installer->LoadSave(visit == Visit::First);
+    if (visit == Visit::First)
+        installer->InitNewLevelLogic();
+    installer->InitLevelUI();
+    installer->InitSceneObjects();
+    installer->OpenLevelUI();
+
+    // A level that is only half loaded must not replace the save that it came from.
+    if (ExceptionReports::HasReported())
+        return;
+    Use<ISaveSystem>().SetActive(true);
+    Use<ISaveSystem>().Save();
+}
+
+void InitLevelComponent::Start() {
+    EnterLevel(Visit::Return);
+    Announce();
+    End();
+}
+
+void InitNextLevelComponent::Start() {
+    EnterLevel(Visit::First);
+    End();
+}
+
+ResetBeforeLoadComponent& ResetBeforeLoadComponent::SetSaveBeforeReset(bool isSaveNeeded) {
+    _isSaveNeeded = isSaveNeeded;
+    return *this;
+}
+
+void ResetBeforeLoadComponent::Start() {
+    auto& saves = Use<ISaveSystem>();
+    if (_isSaveNeeded) {
+        saves.Save();
+        saves.SaveToCloud();
+    }
+    saves.SetActive(false);
+    if (BaseLevelInstaller* installer = FindInstaller(Use<LevelSystem>()))
+        installer->ResetGameLogic();
+    EndAfterFrames(1);
+}
+
+void UnloadLevelComponent::Start() {
+    const Task<> unloading = Use<LevelSystem>().UnloadLevel();
+    LogInfo("AsyncUnloading 0");
+    EndAfter(unloading);
+}
+
+} // namespace tillside

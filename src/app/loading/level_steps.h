@@ -1,0 +1,50 @@
+#pragma once
+
+#include "app/loading/loading_step.h"
+
+// The steps that bring a level in and take it away.
+namespace tillside {
+
+// Loads the scene of the reached location and builds its scope.
+class LevelLoaderComponent final : public LoadingStep {
+public:
+    void Start() override { EndAfter(Load()); }
+
+private:
+    Task<> Load();
+};
+
+// Leads a loaded level through its phases, and then lets it be saved.
+class LevelPhasesStep : public LoadingStep {
+protected:
+    enum class Visit { Return, First };
+
+    void EnterLevel(Visit visit);
+};
+
+class InitLevelComponent final : public LevelPhasesStep {
+public:
+    void Start() override;
+};
+
+class InitNextLevelComponent final : public LevelPhasesStep {
+public:
+    void Start() override;
+};
+
+// Saves the level that is being left, if asked to, and resets it.
+class ResetBeforeLoadComponent final : public LoadingStep {
+public:
+    ResetBeforeLoadComponent& SetSaveBeforeReset(bool isSaveNeeded);
+    void Start() override;
+
+private:
+    bool _isSaveNeeded = true;
+};
+
+class UnloadLevelComponent final : public LoadingStep {
+public:
+    void Start() override;
+};
+
+} // namespace tillside
