@@ -8,6 +8,7 @@
 #include "core/text/localization.h"
 #include "core/text/pretty_print.h"
 #include "engine/assets/assets.h"
+#include "engine/base/error.h"
 #include "engine/container/container.h"
 #include "engine/net/network.h"
 #include "engine/platform/clock.h"
@@ -71,6 +72,7 @@ Application::Application(EngineOptions options, const Surroundings& surroundings
 
     _projectScope = &scene.CreateScope(nullptr);
     BindSurroundings(*_projectScope, surroundings);
+    _projectScope->BindInstance(_engine);
     _projectScope->BindInstance(*_settings);
     _projectScope->BindInstance(*_preferences);
     BindConfiguration(*_projectScope, *_preferences, surroundings.Locale);

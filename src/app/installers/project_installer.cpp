@@ -3,6 +3,7 @@
 #include "app/absent/absent_systems.h"
 #include "app/installers/register_windows.h"
 #include "app/loading/loading_chains.h"
+#include "core/lifecycle/version_control_system.h"
 #include "core/loading/level_system.h"
 #include "core/loading/loading_system.h"
 #include "core/loading/scene_system.h"
@@ -11,7 +12,6 @@
 #include "core/resources/preload_system.h"
 #include "core/settings/game_settings.h"
 #include "core/settings/project_settings.h"
-#include "core/settings/version_control_system.h"
 #include "core/state/game_flags.h"
 #include "core/state/game_param_factory.h"
 #include "core/state/game_progress_factory.h"
@@ -93,7 +93,7 @@ void ProjectInstaller::Initialize() {
 
 void ProjectInstaller::Update() {
     const float deltaTime = Time::Delta();
-    _serverSystem->Tick(deltaTime);
+    _serverSystem->Tick();
     _mainTimeSystem->Tick(deltaTime);
     _loadingSystem->Tick(deltaTime);
     if (_game->GamePaused()) {

@@ -4,6 +4,7 @@
 #include "core/lifecycle/exception_reports.h"
 #include "core/loading/level_system.h"
 #include "core/scene/scene_context.h"
+#include "engine/base/error.h"
 #include "engine/base/log.h"
 #include "engine/scene/node.h"
 #include "online/saves/save_system.h"
