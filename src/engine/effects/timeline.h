@@ -22,6 +22,8 @@ struct Curve {
     float At(float time) const;
 };
 
+void ParseField(std::string_view text, Curve& value);
+
 // Keyframed movement with named events: what a clip and a skeleton's animation are made of.
 struct Timeline {
     struct Track {
@@ -33,6 +35,7 @@ struct Timeline {
     struct Cue {
         float Time = 0;
         std::string Name;
+        RECORD(Time, Name)
     };
 
     std::string Name;
@@ -40,6 +43,7 @@ struct Timeline {
     bool Loop = false;
     std::vector<Track> Tracks;
     std::vector<Cue> Cues;
+    RECORD(Name, Length, Loop)
 
     // Throws Error with file and line.
     static Timeline Read(const Element& element);

@@ -47,14 +47,14 @@ public:
 private:
     // What a slot shows.
     struct Worn {
-        std::string Attachment;
+        std::string_view Attachment;
         Sprite Picture;
     };
 
     void OnCreated() override;
 
-    void Wear(size_t slot, std::string_view attachment);
-    bool Retire(bool interrupted);
+    void Dress(SkeletonData data, std::string_view skinName);
+    void ReportEnd(const Timeline& animation) const;
 
     SkeletonData _data;
     std::string _skin;

@@ -28,6 +28,9 @@ public:
     FIELDS(Component, _viewSize)
 
 private:
+    void OnEnable() override;
+    void OnDisable() override;
+
     float _viewSize = 10;
 };
 

@@ -1,0 +1,128 @@
+#include "engine/effects/particles.h"
+
+#include "engine/base/app_state.h"
+#include "engine/base/numbers.h"
+#include "engine/canvas/canvas.h"
+#include "engine/frame/time.h"
+#include "engine/stage/world_sprite.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace tillside {
+
+REGISTER_COMPONENT(Particles);
+
+namespace {
+
+// Gives each emitter a stream of its own, and takes nothing from the game's.
+struct EmitterSeeds {
+    RandomSource Source;
+};
+
+} // namespace
+
+void Particles::Play() {
+    _flowing = _rate > 0;
+    _flowTime = 0;
+    _owed = 0;
+    _lastPosition = GetNode().LocalToWorld().Origin;
+    for (int count = 0; count < _burst; ++count)
+        Emit();
+}
+
+void Particles::Stop() {
+    _flowing = false;
+}
+
+void Particles::Clear() {
+    _particles.clear();
+}
+
+void Particles::Update() {
+    if (!IsPlaying())
+        return;
+    const float seconds = _unscaled ? Time::UnscaledDelta() : Time::Delta();
+    Fly(seconds);
+    if (_flowing)
+        Flow(seconds);
+}
+
+void Particles::Draw(DrawList& list, const Paint& paint) {
+    for (const Particle& particle : _particles) {
+        const float progress = particle.Age / particle.Life;
+        const float scale = Lerp(1.0f, _endScale, progress);
+        Color tint = paint.Tint * GetColor() * particle.Tint;
+        tint.A *= Opacity(progress);
+        list.AddSprite(_sprite, Rect::Around({}, particle.Size * scale),
+                       {paint.ToScreen * Affine::From(particle.Position, particle.Rotation, {1, 1}), tint, paint.Grey});
+    }
+}
+
+void Particles::OnCreated() {
+    _random = RandomSource(AppState<EmitterSeeds>().Source.Next());
+}
+
+void Particles::OnEnable() {
+    if (_playOnEnable)
+        Play();
+}
+
+void Particles::OnDisable() {
+    Stop();
+    Clear();
+}
+
+void Particles::Flow(float seconds) {
+    _flowTime += seconds;
+    if (_duration > 0 && _flowTime >= _duration) {
+        seconds -= _flowTime - _duration;
+        _flowing = false;
+    }
+    for (_owed += _rate * seconds; _owed >= 1; --_owed)
+        Emit();
+}
+
+void Particles::Emit() {
+    const auto within = [this](Vec2 range) { return _random.Between(range.X, range.Y); };
+    const auto around = [this](float width) { return _random.Between(-width / 2, width / 2); };
+
+    const Vec2 heading = Affine::From({}, _direction + around(_spread), {1, 1}).XAxis;
+    const Particle particle{
+        .Position = {around(_area.X), around(_area.Y)},
+        .Velocity = heading * within(_speed),
+        .Size = _startSize * within(_sizeRange),
+        .Rotation = within(_tilt),
+        .Spin = within(_spin),
+        .Life = within(_life),
+        .Tint = _colors.empty() ? Color::White() : _colors[_random.Next() % _colors.size()],
+    };
+    if (particle.Life > 0)
+        _particles.push_back(particle);
+}
+
+void Particles::Fly(float seconds) {
+    const Vec2 leftBehind = _trails ? TakeOwnMovement() : Vec2{};
+    const float slowing = std::max(0.0f, 1 - _drag * seconds);
+    for (Particle& particle : _particles) {
+        particle.Age += seconds;
+        particle.Velocity = particle.Velocity * slowing - Vec2{0, _gravity * seconds};
+        particle.Position += particle.Velocity * seconds - leftBehind;
+        particle.Rotation += particle.Spin * seconds;
+    }
+    std::erase_if(_particles, [](const Particle& particle) { return particle.Age >= particle.Life; });
+}
+
+// How far the node has moved since the last call, in the particles' units.
+Vec2 Particles::TakeOwnMovement() {
+    const Node& node = GetNode();
+    const Vec2 movement = -node.ToLocal(std::exchange(_lastPosition, node.LocalToWorld().Origin));
+    return node.FindAbove<Canvas>() ? movement : movement * AuthoredUnitsPerWorldUnit;
+}
+
+float Particles::Opacity(float progress) const {
+    const auto ramp = [](float covered, float length) { return covered < length ? covered / length : 1; };
+    return ramp(progress, _fadeIn) * ramp(1 - progress, _fadeOut);
+}
+
+} // namespace tillside

@@ -1,0 +1,199 @@
+#include "engine/skeleton/rig.h"
+
+#include "engine/assets/assets.h"
+#include "engine/scene/fields.h"
+
+#include <algorithm>
+
+namespace tillside {
+namespace {
+
+// Adds a file, and those that it extends, to a rig.
+class RigReader {
+public:
+    explicit RigReader(Rig& rig) : _rig(rig) {}
+
+    void ReadFile(const Asset& file) {
+        _files.push_back(&file);
+        const Element root = ReadXml(file);
+        FieldReader fields(root);
+        if (const Attribute* base = fields.Take("extends"))
+            ReadBase(*base);
+        fields("bounds", _rig.Bounds);
+        fields.CheckAllTaken();
+        if (_rig.Bounds.IsEmpty())
+            throw root.Place.Fail("a skeleton needs bounds");
+
+        for (const Element& child : root.Children)
+            ReadPart(child);
+    }
+
+private:
+    void ReadBase(const Attribute& name) {
+        const Asset* base = Rig::FindFile(name.Value);
+        if (!base)
+            throw name.Place.Fail(fmt::format("there is no skeleton \"{}\"", name.Value));
+        if (std::ranges::find(_files, base) != _files.end())
+            throw name.Place.Fail(fmt::format("\"{}\" extends itself", name.Value));
+        ReadFile(*base);
+    }
+
+    void ReadPart(const Element& element) {
+        if (element.Tag == "Bone")
+            ReadBone(element, std::nullopt);
+        else if (element.Tag == "Slot")
+            ReadSlot(element);
+        else if (element.Tag == "Skin")
+            ReadSkin(element);
+        else if (element.Tag == "Animation")
+            ReadAnimation(element);
+        else
+            throw element.Place.Fail("expected <Bone>, <Slot>, <Skin> or <Animation>");
+    }
+
+    void ReadBone(const Element& element, std::optional<size_t> parent) {
+        Rig::Bone bone;
+        bone.Parent = parent;
+        FieldReader::ReadRecord(Expect("Bone", element), bone);
+        const size_t index = _rig.Bones.size();
+        Append(_rig.Bones, std::move(bone), element);
+        for (const Element& child : element.Children)
+            ReadBone(child, index);
+    }
+
+    void ReadSlot(const Element& element) {
+        Rig::Slot slot;
+        std::string bone;
+        Rig::Attachment usual{.Name = std::string(Rig::DefaultAttachment), .Place = element.Place};
+        FieldReader fields(element);
+        VisitFields(slot, fields);
+        fields("bone", bone);
+        fields("sprite", usual.Sprite);
+        fields.CheckAllTaken();
+
+        slot.BoneIndex = IndexOfBone(bone, element.Place);
+        slot.Attachments.push_back(std::move(usual));
+        for (const Element& child : element.Children) {
+            Rig::Attachment attachment{.Place = child.Place};
+            FieldReader::ReadRecord(Expect("Attachment", child), attachment);
+            Append(slot.Attachments, std::move(attachment), child);
+        }
+        Append(_rig.Slots, std::move(slot), element);
+    }
+
+    void ReadSkin(const Element& element) {
+        Rig::Skin skin{.Name = std::string(element.GetValue("name"))};
+        const std::string_view baseName = element.GetValue("extends");
+        const Rig::Skin* base = FindNamed(_rig.Skins, baseName);
+        if (base)
+            skin.Values = base->Values;
+        else if (!baseName.empty())
+            throw element.Place.Fail(fmt::format("there is no skin \"{}\" before this one", baseName));
+
+        for (const Attribute& value : element.Attributes) {
+            if (value.Name == "extends")
+                continue;
+            if (base && !base->Values.Find(value.Name))
+                throw value.Place.Fail(fmt::format("the skin \"{}\" has no value \"{}\"", baseName, value.Name));
+            skin.Values.Set(value);
+        }
+        Append(_rig.Skins, std::move(skin), element);
+    }
+
+    void ReadAnimation(const Element& element) {
+        Rig::Animation animation{Timeline::Read(element), {}};
+        for (const Timeline::Track& track : animation.Tracks)
+            animation.BoneIndices.push_back(IndexOfBone(track.Target, track.Place));
+        Append(_rig.Animations, std::move(animation), element);
+    }
+
+    size_t IndexOfBone(std::string_view name, const SourcePlace& place) const {
+        const Rig::Bone* bone = FindNamed(_rig.Bones, name);
+        if (!bone)
+            throw place.Fail(fmt::format("there is no bone \"{}\"", name));
+        return static_cast<size_t>(bone - _rig.Bones.data());
+    }
+
+    static const Element& Expect(std::string_view tag, const Element& element) {
+        if (element.Tag != tag)
+            throw element.Place.Fail(fmt::format("expected <{}>", tag));
+        return element;
+    }
+
+    template <class Part>
+    static void Append(std::vector<Part>& parts, Part part, const Element& source) {
+        if (part.Name.empty() || FindNamed(parts, part.Name))
+            throw source.Place.Fail(fmt::format("<{}> needs a name of its own", source.Tag));
+        parts.push_back(std::move(part));
+    }
+
+    Rig& _rig;
+    std::vector<const Asset*> _files;
+};
+
+// An animation moves a bone from where the rig has it.
+void Move(Rig::Placement& place, TrackProperty property, float value) {
+    switch (property) {
+    case TrackProperty::X: place.Pos.X += value; break;
+    case TrackProperty::Y: place.Pos.Y += value; break;
+    case TrackProperty::Rotation: place.Rotation += value; break;
+    case TrackProperty::Scale: place.Scale = place.Scale * value; break;
+    case TrackProperty::ScaleX: place.Scale.X *= value; break;
+    case TrackProperty::ScaleY: place.Scale.Y *= value; break;
+    case TrackProperty::Alpha: place.Alpha = value; break;
+    }
+}
+
+Pose::Joint Within(const Pose::Joint& parent, const Rig::Placement& place) {
+    return {parent.ToFigure * place.ToAffine(), parent.Alpha * place.Alpha};
+}
+
+} // namespace
+
+std::string Rig::Skin::SpriteOf(const Attachment& attachment) const {
+    std::string sprite = attachment.Sprite;
+    for (size_t open = sprite.find('{'); open != std::string::npos; open = sprite.find('{', open)) {
+        const size_t close = sprite.find('}', open);
+        const std::string key = sprite.substr(open + 1, close - open - 1);
+        const Attribute* value = Values.Find(key);
+        if (!value || close == std::string::npos)
+            throw attachment.Place.Fail(fmt::format("the skin \"{}\" has no value \"{}\"", Name, key));
+        if (value->Value.empty())
+            return {};
+        sprite.replace(open, close + 1 - open, value->Value);
+        open += value->Value.size();
+    }
+    return sprite;
+}
+
+const Asset* Rig::FindFile(std::string_view name) {
+    return Assets::Current().FindByName("skeletons", name, ".xml");
+}
+
+Rig Rig::Read(const Asset& file) {
+    Rig rig{.Name = file.Name};
+    RigReader(rig).ReadFile(file);
+    if (rig.Skins.empty())
+        rig.Skins.emplace_back();
+    return rig;
+}
+
+void Pose::Take(const Rig& rig, const Rig::Animation* animation, float time) {
+    _locals.assign(rig.Bones.begin(), rig.Bones.end());
+    for (size_t index = 0; animation && index < animation->Tracks.size(); ++index) {
+        const Timeline::Track& track = animation->Tracks[index];
+        Move(_locals[animation->BoneIndices[index]], track.Property, track.Values.At(time));
+    }
+
+    _joints.resize(_locals.size());
+    for (size_t index = 0; index < _joints.size(); ++index) {
+        const std::optional<size_t> parent = rig.Bones[index].Parent;
+        _joints[index] = Within(parent ? _joints[*parent] : Joint{}, _locals[index]);
+    }
+}
+
+Pose::Joint Pose::Of(const Rig::Slot& slot) const {
+    return Within(_joints[slot.BoneIndex], slot);
+}
+
+} // namespace tillside

@@ -1,0 +1,124 @@
+#include "engine/stage/camera.h"
+
+#include "engine/base/app_state.h"
+#include "engine/canvas/canvas.h"
+#include "engine/effects/particles.h"
+#include "engine/graphics/screen.h"
+#include "engine/scene/scene.h"
+#include "engine/stage/sort_group.h"
+#include "engine/stage/world_sprite.h"
+
+#include <algorithm>
+#include <tuple>
+
+namespace tillside {
+
+REGISTER_COMPONENT(Camera);
+REGISTER_COMPONENT(SortGroup);
+
+namespace {
+
+struct RunningCameras {
+    std::vector<Handle<Camera>> NewestLast;
+};
+
+// The world's graphics from back to front. It is filled anew for each frame, and keeps its memory.
+class DrawQueue {
+public:
+    void Fill() {
+        _entries.clear();
+        _units = 0;
+        for (const auto& scene : Scenes::Current().GetAll())
+            Collect(scene->GetRoot(), std::nullopt);
+        std::ranges::sort(_entries, {}, &Entry::SortKey);
+    }
+
+    void Draw(DrawList& list, const Affine& worldToScreen) const {
+        const Affine authoredToLocal = Affine::From({}, 0, Vec2{1, 1} / AuthoredUnitsPerWorldUnit);
+        for (const Entry& entry : _entries)
+            entry.Drawn->Draw(list,
+                              {.ToScreen = worldToScreen * entry.Drawn->GetNode().LocalToWorld() * authoredToLocal});
+    }
+
+private:
+    // What is sorted as one: a group, or a graphic outside of any.
+    struct Unit {
+        SortLayer Layer;
+        float FootY;
+        size_t Number;
+    };
+    struct Entry {
+        Unit Owner;
+        size_t Number;
+        Graphic* Drawn;
+
+        std::tuple<SortLayer, float, size_t, size_t> SortKey() const {
+            return {Owner.Layer, -Owner.FootY, Owner.Number, Number};
+        }
+    };
+
+    Unit NewUnit(SortLayer layer, float footY) { return {layer, layer == SortLayer::Standing ? footY : 0, _units++}; }
+
+    void Collect(const Node& node, std::optional<Unit> unit) {
+        if (!node.IsActive() || node.Get<Canvas>())
+            return;
+        const SortGroup* group = node.Get<SortGroup>();
+        const bool leadsGroup = group && group->IsRunning();
+        if (leadsGroup)
+            unit = NewUnit(group->GetLayer(), group->GetFootY());
+
+        for (const auto& component : node.GetComponents()) {
+            if (auto* graphic = dynamic_cast<Graphic*>(component.get()); graphic && graphic->IsRunning())
+                _entries.push_back({leadsGroup ? *unit : UnitOf(*graphic, unit), _entries.size(), graphic});
+        }
+        for (const auto& child : node.GetChildren())
+            Collect(*child, unit);
+    }
+
+    Unit UnitOf(const Graphic& graphic, const std::optional<Unit>& groupAbove) {
+        if (dynamic_cast<const Particles*>(&graphic))
+            return NewUnit(SortLayer::Particles, 0);
+        return groupAbove ? *groupAbove : NewUnit(SortLayer::Standing, graphic.GetNode().LocalToWorld().Origin.Y);
+    }
+
+    std::vector<Entry> _entries;
+    size_t _units = 0;
+};
+
+} // namespace
+
+Camera* Camera::Current() {
+    const std::vector<Handle<Camera>>& cameras = AppState<RunningCameras>().NewestLast;
+    return cameras.empty() ? nullptr : cameras.back().Get();
+}
+
+Rect Camera::GetView() const {
+    const Vec2 screen = Screen::GetSize();
+    return Rect::Around(GetNode().LocalToWorld().Origin, screen * (2 * _viewSize / screen.Y));
+}
+
+Affine Camera::WorldToScreen() const {
+    const Vec2 screen = Screen::GetSize();
+    const float pixelsPerUnit = screen.Y / (2 * _viewSize);
+    return Affine::From(screen / 2 - GetNode().LocalToWorld().Origin * pixelsPerUnit, 0,
+                        {pixelsPerUnit, pixelsPerUnit});
+}
+
+void Camera::Draw(DrawList& list) const {
+    const Affine worldToScreen = WorldToScreen();
+    DrawQueue& queue = AppState<DrawQueue>();
+    queue.Fill();
+    queue.Draw(list, worldToScreen);
+    Canvas::DrawAll(list, CanvasSpace::World, worldToScreen);
+}
+
+void Camera::OnEnable() {
+    AppState<RunningCameras>().NewestLast.emplace_back(this);
+}
+
+void Camera::OnDisable() {
+    std::erase_if(AppState<RunningCameras>().NewestLast,
+                  [this](const Camera* other) { return !other || other == this; });
+}
+
+} // namespace tillside
