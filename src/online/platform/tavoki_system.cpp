@@ -61,7 +61,7 @@ Task<> TavokiSystem::LogIn() {
         if (co_await LogInToPortal())
             answered = ReadHandshake(co_await _portal->GameHandshake());
     } catch (const Error& error) {
-        LogError("Failed to get player profile: [{}]", WithoutToken(error.what()));
+        LogError("Failed to get player profile: [{}]", error.what());
     }
 
     if (answered)

@@ -26,9 +26,7 @@ std::optional<std::string> ParseFromErrorUserNumericId(std::string_view refusal)
 }
 
 std::string_view WithoutToken(std::string_view text) {
-    // A parser's complaint quotes what it "last read", which may be a token without its name.
-    const bool mayHoldToken = text.find("token") != text.npos || text.find("last read") != text.npos;
-    return mayHoldToken ? "(withheld, as it may hold a token)" : text;
+    return text.find("token") != text.npos ? "(withheld, as it may hold a token)" : text;
 }
 
 } // namespace tillside

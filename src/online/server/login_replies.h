@@ -21,7 +21,7 @@ struct LoginAcceptance {
 // The id of the player, if this refusal says that they are blocked. Throws Error when it is no JSON object.
 std::optional<std::string> ParseFromErrorUserNumericId(std::string_view refusal);
 
-// A login's reply, or a complaint that quotes one, as it may be logged.
+// A login's reply as it may be logged.
 std::string_view WithoutToken(std::string_view text);
 
 } // namespace tillside

@@ -111,7 +111,7 @@ void ServerSystem::OnLegacyAuthRefused(const ServerRequestResultData& reply) {
             return;
         }
     } catch (const Error& error) {
-        LogError("{}", WithoutToken(error.what()));
+        LogError("{}", error.what());
     }
     _windows->OpenWindow<AppUpdateRequiredWindow>();
 }
