@@ -1,0 +1,58 @@
+#pragma once
+
+#include "core/vocabulary/quality.h"
+#include "core/vocabulary/reward.h"
+#include "engine/container/inject.h"
+
+#include <optional>
+#include <vector>
+
+namespace tillside {
+
+class GameBalanceConfigs;
+class GameFlags;
+class ICharacterCardFactory;
+class LevelSystem;
+struct BoxConfig;
+struct CharacterCardConfig;
+struct LevelTables;
+
+// Draws what chance decides about a reward. It grants nothing.
+class IRewardGenerateSystem : public virtual Object {
+public:
+    virtual std::vector<Reward> GetRewardsForBox(const BoxConfig& config) const = 0;
+    // A card of the quality that the type names, with the amount left at 0; nothing when no card can be had.
+    virtual std::optional<Reward> GetRandomCards(GameParamType type) const = 0;
+};
+
+// Fills the boxes of the main game. No amount ever reaches its row's maximum, unless that is also the minimum.
+class RewardGenerateSystem final : public IRewardGenerateSystem {
+public:
+    RewardGenerateSystem();
+
+    std::vector<Reward> GetRewardsForBox(const BoxConfig& config) const override;
+    std::optional<Reward> GetRandomCards(GameParamType type) const override;
+    // The scripted box: tokens, equipment and copies of the first worker's card.
+    std::vector<Reward> GetRewardsForTutorial(const BoxConfig& config) const;
+
+    // An index drawn by the weights for box 1, 2 or 3; -1 for no items, and their count when none is hit.
+    static int GetRandomCard(int boxId, const std::vector<CharacterCardConfig>& items);
+
+private:
+    void AddItems(const BoxConfig& config, std::vector<Reward>& rewards) const;
+    int GetItemId(const BoxConfig& config, InventoryItemQuality quality) const;
+    void AddItemCards(const BoxConfig& config, std::vector<Reward>& rewards) const;
+
+    void AddCharacterCards(const BoxConfig& config, std::vector<Reward>& rewards) const;
+    int GetCardId(const BoxConfig& config, Quality quality) const;
+    std::vector<int> GetCardItems(const BoxConfig& config, Quality quality) const;
+    bool IsCharacterHaveChats(int cardId) const;
+
+    Inject<GameBalanceConfigs> _balance{this};
+    Inject<LevelTables> _tables{this};
+    Inject<LevelSystem> _levels{this};
+    Inject<ICharacterCardFactory> _cards{this};
+    Inject<GameFlags> _flags{this};
+};
+
+} // namespace tillside

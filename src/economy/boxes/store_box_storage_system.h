@@ -1,0 +1,52 @@
+#pragma once
+
+#include "core/lifecycle/lifecycle.h"
+#include "core/vocabulary/game_param_type.h"
+#include "engine/container/inject.h"
+
+#include <vector>
+
+namespace tillside {
+
+class GameParamFactory;
+
+// The stored form for a level that keeps its boxes apart from the main game's.
+struct BoxStorageSaveItem {
+    GameParamType Type{};
+    int Amount = 0;
+
+    RECORD(Type, Amount)
+};
+
+struct BoxStorageSaveData {
+    std::vector<BoxStorageSaveItem> Data;
+
+    RECORD(Data)
+};
+
+// Counts the boxes that wait in the store to be opened. Any other type is ignored, and no count reads below 0.
+class IStoreBoxStorageSystem : public virtual Object {
+public:
+    virtual void Change(GameParamType type, int amount) = 0;
+    virtual int GetAmountBoxByType(GameParamType type) const = 0;
+    virtual int GetAllBoxesAmount() const = 0;
+};
+
+// Keeps the counts in global params, so they follow the player to every location.
+class StoreBoxStorageSystem final : public IStoreBoxStorageSystem, public IInitGameLogic {
+public:
+    StoreBoxStorageSystem();
+
+    void Change(GameParamType type, int amount) override;
+    int GetAmountBoxByType(GameParamType type) const override;
+    int GetAllBoxesAmount() const override;
+
+    void InitGameLogic() override;
+
+private:
+    int CountOf(GameParamType type) const;
+
+    Inject<GameParamFactory> _params{this};
+};
+
+} // namespace tillside

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/base/object.h"
+
+namespace tillside {
+
+// Keeps the sets of photos that are earned by playing.
+class ICollectionsSystem : public virtual Object {
+public:
+    // Finishes a collection outright; nothing for an unknown id.
+    virtual void FinishCollectionByInApp(int id) = 0;
+};
+
+} // namespace tillside

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "core/vocabulary/characters.h"
+#include "engine/base/object.h"
+
+#include <vector>
+
+namespace tillside {
+
+class CharacterView;
+class PointView;
+enum class CharacterBehaviourType;
+
+// Brings characters into the level and takes them out, and keeps it filled with visitors.
+class ISpawnCharacterSystem : public virtual Object {
+public:
+    // Starts the visitors, which the first tutorial holds back.
+    virtual void PlayCustomersSpawn() = 0;
+    // Lets visitors in at once if there is room, as after the limit was raised.
+    virtual void CheckCustomerSpawn() = 0;
+
+    virtual CharacterView* SpawnCharacter(CharacterSkin skin, CharacterBehaviourType type, PointView* point) = 0;
+    // A passer-by on a route; null for an empty one.
+    virtual CharacterView* SpawnCitizen(const std::vector<PointView*>& points) = 0;
+    virtual void DeSpawnCharacter(CharacterView& view) = 0;
+};
+
+} // namespace tillside

@@ -1,0 +1,102 @@
+#pragma once
+
+#include "core/balance/rows/upgrade_rows.h"
+#include "core/lifecycle/lifecycle.h"
+#include "core/lifecycle/load_system.h"
+#include "engine/base/event.h"
+#include "engine/container/inject.h"
+
+#include <vector>
+
+namespace tillside {
+
+class CharacterCard;
+class GameFlags;
+class GameParam;
+class GameParamFactory;
+class IActionsResponseSystem;
+class IBadgeFactory;
+class IBoostSystem;
+class ICharacterCardFactory;
+class ICharacterCardSystem;
+class ICurrencySystem;
+class ISaveSystem;
+class ISpawnCharacterSystem;
+class IWorkerSlotsSystem;
+class LevelSystem;
+class Preferences;
+class WindowsSystem;
+struct LevelTables;
+struct SaveKeys;
+
+// One upgrade of the level, and whether the player has it.
+struct UpgradeData {
+    ProfitUpgradesConfig Config;
+    bool IsBought = false;
+
+    RECORD(Config, IsBought)
+};
+
+// The upgrades that are bought once in a level: more visitors, more workers and boosts. Lists are in table order.
+class IProfitUpgradesSystem : public virtual Object {
+public:
+    Event<const ProfitUpgradesConfig&> OnUpgradeUsed;
+
+    virtual const std::vector<UpgradeData>& GetAllUpgradesData() const = 0;
+    // Those that are still for sale. The rows last as long as the level.
+    std::vector<const ProfitUpgradesConfig*> GetUpgrades() const;
+    bool IsUpgradeBought(int upgradeId) const;
+
+    // The caller has paid.
+    virtual void UseUpgrade(const ProfitUpgradesConfig& config) = 0;
+};
+
+// The profit upgrades of a location of the main game.
+class ProfitUpgradesSystem final : public IProfitUpgradesSystem,
+                                   public IInitGameLogic,
+                                   public ILoadSystem,
+                                   public IInitSceneObjects {
+public:
+    ProfitUpgradesSystem();
+
+    const std::vector<UpgradeData>& GetAllUpgradesData() const override { return _upgrades; }
+    void UseUpgrade(const ProfitUpgradesConfig& config) override;
+
+    void InitGameLogic() override;
+    bool Load(bool clearData) override;
+    SaveData GetData() override;
+    void InitSceneObjects() override { CheckBoughtUpgrades(); }
+
+private:
+    std::vector<int> ReadBoughtIds();
+    void MarkBought(int upgradeId);
+    // Rebuilds what has no save of its own, or has lost it.
+    void CheckBoughtUpgrades();
+
+    // False for the hiring of a card that doesn't exist.
+    bool Apply(const ProfitUpgradesConfig& config);
+    void AddCustomers(int count);
+    void PresentIfNew(CharacterCard& card);
+    void Hire(CharacterCard& card);
+    GameParam* GetCustomerLimit() const;
+
+    Inject<LevelTables> _tables{this};
+    Inject<SaveKeys> _keys{this};
+    Inject<LevelSystem> _levels{this};
+    Inject<GameParamFactory> _params{this};
+    Inject<GameFlags> _flags{this};
+    Inject<Preferences> _preferences{this};
+    Inject<ISaveSystem> _saves{this};
+    Inject<WindowsSystem> _windows{this};
+    Inject<IBadgeFactory> _badges{this};
+    Inject<ICurrencySystem> _currencies{this};
+    Inject<IBoostSystem> _boosts{this};
+    Inject<ICharacterCardFactory> _cards{this};
+    Inject<ICharacterCardSystem> _cardSystem{this};
+    Inject<ISpawnCharacterSystem> _spawns{this};
+    Inject<IWorkerSlotsSystem> _workerSlots{this};
+    Inject<IActionsResponseSystem> _actions{this};
+    std::vector<UpgradeData> _upgrades;
+};
+
+} // namespace tillside
