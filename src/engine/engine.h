@@ -5,12 +5,16 @@
 #include "engine/base/geometry.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
+
+struct SDL_WindowEvent;
 
 namespace tillside {
 
 class Display;
+class WindowInput;
 
 struct EngineOptions {
     std::string Title;
@@ -50,19 +54,33 @@ public:
     void Quit();
     void Restart();
     enum class Outcome { Running, Quit, Restart };
-    Outcome GetOutcome() const;
+    Outcome GetOutcome() const { return _outcome; }
 
     // Steps and draws 60 times a second, sleeping in between, until Quit or Restart.
     Outcome Run();
 
     // One frame without drawing: time, input and pointer, Update, waiting coroutines, tweens, LateUpdate, layout,
-    // end-of-frame waits, deferred destruction.
+    // end-of-frame waits, deferred destruction. While minimised, only OnFrameBegin.
     void Step(float realSeconds);
     // Draws the world and then the screen canvases.
     void Draw();
     void SetMinimised(bool minimised);
+    bool IsMinimised() const { return _minimised; }
 
-    Display& GetDisplay();
+    Display& GetDisplay() { return *_display; }
+
+private:
+    void Advance(float realSeconds);
+    void RaiseQuitOnce();
+    void PumpEvents(WindowInput& input);
+    void OnWindowEvent(const SDL_WindowEvent& event);
+
+    // Before the states, which may use it until they are gone.
+    std::unique_ptr<Display> _display;
+    Outcome _outcome = Outcome::Running;
+    bool _minimised = false;
+    bool _quitRaised = false;
+    AppStates _states;
 };
 
 // Replaces the process with a fresh run of the same program and arguments.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/audio/mixer.h"
 #include "engine/scene/fields.h"
 
 namespace tillside {
@@ -11,15 +12,35 @@ public:
     void Play(std::string_view name, bool loop);
     void Stop();
     bool IsPlaying() const;
-    const std::string& GetTrack() const;
+    const std::string& GetTrack() const { return _track; }
 
     // Any number of these overlap.
     void PlayOneShot(std::string_view name, float volume = 1);
 
-    bool IsMuted() const;
+    bool IsMuted() const { return _muted; }
     void SetMuted(bool muted);
-    float GetVolume() const;
+    float GetVolume() const { return _volume; }
     void SetVolume(float volume);
+
+    FIELDS(Component, _volume, _muted)
+
+private:
+    struct OneShot {
+        Mixer::Voice Voice;
+        float Volume;
+    };
+
+    void OnDestroy() override;
+    float GetLoudness() const { return _muted ? 0 : _volume; }
+    void ApplyLoudness() const;
+
+    float _volume = 1;
+    bool _muted = false;
+    std::string _track;
+    // By the frame clock, so that it is the same with and without a sound device.
+    double _trackEnd = 0;
+    std::optional<Mixer::Voice> _trackVoice;
+    std::vector<OneShot> _oneShots;
 };
 
 } // namespace tillside

@@ -3,7 +3,13 @@
 #include "engine/base/color.h"
 #include "engine/graphics/sprite.h"
 
+#include <optional>
+#include <vector>
+
 namespace tillside {
+
+class Batcher;
+struct Raster;
 
 // Where and how something is drawn.
 struct Paint {
@@ -11,12 +17,24 @@ struct Paint {
     Affine ToScreen;
     Color Tint;
     bool Grey = false;
+    // Off, it glides between pixels where it would step from one to the next: for parts that must move as one.
+    bool Snap = true;
 };
 
 // The triangles of one frame, gathered into as few batches as their textures allow.
+//
+// What stands upright and keeps its size is rasterised at exactly that size and lands on whole pixels. What turns,
+// grows or shrinks is filtered from the next of a few sizes, so that it needn't be rasterised in every frame.
 class DrawList {
 public:
-    // An empty sprite draws a plain rectangle. `part` is in fractions of the sprite.
+    // Whether a new size must last for two frames to count as kept. A still picture can't wait for that.
+    enum class Settling { AfterOneFrame, AtOnce };
+    DrawList(Batcher& batcher, Settling settling) : _batcher(batcher), _settling(settling) {}
+
+    void BeginFrame(Vec2 screenSize);
+    void EndFrame();
+
+    // An empty sprite draws a plain rectangle. `part` is in fractions of the sprite, and fills all of `rect`.
     void AddSprite(const Sprite& sprite, const Rect& rect, const Paint& paint, const Rect& part = {{0, 0}, {1, 1}});
     // The borders keep their authored size, times `borderScale`; the middle stretches.
     void AddSliced(const Sprite& sprite, const Rect& rect, const Paint& paint, float borderScale = 1);
@@ -27,6 +45,38 @@ public:
     void PushClip(const Rect& pixels);
     void PopClip();
     bool IsVisible(const Rect& pixels) const;
+
+    // While there is one, only what lies in this corner of the screen is drawn. It opens clockwise from the first
+    // direction to the second, by half a turn at most.
+    struct Wedge {
+        Vec2 Tip;
+        Vec2 From;
+        Vec2 To;
+    };
+    void SetWedge(const std::optional<Wedge>& wedge) { _wedge = wedge; }
+
+    // For what rasterises itself, such as glyphs. `scale` is any measure of its size on the screen.
+    Batcher& GetBatcher() const { return _batcher; }
+    bool LandsOnPixels(const Paint& paint, float scale);
+    // The size at which to rasterise what doesn't land on pixels.
+    static float FilteredSize(float pixels);
+    // Draws the `source` rectangle of a raster, in pixels from its lower left corner, into `rect`.
+    void AddPatch(const Raster& raster, const Rect& source, const Rect& rect, const Paint& paint);
+
+private:
+    struct Frame;
+
+    bool IsWorthDrawing(const Rect& rect, const Paint& paint) const;
+    void AddPlain(const Rect& rect, const Paint& paint);
+    Raster Fetch(const Sprite& sprite, Vec2 pixels, const Frame& frame);
+
+    Batcher& _batcher;
+    Settling _settling;
+    std::vector<Rect> _clips;
+    std::optional<Wedge> _wedge;
+    // Both sorted.
+    std::vector<float> _scales;
+    std::vector<float> _previousScales;
 };
 
 } // namespace tillside

@@ -32,6 +32,12 @@ public:
     FIELDS(Graphic, _sprite, _mode, _fill, _fillFrom, _grey, _borderScale)
 
 private:
+    ImageMode GetMode() const;
+    Rect GetDrawnRect() const;
+    void DrawWhole(DrawList& list, const Rect& rect, const Paint& paint) const;
+    void DrawStraightFill(DrawList& list, const Rect& rect, const Paint& paint) const;
+    void DrawRadialFill(DrawList& list, const Rect& rect, const Paint& paint) const;
+
     Sprite _sprite;
     ImageMode _mode = ImageMode::Auto;
     float _fill = 1;

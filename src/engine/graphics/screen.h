@@ -14,6 +14,8 @@ public:
 
     // For a display with a notch, and for tests.
     static void SetSafeMargins(Margins pixels);
+    // For the Display.
+    static void SetSize(Vec2 pixels, float canvasScale);
 };
 
 } // namespace tillside

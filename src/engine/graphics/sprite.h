@@ -14,6 +14,7 @@ class Picture;
 class Sprite {
 public:
     Sprite() = default;
+    explicit Sprite(std::shared_ptr<Picture> picture) : _picture(std::move(picture)) {}
 
     // The file "<name>.svg" anywhere below "art/". "name#rrggbb" gives its currentColor that colour.
     static Sprite Find(std::string_view name); // empty when there is none
@@ -29,6 +30,8 @@ public:
     Vec2 GetSize() const;
     Vec2 GetPivot() const;
     Margins GetSlice() const;
+
+    const Picture* GetPicture() const { return _picture.get(); }
 
 private:
     std::shared_ptr<Picture> _picture;

@@ -2,10 +2,11 @@
 
 #include "engine/base/align.h"
 #include "engine/graphics/graphic.h"
+#include "engine/text/font.h"
 
 namespace tillside {
 
-ENUM(Font, Black, Bold, Title);
+class Paragraph;
 
 // UTF-8 text in the node's rectangle. It shrinks to fit, and is shaped again only when it changes.
 //
@@ -13,6 +14,9 @@ ENUM(Font, Black, Bold, Title);
 class Text : public Graphic {
 public:
     static constexpr int AllGlyphs = -1;
+
+    Text();
+    ~Text() override;
 
     const std::string& GetText() const { return _text; }
     void SetText(std::string_view text);
@@ -22,11 +26,13 @@ public:
 
     // For a typewriter. Tags don't count; spaces and inline sprites do.
     int GetGlyphCount();
-    int GetVisibleGlyphs() const;
-    void SetVisibleGlyphs(int count);
+    int GetVisibleGlyphs() const { return _visibleGlyphs; }
+    void SetVisibleGlyphs(int count) { _visibleGlyphs = count; }
 
     // The size at which it is drawn after shrinking.
     float GetFittedFontSize();
+    // Where a caret stands after so many glyphs, in the node's coordinates.
+    float GetCaretX(int glyphsBefore);
 
     void Draw(DrawList& list, const Paint& paint) override;
     float GetPreferredWidth() override;
@@ -35,14 +41,24 @@ public:
     FIELDS(Graphic, _text, _font, _fontSize, _align, _wrap, _outline, _outlineColor, _tags)
 
 private:
+    void Invalidate();
+    Paragraph& Shaped();
+    const Paragraph& Arranged();
+
     std::string _text;
     Font _font = Font::Black;
     float _fontSize = 48;
     Align _align = Align::Center;
     bool _wrap = false;
+    // How far it reaches out from the letters, in the units of the font size.
     float _outline = 0;
     Color _outlineColor = Color::Black();
     bool _tags = true;
+    int _visibleGlyphs = AllGlyphs;
+
+    std::unique_ptr<Paragraph> _paragraph;
+    std::optional<Rect> _arrangedIn;
+    float _shrink = 1;
 };
 
 } // namespace tillside

@@ -1,0 +1,94 @@
+#include "engine/audio/mixer.h"
+
+#include "engine/assets/assets.h"
+#include "engine/base/app_state.h"
+#include "engine/base/log.h"
+#include "engine/base/numbers.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+namespace tillside {
+namespace {
+
+constexpr int SampleRate = 44100;
+// All of our sounds are mono, and they are kept in memory in the mixer's format.
+constexpr int Speakers = 1;
+constexpr int BufferSamples = 1024;
+constexpr int Channels = 32;
+constexpr int AllChannels = -1;
+constexpr int AnyGroup = -1;
+constexpr int Forever = -1;
+
+} // namespace
+
+Mixer& Mixer::Current() {
+    return AppState<Mixer>();
+}
+
+Mixer::~Mixer() {
+    if (!_open)
+        return;
+    _sounds.clear();
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void Mixer::Open() {
+    _open = Mix_OpenAudioDevice(SampleRate, AUDIO_S16SYS, Speakers, BufferSamples, nullptr, 0) == 0;
+    if (_open)
+        Mix_AllocateChannels(Channels);
+    else
+        LogInfo("Playing without sound: {}", Mix_GetError());
+}
+
+void Mixer::SetPaused(bool paused) {
+    if (_open)
+        (paused ? Mix_Pause : Mix_Resume)(AllChannels);
+}
+
+std::optional<Mixer::Voice> Mixer::Play(const Asset& sound, float volume, bool loop) {
+    Mix_Chunk* samples = _open ? Load(sound) : nullptr;
+    const int channel = samples ? Mix_GroupAvailable(AnyGroup) : -1;
+    if (channel < 0)
+        return std::nullopt;
+    Mix_Volume(channel, RoundToInt(Clamp01(volume) * MIX_MAX_VOLUME));
+    Mix_PlayChannel(channel, samples, loop ? Forever : 0);
+    return Voice{channel, ++_serialByChannel[channel]};
+}
+
+bool Mixer::IsSounding(Voice voice) const {
+    return _serialByChannel.at(voice.Channel) == voice.Serial && Mix_Playing(voice.Channel) != 0;
+}
+
+void Mixer::SetVolume(Voice voice, float volume) {
+    if (IsSounding(voice))
+        Mix_Volume(voice.Channel, RoundToInt(Clamp01(volume) * MIX_MAX_VOLUME));
+}
+
+void Mixer::Stop(Voice voice) {
+    if (IsSounding(voice))
+        Mix_HaltChannel(voice.Channel);
+}
+
+double Mixer::GetLength(const Asset& sound) {
+    SDL_AudioSpec format{};
+    Uint8* samples = nullptr;
+    Uint32 bytes = 0;
+    if (!SDL_LoadWAV(sound.File.c_str(), &format, &samples, &bytes))
+        return 0;
+    SDL_FreeWAV(samples);
+    return bytes * 8.0 / SDL_AUDIO_BITSIZE(format.format) / format.channels / format.freq;
+}
+
+Mix_Chunk* Mixer::Load(const Asset& sound) {
+    const auto [entry, isNew] = _sounds.try_emplace(sound.Path);
+    if (isNew) {
+        entry->second = {Mix_LoadWAV(sound.File.c_str()), Mix_FreeChunk};
+        if (!entry->second)
+            LogError("{}: {}", sound.Path, Mix_GetError());
+    }
+    return entry->second.get();
+}
+
+} // namespace tillside

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+
+struct Mix_Chunk;
+
+namespace tillside {
+
+struct Asset;
+
+// The running application's sound device. Until it is opened, and where there is none, nothing sounds.
+class Mixer {
+public:
+    static Mixer& Current();
+    ~Mixer();
+
+    void Open();
+    void SetPaused(bool paused);
+
+    // One playing of a sound. Once that has ended, the calls below do nothing.
+    struct Voice {
+        int Channel;
+        int Serial;
+    };
+    std::optional<Voice> Play(const Asset& sound, float volume, bool loop);
+    bool IsSounding(Voice voice) const;
+    void SetVolume(Voice voice, float volume);
+    void Stop(Voice voice);
+
+    // In seconds, with or without a device.
+    static double GetLength(const Asset& sound);
+
+private:
+    Mix_Chunk* Load(const Asset& sound);
+
+    bool _open = false;
+    std::map<std::string, std::shared_ptr<Mix_Chunk>> _sounds;
+    std::map<int, int> _serialByChannel;
+};
+
+} // namespace tillside

@@ -1,0 +1,130 @@
+#include "engine/graphics/atlas.h"
+
+#include <algorithm>
+
+namespace tillside {
+namespace {
+
+// The white square in the page's corner; the rows begin below it.
+constexpr int WhiteSide = 4;
+// A picture that would take more than one part in so many of the page gets its own texture.
+constexpr int LargestShare = 16;
+
+// Rows come in few heights, so that pictures of about the same size share them.
+int RowHeightFor(int height) {
+    int row = 16;
+    while (row < height)
+        row += row / 3;
+    return row;
+}
+
+} // namespace
+
+uint64_t NewRasterSource() {
+    static uint64_t last = 0;
+    return ++last;
+}
+
+size_t Atlas::KeyHash::operator()(const RasterKey& key) const {
+    constexpr size_t Prime = 1'000'003;
+    size_t hash = key.Source;
+    for (const int part : key.Variant)
+        hash = hash * Prime + static_cast<size_t>(part);
+    return hash;
+}
+
+Atlas::Atlas(Renderer& renderer, int pageSide)
+    : _renderer(renderer), _pageSide(pageSide), _page(renderer.CreateTexture(pageSide, pageSide)) {
+    _page->Write(Bitmap(WhiteSide, WhiteSide, WhitePixel), 0, 0);
+}
+
+Raster Atlas::GetWhite() const {
+    return {_page.get(), Vec2{WhiteSide, WhiteSide} / 2, {}};
+}
+
+const Raster* Atlas::Find(const RasterKey& key) {
+    const auto found = _entries.find(key);
+    if (found == _entries.end())
+        return nullptr;
+    found->second.Home->LastFrame = _frame;
+    return &found->second.Place;
+}
+
+const Raster* Atlas::TryAdd(const RasterKey& key, const Bitmap& bitmap) {
+    // The rim keeps the filter from reaching into the neighbours.
+    const Bitmap rimmed = bitmap.WithRim();
+    Shelf* shelf = IsOversized(rimmed) ? &AddOwnTexture(rimmed) : FindRoom(rimmed);
+    if (!shelf)
+        return nullptr;
+
+    Texture* sheet = shelf->OwnTexture ? shelf->OwnTexture.get() : _page.get();
+    sheet->Write(rimmed, shelf->UsedWidth, shelf->Top);
+    const Vec2 corner{static_cast<float>(shelf->UsedWidth + 1), static_cast<float>(shelf->Top + 1)};
+    shelf->UsedWidth += rimmed.GetWidth();
+    shelf->Keys.push_back(key);
+    _entries.insert_or_assign(key, Entry{{sheet, corner, bitmap.GetSize()}, shelf});
+    return Find(key);
+}
+
+void Atlas::ClearPage() {
+    std::erase_if(_entries, [](const auto& entry) { return !entry.second.Home->OwnTexture; });
+    _rows.clear();
+}
+
+void Atlas::EndFrame() {
+    const int budget = _pageSide * _pageSide / 2;
+    while (CountOversizedTexels() > budget && DropStalest(_oversized)) {
+    }
+    ++_frame;
+}
+
+bool Atlas::IsOversized(const Bitmap& bitmap) const {
+    return bitmap.GetWidth() > _pageSide || bitmap.GetHeight() > _pageSide / 4 ||
+           bitmap.GetWidth() * bitmap.GetHeight() > _pageSide * _pageSide / LargestShare;
+}
+
+Atlas::Shelf& Atlas::AddOwnTexture(const Bitmap& bitmap) {
+    return _oversized.emplace_back(Shelf{.OwnTexture = _renderer.CreateTexture(bitmap.GetWidth(), bitmap.GetHeight()),
+                                         .Height = bitmap.GetHeight()});
+}
+
+Atlas::Shelf* Atlas::FindRoom(const Bitmap& bitmap) {
+    const int height = RowHeightFor(bitmap.GetHeight());
+    for (Shelf& row : _rows) {
+        if (row.Height == height && row.UsedWidth + bitmap.GetWidth() <= _pageSide)
+            return &row;
+    }
+    Shelf* row = OpenRow(height);
+    while (!row && DropStalest(_rows))
+        row = OpenRow(height);
+    return row;
+}
+
+Atlas::Shelf* Atlas::OpenRow(int height) {
+    int top = WhiteSide;
+    auto below = _rows.begin();
+    for (; below != _rows.end() && below->Top - top < height; ++below)
+        top = below->Top + below->Height;
+    if (top + height > _pageSide)
+        return nullptr;
+    return &*_rows.insert(below, Shelf{.Top = top, .Height = height});
+}
+
+bool Atlas::DropStalest(Shelves& shelves) {
+    const auto stalest = std::ranges::min_element(shelves, {}, &Shelf::LastFrame);
+    if (stalest == shelves.end() || stalest->LastFrame == _frame)
+        return false;
+    for (const RasterKey& key : stalest->Keys)
+        _entries.erase(key);
+    shelves.erase(stalest);
+    return true;
+}
+
+int Atlas::CountOversizedTexels() const {
+    int texels = 0;
+    for (const Shelf& shelf : _oversized)
+        texels += shelf.UsedWidth * shelf.Height;
+    return texels;
+}
+
+} // namespace tillside

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "engine/graphics/raster.h"
+#include "engine/graphics/renderer.h"
+
+#include <list>
+#include <unordered_map>
+
+namespace tillside {
+
+// Keeps what was rasterised lately, within a bounded amount of memory.
+//
+// Sprites, glyphs and plain colour share one page, so that they go out in one batch; only oversized pictures have
+// textures of their own. What was not drawn for the longest time makes room.
+class Atlas {
+public:
+    Atlas(Renderer& renderer, int pageSide);
+
+    int GetPageSide() const { return _pageSide; }
+    // Opaque white, of no size.
+    Raster GetWhite() const;
+
+    const Raster* Find(const RasterKey& key);
+    // Null when the page is full of what this frame has used; after ClearPage there is room.
+    const Raster* TryAdd(const RasterKey& key, const Bitmap& bitmap);
+    void ClearPage();
+
+    void EndFrame();
+
+private:
+    // What is given up as one: a row of the page, or a texture.
+    struct Shelf {
+        std::unique_ptr<Texture> OwnTexture;
+        int Top = 0;
+        int Height = 0;
+        int UsedWidth = 0;
+        int64_t LastFrame = 0;
+        std::vector<RasterKey> Keys;
+    };
+    using Shelves = std::list<Shelf>;
+
+    struct Entry {
+        Raster Place;
+        Shelf* Home;
+    };
+    struct KeyHash {
+        size_t operator()(const RasterKey& key) const;
+    };
+
+    bool IsOversized(const Bitmap& bitmap) const;
+    Shelf& AddOwnTexture(const Bitmap& bitmap);
+    Shelf* FindRoom(const Bitmap& bitmap);
+    Shelf* OpenRow(int height);
+    bool DropStalest(Shelves& shelves);
+    int CountOversizedTexels() const;
+
+    Renderer& _renderer;
+    int _pageSide;
+    std::unique_ptr<Texture> _page;
+    // From the top down.
+    Shelves _rows;
+    Shelves _oversized;
+    std::unordered_map<RasterKey, Entry, KeyHash> _entries;
+    int64_t _frame = 0;
+};
+
+} // namespace tillside

@@ -1,0 +1,96 @@
+#include "engine/graphics/batcher.h"
+
+#include "engine/base/numbers.h"
+
+#include <cmath>
+
+namespace tillside {
+namespace {
+
+// The page holds about four screens' worth of pixels.
+int PageSideFor(Vec2 screenSize) {
+    constexpr float TallScreen = 1500;
+    return screenSize.Y > TallScreen ? 4096 : 2048;
+}
+
+float AreaOf(const Polygon& polygon) {
+    float twice = 0;
+    Vec2 previous = polygon.GetCorners().back().Position;
+    for (const Vertex& corner : polygon.GetCorners()) {
+        twice += previous.X * corner.Position.Y - corner.Position.X * previous.Y;
+        previous = corner.Position;
+    }
+    return std::abs(twice) / 2;
+}
+
+} // namespace
+
+void Cut(Polygon& polygon, const HalfPlane& kept) {
+    if (polygon.CornerCount == 0)
+        return;
+    const auto depthOf = [&kept](const Vertex& corner) {
+        const Vec2 product = (corner.Position - kept.Through) * kept.Inward;
+        return product.X + product.Y;
+    };
+    const auto keep = [&polygon](const Vertex& corner) {
+        if (polygon.CornerCount < Polygon::MostCorners)
+            polygon.Corners[polygon.CornerCount++] = corner;
+    };
+
+    const Polygon whole = polygon;
+    polygon.CornerCount = 0;
+    Vertex from = whole.GetCorners().back();
+    for (const Vertex& to : whole.GetCorners()) {
+        const float fromDepth = depthOf(from);
+        const float toDepth = depthOf(to);
+        if (fromDepth * toDepth < 0) {
+            const float crossing = fromDepth / (fromDepth - toDepth);
+            keep({Lerp(from.Position, to.Position, crossing), Lerp(from.Texel, to.Texel, crossing)});
+        }
+        if (toDepth >= 0)
+            keep(to);
+        from = to;
+    }
+}
+
+void Batcher::BeginFrame(Vec2 screenSize) {
+    _statistics = {};
+    _batch.clear();
+    if (const int side = PageSideFor(screenSize); !_atlas || _atlas->GetPageSide() != side)
+        _atlas.emplace(_renderer, side);
+}
+
+void Batcher::Add(Texture& texture, const Polygon& polygon) {
+    if (polygon.CornerCount < 3)
+        return;
+    if (&texture != _texture)
+        Flush();
+    _texture = &texture;
+    _batch.push_back(polygon);
+    _statistics.Pixels += RoundToInt(AreaOf(polygon));
+}
+
+void Batcher::EndFrame() {
+    Flush();
+    _atlas->EndFrame();
+}
+
+Raster Batcher::Store(const RasterKey& key, const Bitmap& bitmap) {
+    ++_statistics.Rasterised;
+    if (const Raster* added = _atlas->TryAdd(key, bitmap))
+        return *added;
+    // What waits to be drawn still needs the page as it is.
+    Flush();
+    _atlas->ClearPage();
+    return *_atlas->TryAdd(key, bitmap);
+}
+
+void Batcher::Flush() {
+    if (_batch.empty())
+        return;
+    _renderer.Draw(*_texture, _batch);
+    _batch.clear();
+    ++_statistics.DrawCalls;
+}
+
+} // namespace tillside

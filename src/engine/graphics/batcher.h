@@ -1,0 +1,54 @@
+#pragma once
+
+#include "engine/graphics/atlas.h"
+
+namespace tillside {
+
+// What one frame cost.
+struct FrameStatistics {
+    int DrawCalls = 0;
+    // Pixels filled, counting each layer.
+    int64_t Pixels = 0;
+    // Sprites and glyphs that were not in the atlas yet.
+    int Rasterised = 0;
+};
+
+// The side of a line that `Inward` points to.
+struct HalfPlane {
+    Vec2 Through;
+    Vec2 Inward;
+};
+
+// Cuts away what lies outside.
+void Cut(Polygon& polygon, const HalfPlane& kept);
+
+// Sends a frame's polygons to the renderer in runs that share a texture, and keeps the atlas that they draw from.
+class Batcher {
+public:
+    explicit Batcher(Renderer& renderer) : _renderer(renderer) {}
+
+    void BeginFrame(Vec2 screenSize);
+    void Add(Texture& texture, const Polygon& polygon);
+    void EndFrame();
+    const FrameStatistics& GetStatistics() const { return _statistics; }
+
+    // `rasterise` gives the Bitmap when the atlas lacks it.
+    template <class Rasterise>
+    Raster Fetch(const RasterKey& key, Rasterise rasterise) {
+        const Raster* known = _atlas->Find(key);
+        return known ? *known : Store(key, rasterise());
+    }
+    Raster GetWhite() const { return _atlas->GetWhite(); }
+
+private:
+    Raster Store(const RasterKey& key, const Bitmap& bitmap);
+    void Flush();
+
+    Renderer& _renderer;
+    std::optional<Atlas> _atlas;
+    Texture* _texture = nullptr;
+    std::vector<Polygon> _batch;
+    FrameStatistics _statistics;
+};
+
+} // namespace tillside

@@ -1,0 +1,88 @@
+#include "engine/graphics/bitmap.h"
+
+#include "engine/base/error.h"
+#include "engine/base/numbers.h"
+#include "engine/graphics/native.h"
+#include "engine/storage/files.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+
+namespace tillside {
+namespace {
+
+using Surface = Owned<SDL_Surface, SDL_FreeSurface>;
+
+// The bytes come from the network, so only the decoders that we need get to see them.
+Surface LoadSurface(std::string_view bytes) {
+    const Owned<SDL_RWops, SDL_RWclose> stream(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())));
+    if (!stream || !(IMG_isPNG(stream.get()) || IMG_isJPG(stream.get()) || IMG_isWEBP(stream.get())))
+        return nullptr;
+    const Surface loaded(IMG_Load_RW(stream.get(), 0));
+    return Surface(loaded ? SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_ARGB8888, 0) : nullptr);
+}
+
+} // namespace
+
+Pixel ToPixel(Color color) {
+    const float alpha = Clamp01(color.A);
+    const auto channel = [alpha](float value) { return ToInt<Pixel>(Clamp01(value) * alpha * 255 + 0.5f); };
+    return channel(1) << 24 | channel(color.R) << 16 | channel(color.G) << 8 | channel(color.B);
+}
+
+Pixel ToGrey(Pixel pixel) {
+    // How bright red, green and blue look, in 256ths.
+    constexpr Pixel Red = 77;
+    constexpr Pixel Green = 150;
+    constexpr Pixel Blue = 29;
+    const Pixel light = ((pixel >> 16 & 0xff) * Red + (pixel >> 8 & 0xff) * Green + (pixel & 0xff) * Blue) >> 8;
+    return (pixel & BlackPixel) | light * 0x010101;
+}
+
+Bitmap::Bitmap(int width, int height, Pixel fill)
+    : _width(width), _height(height), _pixels(static_cast<size_t>(width) * static_cast<size_t>(height), fill) {}
+
+std::optional<Bitmap> Bitmap::Decode(std::string_view bytes) {
+    const Surface surface = LoadSurface(bytes);
+    if (!surface)
+        return std::nullopt;
+    Bitmap bitmap(surface->w, surface->h);
+    SDL_PremultiplyAlpha(surface->w, surface->h, SDL_PIXELFORMAT_ARGB8888, surface->pixels, surface->pitch,
+                         SDL_PIXELFORMAT_ARGB8888, bitmap.Row(0), bitmap.GetPitch());
+    return bitmap;
+}
+
+void Bitmap::Fill(Pixel pixel) {
+    std::ranges::fill(_pixels, pixel);
+}
+
+void Bitmap::Paste(const Bitmap& source, int left, int top) {
+    for (int y = 0; y < source._height; ++y)
+        std::copy_n(source.Row(y), source._width, Row(top + y) + left);
+}
+
+void Bitmap::TurnGrey() {
+    std::ranges::transform(_pixels, _pixels.begin(), ToGrey);
+}
+
+Bitmap Bitmap::WithRim() const {
+    Bitmap larger(_width + 2, _height + 2);
+    for (int y = 0; y < larger._height; ++y) {
+        const Pixel* from = Row(std::clamp(y - 1, 0, _height - 1));
+        Pixel* to = larger.Row(y);
+        to[0] = from[0];
+        std::copy_n(from, _width, to + 1);
+        to[_width + 1] = from[_width - 1];
+    }
+    return larger;
+}
+
+void Bitmap::SavePng(const std::string& path) const {
+    if (const size_t slash = path.rfind('/'); slash != std::string::npos && slash > 0)
+        CreateFolders(path.substr(0, slash));
+    if (IMG_SavePNG(AsSdlSurface(*this).get(), path.c_str()) != 0)
+        throw Error("Can't write {}: {}", path, IMG_GetError());
+}
+
+} // namespace tillside

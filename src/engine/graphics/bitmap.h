@@ -1,0 +1,54 @@
+#pragma once
+
+#include "engine/base/color.h"
+#include "engine/base/geometry.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tillside {
+
+// 0xAARRGGBB, the colour already multiplied by the opacity, so that filtering leaves no dark fringe.
+using Pixel = uint32_t;
+
+constexpr Pixel WhitePixel = 0xffffffff;
+constexpr Pixel BlackPixel = 0xff000000;
+
+Pixel ToPixel(Color color);
+Pixel ToGrey(Pixel pixel);
+
+// A grid of pixels in memory, the top row first.
+class Bitmap {
+public:
+    Bitmap() = default;
+    Bitmap(int width, int height, Pixel fill = 0);
+    // From the bytes of a PNG, JPEG or WebP file.
+    static std::optional<Bitmap> Decode(std::string_view bytes);
+
+    int GetWidth() const { return _width; }
+    int GetHeight() const { return _height; }
+    Vec2 GetSize() const { return {static_cast<float>(_width), static_cast<float>(_height)}; }
+    int GetPitch() const { return _width * static_cast<int>(sizeof(Pixel)); }
+
+    Pixel* Row(int y) { return _pixels.data() + static_cast<ptrdiff_t>(y) * _width; }
+    const Pixel* Row(int y) const { return _pixels.data() + static_cast<ptrdiff_t>(y) * _width; }
+
+    void Fill(Pixel pixel);
+    void Paste(const Bitmap& source, int left, int top);
+    void TurnGrey();
+    // One pixel larger on every side, repeating its edge.
+    Bitmap WithRim() const;
+
+    // Creates missing folders; throws Error.
+    void SavePng(const std::string& path) const;
+
+private:
+    int _width = 0;
+    int _height = 0;
+    std::vector<Pixel> _pixels;
+};
+
+} // namespace tillside

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "engine/graphics/batcher.h"
+#include "engine/graphics/draw_list.h"
+
+namespace tillside {
+
+// Where frames are drawn: a letterboxed picture in a window, or a picture in memory. It keeps Screen up to date.
+class Display {
+public:
+    // A window, as tall as suits the desktop. Throws Error, in one line, when there is no display.
+    Display(Vec2 canvasSize, const std::string& title, const Sprite& icon);
+    // No window, and room for so many pixels.
+    Display(Vec2 canvasSize, Vec2 pixels);
+    ~Display();
+
+    bool HasWindow() const { return _window != nullptr; }
+    // Fits the picture into the window as it is now.
+    void FollowWindow();
+    // Without a window: fits the picture into so many pixels.
+    void Resize(Vec2 pixels);
+    // The Screen pixel at fractions of the window, from its upper left corner.
+    Vec2 ToScreen(Vec2 windowFractions) const;
+    // The window's size in the units of its mouse events.
+    Vec2 GetWindowSize() const;
+
+    // One frame.
+    DrawList& BeginFrame();
+    void EndFrame();
+    void Present();
+
+    // The frame that was drawn last. In a window it lasts only until Present.
+    const FrameStatistics& GetStatistics() const { return _batcher.GetStatistics(); }
+    Bitmap ReadPicture();
+    void SavePng(const std::string& path);
+
+private:
+    class Window;
+
+    Vec2 _canvasSize;
+    std::unique_ptr<Window> _window;
+    std::unique_ptr<Renderer> _renderer;
+    Batcher _batcher;
+    DrawList _list;
+    Vec2 _pixels;
+    // From the window's upper left corner.
+    Rect _picture;
+};
+
+} // namespace tillside

@@ -1,0 +1,254 @@
+#include "engine/graphics/draw_list.h"
+
+#include "engine/base/numbers.h"
+#include "engine/graphics/batcher.h"
+#include "engine/graphics/picture.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace tillside {
+namespace {
+
+constexpr float LargestRaster = 2560;
+// Less than this, in pixels or as a share of a pixel per pixel, is only the noise of floating point.
+constexpr float Noise = 1.0f / 1024;
+
+Vec2 Round(Vec2 point) {
+    return {std::floor(point.X + 0.5f), std::floor(point.Y + 0.5f)};
+}
+
+// Sizes round up, so that sprites which touch leave no gap wherever they land.
+Vec2 RoundUp(Vec2 size) {
+    return {std::ceil(size.X - Noise), std::ceil(size.Y - Noise)};
+}
+
+Vec2 Divide(Vec2 a, Vec2 b) {
+    return {a.X / b.X, a.Y / b.Y};
+}
+
+Vec2 ScaleOf(const Affine& map) {
+    return {map.XAxis.Length(), map.YAxis.Length()};
+}
+
+bool IsUpright(const Affine& map) {
+    return std::abs(map.XAxis.Y) <= std::abs(map.XAxis.X) * Noise &&
+           std::abs(map.YAxis.X) <= std::abs(map.YAxis.Y) * Noise;
+}
+
+// Where the three slices of one axis begin and end, in the raster and on the screen.
+struct Slices {
+    std::array<float, 4> Source;
+    std::array<float, 4> Target;
+};
+
+// The borders are fractions of the sprite, which unstretched would be `natural` pixels long.
+Slices SliceAxis(float low, float high, float rasterLength, float natural, float length) {
+    const float sourceLow = std::round(low * rasterLength);
+    const float sourceHigh = std::min(std::round(high * rasterLength), rasterLength - sourceLow);
+    const float pixelsPerTexel = natural / rasterLength;
+    const float targetLow = std::min(sourceLow * pixelsPerTexel, length);
+    const float targetHigh = std::min(sourceHigh * pixelsPerTexel, length - targetLow);
+    return {{0, sourceLow, rasterLength - sourceHigh, rasterLength}, {0, targetLow, length - targetHigh, length}};
+}
+
+// Borders that don't fit shrink alike on both axes, so that round corners stay round.
+float FitBorders(const Margins& slice, Vec2 size, float scale) {
+    if (const float across = slice.Left + slice.Right; across * scale > size.X)
+        scale = size.X / across;
+    if (const float upright = slice.Top + slice.Bottom; upright * scale > size.Y)
+        scale = size.Y / upright;
+    return scale;
+}
+
+} // namespace
+
+// A rectangle's own coordinates, in pixels from its lower left corner.
+struct DrawList::Frame {
+    Frame(const Rect& rect, const Paint& paint, bool onPixels) : Brush(paint), OnPixels(onPixels) {
+        const Affine& map = paint.ToScreen;
+        const Vec2 scale = ScaleOf(map);
+        Brush.ToScreen = {map.XAxis / scale.X, map.YAxis / scale.Y, map.Apply(rect.Min)};
+        Size = rect.Size() * scale;
+        if (!onPixels)
+            return;
+        Brush.ToScreen = {Round(Brush.ToScreen.XAxis), Round(Brush.ToScreen.YAxis), Round(Brush.ToScreen.Origin)};
+        const Vec2 diagonal = Round(map.Apply(rect.Max)) - Brush.ToScreen.Origin;
+        Size = {std::max(std::abs(diagonal.X), 1.0f), std::max(std::abs(diagonal.Y), 1.0f)};
+    }
+
+    Paint Brush;
+    Vec2 Size;
+    bool OnPixels;
+};
+
+void DrawList::BeginFrame(Vec2 screenSize) {
+    _clips.assign(1, {{}, screenSize});
+    _wedge.reset();
+    _previousScales = _scales;
+    _scales.clear();
+    _batcher.BeginFrame(screenSize);
+}
+
+void DrawList::EndFrame() {
+    _batcher.EndFrame();
+}
+
+void DrawList::AddSprite(const Sprite& sprite, const Rect& rect, const Paint& paint, const Rect& part) {
+    if (!IsWorthDrawing(rect, paint) || part.IsEmpty())
+        return;
+    if (!sprite)
+        return AddPlain(rect, paint);
+
+    const Vec2 shown = rect.Size() * ScaleOf(paint.ToScreen);
+    const Vec2 whole = Divide(shown, part.Size());
+    const Vec2 stretch = Divide(whole, sprite.GetSize());
+    const Frame frame(rect, paint, LandsOnPixels(paint, stretch.X + stretch.Y));
+    const Raster raster = Fetch(sprite, whole, frame);
+    Rect source{part.Min * raster.Size, part.Max * raster.Size};
+    Vec2 size = shown;
+    if (frame.OnPixels) {
+        size = RoundUp(shown);
+        if (raster.Size == RoundUp(whole)) {
+            const Vec2 spare = raster.Size - size;
+            const Vec2 first = Round(source.Min);
+            source.Min = {std::min(first.X, spare.X), std::min(first.Y, spare.Y)};
+            source.Max = source.Min + size;
+        }
+    }
+    AddPatch(raster, source, {{}, size}, frame.Brush);
+}
+
+void DrawList::AddSliced(const Sprite& sprite, const Rect& rect, const Paint& paint, float borderScale) {
+    const Margins slice = sprite.GetSlice();
+    if (slice == Margins() || borderScale <= 0)
+        return AddSprite(sprite, rect, paint);
+    if (!IsWorthDrawing(rect, paint))
+        return;
+
+    const Vec2 authored = sprite.GetSize();
+    const Vec2 scale = ScaleOf(paint.ToScreen) * FitBorders(slice, rect.Size(), borderScale);
+    const Frame frame(rect, paint, LandsOnPixels(paint, scale.X + scale.Y));
+    const Vec2 natural = frame.OnPixels ? RoundUp(authored * scale) : authored * scale;
+    const Raster raster = Fetch(sprite, natural, frame);
+    const Slices x =
+        SliceAxis(slice.Left / authored.X, slice.Right / authored.X, raster.Size.X, natural.X, frame.Size.X);
+    const Slices y =
+        SliceAxis(slice.Bottom / authored.Y, slice.Top / authored.Y, raster.Size.Y, natural.Y, frame.Size.Y);
+    for (size_t row = 0; row < 3; ++row) {
+        for (size_t column = 0; column < 3; ++column) {
+            AddPatch(raster, {{x.Source[column], y.Source[row]}, {x.Source[column + 1], y.Source[row + 1]}},
+                     {{x.Target[column], y.Target[row]}, {x.Target[column + 1], y.Target[row + 1]}}, frame.Brush);
+        }
+    }
+}
+
+void DrawList::AddTiled(const Sprite& sprite, const Rect& rect, const Paint& paint, Vec2 tileSize) {
+    constexpr float SmallestTile = 2;
+    const Vec2 tile = tileSize * ScaleOf(paint.ToScreen);
+    if (!sprite || tile.X < SmallestTile || tile.Y < SmallestTile)
+        return AddSprite(sprite, rect, paint);
+    if (!IsWorthDrawing(rect, paint))
+        return;
+
+    const Frame frame(rect, paint, LandsOnPixels(paint, tile.X + tile.Y));
+    const Raster raster = Fetch(sprite, tile, frame);
+    // On whole pixels a tile is cut short by the fraction that it was rounded up, where stretching would blur it.
+    const Vec2 texelsPerPixel = Divide(raster.Size, frame.OnPixels ? RoundUp(tile) : tile);
+    const auto cornerOf = [&](int column, int row) {
+        const Vec2 corner = tile * Vec2{static_cast<float>(column), static_cast<float>(row)};
+        return frame.OnPixels ? Round(corner) : corner;
+    };
+    const Rect area{{}, frame.Size};
+    const Rect seen = frame.Brush.ToScreen.Inverse().Apply(_clips.back()).Intersection(area);
+    for (int row = ToInt(seen.Min.Y / tile.Y); row <= ToInt(seen.Max.Y / tile.Y); ++row) {
+        for (int column = ToInt(seen.Min.X / tile.X); column <= ToInt(seen.Max.X / tile.X); ++column) {
+            const Rect place = Rect{cornerOf(column, row), cornerOf(column + 1, row + 1)}.Intersection(area);
+            AddPatch(raster, {{}, place.Size() * texelsPerPixel}, place, frame.Brush);
+        }
+    }
+}
+
+void DrawList::PushClip(const Rect& pixels) {
+    _clips.push_back(_clips.back().Intersection({Round(pixels.Min), Round(pixels.Max)}));
+}
+
+void DrawList::PopClip() {
+    _clips.pop_back();
+}
+
+bool DrawList::IsVisible(const Rect& pixels) const {
+    return !_clips.back().IsEmpty() && _clips.back().Overlaps(pixels);
+}
+
+bool DrawList::LandsOnPixels(const Paint& paint, float scale) {
+    if (!paint.Snap || !IsUpright(paint.ToScreen))
+        return false;
+    if (_settling == Settling::AtOnce)
+        return true;
+    if (const auto place = std::ranges::lower_bound(_scales, scale); place == _scales.end() || *place != scale)
+        _scales.insert(place, scale);
+    return std::ranges::binary_search(_previousScales, scale);
+}
+
+float DrawList::FilteredSize(float pixels) {
+    constexpr float StepsPerDoubling = 2;
+    constexpr float Smallest = 16;
+    // Filtering blurs by a texel, so small things get finer texels than pixels. For large ones that costs too much.
+    constexpr float LargestOversampled = 256;
+    const float step = std::log2(std::max(pixels, Smallest)) * StepsPerDoubling;
+    return std::exp2((std::round(step) + (pixels < LargestOversampled ? 1.0f : 0.0f)) / StepsPerDoubling);
+}
+
+void DrawList::AddPatch(const Raster& raster, const Rect& source, const Rect& rect, const Paint& paint) {
+    const Rect bounds = paint.ToScreen.Apply(rect);
+    if (rect.IsEmpty() || !IsVisible(bounds))
+        return;
+
+    Polygon polygon;
+    polygon.Tint = paint.Grey ? ToGrey(ToPixel(paint.Tint)) : ToPixel(paint.Tint);
+    const auto cornersOf = [](const Rect& box) {
+        return std::array{box.Min, Vec2{box.Max.X, box.Min.Y}, box.Max, Vec2{box.Min.X, box.Max.Y}};
+    };
+    const auto texels = cornersOf(source);
+    for (size_t index = 0; const Vec2 corner : cornersOf(rect))
+        polygon.Corners[polygon.CornerCount++] = {paint.ToScreen.Apply(corner), raster.TexelAt(texels[index++])};
+
+    // Cutting the shapes themselves lets a clip stay in the same batch.
+    if (const Rect& clip = _clips.back(); !clip.Contains(bounds.Min) || !clip.Contains(bounds.Max)) {
+        for (const HalfPlane& side :
+             {HalfPlane{clip.Min, {1, 0}}, {clip.Min, {0, 1}}, {clip.Max, {-1, 0}}, {clip.Max, {0, -1}}})
+            Cut(polygon, side);
+    }
+    if (_wedge) {
+        Cut(polygon, {_wedge->Tip, {_wedge->From.Y, -_wedge->From.X}});
+        Cut(polygon, {_wedge->Tip, {-_wedge->To.Y, _wedge->To.X}});
+    }
+    _batcher.Add(*raster.Sheet, polygon);
+}
+
+bool DrawList::IsWorthDrawing(const Rect& rect, const Paint& paint) const {
+    const float area = rect.Width() * rect.Height() * std::abs(paint.ToScreen.Determinant());
+    return paint.Tint.A > 0 && !rect.IsEmpty() && area > Noise && IsVisible(paint.ToScreen.Apply(rect));
+}
+
+void DrawList::AddPlain(const Rect& rect, const Paint& paint) {
+    const Frame frame(rect, paint, paint.Snap && IsUpright(paint.ToScreen));
+    AddPatch(_batcher.GetWhite(), {}, {{}, frame.Size}, frame.Brush);
+}
+
+Raster DrawList::Fetch(const Sprite& sprite, Vec2 pixels, const Frame& frame) {
+    const Vec2 size = RoundUp(frame.OnPixels ? pixels : Vec2{FilteredSize(pixels.X), FilteredSize(pixels.Y)});
+    const int width = ToInt(std::clamp(size.X, 1.0f, LargestRaster));
+    const int height = ToInt(std::clamp(size.Y, 1.0f, LargestRaster));
+    const bool grey = frame.Brush.Grey;
+    const Picture& picture = *sprite.GetPicture();
+    return _batcher.Fetch({picture.GetId(), {width, height, grey}}, [&] {
+        Bitmap bitmap = picture.Rasterise(width, height);
+        if (grey)
+            bitmap.TurnGrey();
+        return bitmap;
+    });
+}
+
+} // namespace tillside

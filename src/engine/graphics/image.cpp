@@ -1,0 +1,135 @@
+#include "engine/graphics/image.h"
+
+#include "engine/base/numbers.h"
+#include "engine/canvas/layout.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace tillside {
+namespace {
+
+// The part of `rect` that a straight fill covers.
+Rect FilledPart(const Rect& rect, FillFrom from, float amount) {
+    switch (from) {
+    case FillFrom::Left: return {rect.Min, rect.At({amount, 1})};
+    case FillFrom::Right: return {rect.At({1 - amount, 0}), rect.Max};
+    case FillFrom::Bottom: return {rect.Min, rect.At({1, amount})};
+    case FillFrom::Top: return {rect.At({0, 1 - amount}), rect.Max};
+    case FillFrom::Radial: break;
+    }
+    return rect;
+}
+
+// Where a clock's hand points after so many turns.
+Vec2 ClockHand(float turns) {
+    const float angle = Radians(turns * 360);
+    return {std::sin(angle), std::cos(angle)};
+}
+
+} // namespace
+
+REGISTER_COMPONENT(Image);
+
+void Image::SetSprite(Sprite sprite) {
+    const bool resized = sprite.GetSize() != _sprite.GetSize();
+    _sprite = std::move(sprite);
+    if (resized)
+        Layout::Invalidate(GetNode());
+}
+
+void Image::SetNativeSize() {
+    if (_sprite)
+        GetNode().SetSize(_sprite.GetSize());
+}
+
+void Image::SetFill(float amount) {
+    _fill = Clamp01(amount);
+}
+
+float Image::GetPreferredWidth() {
+    return _sprite.GetSize().X;
+}
+
+float Image::GetPreferredHeight() {
+    return _sprite.GetSize().Y;
+}
+
+void Image::Draw(DrawList& list, const Paint& paint) {
+    Paint own = paint;
+    own.Tint = paint.Tint * GetColor();
+    own.Grey = paint.Grey || _grey;
+    const Rect rect = GetDrawnRect();
+    if (_fill <= 0 || rect.IsEmpty())
+        return;
+    if (_fill >= 1)
+        DrawWhole(list, rect, own);
+    else if (_fillFrom == FillFrom::Radial)
+        DrawRadialFill(list, rect, own);
+    else
+        DrawStraightFill(list, rect, own);
+}
+
+ImageMode Image::GetMode() const {
+    if (!_sprite)
+        return ImageMode::Stretch;
+    if (_mode != ImageMode::Auto)
+        return _mode;
+    return _sprite.GetSlice() == Margins() ? ImageMode::Fit : ImageMode::Sliced;
+}
+
+Rect Image::GetDrawnRect() const {
+    const Rect rect = GetNode().GetRect();
+    if (GetMode() != ImageMode::Fit)
+        return rect;
+    const Vec2 size = _sprite.GetSize();
+    return Rect::Around(rect.Center(), size * std::min(rect.Width() / size.X, rect.Height() / size.Y));
+}
+
+void Image::DrawWhole(DrawList& list, const Rect& rect, const Paint& paint) const {
+    const Vec2 size = _sprite.GetSize();
+    switch (GetMode()) {
+    case ImageMode::Sliced: return list.AddSliced(_sprite, rect, paint, _borderScale);
+    case ImageMode::Tiled: return list.AddTiled(_sprite, rect, paint, size * _borderScale);
+    case ImageMode::Cover: {
+        const Vec2 scale{rect.Width() / size.X, rect.Height() / size.Y};
+        return list.AddSprite(_sprite, rect, paint, Rect::Around({0.5f, 0.5f}, scale / std::max(scale.X, scale.Y)));
+    }
+    default: return list.AddSprite(_sprite, rect, paint);
+    }
+}
+
+// A sliced bar keeps both of its ends for as long as they fit; anything else is cut off.
+void Image::DrawStraightFill(DrawList& list, const Rect& rect, const Paint& paint) const {
+    float drawn = _sprite ? 1 : _fill;
+    if (GetMode() == ImageMode::Sliced) {
+        const Margins slice = _sprite.GetSlice();
+        const bool across = _fillFrom == FillFrom::Left || _fillFrom == FillFrom::Right;
+        const float ends =
+            across ? (slice.Left + slice.Right) / rect.Width() : (slice.Top + slice.Bottom) / rect.Height();
+        drawn = Clamp01(std::max(_fill, ends * _borderScale));
+    }
+    list.PushClip(paint.ToScreen.Apply(FilledPart(rect, _fillFrom, _fill)));
+    DrawWhole(list, FilledPart(rect, _fillFrom, drawn), paint);
+    list.PopClip();
+}
+
+void Image::DrawRadialFill(DrawList& list, const Rect& rect, const Paint& paint) const {
+    constexpr float HalfTurn = 0.5f;
+    const Affine& map = paint.ToScreen;
+    for (const float start : {0.0f, HalfTurn}) {
+        if (start >= _fill)
+            break;
+        Vec2 from = map.ApplyToVector(ClockHand(start));
+        Vec2 to = map.ApplyToVector(ClockHand(std::min(_fill, start + HalfTurn)));
+        if (map.Determinant() < 0)
+            std::swap(from, to);
+        const Vec2 center = map.Apply(rect.Center());
+        // Between pixels, so that none lies on the line where the halves meet.
+        list.SetWedge(DrawList::Wedge{{std::round(center.X), std::round(center.Y)}, from, to});
+        DrawWhole(list, rect, paint);
+    }
+    list.SetWedge(std::nullopt);
+}
+
+} // namespace tillside

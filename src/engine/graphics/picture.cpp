@@ -1,0 +1,112 @@
+#include "engine/graphics/picture.h"
+
+#include "engine/assets/assets.h"
+#include "engine/base/log.h"
+#include "engine/graphics/native.h"
+#include "engine/graphics/raster.h"
+#include "engine/scene/fields.h"
+
+#include <librsvg/rsvg.h>
+
+#include <algorithm>
+
+namespace tillside {
+namespace {
+
+using Document = Owned<RsvgHandle, g_object_unref>;
+
+// Paints on a new bitmap in coordinates where `size` covers all of it.
+template <class Paint>
+Bitmap PaintScaled(Vec2 size, int width, int height, Paint paint) {
+    Bitmap bitmap(width, height);
+    const auto cairo = PaintOn(bitmap);
+    cairo_scale(cairo.get(), width / static_cast<double>(size.X), height / static_cast<double>(size.Y));
+    paint(cairo.get());
+    return bitmap;
+}
+
+class VectorPicture final : public Picture {
+public:
+    VectorPicture(std::string name, Shape shape, Document document)
+        : Picture(std::move(name), shape), _document(std::move(document)) {}
+
+    Bitmap Rasterise(int width, int height) const override {
+        const Vec2 size = GetShape().Size;
+        return PaintScaled(size, width, height, [&](cairo_t* cairo) {
+            const RsvgRectangle viewport{0, 0, size.X, size.Y};
+            if (!rsvg_handle_render_document(_document.get(), cairo, &viewport, nullptr))
+                LogError("The sprite {} can't be drawn at {} x {}", GetName(), width, height);
+        });
+    }
+
+private:
+    Document _document;
+};
+
+class PixelPicture final : public Picture {
+public:
+    PixelPicture(std::string name, Bitmap bitmap)
+        : Picture(std::move(name), {.Size = bitmap.GetSize()}), _bitmap(std::move(bitmap)) {}
+
+    Bitmap Rasterise(int width, int height) const override {
+        width = std::min(width, _bitmap.GetWidth());
+        height = std::min(height, _bitmap.GetHeight());
+        return PaintScaled(_bitmap.GetSize(), width, height, [&](cairo_t* cairo) {
+            cairo_set_source_surface(cairo, AsCairoSurface(_bitmap).get(), 0, 0);
+            cairo_pattern_set_extend(cairo_get_source(cairo), CAIRO_EXTEND_PAD);
+            cairo_paint(cairo);
+        });
+    }
+
+private:
+    Bitmap _bitmap;
+};
+
+Picture::Shape ReadShape(const Element& root) {
+    Picture::Shape shape;
+    FieldReader read(root);
+    read("width", shape.Size.X);
+    read("height", shape.Size.Y);
+    read("data-pivot", shape.Pivot);
+    read("data-slice", shape.Slice);
+    if (root.Tag != "svg" || shape.Size.X <= 0 || shape.Size.Y <= 0)
+        throw root.Place.Fail("a sprite is an <svg> with a width and a height");
+    const Margins& slice = shape.Slice;
+    if (std::min({slice.Left, slice.Top, slice.Right, slice.Bottom}) < 0 || slice.Left + slice.Right > shape.Size.X ||
+        slice.Top + slice.Bottom > shape.Size.Y)
+        throw root.Place.Fail("the slice borders don't fit into the sprite");
+    return shape;
+}
+
+Document LoadDocument(std::string_view svg, const SourcePlace& place) {
+    GError* failure = nullptr;
+    Document document(rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()), svg.size(), &failure));
+    if (const Owned<GError, g_error_free> error{failure})
+        throw place.Fail(error->message);
+    return document;
+}
+
+void Recolor(RsvgHandle& document, std::string_view color) {
+    const std::string style = fmt::format("svg {{ color: {} !important; }}", color);
+    rsvg_handle_set_stylesheet(&document, reinterpret_cast<const guint8*>(style.data()), style.size(), nullptr);
+}
+
+} // namespace
+
+Picture::Picture(std::string name, Shape shape) : _name(std::move(name)), _shape(shape), _id(NewRasterSource()) {}
+
+std::shared_ptr<Picture> Picture::FromSvg(const Asset& asset, std::string_view color) {
+    const std::string svg = Assets::Current().Read(asset);
+    const Element root = ParseXml(svg, asset.Path);
+    const Shape shape = ReadShape(root);
+    Document document = LoadDocument(svg, root.Place);
+    if (!color.empty())
+        Recolor(*document, color);
+    return std::make_shared<VectorPicture>(asset.Name + std::string(color), shape, std::move(document));
+}
+
+std::shared_ptr<Picture> Picture::FromBitmap(Bitmap bitmap, std::string name) {
+    return std::make_shared<PixelPicture>(std::move(name), std::move(bitmap));
+}
+
+} // namespace tillside

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/graphics/bitmap.h"
+
+#include <memory>
+
+namespace tillside {
+
+struct Asset;
+
+// What a Sprite shows, which can be turned into pixels at any size.
+class Picture {
+public:
+    struct Shape {
+        Vec2 Size;
+        Vec2 Pivot{0.5f, 0.5f};
+        Margins Slice;
+    };
+
+    // `color` is "#rrggbb" for the file's currentColor, or empty. Throws Error, with file and line, for a bad file.
+    static std::shared_ptr<Picture> FromSvg(const Asset& asset, std::string_view color);
+    static std::shared_ptr<Picture> FromBitmap(Bitmap bitmap, std::string name);
+    virtual ~Picture() = default;
+
+    const std::string& GetName() const { return _name; }
+    const Shape& GetShape() const { return _shape; }
+    // No other picture has it, even after this one is gone.
+    uint64_t GetId() const { return _id; }
+
+    // May come out smaller than asked for, when there is no more detail to show.
+    virtual Bitmap Rasterise(int width, int height) const = 0;
+
+protected:
+    Picture(std::string name, Shape shape);
+
+private:
+    std::string _name;
+    Shape _shape;
+    uint64_t _id;
+};
+
+} // namespace tillside

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/base/geometry.h"
+
+#include <array>
+#include <cstdint>
+
+namespace tillside {
+
+class Texture;
+
+// Names one rendering of a picture or a glyph.
+struct RasterKey {
+    // From NewRasterSource.
+    uint64_t Source = 0;
+    // Whatever tells that source's renderings apart, such as their sizes.
+    std::array<int, 4> Variant{};
+
+    bool operator==(const RasterKey&) const = default;
+};
+
+// A number that was never given out before.
+uint64_t NewRasterSource();
+
+// Where a rendering lies in a texture. It holds until the next one is added.
+struct Raster {
+    Texture* Sheet = nullptr;
+    // The upper left corner, in texels from the texture's.
+    Vec2 Corner;
+    Vec2 Size;
+
+    // The texel at a point measured from the rendering's lower left corner.
+    Vec2 TexelAt(Vec2 point) const { return Corner + Vec2{point.X, Size.Y - point.Y}; }
+};
+
+} // namespace tillside

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "engine/graphics/bitmap.h"
+
+#include <array>
+#include <memory>
+#include <span>
+
+struct SDL_Window;
+
+namespace tillside {
+
+// Pixels that a Renderer can draw from.
+class Texture {
+public:
+    virtual ~Texture() = default;
+    virtual void Write(const Bitmap& bitmap, int left, int top) = 0;
+};
+
+struct Vertex {
+    // In Screen pixels.
+    Vec2 Position;
+    Vec2 Texel;
+};
+
+// A convex piece of a texture, evenly tinted.
+struct Polygon {
+    // A rectangle gains at most one corner from each side of a clip and of a wedge.
+    static constexpr size_t MostCorners = 12;
+
+    std::array<Vertex, MostCorners> Corners;
+    size_t CornerCount = 0;
+    Pixel Tint = WhitePixel;
+
+    std::span<const Vertex> GetCorners() const { return {Corners.data(), CornerCount}; }
+};
+
+// Fills textured polygons, with bilinear filtering.
+class Renderer {
+public:
+    // Null when the window has no graphics card behind it.
+    static std::unique_ptr<Renderer> CreateAccelerated(SDL_Window& window);
+    // Draws with the processor; without a window, only into memory.
+    static std::unique_ptr<Renderer> CreateSoftware(SDL_Window* window);
+    virtual ~Renderer() = default;
+
+    virtual std::unique_ptr<Texture> CreateTexture(int width, int height) = 0;
+
+    // Blacks out the window. `picture` is where to draw, in pixels from the window's upper left corner.
+    virtual void BeginFrame(const Rect& picture) = 0;
+    virtual void Draw(Texture& texture, std::span<const Polygon> polygons) = 0;
+    virtual Bitmap ReadPicture() = 0;
+    virtual void Present() = 0;
+};
+
+} // namespace tillside

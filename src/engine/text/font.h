@@ -1,0 +1,9 @@
+#pragma once
+
+#include "engine/data/reflect.h"
+
+namespace tillside {
+
+ENUM(Font, Black, Bold, Title);
+
+} // namespace tillside

@@ -1,0 +1,179 @@
+#include "engine/text/text.h"
+
+#include "engine/base/numbers.h"
+#include "engine/canvas/layout.h"
+#include "engine/graphics/batcher.h"
+#include "engine/text/paragraph.h"
+#include "engine/text/typeface.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace tillside {
+namespace {
+
+// Sizes and positions within a pixel are rounded to these, so that the atlas holds few variants of a glyph.
+constexpr float SizeSteps = 8;
+constexpr float PhaseSteps = 3;
+constexpr float LargestEmPixels = 1024;
+
+// Draws the letters of one text.
+class GlyphPainter {
+public:
+    GlyphPainter(DrawList& list, const Paint& paint)
+        : _list(list),
+          _paint(paint),
+          _pixelsPerUnit(std::max(paint.ToScreen.XAxis.Length(), paint.ToScreen.YAxis.Length())),
+          _onPixels(IsUndistorted(paint.ToScreen) && list.LandsOnPixels(paint, _pixelsPerUnit)) {}
+
+    // With an outline, the letter is drawn that much fatter.
+    void Draw(const Glyph& glyph, Color color, float outline) const {
+        const float emPixels = glyph.Size * _pixelsPerUnit;
+        if (!glyph.Face || emPixels < 1)
+            return;
+        const bool onPixels = _onPixels && emPixels <= LargestEmPixels;
+        const float rasterEm = onPixels ? emPixels : std::min(DrawList::FilteredSize(emPixels), LargestEmPixels);
+
+        Paint paint = _paint;
+        paint.Tint = _paint.Tint * color;
+        int phase = 0;
+        if (onPixels) {
+            const Vec2 origin = _paint.ToScreen.Apply(glyph.Position + glyph.Offset);
+            const float steps = std::round(origin.X * PhaseSteps);
+            paint.ToScreen = {.Origin = {std::floor(steps / PhaseSteps), std::round(origin.Y)}};
+            phase = ToInt(steps - paint.ToScreen.Origin.X * PhaseSteps);
+        } else {
+            const float unitsPerTexel = glyph.Size / rasterEm;
+            paint.ToScreen =
+                _paint.ToScreen * Affine::From(glyph.Position + glyph.Offset, 0, {unitsPerTexel, unitsPerTexel});
+        }
+        Stamp(glyph, RoundToInt(rasterEm * SizeSteps), RoundToInt(outline / glyph.Size * rasterEm * SizeSteps), phase,
+              paint);
+    }
+
+private:
+    static bool IsUndistorted(const Affine& map) {
+        constexpr float Tolerance = 0.002f;
+        return map.XAxis.X > 0 && std::abs(map.XAxis.X - map.YAxis.Y) < map.XAxis.X * Tolerance;
+    }
+
+    void Stamp(const Glyph& glyph, int emSteps, int outlineSteps, int phase, const Paint& paint) const {
+        const Typeface::Pen pen{static_cast<float>(emSteps) / SizeSteps, static_cast<float>(outlineSteps) / SizeSteps,
+                                static_cast<float>(phase) / PhaseSteps};
+        const Rect bounds = glyph.Face->GetPixelBounds(glyph.Index, pen);
+        if (bounds.IsEmpty() || !_list.IsVisible(paint.ToScreen.Apply(bounds)))
+            return;
+        const RasterKey key{glyph.Face->GetId(), {static_cast<int>(glyph.Index), emSteps, outlineSteps, phase}};
+        const Raster raster = _list.GetBatcher().Fetch(key, [&] { return glyph.Face->Rasterise(glyph.Index, pen); });
+        _list.AddPatch(raster, {{}, raster.Size}, bounds, paint);
+    }
+
+    DrawList& _list;
+    Paint _paint;
+    float _pixelsPerUnit;
+    bool _onPixels;
+};
+
+} // namespace
+
+REGISTER_COMPONENT(Text);
+
+Text::Text() = default;
+Text::~Text() = default;
+
+void Text::SetText(std::string_view text) {
+    if (text == _text)
+        return;
+    _text = text;
+    Invalidate();
+}
+
+void Text::SetFontSize(float size) {
+    if (std::exchange(_fontSize, size) != size)
+        Invalidate();
+}
+
+void Text::SetTagsEnabled(bool enabled) {
+    if (std::exchange(_tags, enabled) != enabled)
+        Invalidate();
+}
+
+int Text::GetGlyphCount() {
+    return static_cast<int>(Shaped().GetGlyphs().size());
+}
+
+float Text::GetFittedFontSize() {
+    Arranged();
+    return _fontSize * _shrink;
+}
+
+float Text::GetCaretX(int glyphsBefore) {
+    const std::span<const Glyph> glyphs = Arranged().GetGlyphs();
+    if (glyphs.empty())
+        return GetNode().GetRect().At(Fractions(_align)).X;
+    if (glyphsBefore >= std::ssize(glyphs))
+        return (glyphs.back().Position.X + glyphs.back().Advance) * _shrink;
+    return glyphs[static_cast<size_t>(std::max(glyphsBefore, 0))].Position.X * _shrink;
+}
+
+float Text::GetPreferredWidth() {
+    return Shaped().Measure({}, false).Size.X;
+}
+
+float Text::GetPreferredHeight() {
+    return Shaped().Measure({_wrap ? GetNode().GetSize().X : 0, 0}, _wrap).Size.Y;
+}
+
+void Text::Draw(DrawList& list, const Paint& paint) {
+    const Rect rect = GetNode().GetRect();
+    const Rect reach = Rect::Around(rect.Center(), rect.Size() + Vec2{_fontSize, _fontSize});
+    if (_text.empty() || paint.Tint.A * GetAlpha() <= 0 ||
+        (!rect.IsEmpty() && !list.IsVisible(paint.ToScreen.Apply(reach))))
+        return;
+
+    std::span<const Glyph> glyphs = Arranged().GetGlyphs();
+    if (_visibleGlyphs >= 0 && _visibleGlyphs < std::ssize(glyphs))
+        glyphs = glyphs.first(static_cast<size_t>(_visibleGlyphs));
+    Paint own = paint;
+    own.ToScreen = paint.ToScreen * Affine::From({}, 0, {_shrink, _shrink});
+    own.Tint.A *= GetAlpha();
+
+    // All outlines first, so that none cuts into the letter before it.
+    const GlyphPainter painter(list, own);
+    if (_outline > 0) {
+        for (const Glyph& glyph : glyphs)
+            painter.Draw(glyph, _outlineColor, _outline);
+    }
+    for (const Glyph& glyph : glyphs) {
+        if (glyph.Picture) {
+            const Rect place = glyph.GetPictureRect();
+            list.AddSprite(glyph.Picture, {place.Min + glyph.Position, place.Max + glyph.Position}, own);
+        } else {
+            painter.Draw(glyph, glyph.Style.Over(GetColor().WithAlpha(1)), 0);
+        }
+    }
+}
+
+void Text::Invalidate() {
+    _paragraph.reset();
+    _arrangedIn.reset();
+    Layout::Invalidate(GetNode());
+}
+
+Paragraph& Text::Shaped() {
+    if (!_paragraph) {
+        const auto spans = _tags ? ParseMarkup(_text) : std::vector{TextSpan{.Characters = DecodeUtf8(_text)}};
+        _paragraph = std::make_unique<Paragraph>(spans, _font, _fontSize, _outline);
+    }
+    return *_paragraph;
+}
+
+const Paragraph& Text::Arranged() {
+    if (const Rect rect = GetNode().GetRect(); _arrangedIn != rect) {
+        _shrink = Shaped().Arrange(rect, _wrap, Fractions(_align));
+        _arrangedIn = rect;
+    }
+    return *_paragraph;
+}
+
+} // namespace tillside

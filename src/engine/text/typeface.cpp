@@ -1,0 +1,180 @@
+#include "engine/text/typeface.h"
+
+#include "engine/base/app_state.h"
+#include "engine/base/error.h"
+#include "engine/base/numbers.h"
+#include "engine/graphics/native.h"
+#include "engine/graphics/raster.h"
+#include "engine/storage/files.h"
+
+#include <cairo.h>
+#include <freetype/freetype.h>
+#include <freetype/ftoutln.h>
+#include <hb.h>
+
+#include <array>
+#include <cmath>
+
+namespace tillside {
+namespace {
+
+// In the order of Font.
+struct Typefaces {
+    std::array<Typeface, 3> All{Typeface("lato/Lato-Black.ttf", "fonts-lato"),
+                                Typeface("lato/Lato-Bold.ttf", "fonts-lato"),
+                                Typeface("comfortaa/Comfortaa-Bold.ttf", "fonts-comfortaa")};
+};
+
+std::string FindFontFile(std::string_view file, std::string_view package) {
+    for (const std::string_view folder : {"/usr/share/fonts/truetype", "/usr/local/share/fonts", "/usr/share/fonts"}) {
+        if (std::string path = fmt::format("{}/{}", folder, file); FileExists(path))
+            return path;
+    }
+    throw Error("The font {} is missing: install {}", file, package);
+}
+
+struct Point {
+    Point(const FT_Vector* vector) : X(static_cast<double>(vector->x)), Y(static_cast<double>(vector->y)) {}
+    double X;
+    double Y;
+};
+
+int MoveTo(const FT_Vector* target, void* cairo) {
+    const Point to = target;
+    cairo_move_to(static_cast<cairo_t*>(cairo), to.X, to.Y);
+    return 0;
+}
+
+int LineTo(const FT_Vector* target, void* cairo) {
+    const Point to = target;
+    cairo_line_to(static_cast<cairo_t*>(cairo), to.X, to.Y);
+    return 0;
+}
+
+int ConicTo(const FT_Vector* control, const FT_Vector* target, void* cairo) {
+    const Point via = control;
+    const Point to = target;
+    double x = 0;
+    double y = 0;
+    cairo_get_current_point(static_cast<cairo_t*>(cairo), &x, &y);
+    cairo_curve_to(static_cast<cairo_t*>(cairo), (x + 2 * via.X) / 3, (y + 2 * via.Y) / 3, (to.X + 2 * via.X) / 3,
+                   (to.Y + 2 * via.Y) / 3, to.X, to.Y);
+    return 0;
+}
+
+int CubicTo(const FT_Vector* firstControl, const FT_Vector* secondControl, const FT_Vector* target, void* cairo) {
+    const Point first = firstControl;
+    const Point second = secondControl;
+    const Point to = target;
+    cairo_curve_to(static_cast<cairo_t*>(cairo), first.X, first.Y, second.X, second.Y, to.X, to.Y);
+    return 0;
+}
+
+} // namespace
+
+struct Typeface::Handles {
+    Owned<FT_LibraryRec_, FT_Done_FreeType> Library;
+    Owned<FT_FaceRec_, FT_Done_Face> Outlines;
+    Owned<hb_font_t, hb_font_destroy> Shaper;
+    float EmsPerUnit = 0;
+};
+
+const Typeface& Typeface::For(Font font, char32_t character) {
+    const auto& all = AppState<Typefaces>().All;
+    const Typeface& own = all[static_cast<size_t>(font)];
+    if (own.Has(character))
+        return own;
+    for (const Typeface& other : all) {
+        if (other.Has(character))
+            return other;
+    }
+    return own;
+}
+
+Typeface::Typeface(std::string_view file, std::string_view package)
+    : _handles(std::make_unique<Handles>()), _id(NewRasterSource()) {
+    const std::string path = FindFontFile(file, package);
+    FT_Library library = nullptr;
+    FT_Init_FreeType(&library);
+    _handles->Library.reset(library);
+    FT_Face outlines = nullptr;
+    if (FT_New_Face(library, path.c_str(), 0, &outlines) != 0)
+        throw Error("The font {} is damaged: install {} again", path, package);
+    _handles->Outlines.reset(outlines);
+    _handles->EmsPerUnit = 1.0f / outlines->units_per_EM;
+
+    const Owned<hb_blob_t, hb_blob_destroy> blob(hb_blob_create_from_file(path.c_str()));
+    const Owned<hb_face_t, hb_face_destroy> face(hb_face_create(blob.get(), 0));
+    _handles->Shaper.reset(hb_font_create(face.get()));
+}
+
+Typeface::~Typeface() = default;
+
+bool Typeface::Has(char32_t character) const {
+    hb_codepoint_t glyph = 0;
+    return hb_font_get_nominal_glyph(_handles->Shaper.get(), character, &glyph);
+}
+
+std::vector<Typeface::ShapedGlyph> Typeface::Shape(std::u32string_view run) const {
+    const Owned<hb_buffer_t, hb_buffer_destroy> buffer(hb_buffer_create());
+    const int length = static_cast<int>(run.size());
+    hb_buffer_add_utf32(buffer.get(), reinterpret_cast<const uint32_t*>(run.data()), length, 0, length);
+    hb_buffer_set_direction(buffer.get(), HB_DIRECTION_LTR);
+    hb_buffer_set_language(buffer.get(), hb_language_from_string("und", -1));
+    hb_buffer_guess_segment_properties(buffer.get());
+    // A typewriter and a caret count letters, so none may merge.
+    const hb_feature_t noLigatures{HB_TAG('l', 'i', 'g', 'a'), 0, HB_FEATURE_GLOBAL_START, HB_FEATURE_GLOBAL_END};
+    hb_shape(_handles->Shaper.get(), buffer.get(), &noLigatures, 1);
+
+    unsigned count = 0;
+    const hb_glyph_info_t* infos = hb_buffer_get_glyph_infos(buffer.get(), &count);
+    const hb_glyph_position_t* places = hb_buffer_get_glyph_positions(buffer.get(), nullptr);
+    const auto ems = [this](int units) { return static_cast<float>(units) * _handles->EmsPerUnit; };
+    std::vector<ShapedGlyph> glyphs;
+    glyphs.reserve(count);
+    for (unsigned index = 0; index < count; ++index) {
+        const hb_glyph_position_t& place = places[index];
+        glyphs.push_back({infos[index].codepoint, infos[index].cluster, ems(place.x_advance),
+                          Vec2{ems(place.x_offset), ems(place.y_offset)}});
+    }
+    return glyphs;
+}
+
+Rect Typeface::GetPixelBounds(uint32_t glyph, const Pen& pen) const {
+    hb_glyph_extents_t box{};
+    if (!hb_font_get_glyph_extents(_handles->Shaper.get(), glyph, &box) || box.width == 0)
+        return {};
+    const auto pixels = [&](int units) { return static_cast<float>(units) * _handles->EmsPerUnit * pen.EmPixels; };
+    const float margin = pen.OutlinePixels + 1;
+    return {
+        {std::floor(pixels(box.x_bearing) + pen.Phase - margin),
+         std::floor(pixels(box.y_bearing + box.height) - margin)},
+        {std::ceil(pixels(box.x_bearing + box.width) + pen.Phase + margin), std::ceil(pixels(box.y_bearing) + margin)}};
+}
+
+Bitmap Typeface::Rasterise(uint32_t glyph, const Pen& pen) const {
+    const Rect bounds = GetPixelBounds(glyph, pen);
+    Bitmap bitmap(ToInt(bounds.Width()), ToInt(bounds.Height()));
+    FT_Face face = _handles->Outlines.get();
+    if (FT_Load_Glyph(face, glyph, FT_LOAD_NO_SCALE) != 0)
+        return bitmap;
+
+    const auto context = PaintOn(bitmap);
+    cairo_t* cairo = context.get();
+    const float scale = pen.EmPixels * _handles->EmsPerUnit;
+    cairo_translate(cairo, pen.Phase - bounds.Min.X, bounds.Max.Y);
+    cairo_scale(cairo, scale, -scale);
+    const FT_Outline_Funcs trace{MoveTo, LineTo, ConicTo, CubicTo, 0, 0};
+    FT_Outline_Decompose(&face->glyph->outline, &trace, cairo);
+    cairo_set_source_rgb(cairo, 1, 1, 1);
+    cairo_fill_preserve(cairo);
+    if (pen.OutlinePixels > 0) {
+        cairo_set_line_width(cairo, 2 * pen.OutlinePixels / scale);
+        cairo_set_line_join(cairo, CAIRO_LINE_JOIN_ROUND);
+        cairo_set_line_cap(cairo, CAIRO_LINE_CAP_ROUND);
+        cairo_stroke(cairo);
+    }
+    return bitmap;
+}
+
+} // namespace tillside

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "engine/graphics/bitmap.h"
+#include "engine/text/font.h"
+
+#include <memory>
+
+namespace tillside {
+
+// One font file. Lengths are in ems unless they are called pixels.
+class Typeface {
+public:
+    // The font's own face, or the first other one that has the character.
+    static const Typeface& For(Font font, char32_t character);
+
+    // `file` is below one of the system's font folders. Throws Error, naming the package, when it isn't there.
+    Typeface(std::string_view file, std::string_view package);
+    ~Typeface();
+
+    // Tells its glyphs from others in the atlas.
+    uint64_t GetId() const { return _id; }
+
+    struct ShapedGlyph {
+        uint32_t Index;
+        // The position of its character in the run.
+        size_t Character;
+        float Advance;
+        Vec2 Offset;
+    };
+    std::vector<ShapedGlyph> Shape(std::u32string_view run) const;
+
+    // How a glyph is turned into pixels.
+    struct Pen {
+        float EmPixels;
+        float OutlinePixels;
+        // How far right of a whole pixel its origin lies.
+        float Phase;
+    };
+    // The whole pixels that the glyph touches, from its origin, with a clear margin. Empty for a blank.
+    Rect GetPixelBounds(uint32_t glyph, const Pen& pen) const;
+    // White, and as large as those bounds.
+    Bitmap Rasterise(uint32_t glyph, const Pen& pen) const;
+
+private:
+    struct Handles;
+
+    bool Has(char32_t character) const;
+
+    std::unique_ptr<Handles> _handles;
+    uint64_t _id;
+};
+
+} // namespace tillside
