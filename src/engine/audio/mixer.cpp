@@ -11,10 +11,10 @@
 namespace tillside {
 namespace {
 
-constexpr int SampleRate = 44100;
-// All of our sounds are mono, and they are kept in memory in the mixer's format.
+// Sounds are kept in memory in the mixer's format, so it is no richer than that of our files.
+constexpr int SampleRate = 22050;
 constexpr int Speakers = 1;
-constexpr int BufferSamples = 1024;
+constexpr int BufferSamples = 512;
 constexpr int Channels = 32;
 constexpr int AllChannels = -1;
 constexpr int AnyGroup = -1;
