@@ -1,0 +1,72 @@
+#pragma once
+
+#include "core/scene/base_view.h"
+#include "core/vocabulary/game_play_element.h"
+#include "engine/scene/fields.h"
+#include "engine/scene/ref.h"
+
+#include <vector>
+
+namespace tillside {
+
+class SceneEnvironmentView;
+
+// Each size is half the height of the view, in world units.
+struct CameraScaleConfig {
+    float MinCamSize = 0;
+    float MaxCamSize = 0;
+    float DefaultCamSize = 0;
+    float StartCamSize = 0;
+
+    RECORD(MinCamSize, MaxCamSize, DefaultCamSize, StartCamSize)
+};
+
+ENUM(EnvironmentType, Character = 0, Car = 1);
+
+// How many passers-by or cars a level keeps: from MinCount up to but not including MaxCount.
+struct Environments {
+    int MinCount = 0;
+    int MaxCount = 0;
+    tillside::EnvironmentType EnvironmentType{};
+
+    RECORD(MinCount, MaxCount, EnvironmentType)
+};
+
+// A level's own settings for the camera, the street and the tips.
+class LevelViewConfig final : public Component {
+public:
+    LevelViewConfig();
+
+    // Where the camera's centre may be, and the margin inside that at which a fling ends.
+    Rect GetBounds() const { return {_boundsMin->GetLocalPosition().XY(), _boundsMax->GetLocalPosition().XY()}; }
+    float GetDeltaBounds() const { return _deltaBounds; }
+    // Where the camera starts. It returns to this X after every focus.
+    Vec3 GetDefaultPos() const { return _defaultPos; }
+    const CameraScaleConfig& GetScaleConfig() const { return _cameraMobileScaleConfig; }
+    float GetStartSize() const;
+
+    int GetMaxCashTipsCount() const { return _maxCashTipsCount; }
+    // The part of the HUD that flying icons aim at, when they are meant for `element`.
+    GamePlayElement GetResBubbleDestinationElement(GamePlayElement element) const { return element; }
+
+    // Null for a level without that kind of traffic.
+    const Environments* FindEnvironments(EnvironmentType type) const;
+    // Makes the scenery.
+    void CreateEnvironment();
+
+    FIELDS(Component, _defaultPos, _cameraMobileScaleConfig, _maxCashTipsCount, _deltaBounds, _zoomCamOnStartLevel,
+           _environmentViews, _environmentView)
+
+private:
+    Ref<Node> _boundsMin{this, "BoundsMin"};
+    Ref<Node> _boundsMax{this, "BoundsMax"};
+    Vec3 _defaultPos;
+    CameraScaleConfig _cameraMobileScaleConfig;
+    int _maxCashTipsCount = 4;
+    float _deltaBounds = 0.5f;
+    bool _zoomCamOnStartLevel = true;
+    std::vector<Environments> _environmentViews;
+    Handle<SceneEnvironmentView> _environmentView;
+};
+
+} // namespace tillside
