@@ -2,8 +2,7 @@
 
 #include "core/loading/loading_system.h"
 #include "engine/engine.h"
-#include "engine/frame/time.h"
-#include "engine/frame/wait.h"
+#include "engine/platform/clock.h"
 #include "online/saves/save_system.h"
 #include "online/server/server_system.h"
 
@@ -13,9 +12,9 @@ REGISTER_COMPONENT(ConfirmAppExitWindow);
 
 namespace {
 
-constexpr float QuitDelaySeconds = 1;
+constexpr double QuitDelaySeconds = 1;
 // How much longer an unfinished upload or level change may hold the exit up.
-constexpr float PatienceSeconds = 5;
+constexpr double PatienceSeconds = 5;
 
 } // namespace
 
@@ -28,28 +27,27 @@ void ConfirmAppExitWindow::Init() {
 }
 
 void ConfirmAppExitWindow::Confirm() {
-    if (std::exchange(_confirmed, true))
+    if (_confirmedAt)
         return;
+    _confirmedAt = _clock->MonotonicSeconds();
     BaseButton::BlockAll();
     _confirmButton->SetInteractable(false);
     _cancelButton->SetInteractable(false);
-    // First, so that the game ends even if saving fails.
-    QuitWhenSaved();
+    // Not a delayed call: the game's time stands still while it is paused or minimised.
+    _engine->OnFrameBegin.Add(this, &ConfirmAppExitWindow::QuitIfDue);
     _saveSystem->SaveToCloud();
 }
 
 void ConfirmAppExitWindow::Cancel() {
-    if (!_confirmed)
+    if (!_confirmedAt)
         Close();
 }
 
 // The next start restores the cloud save, so whatever doesn't reach the server now is lost.
-Task<> ConfirmAppExitWindow::QuitWhenSaved() {
-    co_await WaitUnscaledSeconds(QuitDelaySeconds);
-    const double deadline = Time::UnscaledElapsed() + PatienceSeconds;
-    while ((_serverSystem->IsUploading() || _loadingSystem->IsLoading()) && Time::UnscaledElapsed() < deadline)
-        co_await NextFrame();
-    _engine->Quit();
+void ConfirmAppExitWindow::QuitIfDue() {
+    const bool busy = _serverSystem->IsUploading() || _loadingSystem->IsLoading();
+    if (_clock->MonotonicSeconds() - _confirmedAt.value() >= QuitDelaySeconds + (busy ? PatienceSeconds : 0))
+        _engine->Quit();
 }
 
 } // namespace tillside

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "engine/base/task.h"
 #include "ui/buttons/base_button.h"
 #include "ui/windows/base_window.h"
 
 namespace tillside {
 
 class Engine;
+class IClock;
 class ISaveSystem;
 class LoadingSystem;
 class ServerSystem;
@@ -25,16 +25,17 @@ public:
     void Cancel();
 
 private:
-    Task<> QuitWhenSaved();
+    void QuitIfDue();
 
     Inject<Engine> _engine{this};
+    Inject<IClock> _clock{this};
     Inject<ISaveSystem> _saveSystem{this};
     Inject<ServerSystem> _serverSystem{this};
     Inject<LoadingSystem> _loadingSystem{this};
 
     Ref<BaseButton> _confirmButton{this, "Confirm"};
     Ref<BaseButton> _cancelButton{this, "Cancel"};
-    bool _confirmed = false;
+    std::optional<double> _confirmedAt;
 };
 
 } // namespace tillside

@@ -32,7 +32,8 @@ void ExitFlow::OnQuitRequested(Engine::QuitSource source) {
     if (HasNothingToSave())
         return _engine->Quit();
 
-    const bool insists = source == Engine::QuitSource::Signal || _dialog->IsOpened();
+    // Nobody would see the question in a minimised window.
+    const bool insists = source == Engine::QuitSource::Signal || _dialog->IsOpened() || _engine->IsMinimised();
     _windows->OpenWindow<ConfirmAppExitWindow>();
     if (insists)
         _dialog->Confirm();
