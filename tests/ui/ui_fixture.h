@@ -4,8 +4,6 @@
 #include "core/state/game_system.h"
 #include "core/state/invoke_system.h"
 #include "engine/container/container.h"
-#include "engine/scene/scene.h"
-#include "engine/scene/templates.h"
 #include "engine/tween/tween.h"
 #include "support/engine/engine_test.h"
 #include "ui/ports/camera_switch.h"
@@ -25,7 +23,7 @@ protected:
 
     // Makes the scene, still asleep, so that a test can bind more.
     Container& Prepare(const std::string& nodes) {
-        _scene = &Scenes::Current().Create("Ui", Templates::Current().FromText("<Canvas>" + nodes + "</Canvas>"));
+        _scene = &Load("<Canvas>" + nodes + "</Canvas>");
         Container& scope = _scene->CreateScope(nullptr);
         scope.Bind<GameSystem>().LoadedGame();
         Camera = &scope.Bind<CameraSpy>();
@@ -54,7 +52,7 @@ protected:
     void Play(float seconds) {
         constexpr float Frame = 0.01f;
         for (int left = RoundToInt(seconds / Frame); left > 0; --left) {
-            Engine::Current().Step(Frame);
+            engine.Step(Frame);
             Tweens::AdvanceManual(Frame, Frame);
             Windows->Tick(Frame);
             InvokeSystem::Tick(Frame);
