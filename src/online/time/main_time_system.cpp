@@ -70,6 +70,11 @@ Task<> MainTimeSystem::SyncServerTime() {
     OnServerTimeObtained();
 }
 
+void MainTimeSystem::CatchUpTo(DateTime time) {
+    if (time > Now())
+        Now() = time;
+}
+
 void MainTimeSystem::ReadServerTime(const std::string& reply) {
     try {
         const JsonDocument document(reply);

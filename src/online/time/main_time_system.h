@@ -30,6 +30,8 @@ public:
     // Every frame, also while paused or loading.
     void Tick(float deltaTime);
     Task<> SyncServerTime();
+    // For time that passed without frames. The clock never goes back by it.
+    void CatchUpTo(DateTime time);
     // The seconds between the last save and its loading.
     int64_t OfflineTime() const { return _offlineTime; }
 
