@@ -1,6 +1,7 @@
 #include "engine/platform/clock.h"
 
 #include <chrono>
+#include <ctime>
 
 namespace tillside {
 
@@ -11,7 +12,11 @@ DateTime SystemClock::UtcNow() const {
 }
 
 double SystemClock::MonotonicSeconds() const {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+    // Unlike the steady clock, this one goes on while the machine sleeps.
+    timespec now{};
+    clock_gettime(CLOCK_BOOTTIME, &now);
+    return std::chrono::duration<double>(std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec))
+        .count();
 }
 
 VirtualClock::VirtualClock() : VirtualClock(DateTime::FromCalendar(2025, 3, 3, 12).value()) {}
