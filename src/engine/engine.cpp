@@ -113,6 +113,12 @@ void Engine::MakeCurrent() {
     _states.MakeCurrent();
 }
 
+void Engine::RequestQuit(QuitSource source) {
+    // Whatever the game does before it quits needs frames.
+    SetMinimised(false);
+    OnQuitRequested(source);
+}
+
 void Engine::Quit() {
     _outcome = Outcome::Quit;
 }
@@ -130,7 +136,7 @@ Engine::Outcome Engine::Run() {
         RunEachGuarded([&] { PumpEvents(input); },
                        [&] {
                            if (signals.Take())
-                               OnQuitRequested(QuitSource::Signal);
+                               RequestQuit(QuitSource::Signal);
                        });
         const FrameClock::time_point now = FrameClock::now();
         Step(std::chrono::duration<float>(now - std::exchange(previous, now)).count());
@@ -195,7 +201,7 @@ void Engine::PumpEvents(WindowInput& input) {
         return;
     for (SDL_Event event; SDL_PollEvent(&event) != 0;) {
         if (event.type == SDL_QUIT)
-            OnQuitRequested(QuitSource::Window);
+            RequestQuit(QuitSource::Window);
         else if (event.type == SDL_WINDOWEVENT)
             OnWindowEvent(event.window);
         else

@@ -47,6 +47,7 @@ public:
     // The window's close button, SIGINT or SIGTERM. Nothing ends until Quit is called.
     enum class QuitSource { Window, Signal };
     Event<QuitSource> OnQuitRequested;
+    void RequestQuit(QuitSource source);
     // After the last frame, while everything is still alive.
     Event<> OnQuit;
 

@@ -79,7 +79,7 @@ void GameDriver::RunUntilPlaying() {
 
 void GameDriver::Close() {
     MakeCurrent();
-    GetEngine().OnQuitRequested(Engine::QuitSource::Signal);
+    GetEngine().RequestQuit(Engine::QuitSource::Signal);
     Require(RunUntil([this] { return !IsRunning(); }), "the game to quit");
 }
 

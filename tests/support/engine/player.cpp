@@ -74,13 +74,20 @@ bool Player::RunUntil(const std::function<bool()>& condition, float mostSeconds)
 }
 
 Node& Player::FindNode(std::string_view path) {
+    Node* node = TryFind(path);
+    if (!node)
+        throw Error("There is no node \"{}\"", path);
+    return *node;
+}
+
+Node* Player::TryFind(std::string_view path) {
     std::vector<Node*> matches;
     for (const auto& scene : Scenes::Current().GetAll())
         CollectMatches(scene->GetRoot(), Split(path, '/'), matches);
     if (matches.empty())
-        throw Error("There is no node \"{}\"", path);
+        return nullptr;
     const auto active = std::ranges::find_if(matches, &Node::IsActive);
-    return active != matches.end() ? **active : *matches.front();
+    return active != matches.end() ? *active : matches.front();
 }
 
 Vec2 Player::PixelOf(const Node& node) {
@@ -134,10 +141,8 @@ void Player::Tap(Node& node) {
     const Node* hit = Pointer::HitTest(pixel);
     if (node.IsActive() && Reaches(hit, node))
         return Tap(pixel);
-    const testing::TestInfo& test = *testing::UnitTest::GetInstance()->current_test_info();
-    ADD_FAILURE() << "The tap on " << node.GetPath() << (node.IsActive() ? "" : ", which is hidden,") << " went to "
-                  << (hit ? hit->GetPath() : "nothing") << ". See "
-                  << Screenshot(fmt::format("failures/{}.{}", test.test_suite_name(), test.name()));
+    throw Error("The tap on {}{} went to {}. See {}", node.GetPath(), node.IsActive() ? "" : ", which is hidden,",
+                hit ? hit->GetPath() : "nothing", ScreenshotOfFailure());
 }
 
 void Player::PressKey(Key key) {
@@ -157,6 +162,11 @@ std::string Player::Screenshot(std::string_view name) {
     Engine::Current().Draw();
     Engine::Current().GetDisplay().SavePng(path);
     return path;
+}
+
+std::string Player::ScreenshotOfFailure() {
+    const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
+    return Screenshot(test ? fmt::format("failures/{}.{}", test->test_suite_name(), test->name()) : "failures/last");
 }
 
 uint32_t Player::ColorAt(Vec2 pixel) {

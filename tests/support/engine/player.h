@@ -28,6 +28,7 @@ public:
     static T& Find(std::string_view path) {
         return *Handle<T>(PartOf<T>(FindNode(path)));
     }
+    static Node* TryFind(std::string_view path);
     // The middle of a node in Screen pixels, whether it is on a screen canvas or in the world.
     static Vec2 PixelOf(const Node& node);
 
@@ -39,7 +40,7 @@ public:
     void Hold(Vec2 pixel, float seconds);
     void Drag(Vec2 from, Vec2 to, int frames = 10);
     void Pinch(float pixels);
-    // Fails the test, with a screenshot, when the tap would land on something else.
+    // Ends the test, with a screenshot, when the tap would land on something else.
     void Tap(Node& node);
     void Tap(std::string_view path) { Tap(Find(path)); }
 
@@ -49,6 +50,7 @@ public:
 
     // Each of these draws a frame. Screenshot writes "screens/<name>.png" in the build folder and gives its path.
     static std::string Screenshot(std::string_view name);
+    static std::string ScreenshotOfFailure();
     // 0xrrggbb.
     static uint32_t ColorAt(Vec2 pixel);
 
