@@ -54,8 +54,9 @@ void Particles::Draw(DrawList& list, const Paint& paint) {
         const float scale = Lerp(1.0f, _endScale, progress);
         Color tint = paint.Tint * GetColor() * particle.Tint;
         tint.A *= Opacity(progress);
+        const Affine toScreen = paint.ToScreen * Affine::From(particle.Position, particle.Rotation, {1, 1});
         list.AddSprite(_sprite, Rect::Around({}, particle.Size * scale),
-                       {paint.ToScreen * Affine::From(particle.Position, particle.Rotation, {1, 1}), tint, paint.Grey});
+                       {.ToScreen = toScreen, .Tint = tint, .Grey = paint.Grey, .Snap = false});
     }
 }
 

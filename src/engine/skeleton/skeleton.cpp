@@ -102,8 +102,11 @@ void Skeleton::Draw(DrawList& list, const Paint& paint) {
     for (size_t index = 0; index < _worn.size(); ++index) {
         if (const Sprite& picture = _worn[index].Picture) {
             const Pose::Joint joint = pose.Of(rig.Slots[index]);
-            DrawAtPivot(list, picture,
-                        {paint.ToScreen * joint.ToFigure, tint.WithAlpha(tint.A * joint.Alpha), paint.Grey});
+            const Paint part{.ToScreen = paint.ToScreen * joint.ToFigure,
+                             .Tint = tint.WithAlpha(tint.A * joint.Alpha),
+                             .Grey = paint.Grey,
+                             .Snap = false};
+            DrawAtPivot(list, picture, part);
         }
     }
 }
