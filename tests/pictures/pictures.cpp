@@ -1,6 +1,7 @@
 #include "pictures/pictures.h"
 
 #include "core/text/localization.h"
+#include "engine/base/error.h"
 
 namespace tillside {
 
