@@ -3,6 +3,8 @@
 #include "engine/graphics/native.h"
 #include "engine/graphics/renderer.h"
 
+#include <SDL_hints.h>
+#include <SDL_opengl.h>
 #include <SDL_render.h>
 
 namespace tillside {
@@ -13,6 +15,15 @@ using Device = Owned<SDL_Renderer, SDL_DestroyRenderer>;
 SDL_BlendMode PremultipliedBlending() {
     return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
                                       SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+}
+
+// OpenGL that runs on the processor is slower than our own renderer, and takes far more memory.
+bool IsEmulated() {
+    if (!SDL_GL_GetCurrentContext())
+        return false;
+    const auto getString = reinterpret_cast<decltype(&glGetString)>(SDL_GL_GetProcAddress("glGetString"));
+    const auto* name = getString ? reinterpret_cast<const char*>(getString(GL_RENDERER)) : nullptr;
+    return name && (std::string_view(name).starts_with("llvmpipe") || std::string_view(name).starts_with("softpipe"));
 }
 
 SDL_Color ToSdlColor(Pixel pixel) {
@@ -99,6 +110,8 @@ std::unique_ptr<Renderer> Renderer::CreateAccelerated(SDL_Window& window) {
     Device device(SDL_CreateRenderer(&window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
     SDL_RendererInfo info{};
     if (!device || SDL_GetRendererInfo(device.get(), &info) != 0 || (info.flags & SDL_RENDERER_SOFTWARE) != 0)
+        return nullptr;
+    if (IsEmulated() && !SDL_GetHint(SDL_HINT_RENDER_DRIVER))
         return nullptr;
     return std::make_unique<AcceleratedRenderer>(std::move(device));
 }

@@ -20,6 +20,7 @@ constexpr int ShortestWindow = 320;
 constexpr int DesktopMargin = 72;
 constexpr int IconSide = 128;
 
+// The first part of SDL to start and the last to end, so it also ends what the parts share.
 class VideoSystem {
 public:
     VideoSystem() {
@@ -32,11 +33,11 @@ public:
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
             throw Error("There is no display to open a window on: {}", SDL_GetError());
         if (FellBackOnNothing()) {
-            SDL_QuitSubSystem(SDL_INIT_VIDEO);
+            SDL_Quit();
             throw Error("There is no display to open a window on");
         }
     }
-    ~VideoSystem() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+    ~VideoSystem() { SDL_Quit(); }
     VideoSystem(const VideoSystem&) = delete;
     VideoSystem& operator=(const VideoSystem&) = delete;
 

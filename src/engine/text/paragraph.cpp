@@ -95,7 +95,7 @@ Paragraph::Fit Paragraph::Measure(Vec2 box, bool wrap) const {
 float Paragraph::Arrange(const Rect& box, bool wrap, Vec2 alignment) {
     const Block block = FitInto(box.Size(), wrap);
     const Vec2 anchor = box.At(alignment) / block.Scale;
-    float top = anchor.Y + block.Size.Y * (1 - alignment.Y);
+    float top = anchor.Y + block.Size.Y * (1 - alignment.Y) - _outline / 2;
     for (const Line& line : block.Lines) {
         Vec2 pen{anchor.X - line.Width * alignment.X + _outline, top - Ascent * line.FontSize};
         for (size_t index = line.Begin; index < line.End; ++index) {
@@ -138,6 +138,9 @@ Paragraph::Block Paragraph::BreakLines(float width, float scale) const {
         const Line& line = block.Lines.emplace_back(MeasureLine(begin, end));
         block.Size = {std::max(block.Size.X, line.Width), block.Size.Y + LineHeight * line.FontSize};
     }
+    // Half of the outline above and below fits into the lines' own spacing.
+    if (!block.Lines.empty())
+        block.Size.Y += _outline;
     return block;
 }
 

@@ -1,0 +1,180 @@
+#include "engine/assets/assets.h"
+#include "engine/graphics/display.h"
+#include "engine/graphics/image.h"
+#include "engine/graphics/screen.h"
+#include "engine/storage/files.h"
+#include "support/engine/engine_test.h"
+
+#include <gmock/gmock.h>
+
+namespace tillside {
+namespace {
+
+constexpr uint32_t Black = 0x000000;
+constexpr uint32_t White = 0xffffff;
+constexpr uint32_t Red = 0xff0000;
+constexpr uint32_t Blue = 0x0000ff;
+constexpr Vec2 ScreenSize{200, 200};
+
+// One canvas unit is one pixel, and the art is written by the test.
+class Drawing : public EngineTest {
+protected:
+    Drawing() : EngineTest({.CanvasSize = ScreenSize, .Headless = true, .HeadlessSize = ScreenSize}) {
+        AddArt("square",
+               "<svg width='20' height='20' color='#fff'><path d='M0 0h20v20H0z' fill='currentColor'/></svg>");
+        AddArt("flag", "<svg width='20' height='20'><path d='M0 0h20v20H0z' fill='#00f'/>"
+                       "<path d='M0 0h10v10H0z' fill='#f00'/></svg>");
+        AddArt("frame", "<svg width='30' height='30' data-slice='10'><path d='M0 0h30v30H0z' fill='#f00'/>"
+                        "<path d='M5 5h20v20H5z' fill='#00f'/></svg>");
+        AddArt("torn", "<svg width='20' height='20'>\n<g>\n</svg>");
+        AddArt("sizeless", "\n<svg/>");
+        Assets::Current().AddRoot(_folder.GetPath());
+    }
+
+    void AddArt(std::string_view name, std::string_view svg) {
+        WriteFileAtomically(_folder.PathOf(fmt::format("art/{}.svg", name)), svg);
+    }
+
+    int CountPixelsOtherThan(uint32_t color) {
+        engine.Draw();
+        const Bitmap picture = engine.GetDisplay().ReadPicture();
+        const std::span pixels(picture.Row(0), picture.Row(picture.GetHeight()));
+        return static_cast<int>(pixels.size() - std::ranges::count(pixels, color | BlackPixel));
+    }
+
+    TemporaryFolder _folder;
+};
+
+TEST_F(Drawing, ImagesCoverWhatTheirModeAndFillSay) {
+    struct Case {
+        std::string_view Image;
+        Vec2 Pixel;
+        uint32_t Expected;
+    };
+    const Case cases[] = {
+        {"sprite='flag' size='100'", {99, 100}, Red},
+        {"sprite='flag' size='100'", {100, 100}, Blue},
+        {"sprite='flag' size='100' scale='-1 1'", {100, 100}, Red},
+        {"sprite='flag' size='100' rotation='90'", {75, 75}, Red},
+        {"sprite='flag' size='200 100'", {49, 120}, Black},
+        {"sprite='flag' size='200 100' mode='Cover'", {0, 149}, Red},
+        {"sprite='flag' size='200' mode='Tiled'", {45, 55}, Red},
+        {"sprite='flag' size='100' grey='true'", {75, 125}, 0x4c4c4c},
+        {"sprite='square#ff0000' size='100'", {100, 100}, Red},
+        {"sprite='square' size='100' color='#ff000080'", {100, 100}, 0x800000},
+        {"sprite='frame' size='200'", {4, 100}, Red},
+        {"sprite='frame' size='200'", {5, 100}, Blue},
+        {"sprite='frame' size='200' borderScale='2'", {9, 100}, Red},
+        {"sprite='frame' size='200' fill='0.5'", {99, 100}, Red},
+        {"size='200' fill='0.25' fillFrom='Top'", {100, 150}, White},
+        {"size='200' fill='0.25' fillFrom='Top'", {100, 149}, Black},
+        {"size='200' fill='0.6' fillFrom='Radial'", {90, 20}, White},
+        {"size='200' fill='0.6' fillFrom='Radial'", {20, 90}, Black},
+    };
+    for (const auto& [image, pixel, expected] : cases) {
+        Node& root = Show(fmt::format("<Canvas><Image {}/></Canvas>", image));
+        EXPECT_EQ(ColorAt(pixel), expected) << image << " at " << pixel.X << ", " << pixel.Y;
+        root.SetActive(false);
+    }
+}
+
+TEST_F(Drawing, TilesAndSlicesLeaveNoSeamAndDoNotOverlap) {
+    for (const std::string_view image : {"sprite='square#0000ff' mode='Tiled'", "sprite='frame'"}) {
+        for (const std::string_view place : {"scale='1.137' pos='0.3 0.6'", "scale='0.91' rotation='17'"}) {
+            Node& root =
+                Show(fmt::format("<Canvas><Image size='400' color='#ffffff80' {} {}/></Canvas>", image, place));
+            EXPECT_EQ(CountPixelsOtherThan(0x000080), 0) << image << place;
+            root.SetActive(false);
+        }
+    }
+}
+
+TEST_F(Drawing, AClipCutsTurnedShapesWithinOneDrawCall) {
+    Show("<Canvas><Image size='200' color='#000000'/>"
+         "<ClipMask size='50 40'><Image sprite='square' size='150' rotation='30'/></ClipMask>"
+         "<Text text='A' color='#000000' pos='70 70'/></Canvas>");
+    EXPECT_EQ(CountPixelsOtherThan(Black), 50 * 40);
+    EXPECT_EQ(engine.GetDisplay().GetStatistics().DrawCalls, 1);
+    engine.Draw();
+    EXPECT_EQ(engine.GetDisplay().GetStatistics().Rasterised, 0);
+}
+
+TEST_F(Drawing, AGrowingSpriteIsRasterisedRarelyAndSettlesOnItsExactSize) {
+    const auto renderer = Renderer::CreateSoftware(nullptr);
+    Batcher batcher(*renderer);
+    DrawList list(batcher, DrawList::Settling::AfterOneFrame);
+    const auto draw = [&](float scale) {
+        renderer->BeginFrame({{}, ScreenSize});
+        list.BeginFrame(ScreenSize);
+        list.AddSprite(Sprite::Get("flag"), {{}, {50, 50}}, {Affine::From({}, 0, {scale, scale})});
+        list.EndFrame();
+        return batcher.GetStatistics().Rasterised;
+    };
+    int whileGrowing = 0;
+    for (int step = 50; step <= 100; ++step)
+        whileGrowing += draw(static_cast<float>(step) / 50);
+    EXPECT_LE(whileGrowing, 3);
+    EXPECT_EQ(draw(2), 1);
+    EXPECT_EQ(draw(2), 0);
+}
+
+TEST_F(Drawing, AFullAtlasGivesUpWhatIsStaleButNothingOfThisFrame) {
+    const auto renderer = Renderer::CreateSoftware(nullptr);
+    Atlas atlas(*renderer, 128);
+    const Bitmap tile(24, 24);
+    uint64_t added = 0;
+    while (atlas.TryAdd({added}, tile))
+        ++added;
+    EXPECT_TRUE(atlas.Find({0}));
+    atlas.EndFrame();
+
+    EXPECT_TRUE(atlas.Find({0}));
+    EXPECT_TRUE(atlas.TryAdd({added}, tile));
+    EXPECT_TRUE(atlas.Find({0}));
+    EXPECT_FALSE(atlas.Find({4}));
+}
+
+TEST_F(Drawing, AFrameThatOverflowsTheAtlasIsStillDrawnRight) {
+    DrawList& list = engine.GetDisplay().BeginFrame();
+    constexpr int Stripes = 40;
+    for (int stripe = 0; stripe < Stripes; ++stripe) {
+        const Vec2 corner{static_cast<float>(stripe) * 5, 0};
+        list.PushClip({corner, corner + Vec2{5, 1}});
+        list.AddSprite(Sprite::Get(fmt::format("square#0000{:02x}", stripe)), {{}, {480, 480}}, {});
+        list.PopClip();
+    }
+    engine.GetDisplay().EndFrame();
+    const Bitmap picture = engine.GetDisplay().ReadPicture();
+    for (int stripe = 0; stripe < Stripes; ++stripe)
+        EXPECT_EQ(picture.Row(picture.GetHeight() - 1)[stripe * 5], BlackPixel + stripe);
+}
+
+TEST_F(Drawing, BadArtIsReportedWithFileAndLine) {
+    using testing::HasSubstr;
+    using testing::ThrowsMessage;
+    EXPECT_THAT([] { Sprite::Get("torn"); }, ThrowsMessage<Error>(HasSubstr("art/torn.svg:3")));
+    EXPECT_THAT([] { Sprite::Get("sizeless"); }, ThrowsMessage<Error>(HasSubstr("art/sizeless.svg:2")));
+    EXPECT_FALSE(Sprite::Find("square#nonsense"));
+    EXPECT_FALSE(Sprite::Decode("not a picture", "download"));
+}
+
+TEST_F(Drawing, ADownloadedPictureIsDrawn) {
+    Bitmap photo(64, 64, BlackPixel | Blue);
+    photo.Paste(Bitmap(32, 32, BlackPixel | Red), 0, 0);
+    photo.SavePng(_folder.PathOf("photo.png"));
+    Show("<Canvas><Image size='200'/></Canvas>");
+    Find<Image>("Image").SetSprite(Sprite::Decode(ReadFile(_folder.PathOf("photo.png")), "photo"));
+    EXPECT_EQ(ColorAt({0, 199}), Red);
+    EXPECT_EQ(ColorAt({199, 0}), Blue);
+}
+
+TEST_F(Drawing, ThePictureIsLetterboxed) {
+    Display& display = engine.GetDisplay();
+    display.Resize({800, 400});
+    EXPECT_EQ(Screen::GetSize(), (Vec2{400, 400}));
+    EXPECT_EQ(Screen::GetCanvasScale(), 2);
+    EXPECT_EQ(display.ToScreen({0.25f, 0}), (Vec2{0, 400}));
+}
+
+} // namespace
+} // namespace tillside

@@ -1,0 +1,100 @@
+#include "engine/audio/audio_source.h"
+#include "engine/frame/time.h"
+#include "support/engine/engine_test.h"
+
+#include <csignal>
+#include <sanitizer/allocator_interface.h>
+
+namespace tillside {
+namespace {
+
+using FrameLoop = EngineTest;
+
+TEST_F(FrameLoop, AClickWithinOneFrameIsSeenAsAPressAndThenARelease) {
+    Input& input = Input::Current();
+    input.PostPointerMove({10, 10});
+    input.PostPointerButton(true);
+    input.PostPointerMove({50, 10});
+    input.PostPointerButton(false);
+    Step();
+    EXPECT_TRUE(input.PointerWentDown());
+    EXPECT_EQ(input.GetPointer(), (Vec2{10, 10}));
+    EXPECT_EQ(input.GetPointerDelta(), Vec2());
+    Step();
+    EXPECT_TRUE(input.PointerWentUp());
+    EXPECT_EQ(input.GetPointerDelta(), (Vec2{40, 0}));
+}
+
+TEST_F(FrameLoop, TypingKeepsItsOrder) {
+    Input& input = Input::Current();
+    input.PostText("a");
+    input.PostKey(Key::Backspace, true);
+    input.PostKey(Key::Backspace, false);
+    input.PostText("b");
+    std::string seen;
+    for (int frame = 0; frame < 4; ++frame) {
+        Step();
+        seen += fmt::format("{}{}|", input.GetTypedText(), input.KeyWentDown(Key::Backspace) ? "<" : "");
+    }
+    EXPECT_EQ(seen, "a|<|b||");
+}
+
+TEST_F(FrameLoop, AMinimisedGameOnlyPolls) {
+    int polls = 0;
+    std::vector<bool> pauses;
+    engine.OnFrameBegin.Add(&engine, [&] { ++polls; });
+    engine.OnPause.Add(&engine, [&](bool paused) { pauses.push_back(paused); });
+    const int frame = Time::Frame();
+    engine.SetMinimised(true);
+    engine.SetMinimised(true);
+    Step(3);
+    engine.SetMinimised(false);
+    Step();
+    EXPECT_EQ(polls, 4);
+    EXPECT_EQ(Time::Frame(), frame + 1);
+    EXPECT_EQ(pauses, (std::vector{true, false}));
+}
+
+TEST_F(FrameLoop, ASignalAsksToQuitAndAFaultDoesNotEndTheRun) {
+    int quits = 0;
+    errors.Expect("a fault");
+    engine.OnFrameBegin.Add(&engine, [] {
+        std::raise(SIGTERM);
+        throw Error("a fault");
+    });
+    engine.OnQuitRequested.Add(&engine, [this] { engine.Restart(); });
+    engine.OnQuit.Add(&engine, [&] { ++quits; });
+    EXPECT_EQ(engine.Run(), Engine::Outcome::Restart);
+    EXPECT_EQ(quits, 1);
+}
+
+#if __has_feature(address_sanitizer)
+TEST_F(FrameLoop, AQuietFrameAllocatesNothing) {
+    static thread_local int allocations = 0;
+    ASSERT_TRUE(__sanitizer_install_malloc_and_free_hooks([](const volatile void*, size_t) { ++allocations; },
+                                                          [](const volatile void*) {}));
+    Show("<Canvas><Column><Image sprite='soft'/><Text outline='6' text='&lt;sprite name=hard>12K'/></Column></Canvas>");
+    const auto countInOneFrame = [this] {
+        allocations = 0;
+        Step();
+        engine.Draw();
+        return allocations;
+    };
+    EXPECT_GT(countInOneFrame(), 0);
+    countInOneFrame();
+    EXPECT_EQ(countInOneFrame(), 0);
+}
+#endif
+
+TEST_F(FrameLoop, WithoutASoundDeviceATrackStillRunsItsLength) {
+    auto& source = *Show("<AudioSource/>").Get<AudioSource>();
+    source.Play("Tap", false);
+    EXPECT_TRUE(source.IsPlaying());
+    EXPECT_TRUE(RunUntil([&] { return !source.IsPlaying(); }, 3));
+    source.Play("Tap", true);
+    RunFor(3);
+    EXPECT_TRUE(source.IsPlaying());
+}
+
+} // namespace
+} // namespace tillside
