@@ -88,9 +88,10 @@ private:
     const Element& TakeParameters(const Element& file, Element& use) {
         for (const Attribute& parameter : file.Attributes)
             _parameters.Set(Substitute(parameter));
+        // A template that has the parameter but no styles of its own hands it on to one that it wraps.
         if (!file.Find("style"))
             ApplyStyle(file, Extract(use, "style").value_or(""), use);
-        else
+        else if (std::ranges::count(file.Children, "Style", &Element::Tag) > 0)
             ApplyStyle(file, use.GetValue("style", file.GetValue("style")), use);
         for (const Attribute& parameter : file.Attributes) {
             if (std::optional<std::string> value = Extract(use, parameter.Name))
