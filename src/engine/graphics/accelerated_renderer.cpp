@@ -6,6 +6,7 @@
 #include <SDL_hints.h>
 #include <SDL_opengl.h>
 #include <SDL_render.h>
+#include <unistd.h>
 
 namespace tillside {
 namespace {
@@ -15,6 +16,11 @@ using Device = Owned<SDL_Renderer, SDL_DestroyRenderer>;
 SDL_BlendMode PremultipliedBlending() {
     return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
                                       SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+}
+
+// Merely asking OpenGL loads a driver that stays in memory, so first see whether it could have any hardware.
+bool HasGraphicsDevice() {
+    return access("/dev/dri", F_OK) == 0 || access("/dev/nvidiactl", F_OK) == 0 || access("/dev/dxg", F_OK) == 0;
 }
 
 // OpenGL that runs on the processor is slower than our own renderer, and takes far more memory.
@@ -107,11 +113,14 @@ private:
 } // namespace
 
 std::unique_ptr<Renderer> Renderer::CreateAccelerated(SDL_Window& window) {
+    const bool isForced = SDL_GetHint(SDL_HINT_RENDER_DRIVER) != nullptr;
+    if (!isForced && !HasGraphicsDevice())
+        return nullptr;
     Device device(SDL_CreateRenderer(&window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
     SDL_RendererInfo info{};
     if (!device || SDL_GetRendererInfo(device.get(), &info) != 0 || (info.flags & SDL_RENDERER_SOFTWARE) != 0)
         return nullptr;
-    if (IsEmulated() && !SDL_GetHint(SDL_HINT_RENDER_DRIVER))
+    if (!isForced && IsEmulated())
         return nullptr;
     return std::make_unique<AcceleratedRenderer>(std::move(device));
 }
