@@ -73,7 +73,9 @@ TEST_F(FrameLoop, AQuietFrameAllocatesNothing) {
     static thread_local int allocations = 0;
     ASSERT_TRUE(__sanitizer_install_malloc_and_free_hooks([](const volatile void*, size_t) { ++allocations; },
                                                           [](const volatile void*) {}));
-    Show("<Canvas><Column><Image sprite='soft'/><Text outline='6' text='&lt;sprite name=hard>12K'/></Column></Canvas>");
+    Show(R"(<Canvas><ScrollArea><Image sprite="soft"/><Text outline="6" text="&lt;sprite name=hard>12K"/>
+        <SliderBar/></ScrollArea></Canvas>)");
+    MoveTo(PixelOf(Find("SliderBar")));
     const auto countInOneFrame = [this] {
         allocations = 0;
         Step();
