@@ -2,6 +2,7 @@
 #include "core/loading/level_system.h"
 #include "core/settings/game_settings.h"
 #include "core/state/game_flags.h"
+#include "engine/base/error.h"
 #include "online/saves/event_save_wrapper.h"
 #include "online_play.h"
 
