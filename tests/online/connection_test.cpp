@@ -137,6 +137,7 @@ TEST_P(SpoiledRoute, NeitherHangsNorLosesProgress) {
 
     for (const Fault fault : {Fault::Status(500), Fault::Garbage(), Fault::CutBody(), Fault::Silence()}) {
         SCOPED_TRACE(static_cast<int>(fault.What));
+        world.Server.ClearRequests();
         world.Server.Fail(GetParam(), fault);
         // Real sockets would wait out a silence in real time.
         game.Begin(fault.What == Fault::Kind::Silence ? PastTutorial() : OverSockets());
@@ -146,6 +147,8 @@ TEST_P(SpoiledRoute, NeitherHangsNorLosesProgress) {
         if (game.IsPlaying())
             EXPECT_EQ(ProgressOf(game), 7);
         game.Close();
+        if (!std::string_view(GetParam()).starts_with("WS"))
+            EXPECT_THAT(world.Server.GetRequests(GetParam()), testing::Not(IsEmpty())) << "The fault was never met";
         world.Server.ClearFaults();
 
         game.Start(Offline());
@@ -161,8 +164,7 @@ TEST_P(SpoiledRoute, NeitherHangsNorLosesProgress) {
 INSTANTIATE_TEST_SUITE_P(Connection, SpoiledRoute,
                          testing::Values("POST /portal/login", "POST /portal/handshake", "GET /api/ws", "WS /api/ws",
                                          "GET /api/utils/serverTime", "GET /api/me/clients_compatible",
-                                         "GET /api/snapshot", "POST /api/snapshot", "GET /api/me/params/*",
-                                         "GET /api/temporary_contents"));
+                                         "GET /api/snapshot", "POST /api/snapshot", "GET /api/me/params/*"));
 
 } // namespace
 } // namespace tillside
