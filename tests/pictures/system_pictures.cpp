@@ -1,0 +1,44 @@
+#include "core/ports/loading_window.h"
+#include "online/saves/save_system.h"
+#include "pictures/pictures.h"
+#include "ui/toasts/text_message_factory.h"
+#include "ui/windows/windows_system.h"
+
+namespace tillside {
+namespace {
+
+TEST_F(Pictures, SystemWindows) {
+    Start();
+    for (const char* name :
+         {"WaitingWindow", "PrivacyPolicyWindow", "ConfirmAppExitWindow", "AppUpdateInfoWindow", "NoConnectionWindow",
+          "AnotherDeviceAuthWindow", "AppUpdateRequiredWindow", "RetryConnectionWindow", "CriticalErrorWindow"}) {
+        auto& window = game.Find<BaseWindow>(name);
+        game.Get<WindowsSystem>().OpenWindow(window,
+                                             WindowParams::Of("UNEXPECTED_ERROR_TITLE", "UNEXPECTED_ERROR_MSG", "400"));
+        game.WaitFor(name);
+        game.Screenshot(name);
+        window.ForceClose();
+    }
+}
+
+TEST_F(Pictures, LoadingAssets) {
+    Start();
+    auto& loading = *game.Get<WindowsSystem>().GetWindow<ILoadingWindow>();
+    loading.StartLoading(LoaderState::NextLevelLoading, nullptr);
+    loading.UpdateProgress(0.5f, 0.3f);
+    game.RunFor(2);
+    game.Screenshot("LoadingWindowAssets");
+}
+
+TEST_F(Pictures, Notices) {
+    Start();
+    game.Get<ISaveSystem>().SaveToCloud();
+    for (const char* text : {"Not enough coins", "Keep playing, and reach the bakery on the corner, to unlock this"}) {
+        game.Get<TextMessageFactory>().SpawnMessage(text);
+        game.RunFor(0.6f);
+    }
+    game.Screenshot("Notices");
+}
+
+} // namespace
+} // namespace tillside

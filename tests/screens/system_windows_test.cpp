@@ -1,0 +1,188 @@
+#include "core/ports/loading_window.h"
+#include "core/text/localization.h"
+#include "engine/frame/time.h"
+#include "engine/platform/version.h"
+#include "engine/tween/tween.h"
+#include "online/saves/save_system.h"
+#include "online/server/server_system.h"
+#include "screens/system/fatal_windows.h"
+#include "support/play.h"
+#include "ui/windows/windows_system.h"
+
+namespace tillside {
+
+class AppUpdateInfoWindow;
+class PrivacyPolicyWindow;
+
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+constexpr const char* Upload = "POST /api/snapshot";
+
+class SystemWindows : public Play {
+protected:
+    WindowsSystem& Windows() { return game.Get<WindowsSystem>(); }
+    void RequestClose() {
+        game.GetEngine().RequestQuit(Engine::QuitSource::Window);
+        game.Step();
+    }
+    double SecondsUntilQuit() {
+        const double start = world.Clock.MonotonicSeconds();
+        EXPECT_TRUE(game.RunUntil([this] { return !game.IsRunning(); }));
+        return world.Clock.MonotonicSeconds() - start;
+    }
+};
+
+TEST_F(SystemWindows, TheLoadingScreenShowsVersionIdAndProgress) {
+    game.Begin(PastTutorial());
+    EXPECT_EQ(game.TextOf("GameLoader/Version"), "v." + std::string(ApplicationVersion()));
+    EXPECT_EQ(game.TextOf("GameLoader/Uid"), "");
+    ASSERT_TRUE(game.RunUntil([this] { return !game.TextOf("GameLoader/Uid").empty(); }));
+    EXPECT_EQ(game.TextOf("GameLoader/Uid"), "UID: " + game.Get<ServerSystem>().ServerNumericId());
+    game.RunUntilPlaying();
+    ASSERT_TRUE(game.RunUntil([this] { return !game.IsShown("LoadingWindow"); }));
+
+    auto& loading = *Windows().GetWindow<ILoadingWindow>();
+    loading.StartLoading(LoaderState::NextLevelLoading, nullptr);
+    loading.UpdateProgress(0.125f, 0.5f);
+    EXPECT_EQ(game.TextOf("GameLoader/Progress"), "12%");
+    EXPECT_EQ(game.TextOf("GameLoader/SubBar"), "50%");
+
+    loading.StartLoading(LoaderState::LevelLoading, nullptr);
+    loading.UpdateProgress(1, 1);
+    EXPECT_NE(game.TextOf("GameLoader/Progress"), "100%");
+    EXPECT_FALSE(game.IsShown("GameLoader/SubProgress"));
+
+    Time::SetScale(0);
+    Tweens::KillAll();
+    game.RunFor(0.4f);
+    for (const char* caption : {"Loading.", "Loading..", "Loading...", "Loading."}) {
+        EXPECT_EQ(game.TextOf("GameLoader/Caption"), caption);
+        game.RunFor(0.8f);
+    }
+}
+
+TEST_F(SystemWindows, ALostServerOffersARestartThroughEveryGate) {
+    game.Start(PastTutorial());
+    BaseButton::BlockAll();
+    BaseButton::ServerSyncBlock();
+    world.Server.Fail("GET /api/ws", Fault::Status(503));
+    world.Server.DropSockets();
+    game.WaitFor("RetryConnectionWindow", 60);
+    EXPECT_EQ(game.Find("RetryConnectionWindow/Window").GetScale().X, 1);
+
+    world.Server.ClearFaults();
+    BaseButton::BlockAll();
+    Windows().CloseAllWindows();
+    game.Tap("RetryConnectionWindow/Action");
+    game.RunUntilPlaying();
+    EXPECT_EQ(game.GetLaunchCount(), 2);
+}
+
+TEST_F(SystemWindows, ACriticalErrorNamesThePlayerAndWritesToSupport) {
+    game.Start(PastTutorial());
+    const std::string id = game.Get<ServerSystem>().ServerNumericId();
+    EXPECT_EQ(Windows().OpenWindow<CriticalErrorWindow>("UNEXPECTED_ERROR_TITLE", "400"), nullptr);
+
+    Windows().OpenWindow<RetryConnectionWindow>();
+    Windows().OpenWindow<CriticalErrorWindow>("UNEXPECTED_ERROR_TITLE", "UNEXPECTED_ERROR_MSG", "400");
+    game.Step();
+    EXPECT_EQ(game.TextOf("CriticalErrorWindow/Title"), "Oops!");
+    EXPECT_EQ(game.TextOf("CriticalErrorWindow/ErrorCode"), "400");
+    game.Tap("CriticalErrorWindow/WriteUs");
+    ASSERT_EQ(game.Shell.Mails.size(), 1u);
+    EXPECT_EQ(game.Shell.Mails[0].Subject, fmt::format("Tillside feedback ({}) : {}", ApplicationVersion(), id));
+
+    RequestClose();
+    EXPECT_FALSE(game.IsRunning()) << "behind a fatal window there is nothing to ask";
+}
+
+TEST_F(SystemWindows, ARequiredUpdateStopsTheStartAndQuits) {
+    world.Server.SetMinimumVersion("99.0.0");
+    game.Begin(PastTutorial());
+    game.WaitFor("AppUpdateRequiredWindow");
+    game.Tap("AppUpdateRequiredWindow/Action");
+    EXPECT_FALSE(game.IsRunning());
+}
+
+TEST_F(SystemWindows, TheExitDialogPassesTheGatesAndLeavesThemShut) {
+    game.Start(PastTutorial());
+    auto& allowed = game.Find<BaseButton>("AppUpdateInfoWindow/Ok");
+    BaseButton::SetAllowedButton(&allowed);
+    BaseButton::BlockAll();
+
+    game.PressKey(Key::Escape);
+    game.Tap("ConfirmAppExitWindow/Cancel");
+    EXPECT_FALSE(game.IsShown("ConfirmAppExitWindow"));
+    EXPECT_TRUE(BaseButton::IsBlocked());
+    EXPECT_EQ(BaseButton::AllowedTutorialButton(), &allowed);
+
+    RequestClose();
+    world.Server.ClearRequests();
+    game.Tap("ConfirmAppExitWindow/Confirm");
+    game.PressKey(Key::Escape);
+    EXPECT_NEAR(SecondsUntilQuit(), 1, 0.2);
+    EXPECT_EQ(world.Server.GetRequests(Upload).size(), 1u);
+}
+
+TEST_F(SystemWindows, TheExitWaitsForTheUploadButNotForever) {
+    for (const auto& [fault, seconds] : {std::pair(Fault::Delay(3), 3.0), {Fault::Silence(), 6.0}}) {
+        world.Server.ClearFaults();
+        game.Start(PastTutorial());
+        world.Server.Fail(Upload, fault);
+        RequestClose();
+        RequestClose();
+        EXPECT_NEAR(SecondsUntilQuit(), seconds, 0.2);
+    }
+}
+
+TEST_F(SystemWindows, TheGameQuitsUnaskedWhileItStartsOrIsMinimised) {
+    game.Begin(PastTutorial());
+    RequestClose();
+    EXPECT_FALSE(game.IsRunning());
+
+    game.Start(PastTutorial());
+    game.GetEngine().SetMinimised(true);
+    RequestClose();
+    EXPECT_NEAR(SecondsUntilQuit(), 1, 0.2);
+}
+
+TEST_F(SystemWindows, APressDuringAServerWaitShowsTheCoverUntilTheAnswer) {
+    game.Start(PastTutorial());
+    Windows().OpenWindow<AppUpdateInfoWindow>();
+    game.WaitFor("AppUpdateInfoWindow");
+    EXPECT_THAT(game.TextOf("AppUpdateInfoWindow/NewsText"), HasSubstr("!\n\nStart"));
+
+    BaseButton::ServerSyncBlock();
+    game.Tap("AppUpdateInfoWindow/Ok");
+    EXPECT_TRUE(game.IsShown("WaitingWindow"));
+    BaseButton::ServerSyncUnblock();
+    game.Tap("AppUpdateInfoWindow/Ok");
+    game.WaitUntilGone("AppUpdateInfoWindow");
+}
+
+TEST_F(SystemWindows, AnUploadShowsItsNoticeInThePresentLanguage) {
+    game.Start(PastTutorial());
+    game.WaitUntilGone("SaveIndicator");
+    game.Get<Localization>().SetLanguage(Language::French);
+    game.Get<ISaveSystem>().SaveToCloud();
+    game.RunFor(1.9f);
+    EXPECT_EQ(game.TextOf("SaveIndicator"), "Sauvegarde");
+    game.RunFor(0.2f);
+    EXPECT_FALSE(game.IsShown("SaveIndicator"));
+}
+
+TEST_F(SystemWindows, ThePrivacyWindowLinksToBothDocuments) {
+    game.Start(PastTutorial());
+    Windows().OpenWindow<PrivacyPolicyWindow>();
+    game.Step();
+    for (const char* button : {"Terms", "Privacy", "Continue"})
+        game.Tap(fmt::format("PrivacyPolicyWindow/{}", button));
+    EXPECT_THAT(game.Shell.Links, ElementsAre(HasSubstr("terms"), HasSubstr("privacy")));
+    EXPECT_FALSE(game.IsShown("PrivacyPolicyWindow"));
+}
+
+} // namespace
+} // namespace tillside
