@@ -138,14 +138,14 @@ TEST_F(SystemWindows, TheExitWaitsForTheUploadButNotForever) {
     }
 }
 
-TEST_F(SystemWindows, TheGameQuitsUnaskedWhileItStartsOrIsMinimised) {
+TEST_F(SystemWindows, TheGameQuitsUnaskedWhileItStartsAndOnASignal) {
     game.Begin(PastTutorial());
     RequestClose();
     EXPECT_FALSE(game.IsRunning());
 
     game.Start(PastTutorial());
     game.GetEngine().SetMinimised(true);
-    RequestClose();
+    game.GetEngine().RequestQuit(Engine::QuitSource::Signal);
     EXPECT_NEAR(SecondsUntilQuit(), 1, 0.2);
 }
 

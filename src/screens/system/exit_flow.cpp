@@ -32,8 +32,7 @@ void ExitFlow::OnQuitRequested(Engine::QuitSource source) {
     if (HasNothingToSave())
         return _engine->Quit();
 
-    // Nobody would see the question in a minimised window.
-    const bool insists = source == Engine::QuitSource::Signal || _dialog->IsOpened() || _engine->IsMinimised();
+    const bool insists = source == Engine::QuitSource::Signal || _dialog->IsOpened();
     _windows->OpenWindow<ConfirmAppExitWindow>();
     if (insists)
         _dialog->Confirm();
