@@ -19,7 +19,7 @@ protected:
         offer.Amount = 1.5f;
         offer.PriceType = GameParamType::TavokiGold;
         offer.Price = 499;
-        offer.ImageUrl = "https://cdn.example/offers/gems.png";
+        offer.ImageUrl = "https://cdn.example/offers/remote_offer.png";
 
         auto& payments = game.Get<IPaymentSystem>();
         payments.PostPayment(offer, {&payments, [this](bool paid) { outcomes.push_back(paid); }});
@@ -40,7 +40,7 @@ TEST_F(Payment, IsTakenOnceThePlayerConfirms) {
     EXPECT_THAT(world.Server.GetRequests("POST /portal/payments").at(0).Body,
                 HasSubstr(R"("sku_id":"12","name":"1.5 gems","price":499)"));
     EXPECT_EQ(game.TextOf("ConfirmPurchaseWindow/ItemPrice"), "<sprite name=TavokiCoin> <alpha=#65>499");
-    EXPECT_EQ(world.Server.GetRequests("GET /Purchases/gems.png").size(), 1u);
+    EXPECT_EQ(world.Server.GetRequests("GET /Purchases/remote_offer.png").size(), 1u);
     EXPECT_EQ(Completions(), 0u);
 
     Press("Confirm");
