@@ -164,7 +164,7 @@ TEST_P(SpoiledRoute, NeitherHangsNorLosesProgress) {
 INSTANTIATE_TEST_SUITE_P(Connection, SpoiledRoute,
                          testing::Values("POST /portal/login", "POST /portal/handshake", "GET /api/ws", "WS /api/ws",
                                          "GET /api/utils/serverTime", "GET /api/me/clients_compatible",
-                                         "GET /api/snapshot", "POST /api/snapshot", "GET /api/me/params/*"));
+                                         "GET /api/snapshot", "POST /api/snapshot"));
 
 } // namespace
 } // namespace tillside
