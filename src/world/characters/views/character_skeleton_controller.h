@@ -42,6 +42,7 @@ public:
     void DoSmoothShow();
     void DoSmoothHide() { Fade(0, 0); }
     void ResetFadeToZero();
+    void ShowAtOnce();
 
     FIELDS(BaseView, _fadeInDuration, _shadowBaseColor, _shadowFadeZeroColor, _idleName, _moveName)
 
@@ -63,6 +64,8 @@ private:
     Facing _facing;
     bool _isMoving = false;
     bool _showsBack = false;
+    // What was asked for last, even of a skeleton that has no look yet.
+    std::string _animationName;
     Sequence _fadeSequence;
 };
 
