@@ -7,7 +7,7 @@
 namespace tillside {
 
 class CharacterCard;
-class ICharacterSlotData;
+class CharacterSlotData;
 
 // In place of a slot's id: the first one that is empty.
 inline constexpr int FirstEmptySlot = -1;
@@ -20,8 +20,8 @@ public:
     // The first blocked slot becomes empty.
     virtual void UnblockSlot() = 0;
     // In the order of their ids.
-    virtual std::vector<const ICharacterSlotData*> GetAllSlotsData() const = 0;
-    virtual const ICharacterSlotData* GetSlotDataById(int slotId) const = 0;
+    virtual std::vector<const CharacterSlotData*> GetAllSlotsData() const = 0;
+    virtual const CharacterSlotData* GetSlotDataById(int slotId) const = 0;
 };
 
 // The slots whose cards work in the level.

@@ -9,7 +9,7 @@ template <class T>
 class ViewPool;
 
 // Hands out the level's character views, and finds those that are out.
-class CharactersFactory final : public Object {
+class CharactersFactory final : public IEquipmentViews {
 public:
     CharactersFactory();
 
@@ -23,6 +23,7 @@ public:
     // The first that matches, or null.
     CharacterView* GetById(int id) const;
     CharacterView* GetBySkin(CharacterSkin skin) const;
+    IEquipmentView* FindEquipmentView(CharacterSkin skin) const override { return GetBySkin(skin); }
     const std::vector<CharacterView*>& GetCharacters() const { return _characters; }
 
 private:

@@ -60,6 +60,7 @@ void CharacterView::Reinitialize(CharacterSkin skin, int id, const Outfit& outfi
 
 void CharacterView::ShowSkin(CharacterSkin skin, const Outfit& outfit, bool isSmoothShow) {
     _currentCharacterSkin = skin;
+    _isSkinLoaded = false;
     _currentVisualConfig = _resources->GetCharacterViewSetup(skin);
     if (!_currentVisualConfig)
         return;
@@ -75,7 +76,8 @@ void CharacterView::ShowSkin(CharacterSkin skin, const Outfit& outfit, bool isSm
             _controller->DoSmoothShow();
         else
             _controller->ShowAtOnce();
-        OnSkinUpdate(*this);
+        _isSkinLoaded = true;
+        OnSkinLoaded();
     };
     InvokeSystem::StartInvoke({this, show}, SkinChangeDelay);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/vocabulary/characters.h"
+#include "economy/ports/equipment_views.h"
 #include "engine/container/inject.h"
 #include "engine/stage/path_agent.h"
 #include "world/characters/views/character_skeleton_controller.h"
@@ -20,12 +21,9 @@ struct Outfit {
 };
 
 // The visible half of a character: its figure, and the agent that walks it.
-class CharacterView final : public BaseView {
+class CharacterView final : public BaseView, public IEquipmentView {
 public:
     CharacterView();
-
-    // Raised once a new look is on show. That look wears no equipment yet.
-    Event<CharacterView&> OnSkinUpdate;
 
     void Init() override;
     // For each spawn: it fades in, and takes no clicks.
@@ -35,11 +33,12 @@ public:
     // Its running number in the level.
     int GetId() const { return _id; }
 
-    // The look. A new one is hidden for a few frames first.
+    // The look. A new one is hidden for a few frames first, and then raises OnSkinLoaded, without equipment.
     CharacterSkin GetCurrentCharacterSkin() const { return _currentCharacterSkin; }
     void ShowSkin(CharacterSkin skin, const Outfit& outfit = {}, bool isSmoothShow = true);
+    bool IsSkinLoaded() const override { return _isSkinLoaded; }
     // An empty name puts the part's default item back.
-    void ChangeEquipItem(CharacterBodyPart bodyPart, std::string_view itemName);
+    void ChangeEquipItem(CharacterBodyPart bodyPart, std::string_view itemName) override;
     void SmoothHide();
 
     // The pose.
@@ -72,6 +71,7 @@ private:
     int _id = 0;
     CharacterSkin _currentCharacterSkin = CharacterSkin::None;
     const CharacterViewSetup* _currentVisualConfig = nullptr;
+    bool _isSkinLoaded = false;
     Callback<> _clickCallBack;
 };
 

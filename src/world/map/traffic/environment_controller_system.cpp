@@ -11,9 +11,6 @@
 #include "world/map/traffic/spawn_vehicle_system.h"
 #include "world/map/traffic/vehicle_logic_system.h"
 
-#include <array>
-#include <optional>
-
 namespace tillside {
 namespace {
 
@@ -25,10 +22,11 @@ void ScheduleFirstSpawns(const Environments* traffic, const InvokeCallback& spaw
         InvokeSystem::StartInvoke(spawn, Seconds(static_cast<float>(index) * SecondsBetweenFirstSpawns));
 }
 
-std::optional<std::array<PointView*, 2>> ChooseRoute(const MapPointsFactory& points, PointType from, PointType to) {
+// Empty when either end has no free point.
+std::vector<PointView*> ChooseRoute(const MapPointsFactory& points, PointType from, PointType to) {
     PointView* start = points.GetRandomPoint(from, PointFilter::Free);
     PointView* end = points.GetRandomPoint(to, PointFilter::Free);
-    return start && end ? std::optional(std::array{start, end}) : std::nullopt;
+    return start && end ? std::vector{start, end} : std::vector<PointView*>();
 }
 
 } // namespace
@@ -46,9 +44,9 @@ void EnvironmentControllerSystem::InitSceneObjects() {
 void EnvironmentControllerSystem::SpawnNewEnvironmentCharacter() {
     const auto route = ChooseRoute(*_pointsFactory, PointType::EnvironmentCharacterSpawnPoint,
                                    PointType::EnvironmentCharacterEndPoint);
-    if (!route)
+    if (route.empty())
         return;
-    const CharacterView* view = _spawnCharacterSystem->SpawnCitizen(*route);
+    const CharacterView* view = _spawnCharacterSystem->SpawnCitizen(route);
     if (auto* passerBy = dynamic_cast<EnvironmentCharacterBehaviour*>(_characterLogicSystem->GetBehavior(*view)))
         passerBy->OnCycleEnd.Add(this, &EnvironmentControllerSystem::OnCompleteCharacterCycle);
 }
@@ -56,10 +54,10 @@ void EnvironmentControllerSystem::SpawnNewEnvironmentCharacter() {
 void EnvironmentControllerSystem::SpawnNewEnvironmentCar() {
     const auto route =
         ChooseRoute(*_pointsFactory, PointType::EnvironmentCarSpawnPoint, PointType::EnvironmentCarEndPoint);
-    if (!route)
+    if (route.empty())
         return;
     const VehicleView& view =
-        _spawnVehicleSystem->SpawnVehicle(VehicleType::EnvironmentCar, VehicleBehaviourType::EnviromentCar, *route);
+        _spawnVehicleSystem->SpawnVehicle(VehicleType::EnvironmentCar, VehicleBehaviourType::EnviromentCar, route);
     if (auto* car = dynamic_cast<EnvironmentCarBehaviour*>(_vehicleLogicSystem->GetBehavior(view)))
         car->OnCycleEnd.Add(this, &EnvironmentControllerSystem::OnCompleteCarCycle);
 }
