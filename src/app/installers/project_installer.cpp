@@ -32,6 +32,8 @@
 #include "online/time/main_time_system.h"
 #include "online/time/timeline_system.h"
 #include "ui/windows/windows_system.h"
+#include "world/map/camera/game_camera.h"
+#include "world/map/input/input_system.h"
 
 namespace tillside {
 
@@ -63,6 +65,7 @@ void ProjectInstaller::InstallBindings(Container& scope) {
     scope.BindSelf<Pool<GameProgress>>(100);
     scope.Bind<WindowsSystem>();
     scope.Bind<AnalyticsSystem>();
+    scope.Bind<InputSystem>();
     scope.Bind<TimelineSystem>();
     scope.Bind<MainTimeSystem>();
     scope.Bind<SaveSystem>();
@@ -72,6 +75,7 @@ void ProjectInstaller::InstallBindings(Container& scope) {
     scope.BindSelf<ExceptionSystem>();
     AddSingleTemplate<SoundSystem>(scope);
     AddSingleTemplate<SceneSystem>(scope);
+    AddSingleTemplate<GameCamera>(scope);
 
     BindAbsentProjectSystems(scope);
     BindLoadingChains(scope);

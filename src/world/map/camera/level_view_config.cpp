@@ -1,13 +1,10 @@
 #include "world/map/camera/level_view_config.h"
 
-#include "core/scene/scene_environment_view.h"
 #include "core/tools/find.h"
 
 namespace tillside {
 
 REGISTER_COMPONENT(LevelViewConfig);
-
-LevelViewConfig::LevelViewConfig() = default;
 
 float LevelViewConfig::GetStartSize() const {
     return _zoomCamOnStartLevel ? _cameraMobileScaleConfig.StartCamSize : _cameraMobileScaleConfig.DefaultCamSize;

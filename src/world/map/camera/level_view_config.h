@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/scene/base_view.h"
+#include "core/scene/scene_environment_view.h"
 #include "core/vocabulary/game_play_element.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/ref.h"
@@ -8,8 +8,6 @@
 #include <vector>
 
 namespace tillside {
-
-class SceneEnvironmentView;
 
 // Each size is half the height of the view, in world units.
 struct CameraScaleConfig {
@@ -35,8 +33,6 @@ struct Environments {
 // A level's own settings for the camera, the street and the tips.
 class LevelViewConfig final : public Component {
 public:
-    LevelViewConfig();
-
     // Where the camera's centre may be, and the margin inside that at which a fling ends.
     Rect GetBounds() const { return {_boundsMin->GetLocalPosition().XY(), _boundsMax->GetLocalPosition().XY()}; }
     float GetDeltaBounds() const { return _deltaBounds; }
