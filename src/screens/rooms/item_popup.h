@@ -1,0 +1,62 @@
+#pragma once
+
+#include "ui/buttons/base_button.h"
+#include "ui/windows/base_window.h"
+
+namespace tillside {
+
+class GameCamera;
+class GameFlags;
+class ICurrencySystem;
+class IItemsFactory;
+class ItemData;
+
+// A small window that points at a room, with one button that spends soft currency on it.
+//
+// It is opened with the room's ItemData* and the Node* of the world to point at.
+class ItemPopup : public BaseWindow {
+public:
+    WINDOW(BaseWindow)
+
+    ItemPopup();
+
+    void Init() override;
+    void Open(const WindowParams& params) override;
+    void Close() override;
+
+    BaseButton& GetActionButton() const { return *_actionButton; }
+    BaseButton* GetTutorialButton(int) override { return _actionButton; }
+
+    FIELDS(BaseWindow, _actionButton, _lift, _arrowHeight)
+
+protected:
+    // Does nothing without a room. Without a target it stands in the middle of the screen.
+    void ShowOnTarget(ItemData* item, const Node* target);
+    void RedrawAvailability();
+
+    // These are called only while it has a room.
+    virtual void Fill(ItemData& item) = 0;
+    virtual bool CanBuy(const ItemData& item) const = 0;
+    virtual void Buy(ItemData& item) = 0;
+
+    Inject<ICurrencySystem> _currencies{this};
+    Inject<IItemsFactory> _items{this};
+    Inject<GameFlags> _flags{this};
+    Handle<ItemData> _currentItem;
+
+private:
+    void PointAt(const Node& target);
+    void OnActionPressed();
+    void LetGo(BaseWindow&);
+
+    Inject<GameCamera> _camera{this};
+    Ref<Node> _popup{this, "Window"};
+    Ref<Node> _arrow{this, "Arrow"};
+    Ref<BaseButton> _missClickCloseButton{this, "Outside"};
+    Handle<BaseButton> _actionButton;
+    // The gap above the target, as a share of the popup's height.
+    float _lift = 0;
+    float _arrowHeight = 0;
+};
+
+} // namespace tillside
