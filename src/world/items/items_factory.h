@@ -1,0 +1,81 @@
+#pragma once
+
+#include "core/lifecycle/lifecycle.h"
+#include "core/lifecycle/load_system.h"
+#include "economy/ports/items_factory.h"
+#include "engine/container/inject.h"
+
+#include <deque>
+
+namespace tillside {
+
+class GameBalanceConfigs;
+class LevelSystem;
+class MathReworkSystem;
+struct LevelTables;
+struct SaveKeys;
+
+// Owns the rooms of any kind of level: makes them from its table, finds their views, raises and saves their levels.
+class BaseItemsFactory : public IItemsFactory,
+                         public IInitGameLogic,
+                         public ILoadSystem,
+                         public IInitSceneObjects,
+                         public IResetGameLogic {
+public:
+    BaseItemsFactory();
+
+    const std::vector<ItemData*>& GetItemsData() const override { return _itemsData; }
+    ItemData* GetItemData(int itemId) const override;
+    ItemData* GetOrCreateItemData(int itemId) override;
+    int GetItemsLevelSum() const override;
+    // The highest star of the level, times its rooms.
+    int GetItemsLevelMax() const;
+
+    const ItemConfig* GetItemConfig(int itemId) const override;
+    const std::vector<const ItemConfig*>& GetItemConfigs() const override { return _configs; }
+    std::vector<const ItemStarsConfig*> GetItemStarsConfigs(int itemId) const override;
+
+    const std::vector<ItemView*>& GetItemViews() const override { return _itemViews; }
+    ItemView* GetItemView(int itemId) const override;
+
+    void Upgrade(ItemData& item) override;
+
+    void InitGameLogic() override;
+    bool Load(bool clearData) override;
+    SaveData GetData() override;
+    void InitSceneObjects() override;
+    void ResetGameLogic() override;
+
+protected:
+    // Takes this level's rows from a table. A room that has none there keeps the one it has.
+    void UseRowsOf(const std::vector<ItemConfig>& table);
+
+private:
+    // A live event's tables hold nothing but its own rows.
+    bool IsOfThisLevel(int region) const;
+
+    Inject<LevelTables> _tables{this};
+    Inject<SaveKeys> _keys{this};
+    Inject<LevelSystem> _levelSystem{this};
+
+    int _regionId = 0;
+    std::vector<const ItemConfig*> _configs;
+    // The level's rooms, and those of other locations that were asked for.
+    std::deque<ItemData> _storage;
+    std::vector<ItemData*> _itemsData;
+    std::vector<ItemView*> _itemViews;
+};
+
+// The rooms of the main game, where a save that is still on the older formulas also keeps the older rows.
+class ItemsFactory final : public BaseItemsFactory {
+public:
+    ItemsFactory();
+
+    void InitSceneObjects() override;
+
+private:
+    Inject<GameBalanceConfigs> _balance{this};
+    Inject<MathReworkSystem> _mathReworkSystem{this};
+};
+
+} // namespace tillside
