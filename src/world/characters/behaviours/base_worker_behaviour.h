@@ -2,6 +2,7 @@
 
 #include "world/characters/behaviours/tutorial_behaviour.h"
 #include "world/characters/behaviours/worker_behaviour.h"
+#include "world/items/product_order_system.h"
 
 #include <optional>
 
@@ -15,9 +16,7 @@ class GameProgressFactory;
 class ICurrencySystem;
 class IItemsFactory;
 class IMath;
-class IProductOrderSystem;
 class ItemData;
-class ItemResourceView;
 class ItemResourceViewFactory;
 class MapPointsFactory;
 class ProgressBarFactory;
@@ -42,12 +41,6 @@ public:
     void BecameFree() override;
 
 private:
-    // What she carries: the money that it will earn, and its label.
-    struct ProductData {
-        double ProductCostAmount;
-        ItemResourceView* Label;
-    };
-
     // The steps of serving one visitor, in order.
     void TakeOn(ICustomerBehaviour& customer);
     void TakeOrder();
