@@ -78,6 +78,7 @@ public:
 
 private:
     bool IsTimed() const { return _config.Duration > 0; }
+    float DurationAt(int stack) const;
 
     const BoostConfig& _config;
     BoostData _data;

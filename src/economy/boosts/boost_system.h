@@ -26,6 +26,8 @@ public:
 
     // Does nothing for null.
     virtual void PlayBoost(Boost* boost) = 0;
+    // Plays the boost if its stack is empty, and then makes the stack this high.
+    void SetStack(Boost& boost, int counter);
     // A boost that runs out loses its whole stack.
     virtual void Advance(float seconds) = 0;
 };

@@ -8,6 +8,7 @@
 
 namespace tillside {
 
+class GameParam;
 class GameParamFactory;
 
 // The stored form for a level that keeps its boxes apart from the main game's.
@@ -44,7 +45,7 @@ public:
     void InitGameLogic() override;
 
 private:
-    int CountOf(GameParamType type) const;
+    GameParam* FindCount(GameParamType type) const;
 
     Inject<GameParamFactory> _params{this};
 };

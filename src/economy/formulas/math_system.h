@@ -13,6 +13,7 @@ class GameBalanceConfigs;
 class IBoostSystem;
 class IItemsFactory;
 struct InventoryItemConfig;
+struct ItemConfig;
 struct LevelTables;
 struct ProgressionConfig;
 
@@ -43,6 +44,8 @@ private:
 
     double GetItemPrice(int level, float value, int itemId, float k) const;
     double GetItemIncome(int level, float value, int itemId, float k) const;
+    // The factor per level: `k`, or else the room's own. 0 means that the older formula applies.
+    float GetGrowth(int itemId, float k, float ItemConfig::* column) const;
     float GetItemMultiplier(int itemId) const;
     float GetOverallMultiplier() const;
     float GetItemStarsBoost(int itemId) const;

@@ -20,7 +20,6 @@ class IResourceBubbles;
 class IRewardSystem;
 class LevelSystem;
 class LoadingSystem;
-class Preferences;
 class WindowsSystem;
 
 // The prestige reset: after the last location the player starts its biome again, and is rewarded on arrival.
@@ -62,7 +61,6 @@ private:
     Inject<GameParamFactory> _params{this};
     Inject<GameProgressFactory> _progresses{this};
     Inject<GameFlags> _flags{this};
-    Inject<Preferences> _preferences{this};
     Inject<GameSystem> _game{this};
     Inject<LevelSystem> _levels{this};
     Inject<LoadingSystem> _loading{this};

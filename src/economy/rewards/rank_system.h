@@ -53,6 +53,7 @@ private:
     Inject<GameFlags> _flags{this};
     Inject<ITutorial> _tutorial{this};
     Inject<IRewardSystem> _rewards{this};
+    GameParam* _rank = nullptr;
     GameParam* _experience = nullptr;
     std::deque<RankConfig> _queued;
 };

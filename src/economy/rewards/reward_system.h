@@ -55,6 +55,8 @@ protected:
     RewardDispatcher();
 
     void StoreBoxes(const Reward& boxes);
+    // Of things that come whole, a started unit counts.
+    static int CountUnits(const Reward& reward);
 
     Inject<LevelTables> _tables{this};
     Inject<IBadgeFactory> _badges{this};

@@ -37,6 +37,13 @@ struct UpgradeData {
     RECORD(Config, IsBought)
 };
 
+// A stored list of the bought upgrades as whole rows, of which only the ids are read.
+struct UpgradeSaveData {
+    std::vector<UpgradeData> Upgrades;
+
+    RECORD(Upgrades)
+};
+
 // The upgrades that are bought once in a level: more visitors, more workers and boosts. Lists are in table order.
 class IProfitUpgradesSystem : public virtual Object {
 public:

@@ -1,0 +1,67 @@
+#include "economy/income/level_offline_system.h"
+
+#include "core/balance/balance_config.h"
+#include "core/balance/game_balance_configs.h"
+#include "core/lifecycle/saves.h"
+#include "core/state/game_param_factory.h"
+#include "economy/income/calculation_offline_system.h"
+#include "engine/base/error.h"
+#include "online/time/main_time_system.h"
+
+namespace tillside {
+
+namespace {
+
+using enum GameParamOwnerType;
+
+constexpr std::string_view SaveKey = "OFFLINE";
+constexpr std::string_view TimePattern = "MM/dd/yyyy HH:mm:ss";
+
+struct OfflineData {
+    std::string TimeStr; // UTC
+
+    RECORD(TimeStr)
+};
+
+} // namespace
+
+LevelOfflineSystem::LevelOfflineSystem() = default;
+
+double LevelOfflineSystem::GetMaxOfflineTime() const {
+    return _params->GetParamValue(GameParamOwnerType::GameSystem, GameParamType::MaxOfflineTime);
+}
+
+void LevelOfflineSystem::RecalculateMaxOfflineTime() {
+    const double bought = _params->GetParamValue(LevelOffline, GameParamType::MaxOfflineSecondaryBoost);
+    const double rewarded = _params->GetParamValue(LevelOffline, GameParamType::MaxOfflineTime);
+    if (GameParam* maximum = _params->GetParam(GameParamOwnerType::GameSystem, GameParamType::MaxOfflineTime))
+        maximum->SetValue(bought + _balance->DefaultBalance().MaxOfflineTime + rewarded);
+}
+
+bool LevelOfflineSystem::Load(bool clearData) {
+    const std::optional<OfflineData> saved = clearData ? std::nullopt : Saves::Read<OfflineData>(SaveKey);
+    if (!saved)
+        return true;
+    const std::optional<DateTime> saveTime = DateTime::ParseExact(saved->TimeStr, TimePattern);
+    if (!saveTime)
+        throw Error("\"{}\" is not a time", saved->TimeStr);
+    _offlineTime = static_cast<float>((MainTimeSystem::TimeNow() - *saveTime).TotalSeconds());
+    return true;
+}
+
+SaveData LevelOfflineSystem::GetData() {
+    return Saves::Write(SaveKey, OfflineData{MainTimeSystem::TimeNow().Format(TimePattern)});
+}
+
+void LevelOfflineSystem::InitSceneObjects() {
+    if (GameParam* bought = _params->GetParam(LevelOffline, GameParamType::MaxOfflineSecondaryBoost))
+        bought->UpdatedEvent.Add(this, &LevelOfflineSystem::RecalculateMaxOfflineTime);
+    GameParam& rewarded = _params->CreateParam(LevelOffline, GameParamType::MaxOfflineTime, 0, {.Global = true});
+    rewarded.UpdatedEvent.Add(this, &LevelOfflineSystem::RecalculateMaxOfflineTime);
+    RecalculateMaxOfflineTime();
+
+    if (_offlineTime > 0)
+        _calculationOffline->Calculate(_offlineTime);
+}
+
+} // namespace tillside

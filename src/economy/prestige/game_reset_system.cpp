@@ -1,0 +1,123 @@
+#include "economy/prestige/game_reset_system.h"
+
+#include "core/balance/balance_config.h"
+#include "core/balance/game_balance_configs.h"
+#include "core/lifecycle/saves.h"
+#include "core/loading/level_system.h"
+#include "core/loading/loading_system.h"
+#include "core/state/game_flags.h"
+#include "core/state/game_param_factory.h"
+#include "core/state/game_progress_factory.h"
+#include "core/state/game_system.h"
+#include "core/tools/find.h"
+#include "economy/currency/currency_system.h"
+#include "economy/ports/resource_bubbles.h"
+#include "economy/rewards/reward_system.h"
+#include "engine/base/error.h"
+#include "ui/windows/windows_system.h"
+
+#include <algorithm>
+
+namespace tillside {
+
+class GameResetRewardWindow;
+
+namespace {
+
+constexpr std::string_view SaveKey = "RUNNER_DATA";
+constexpr int TaskProgressId = 1;
+constexpr int BubbleScatter = 20;
+
+struct GameResetSaveData {
+    int CompletedLevel = 0;
+
+    RECORD(CompletedLevel)
+};
+
+} // namespace
+
+GameResetSystem::GameResetSystem() = default;
+
+int GameResetSystem::GetResetTarget() const {
+    const std::vector<LevelConfig>& levels = _balance->DefaultBalance().LevelConfigs;
+    const LevelConfig* current = FindBy(levels, &LevelConfig::Id, _levels->GetLevelId());
+    if (!current)
+        throw Error("The table LevelConfigs has no row for level {}", _levels->GetLevelId());
+
+    int first = current->Id;
+    for (const LevelConfig& level : levels) {
+        if (level.BiomeId == current->BiomeId)
+            first = std::min(first, level.Id);
+    }
+    return first;
+}
+
+void GameResetSystem::Reset() {
+    const int target = GetResetTarget();
+    _resetCounter->Change(1);
+    _flags->Set(GameFlag::GameReset, FlagScope::Global);
+    _currencies->AddPrestigeCurrencyValue(_balance->DefaultBalance().GameResetPrestige, GetRewardPlace::GameReset);
+
+    _game->PauseGame();
+    _levels->SetLevel(target);
+    _loading->LoadNextLevel();
+}
+
+const GameResetConfig* GameResetSystem::GetConfig() const {
+    const std::vector<GameResetConfig>& rows = _balance->DefaultBalance().GameResetConfig;
+    return rows.empty() ? nullptr : &rows[std::clamp(_completedLevel, 0, static_cast<int>(rows.size()) - 1)];
+}
+
+std::vector<Reward> GameResetSystem::GetCurrentRewards() const {
+    const GameResetConfig* row = GetConfig();
+    return row ? row->Rewards : std::vector<Reward>{};
+}
+
+void GameResetSystem::ClaimReward() {
+    if (!_flags->Has(GameFlag::GameReset))
+        return;
+    const std::vector<Reward> rewards = GetCurrentRewards();
+    _rewards->ClaimRewards(rewards, GetRewardPlace::GameReset);
+    _flags->Remove(GameFlag::GameReset, FlagScope::Global);
+    IncreaseCompletedLevel();
+    for (const Reward& reward : rewards)
+        _bubbles->SpawnResourceBubble(reward.Type, reward.Amount, {.RandomOffset = BubbleScatter});
+}
+
+void GameResetSystem::InitGameLogic() {
+    _resetCounter =
+        &_params->CreateParam(GameParamOwnerType::GameResetSystem, GameParamType::Counter, 0, {.Global = true});
+}
+
+bool GameResetSystem::Load(bool /*clearData*/) {
+    if (const auto saved = Saves::Read<GameResetSaveData>(SaveKey))
+        _completedLevel = saved->CompletedLevel;
+    return true;
+}
+
+SaveData GameResetSystem::GetData() {
+    return Saves::Write(SaveKey, GameResetSaveData{_completedLevel});
+}
+
+void GameResetSystem::InitSceneObjects() {
+    if (_flags->Has(GameFlag::GameReset)) {
+        _windows->OpenWindow<GameResetRewardWindow>();
+        return;
+    }
+    _taskProgress =
+        _progresses->GetProgress(GameProgressOwnerType::GameTaskSystem, GameParamType::TaskProgress, TaskProgressId);
+    if (!_taskProgress)
+        return;
+    if (_taskProgress->IsCompleted())
+        OnTasksCompleted();
+    else
+        _taskProgress->CompletedEvent.Add(this, &GameResetSystem::OnTasksCompleted);
+}
+
+void GameResetSystem::OnTasksCompleted() {
+    _taskProgress->CompletedEvent.Remove(this, &GameResetSystem::OnTasksCompleted);
+    if (_levels->IsLastLevel())
+        OnLastLevelCompleted();
+}
+
+} // namespace tillside

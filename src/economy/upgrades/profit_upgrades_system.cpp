@@ -1,0 +1,184 @@
+#include "economy/upgrades/profit_upgrades_system.h"
+
+#include "core/balance/level_tables.h"
+#include "core/balance/save_keys.h"
+#include "core/bus/app_event_provider.h"
+#include "core/lifecycle/saves.h"
+#include "core/loading/level_system.h"
+#include "core/state/game_flags.h"
+#include "core/state/game_param_factory.h"
+#include "economy/boosts/boost_system.h"
+#include "economy/cards/card_badges.h"
+#include "economy/cards/character_card_system.h"
+#include "economy/cards/character_cards_factory.h"
+#include "economy/currency/currency_system.h"
+#include "economy/ports/actions_response_system.h"
+#include "economy/ports/character_slots.h"
+#include "economy/ports/spawn_character_system.h"
+#include "engine/base/error.h"
+#include "engine/base/log.h"
+#include "engine/storage/preferences.h"
+#include "online/saves/save_system.h"
+#include "ui/ports/badge_factory.h"
+#include "ui/windows/windows_system.h"
+
+#include <algorithm>
+
+namespace tillside {
+
+class BoxCharacterPresentWindow;
+class ProfitUpgradesWindow;
+
+namespace {
+
+constexpr std::string_view SaveKey = "PROFITS";
+constexpr int CustomersWithoutUpgrades = 1;
+constexpr int TutorialHireTickets = 2;
+
+struct ProfitUpgradeSaveData {
+    std::vector<int> Data; // the ids of those that are bought
+
+    RECORD(Data)
+};
+
+} // namespace
+
+std::vector<const ProfitUpgradesConfig*> IProfitUpgradesSystem::GetUpgrades() const {
+    std::vector<const ProfitUpgradesConfig*> forSale;
+    for (const UpgradeData& upgrade : GetAllUpgradesData()) {
+        if (!upgrade.IsBought)
+            forSale.push_back(&upgrade.Config);
+    }
+    return forSale;
+}
+
+bool IProfitUpgradesSystem::IsUpgradeBought(int upgradeId) const {
+    return std::ranges::any_of(GetAllUpgradesData(), [&](const UpgradeData& upgrade) {
+        return upgrade.IsBought && upgrade.Config.Id == upgradeId;
+    });
+}
+
+ProfitUpgradesSystem::ProfitUpgradesSystem() = default;
+
+void ProfitUpgradesSystem::UseUpgrade(const ProfitUpgradesConfig& config) {
+    MarkBought(config.Id);
+    if (CharacterCard* hired = config.Type == UpgradesConfigType::HireWorker ? _cards->GetById(config.Param1) : nullptr)
+        PresentIfNew(*hired);
+    if (!Apply(config))
+        return;
+    AppEventProvider::TriggerEvent(AppEventType::Tasks, GameEvents::BuyUpgrade, config.Id);
+    _saves->SaveToCloud();
+}
+
+void ProfitUpgradesSystem::InitGameLogic() {
+    for (const ProfitUpgradesConfig& row : _tables->ProfitUpgrades) {
+        if (row.LocationId == _levels->GetLevelId())
+            _upgrades.push_back({.Config = row});
+    }
+}
+
+bool ProfitUpgradesSystem::Load(bool clearData) {
+    if (clearData)
+        return true;
+    try {
+        for (const int id : ReadBoughtIds())
+            MarkBought(id);
+    } catch (const Error& error) {
+        LogWarning("The bought profit upgrades can't be read, and are for sale again: {}", error.what());
+    }
+    return true;
+}
+
+SaveData ProfitUpgradesSystem::GetData() {
+    ProfitUpgradeSaveData record;
+    for (const UpgradeData& upgrade : _upgrades) {
+        if (upgrade.IsBought)
+            record.Data.push_back(upgrade.Config.Id);
+    }
+    return Saves::Write(SaveKey, record);
+}
+
+// Older saves list whole rows, under another key that is read only once.
+std::vector<int> ProfitUpgradesSystem::ReadBoughtIds() {
+    const std::string& oldKey = _keys->ProfitUpgrades;
+    const std::optional<UpgradeSaveData> old = Saves::Read<UpgradeSaveData>(oldKey);
+    if (!old)
+        return Saves::Read<ProfitUpgradeSaveData>(SaveKey).value_or(ProfitUpgradeSaveData{}).Data;
+
+    std::vector<int> ids;
+    for (const UpgradeData& upgrade : old->Upgrades)
+        ids.push_back(upgrade.Config.Id);
+    _preferences->DeleteKey(oldKey);
+    return ids;
+}
+
+void ProfitUpgradesSystem::MarkBought(int upgradeId) {
+    for (UpgradeData& upgrade : _upgrades) {
+        if (upgrade.Config.Id == upgradeId)
+            upgrade.IsBought = true;
+    }
+}
+
+void ProfitUpgradesSystem::CheckBoughtUpgrades() {
+    int customers = CustomersWithoutUpgrades;
+    for (const auto& [config, isBought] : _upgrades) {
+        if (isBought && config.Type == UpgradesConfigType::AddCustomer)
+            customers += config.Count;
+        if (isBought && config.Type == UpgradesConfigType::HireWorker) {
+            if (const CharacterCard* card = _cards->GetById(config.Param1); card && !card->IsOwned())
+                Apply(config);
+        }
+    }
+    if (GameParam* limit = GetCustomerLimit())
+        limit->SetValue(customers);
+}
+
+bool ProfitUpgradesSystem::Apply(const ProfitUpgradesConfig& config) {
+    switch (config.Type) {
+    case UpgradesConfigType::AddCustomer: AddCustomers(config.Count); break;
+    case UpgradesConfigType::ItemBoost: _boosts->PlayBoost(_boosts->GetBoostById(config.Param1)); break;
+    case UpgradesConfigType::HireWorkerAny: _workerSlots->UnblockSlot(); break;
+    case UpgradesConfigType::HireWorker:
+        CharacterCard* card = _cards->GetById(config.Param1);
+        if (!card)
+            return false;
+        Hire(*card);
+        break;
+    }
+    _actions->DoAction(config.ActionFinish, {config.ActionParam1});
+    OnUpgradeUsed(config);
+    return true;
+}
+
+void ProfitUpgradesSystem::AddCustomers(int count) {
+    if (GameParam* limit = GetCustomerLimit())
+        limit->Change(count);
+    _spawns->CheckCustomerSpawn();
+}
+
+void ProfitUpgradesSystem::PresentIfNew(CharacterCard& card) {
+    if (card.IsOwned() || card.GetAmount() > 0)
+        return;
+    _windows->OpenWindow<BoxCharacterPresentWindow>(&card);
+    _windows->CloseWindow<ProfitUpgradesWindow>();
+    if (_flags->Has(GameFlag::TutorialRunning))
+        _currencies->AddCurrency(GameParamType::Tickets, TutorialHireTickets, GetRewardPlace::ProfitUpgrades);
+}
+
+void ProfitUpgradesSystem::Hire(CharacterCard& card) {
+    _cardSystem->AddCards(card.GetId(), 1, GetRewardPlace::ProfitUpgrades);
+    _workerSlots->UnblockSlot();
+    // For somebody who is at work already, the new slot is left to the player to fill.
+    if (!_workerSlots->IsWorkerInAnySlot(card.GetId()))
+        _workerSlots->TrySetWorker(card, FirstEmptySlot);
+
+    UpdateCardBadges(*_badges);
+    if (card.GetConfig().Type == CharacterCardType::ManagerGirl)
+        _badges->UpdateBadges(BadgeNotificationType::ManagerSlots);
+}
+
+GameParam* ProfitUpgradesSystem::GetCustomerLimit() const {
+    return _params->GetParam(GameParamOwnerType::SpawnSystem, GameParamType::Counter);
+}
+
+} // namespace tillside
