@@ -1,7 +1,7 @@
 #include "economy/rewards/reward_system.h"
 
 #include "core/balance/level_tables.h"
-#include "core/balance/rows/phone_rows.h"
+#include "core/balance/rows/asset_rows.h"
 #include "core/state/game_flags.h"
 #include "core/state/game_param_factory.h"
 #include "economy/boosts/boost_system.h"
