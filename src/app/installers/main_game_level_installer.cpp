@@ -6,6 +6,29 @@
 #include "core/balance/save_keys.h"
 #include "core/bus/app_event_provider.h"
 #include "core/media/push_notification_system.h"
+#include "economy/boosts/boost_system.h"
+#include "economy/boosts/items_boost_system.h"
+#include "economy/boxes/reward_generate_system.h"
+#include "economy/boxes/store_box_storage_system.h"
+#include "economy/cards/character_card_system.h"
+#include "economy/cards/character_cards_factory.h"
+#include "economy/cards/character_cards_inventory_system.h"
+#include "economy/cards/character_cards_silent_control_system.h"
+#include "economy/currency/currency_conversion_system.h"
+#include "economy/currency/currency_listener_system.h"
+#include "economy/currency/currency_system.h"
+#include "economy/formulas/math_rework_system.h"
+#include "economy/formulas/math_system.h"
+#include "economy/income/calculation_offline_system.h"
+#include "economy/income/calculation_system.h"
+#include "economy/income/level_offline_system.h"
+#include "economy/inventory/inventory_system.h"
+#include "economy/inventory/targets_inventory_controller.h"
+#include "economy/prestige/game_reset_system.h"
+#include "economy/rewards/rank_system.h"
+#include "economy/rewards/reward_system.h"
+#include "economy/upgrades/profit_upgrades_system.h"
+#include "economy/upgrades/secondary_upgrades_system.h"
 #include "engine/container/pool.h"
 #include "online/analytics/play_time_system.h"
 #include "online/saves/save_system.h"
@@ -25,7 +48,31 @@ void MainGameLevelInstaller::InstallBindings(Container& scope) {
     scope.BindSelf<PushNotificationSystem>();
     BaseLevelInstaller::InstallBindings(scope);
 
+    scope.Bind<MathReworkSystem>();
     scope.Bind<PlayTimeSystem>();
+    scope.Bind<LevelOfflineSystem>();
+    scope.Bind<CalculationOfflineSystem>();
+    scope.Bind<ItemsBoostSystem>();
+    scope.Bind<RankSystem>();
+    scope.Bind<RewardGenerateSystem>();
+    scope.Bind<CharacterCardSystem>();
+    scope.Bind<CharacterCardsFactory>();
+    scope.Bind<CharacterCardsSilentControlSystem>();
+    scope.Bind<CharacterCardsInventorySystem>();
+    scope.Bind<SecondaryUpgradesSystem>();
+    scope.Bind<CalculateHardCurrency>();
+    scope.Bind<CurrencySystem>();
+    scope.Bind<CurrencyListenerSystem>();
+    scope.Bind<RewardSystem>();
+    scope.Bind<BoostSystem>();
+    scope.Bind<MathSystem>();
+    scope.Bind<CurrencyConversionSystem>();
+    scope.Bind<ProfitUpgradesSystem>();
+    scope.Bind<InventorySystem>();
+    scope.Bind<TargetsInventoryController>();
+    scope.Bind<CalculationSystem>();
+    scope.Bind<GameResetSystem>();
+    scope.Bind<StoreBoxStorageSystem>();
 
     BindAbsentLevelSystems(scope);
 }

@@ -17,6 +17,7 @@
 #include "core/state/game_progress_factory.h"
 #include "core/state/game_system.h"
 #include "core/state/invoke_system.h"
+#include "economy/income/init_game_params.h"
 #include "engine/container/pool.h"
 #include "engine/engine.h"
 #include "engine/frame/time.h"
@@ -71,6 +72,7 @@ void ProjectInstaller::InstallBindings(Container& scope) {
     scope.Bind<SaveSystem>();
     scope.Bind<SaveGameSettingsSystem>();
     scope.Bind<VersionControlSystem>();
+    scope.Bind<InitGameParams>();
     scope.Bind<AssetBundlesSystem>();
     scope.BindSelf<ExceptionSystem>();
     AddSingleTemplate<SoundSystem>(scope);
