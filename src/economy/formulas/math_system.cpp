@@ -31,7 +31,7 @@ double Finite(double value) {
 
 // Of the whole part, written out in full; a minus sign counts.
 int CountCharacters(double value) {
-    return static_cast<int>(fmt::formatted_size("{:.0f}", std::floor(value)));
+    return static_cast<int>(fmt::format("{:.0f}", std::floor(value)).size());
 }
 
 bool IsOwnedBy(const BoostConfig& boost, int sourceId) {
