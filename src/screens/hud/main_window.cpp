@@ -1,0 +1,149 @@
+#include "screens/hud/main_window.h"
+
+#include "core/loading/level_system.h"
+#include "core/state/game_flags.h"
+#include "core/text/pretty_print.h"
+#include "core/tools/find.h"
+#include "screens/hud/currency_window.h"
+#include "ui/windows/windows_system.h"
+
+#include <fmt/format.h>
+
+#include <array>
+
+namespace tillside {
+
+class TaskListWindow;
+
+REGISTER_COMPONENT(MainWindow);
+
+namespace {
+
+enum class Gate {
+    Open,
+    Grey,
+    Hidden,
+    // Hidden too, but opening the HUD doesn't bring it back: only the flag's arrival does.
+    HiddenUntilAnnounced,
+};
+
+// How an element looks until its flag is set. A kind without a rule is always locked.
+struct ElementRule {
+    GamePlayElement Element;
+    Gate Before;
+    GameFlag Flag = GameFlag::None;
+};
+
+constexpr auto Rules = std::to_array<ElementRule>({
+    {GamePlayElement::SettingButtons, Gate::Open},
+    {GamePlayElement::CharacterCards, Gate::Open},
+    {GamePlayElement::EventLeaveButton, Gate::Open},
+    {GamePlayElement::Event1LeaderboardButton, Gate::Open},
+    {GamePlayElement::Event2LeaderboardButton, Gate::Open},
+    {GamePlayElement::ContactsButton, Gate::Open},
+    {GamePlayElement::GalleryButton, Gate::Open},
+    {GamePlayElement::EventButton, Gate::Open, GameFlag::GameEventAvailable},
+    {GamePlayElement::PhoneButton, Gate::Grey, GameFlag::PhoneUsageUnlocked},
+    {GamePlayElement::InventoryButton, Gate::Grey, GameFlag::InventoryButtonUnlocked},
+    {GamePlayElement::ChangeLocationButton, Gate::Grey, GameFlag::ChangeLocationButtonUnlocked},
+    {GamePlayElement::Merge2MiniGameButton, Gate::Grey, GameFlag::MiniGameButtonUnlocked},
+    {GamePlayElement::StoreButton, Gate::Grey, GameFlag::StoreOpened},
+    {GamePlayElement::DailyRewards, Gate::Grey, GameFlag::DailyRewardsUnlocked},
+    {GamePlayElement::SecondaryUpgradesButton, Gate::Grey, GameFlag::SecondaryUpgradesUnlocked},
+    {GamePlayElement::MailButton, Gate::Grey, GameFlag::MailBoxUnlocked},
+    {GamePlayElement::EventStoreButton, Gate::Grey, GameFlag::EventStoreUnlocked},
+    {GamePlayElement::ProfitUpgradesButton, Gate::HiddenUntilAnnounced, GameFlag::ProfitUpgradesUnlocked},
+    {GamePlayElement::TargetingOrderButton, Gate::Hidden, GameFlag::TargetingOrderUnlocked},
+    {GamePlayElement::BattlePass, Gate::Hidden, GameFlag::BattlePassUnlocked},
+    {GamePlayElement::PiggyBank, Gate::Hidden, GameFlag::PiggyBankUnlocked},
+    {GamePlayElement::ChainOffer, Gate::Hidden, GameFlag::ChainOfferUnlocked},
+});
+
+void ApplyRule(BaseGamePlayElement& element, const GameFlags& flags) {
+    const ElementRule* rule = FindBy(Rules, &ElementRule::Element, element.GetType());
+    if (!rule)
+        element.SetActive(false, {.Grey = true});
+    else if (rule->Before == Gate::Open || flags.Has(rule->Flag))
+        element.SetActive(true, {.Hide = rule->Before == Gate::Hidden});
+    else
+        element.SetActive(false, {.Grey = true, .Hide = rule->Before != Gate::Grey});
+}
+
+bool SharesScreenWithHud(BaseWindow& window) {
+    return window.Is<ICurrencyWindow>() || window.Is<MainWindow>() || window.Is<TaskListWindow>();
+}
+
+} // namespace
+
+MainWindow::MainWindow() = default;
+
+BaseGamePlayElement* MainWindow::GetGamePlayElement(GamePlayElement type) const {
+    for (BaseGamePlayElement* element : _elements) {
+        if (element->GetType() == type)
+            return element;
+    }
+    return nullptr;
+}
+
+void MainWindow::Init() {
+    _flags->OnFlagSet.Add(this, &MainWindow::OnFlagSet);
+    _flags->OnFlagRemove.Add(this, &MainWindow::OnFlagRemove);
+    _windows->WindowOpenedEvent.Add(this, &MainWindow::OnWindowOpened);
+    _windows->WindowClosedEvent.Add(this, &MainWindow::OnWindowClosed);
+    BaseWindow::Init();
+}
+
+void MainWindow::ResetGameLogic() {
+    _flags->OnFlagSet.Remove(this, &MainWindow::OnFlagSet);
+    _flags->OnFlagRemove.Remove(this, &MainWindow::OnFlagRemove);
+    _windows->WindowOpenedEvent.Remove(this, &MainWindow::OnWindowOpened);
+    _windows->WindowClosedEvent.Remove(this, &MainWindow::OnWindowClosed);
+    BaseWindow::ResetGameLogic();
+}
+
+void MainWindow::UpdateLocalization() {
+    WriteCaption();
+    BaseWindow::UpdateLocalization();
+}
+
+void MainWindow::Open(const WindowParams& params) {
+    WriteCaption();
+    ShowGamePlayElements();
+    BaseWindow::Open(params);
+}
+
+void MainWindow::WriteCaption() {
+    if (_currentLevelText)
+        _currentLevelText->SetText(
+            fmt::format("{} {}", PrettyPrint::ToLocalized("MAIN_WINDOW_LOC_TEXT"), _levels->GetLevelId()));
+}
+
+void MainWindow::ShowGamePlayElements() {
+    for (BaseGamePlayElement* element : _elements)
+        ApplyRule(*element, *_flags);
+}
+
+void MainWindow::OnFlagSet(GameFlag flag) {
+    const ElementRule* rule = flag != GameFlag::None ? FindBy(Rules, &ElementRule::Flag, flag) : nullptr;
+    if (BaseGamePlayElement* element = rule ? GetGamePlayElement(rule->Element) : nullptr)
+        element->SetActive(true, {.Hide = true});
+}
+
+void MainWindow::OnFlagRemove(GameFlag flag) {
+    if (flag != GameFlag::MiniGameButtonUnlocked)
+        return;
+    if (BaseGamePlayElement* element = GetGamePlayElement(GamePlayElement::Merge2MiniGameButton))
+        element->SetActive(false, {});
+}
+
+void MainWindow::OnWindowOpened(BaseWindow& window) {
+    if (!SharesScreenWithHud(window) && !window.RenderUiOnly())
+        PlayCloseAnimation();
+}
+
+void MainWindow::OnWindowClosed(BaseWindow& window) {
+    if (!SharesScreenWithHud(window) && !window.IgnoreAnimations())
+        PlayOpenAnimation();
+}
+
+} // namespace tillside

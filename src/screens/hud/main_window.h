@@ -1,0 +1,46 @@
+#pragma once
+
+#include "core/vocabulary/game_flag.h"
+#include "engine/text/text.h"
+#include "ui/hud/base_game_play_element.h"
+#include "ui/windows/base_window.h"
+
+namespace tillside {
+
+class GameFlags;
+class WindowsSystem;
+
+// The HUD: the caption of the location, and buttons that unlock as the game goes on. It steps aside for other windows.
+class MainWindow : public BaseWindow {
+public:
+    WINDOW(BaseWindow)
+
+    MainWindow();
+
+    // The first of its kind, or null.
+    BaseGamePlayElement* GetGamePlayElement(GamePlayElement type) const;
+
+    void Init() override;
+    void UpdateLocalization() override;
+    void Open(const WindowParams& params) override;
+    void ResetGameLogic() override;
+
+private:
+    void WriteCaption();
+
+    void ShowGamePlayElements();
+    void OnFlagSet(GameFlag flag);
+    void OnFlagRemove(GameFlag flag);
+
+    void OnWindowOpened(BaseWindow& window);
+    void OnWindowClosed(BaseWindow& window);
+
+    Inject<WindowsSystem> _windows{this};
+    Inject<GameFlags> _flags{this};
+    Inject<LevelSystem> _levels{this};
+
+    OptionalRef<Text> _currentLevelText{this, "Location"};
+    Refs<BaseGamePlayElement> _elements{this, "."};
+};
+
+} // namespace tillside

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/container/inject.h"
+#include "ui/hud/base_game_play_element.h"
+
+namespace tillside {
+
+class TextMessageFactory;
+
+// A button of the HUD that opens the window of its kind or, while it is locked, says so. The optional nodes
+// "Unlocked" and "Locked" are shown in turn.
+class MainWindowButton : public BaseGamePlayElement {
+public:
+    MainWindowButton();
+
+    using BaseGamePlayElement::SetActive;
+    void SetActive(bool value, ElementLook look) override;
+
+protected:
+    void OnPressedButton() override;
+
+private:
+    Inject<TextMessageFactory> _textMessages{this};
+
+    OptionalRef<Node> _activeContainer{this, "Unlocked"};
+    OptionalRef<Node> _inActiveContainer{this, "Locked"};
+    bool _unlocked = false;
+};
+
+} // namespace tillside
