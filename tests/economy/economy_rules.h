@@ -1,0 +1,107 @@
+#pragma once
+
+#include "core/balance/balance_config.h"
+#include "core/balance/game_balance_configs.h"
+#include "core/balance/level_tables.h"
+#include "core/lifecycle/lifecycle.h"
+#include "core/lifecycle/load_system.h"
+#include "core/tools/find.h"
+#include "economy/ports/character_slots.h"
+#include "economy/ports/items_factory.h"
+#include "engine/storage/preferences.h"
+#include "support/play.h"
+
+namespace tillside {
+
+// Rooms without a scene.
+class FakeRooms final : public IItemsFactory {
+public:
+    explicit FakeRooms(const BalanceConfig& table) : _table(table) {
+        for (const ItemConfig& row : table.Items) {
+            _rows.push_back(&row);
+            _items.push_back(_owned.emplace_back(std::make_unique<ItemData>(row)).get());
+        }
+    }
+
+    const std::vector<ItemData*>& GetItemsData() const override { return _items; }
+    ItemData* GetItemData(int id) const override { return *FindBy(_items, &ItemData::GetId, id); }
+    ItemData* GetOrCreateItemData(int id) override { return GetItemData(id); }
+    int GetItemsLevelSum() const override { return 0; }
+    const ItemConfig* GetItemConfig(int id) const override { return FindBy(_table.Items, &ItemConfig::ItemId, id); }
+    const std::vector<const ItemConfig*>& GetItemConfigs() const override { return _rows; }
+    std::vector<const ItemStarsConfig*> GetItemStarsConfigs(int id) const override {
+        std::vector<const ItemStarsConfig*> stars;
+        for (const ItemStarsConfig& star : _table.ItemStars) {
+            if (star.ItemId == id)
+                stars.push_back(&star);
+        }
+        return stars;
+    }
+    const std::vector<ItemView*>& GetItemViews() const override { return _views; }
+    ItemView* GetItemView(int) const override { return nullptr; }
+    void Upgrade(ItemData& item) override {
+        item.Upgrade();
+        OnUpgradeItem(item);
+    }
+
+private:
+    const BalanceConfig& _table;
+    std::vector<std::unique_ptr<ItemData>> _owned;
+    std::vector<ItemData*> _items;
+    std::vector<const ItemConfig*> _rows;
+    std::vector<ItemView*> _views;
+};
+
+// Tests a few systems on a table of the test's own, in a scope below the running game's, which supplies the rest.
+class EconomyRules : public Play {
+protected:
+    void SetUp() override {
+        game.Start(Offline({.Tutorial = false}));
+        game.Get<GameBalanceConfigs>().SetBalance(table);
+    }
+    void TearDown() override {
+        _scope.reset();
+        game.Get<GameBalanceConfigs>().SetDefaultBalance();
+    }
+
+    // Takes the systems through the phases of a level, in this order, in place of those that were running.
+    template <class... Systems>
+    void Run(bool clearData = false) {
+        _scope = std::make_unique<Container>(&game.Get<Container>());
+        _scope->BindSelf<LevelTables>(LevelTables::Of(table));
+        _scope->Bind<FakeRooms>(table);
+        _systems = {&_scope->Bind<Systems>()...};
+        _scope->Build();
+        ForEach<IInitGameLogic>([](auto& system) { system.InitGameLogic(); });
+        ForEach<ILoadSystem>([&](auto& system) { system.Load(clearData); });
+        ForEach<IInitSceneObjects>([](auto& system) { system.InitSceneObjects(); });
+    }
+    void Save() {
+        ForEach<ILoadSystem>([&](auto& system) {
+            const SaveData data = system.GetData();
+            Store(data.Key, data.JsonData);
+        });
+    }
+    void Store(std::string_view key, std::string text) { game.Get<Preferences>().SetString(key, std::move(text)); }
+
+    template <class T>
+    T& Get() {
+        return _scope->Resolve<T>();
+    }
+
+    BalanceConfig table;
+
+private:
+    template <class Phase>
+    void ForEach(auto call) {
+        for (Object* system : _systems) {
+            if (auto* member = dynamic_cast<Phase*>(system))
+                call(*member);
+        }
+    }
+
+    std::unique_ptr<Container> _scope;
+    std::vector<Object*> _systems;
+};
+
+} // namespace tillside

@@ -1,0 +1,109 @@
+#include "core/balance/balance_config.h"
+#include "core/balance/game_balance_configs.h"
+#include "core/loading/level_system.h"
+#include "core/state/game_flags.h"
+#include "core/state/game_progress_factory.h"
+#include "economy/boosts/boost_system.h"
+#include "economy/boxes/store_box_storage_system.h"
+#include "economy/cards/character_cards_factory.h"
+#include "economy/currency/currency_system.h"
+#include "economy/income/level_offline_system.h"
+#include "economy/inventory/inventory_system.h"
+#include "economy/prestige/game_reset_system.h"
+#include "economy/rewards/reward_system.h"
+#include "economy/upgrades/profit_upgrades_system.h"
+#include "support/play.h"
+
+namespace tillside {
+
+namespace {
+
+using enum GameParamType;
+
+constexpr int HalfHourBoost = 21;
+constexpr int FourHourBoost = 22;
+
+class EconomyPlay : public Play {
+protected:
+    void Claim(const std::vector<Reward>& rewards) {
+        game.Get<IRewardSystem>().ClaimRewards(rewards, GetRewardPlace::Task);
+    }
+    double Balance(GameParamType type) { return game.Get<ICurrencySystem>().GetCurrencyValue(type); }
+    const tillside::Boost& BoostOf(int id) { return *game.Get<IBoostSystem>().GetBoostById(id); }
+    const BalanceConfig& Table() { return game.Get<GameBalanceConfigs>().DefaultBalance(); }
+};
+
+TEST_F(EconomyPlay, TimeAwayRunsDownBoostsAndTimers) {
+    game.Start(PastTutorial());
+    Claim({{Boost, 0, HalfHourBoost}, {Boost, 0, FourHourBoost}, {MaxOfflineTime, 0, 600}});
+    game.Get<GameProgressFactory>().CreateProgress(GameProgressOwnerType::X2Cash, Timer, 3600,
+                                                   {.Updatable = true, .Global = true});
+    game.Close();
+    world.Clock.Advance(TimeSpan::FromHours(3));
+    game.Start(PastTutorial());
+
+    EXPECT_EQ(BoostOf(HalfHourBoost).GetCounter(), 0);
+    EXPECT_NEAR(BoostOf(FourHourBoost).GetLeftDuration(), 3600, 15);
+    EXPECT_TRUE(game.Get<GameProgressFactory>().GetProgress(GameProgressOwnerType::X2Cash, Timer)->IsCompleted());
+    EXPECT_NEAR(game.Get<ILevelOfflineSystem>().GetOfflineTime(), 3 * 3600, 15);
+    EXPECT_EQ(game.Get<ILevelOfflineSystem>().GetMaxOfflineTime(), Table().MaxOfflineTime + 600);
+}
+
+TEST_F(EconomyPlay, AMoveLeavesBehindOnlyWhatBelongsToTheLocation) {
+    game.Start(PastTutorial());
+    const double startingSoft = Balance(Soft);
+    Claim({{Soft, 0, 900},
+           {Hard, 0, 7},
+           {Tokens, 0, 8},
+           {Box2, 0, 2},
+           {CharacterCards, 3, 4},
+           {InventoryItem, 1, 2},
+           {Boost, 0, FourHourBoost}});
+    auto& upgrades = game.Get<IProfitUpgradesSystem>();
+    int boughtBoost = 0;
+    for (const ProfitUpgradesConfig* upgrade : upgrades.GetUpgrades()) {
+        if (upgrade->Type == UpgradesConfigType::ItemBoost) {
+            upgrades.UseUpgrade(*upgrade);
+            boughtBoost = upgrade->Param1;
+        }
+    }
+    game.RunFor(1);
+    game.Restart();
+    ASSERT_EQ(BoostOf(boughtBoost).GetCounter(), 1);
+    ASSERT_EQ(Balance(Soft), startingSoft + 900);
+
+    game.GoToLevel(2);
+    EXPECT_EQ(Balance(Soft), startingSoft);
+    EXPECT_EQ(BoostOf(boughtBoost).GetCounter(), 0);
+    EXPECT_EQ(game.Get<ProfitUpgradesSystem>().GetData().JsonData, R"({"Data":[]})");
+    EXPECT_EQ(std::pair(Balance(Hard), Balance(Tokens)), std::pair(7.0, 8.0));
+    EXPECT_EQ(game.Get<IStoreBoxStorageSystem>().GetAllBoxesAmount(), 2);
+    EXPECT_EQ(game.Get<ICharacterCardFactory>().GetById(3)->GetAmount(), 4);
+    EXPECT_EQ(game.Get<IInventorySystem>().GetAllItems().size(), 2u);
+    EXPECT_TRUE(BoostOf(FourHourBoost).IsActive());
+}
+
+TEST_F(EconomyPlay, TheRewardOfAResetWaitsThroughARestartAndPaysOnce) {
+    game.Start(PastTutorial());
+    game.GoToLevel(static_cast<int>(Table().LevelConfigs.size()));
+    const int last = game.Get<LevelSystem>().GetLevelId();
+    game.Get<GameResetSystem>().Reset();
+    game.RunUntilPlaying();
+    game.Restart();
+    EXPECT_LT(game.Get<LevelSystem>().GetLevelId(), last);
+    EXPECT_EQ(Balance(Prestige), Table().GameResetPrestige);
+    ASSERT_TRUE(game.Get<GameFlags>().Has(GameFlag::GameReset));
+
+    game.Get<GameResetSystem>().ClaimReward();
+    game.Get<GameResetSystem>().ClaimReward();
+    game.RunFor(1);
+    game.Restart();
+    EXPECT_FALSE(game.Get<GameFlags>().Has(GameFlag::GameReset));
+    const Reward& first = Table().GameResetConfig[0].Rewards[0];
+    EXPECT_EQ(Balance(first.Type), first.Amount);
+    EXPECT_EQ(game.Get<GameResetSystem>().GetConfig(), &Table().GameResetConfig[1]);
+}
+
+} // namespace
+
+} // namespace tillside
