@@ -82,7 +82,6 @@ protected:
         return row;
     }
     void Start() {
-        Store("CARD_STORE", "");
         Run<FakeWorkerSlots, CharacterCardSystem, CharacterCardsFactory, CharacterCardsSilentControlSystem, BoostSystem,
             ProfitUpgradesSystem>();
     }

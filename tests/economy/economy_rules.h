@@ -57,6 +57,7 @@ class EconomyRules : public Play {
 protected:
     void SetUp() override {
         game.Start(Offline({.Tutorial = false}));
+        game.Get<Preferences>().DeleteAll();
         game.Get<GameBalanceConfigs>().SetBalance(table);
     }
     void TearDown() override {

@@ -191,7 +191,6 @@ TEST_F(Formulas, PricesInHardCurrency) {
 }
 
 TEST_F(Formulas, OnlyAnOldSaveKeepsTheOlderFormulas) {
-    Store("MATH_REWORK_SYSTEM", "");
     Run<MathReworkSystem>();
     EXPECT_TRUE(Get<MathReworkSystem>().IsReworkCompleted());
 
