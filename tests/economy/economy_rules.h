@@ -4,7 +4,8 @@
 #include "core/balance/game_balance_configs.h"
 #include "core/balance/level_tables.h"
 #include "core/lifecycle/lifecycle.h"
-#include "core/lifecycle/load_system.h"
+#include "core/lifecycle/saves.h"
+#include "core/ports/saved_texts.h"
 #include "core/tools/find.h"
 #include "economy/ports/character_slots.h"
 #include "economy/ports/items_factory.h"
@@ -52,12 +53,23 @@ private:
     std::vector<ItemView*> _views;
 };
 
+// The records that the test has stored, without the save system's copy of the running game's.
+class StoredOnly final : public ISavedTexts {
+public:
+    explicit StoredOnly(const Preferences& preferences) : _preferences(preferences) {}
+    std::string GetSaveDataByKey(std::string_view key) const override { return _preferences.GetString(key); }
+
+private:
+    const Preferences& _preferences;
+};
+
 // Tests a few systems on a table of the test's own, in a scope below the running game's, which supplies the rest.
 class EconomyRules : public Play {
 protected:
     void SetUp() override {
         game.Start(Offline({.Tutorial = false}));
         game.Get<Preferences>().DeleteAll();
+        Saves::SetSource(&_records.emplace(game.Get<Preferences>()));
         game.Get<GameBalanceConfigs>().SetBalance(table);
     }
     void TearDown() override {
@@ -101,6 +113,7 @@ private:
         }
     }
 
+    std::optional<StoredOnly> _records;
     std::unique_ptr<Container> _scope;
     std::vector<Object*> _systems;
 };

@@ -16,7 +16,7 @@ namespace {
 constexpr size_t OfferCount = 3;
 
 std::string AnalyticsNameOf(int cardId) {
-    return fmt::format("Character{}", cardId);
+    return fmt::format("Character{0}", cardId);
 }
 
 bool TakesASlot(const CharacterCard& card) {
@@ -100,7 +100,7 @@ void CharacterCardSystem::InitSceneObjects() {
 Boost* CharacterCardSystem::FindBoost(const CharacterCard& card) const {
     Boost* boost = _boosts->GetBoost(BoostSourceType::CharacterCardBoost, card.GetId());
     if (!boost)
-        LogInfo("Boost for character [{}] is null", card.GetId());
+        LogInfo("Boost for character [{0}] is null", card.GetId());
     return boost;
 }
 

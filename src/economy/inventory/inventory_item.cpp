@@ -5,7 +5,7 @@
 namespace tillside {
 
 std::string InventorySlotData::ToString() const {
-    return fmt::format("id = {}, type = {}, item = {}", SlotId, EnumName(SlotType), ItemId);
+    return fmt::format("id = {0}, type = {1}, item = {2}", SlotId, EnumName(SlotType), ItemId);
 }
 
 } // namespace tillside
