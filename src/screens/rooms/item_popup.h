@@ -12,8 +12,6 @@ class IItemsFactory;
 class ItemData;
 
 // A small window that points at a room, with one button that spends soft currency on it.
-//
-// It is opened with the room's ItemData* and the Node* of the world to point at.
 class ItemPopup : public BaseWindow {
 public:
     WINDOW(BaseWindow)
@@ -30,8 +28,8 @@ public:
     FIELDS(BaseWindow, _actionButton, _lift, _arrowHeight)
 
 protected:
-    // Does nothing without a room. Without a target it stands in the middle of the screen.
-    void ShowOnTarget(ItemData* item, const Node* target);
+    // Without a target it stands in the middle of the screen.
+    void ShowOnTarget(ItemData& item, const Node* target);
     void RedrawAvailability();
 
     // These are called only while it has a room.

@@ -9,7 +9,6 @@ class IItemsFactory;
 class ItemCard;
 class ItemsCardSystem;
 class ItemsCardsUpgradeWindowItem;
-class ScrollView;
 
 // Lists the cards of the rooms: first those of this location, then those of the others.
 class ItemsCardsUpgradeWindow final : public BaseWindow {
@@ -34,9 +33,8 @@ private:
     Inject<IItemsFactory> _items{this};
     Inject<GameFlags> _flags{this};
 
-    Ref<ScrollView> _list{this, "List"};
     Ref<Node> _allItemsTitle{this, "OtherLocations"};
-    std::vector<Handle<ItemsCardsUpgradeWindowItem>> _entries;
+    Refs<ItemsCardsUpgradeWindowItem> _entries{this, "List"};
     std::vector<ItemCard*> _cards;
 };
 

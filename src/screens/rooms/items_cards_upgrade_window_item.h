@@ -52,7 +52,7 @@ private:
     Ref<BaseButton> _buyButton{this, "Upgrade"};
     Ref<Node> _badge{this, "Ready"};
 
-    ItemCard* _itemCard = nullptr;
+    Handle<ItemCard> _itemCard;
     Handle<ItemData> _itemData;
 };
 

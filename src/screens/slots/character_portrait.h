@@ -12,6 +12,10 @@ namespace tillside {
 class GameBalanceConfigs;
 class GameResources;
 class ImageWithPreloaderView;
+struct RemoteSpriteConfig;
+
+// The first endpoint that holds the name without a digit after it, so that card 1 isn't card 10; else the empty text.
+std::string FindRemoteEndPoint(const std::vector<RemoteSpriteConfig>& remoteSprites, std::string_view spriteName);
 
 // A character's picture, shipped or downloaded, in a frame that can take the colours of a quality.
 class CharacterPortrait final : public BaseUIView {

@@ -7,9 +7,9 @@ namespace tillside {
 
 class CharacterCard;
 class CharacterPortrait;
+class CharacterSlotData;
 class GameResources;
 class IBoostSystem;
-class ICharacterSlotData;
 
 // The tile of one worker's or manager's slot: blocked, empty, or with the character who sits in it.
 class CharacterSlotUiView final : public UiView {
@@ -20,10 +20,10 @@ public:
 
     // It is hidden until it is drawn with a slot.
     void Init() override;
-    void Redraw(const ICharacterSlotData* slotData);
+    void Redraw(const CharacterSlotData* slotData);
     void ClearGraphics();
 
-    const ICharacterSlotData* GetData() const { return _data; }
+    const CharacterSlotData* GetData() const { return _data; }
     BaseButton& GetSlotButton() const { return *_button; }
 
     FIELDS(UiView, _changeFrameColorToRarity)
@@ -46,7 +46,7 @@ private:
     OptionalRef<Node> _badgeContainer{this, "Vacant"};
     bool _changeFrameColorToRarity = false;
 
-    const ICharacterSlotData* _data = nullptr;
+    const CharacterSlotData* _data = nullptr;
 };
 
 } // namespace tillside

@@ -27,7 +27,6 @@ public:
 
 private:
     void Redraw();
-    void ShowEmpty();
     void ShowCard(const CharacterCard& card);
     std::string DescribeBoosts(const CharacterCard& card) const;
     void OnSelect();

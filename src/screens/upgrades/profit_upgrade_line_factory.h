@@ -1,30 +1,18 @@
 #pragma once
 
-#include "engine/base/object.h"
-#include "engine/container/inject.h"
-
-#include <vector>
+#include "screens/upgrades/profit_upgrade_line_view.h"
+#include "world/views/view_factory.h"
 
 namespace tillside {
 
-class Node;
-class ProfitUpgradeLineView;
-struct ProfitUpgradesConfig;
-template <class T>
-class ViewPool;
-
 // Hands out the lines of the profit upgrades window, and takes them back.
-class ProfitUpgradeLineFactory final : public Object {
+class ProfitUpgradeLineFactory final : public ViewFactory<ProfitUpgradeLineView> {
 public:
-    ProfitUpgradeLineFactory();
-
-    ProfitUpgradeLineView& SpawnUpgradeLine(Node& content, const ProfitUpgradesConfig& config);
-    void RemoveUpgradeLine(ProfitUpgradeLineView& line);
-    void ResetBeforeLoadLevel();
-
-private:
-    Inject<ViewPool<ProfitUpgradeLineView>> _pool{this};
-    std::vector<Handle<ProfitUpgradeLineView>> _lines;
+    ProfitUpgradeLineView& SpawnUpgradeLine(Node& content, const ProfitUpgradesConfig& config) {
+        ProfitUpgradeLineView& line = Take(&content);
+        line.Init(config);
+        return line;
+    }
 };
 
 } // namespace tillside

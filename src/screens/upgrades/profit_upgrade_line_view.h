@@ -17,7 +17,7 @@ public:
 
     // From the pool, and back to it.
     void Init(const ProfitUpgradesConfig& config);
-    void Reset();
+    void Clear();
 
     // Called once the price has been paid.
     void SetOnBoughtCallback(Callback<ProfitUpgradeLineView&> callback) { _onUpgradeBought = std::move(callback); }
@@ -43,6 +43,7 @@ private:
 
     Ref<Image> _image{this, "Picture"};
     Ref<Text> _titleText{this, "Name"};
+    Ref<Text> _smallPrintText{this, "Description"};
     Ref<BaseButton> _buyButton{this, "Buy"};
     // Of the words that a title has in braces, as "rrggbb".
     std::string _color;

@@ -1,16 +1,14 @@
 #pragma once
 
 #include "core/vocabulary/game_param_type.h"
-#include "core/vocabulary/owners.h"
 #include "engine/container/inject.h"
 #include "ui/buttons/base_button.h"
-
-#include <optional>
 
 namespace tillside {
 
 class GameFlags;
 class GameParamFactory;
+class LocalizedText;
 class SecondaryUpgradesSystem;
 struct SecondaryUpgradeConfig;
 
@@ -30,7 +28,7 @@ public:
     const SecondaryUpgradeConfig* GetConfig() const { return _config; }
     BaseButton& GetButton() const { return *_button; }
 
-    FIELDS(UiView, _type, _levelOwner, _freeInTutorial)
+    FIELDS(UiView, _type, _freeInTutorial)
 
 private:
     int GetLevel() const;
@@ -41,15 +39,13 @@ private:
     Inject<GameFlags> _flags{this};
 
     Ref<BaseButton> _button{this, "Open"};
-    Ref<Text> _nameText{this, "Name"};
+    Ref<LocalizedText> _nameText{this, "Name"};
     Ref<Image> _image{this, "Picture"};
     Refs<Image> _coloredGraphics{this, "Tile"};
     Ref<Node> _levelContainer{this, "LevelMark"};
     Ref<Text> _levelText{this, "Level"};
 
     GameParamType _type = GameParamType::None;
-    // Of the global param that holds the level, for the kinds that keep it in one.
-    std::optional<GameParamOwnerType> _levelOwner;
     bool _freeInTutorial = false;
     const SecondaryUpgradeConfig* _config = nullptr;
 };

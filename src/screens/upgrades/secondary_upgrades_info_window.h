@@ -28,10 +28,11 @@ public:
 
 private:
     void Redraw();
-    std::string DescribeBonus(int level) const;
+    void RedrawBonus(int level);
     // The button is off until the newest of these has its answer.
     Task<> RedrawAvailability(bool isMaxLevel);
-    Task<> Buy();
+    void OnBuyPressed() { Buy(*_config); }
+    Task<> Buy(const SecondaryUpgradeConfig& config);
 
     Inject<ICurrencySystem> _currencies{this};
     Inject<GameResources> _resources{this};

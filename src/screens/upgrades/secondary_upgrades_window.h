@@ -20,8 +20,6 @@ public:
 
     void Init() override;
     void Open(const WindowParams& params) override;
-    void Close() override;
-    void UpdateLocalization() override;
     // By the place of a tile in the template.
     BaseButton* GetTutorialButton(int index) override;
 

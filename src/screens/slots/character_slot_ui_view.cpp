@@ -1,0 +1,69 @@
+#include "screens/slots/character_slot_ui_view.h"
+
+#include "core/resources/game_resources.h"
+#include "core/text/pretty_print.h"
+#include "economy/boosts/boost_system.h"
+#include "economy/cards/character_card.h"
+#include "screens/slots/character_portrait.h"
+#include "world/characters/slots/character_slot_data.h"
+
+#include <fmt/format.h>
+
+namespace tillside {
+
+REGISTER_COMPONENT(CharacterSlotUiView);
+
+CharacterSlotUiView::CharacterSlotUiView() = default;
+
+void CharacterSlotUiView::Init() {
+    _button->SetCallback({this, [this] { OnSlotClicked(*this); }});
+    SetActive(false);
+}
+
+void CharacterSlotUiView::Redraw(const CharacterSlotData* slotData) {
+    SetActive(slotData != nullptr);
+    if (!slotData)
+        return;
+    _data = slotData;
+
+    const CharacterSlotState state = slotData->GetState();
+    _blockedContainer->SetActive(state == CharacterSlotState::Blocked);
+    _emptyContainer->SetActive(state == CharacterSlotState::Empty);
+    _workerContainer->SetActive(state == CharacterSlotState::Busy);
+    _button->SetInteractable(state != CharacterSlotState::Blocked);
+    if (_badgeContainer)
+        _badgeContainer->SetActive(state == CharacterSlotState::Empty);
+
+    const CharacterCard* card = state == CharacterSlotState::Busy ? slotData->GetCharacterCard() : nullptr;
+    if (_softBoostText)
+        _softBoostText->SetText(card ? DescribeBoost(*card) : "");
+    if (card)
+        ShowCharacter(*card);
+}
+
+void CharacterSlotUiView::ClearGraphics() {
+    _portrait->ClearPicture();
+}
+
+void CharacterSlotUiView::ShowCharacter(const CharacterCard& card) {
+    _nameText->SetText(PrettyPrint::ToLocalized(fmt::format("CHARACTER_NAME_{0}", card.GetId())));
+    _portrait->ShowPicture(GetAvatarName(card));
+    if (_changeFrameColorToRarity)
+        _portrait->SetQuality(card.GetConfig().Quality);
+}
+
+std::string CharacterSlotUiView::GetAvatarName(const CharacterCard& card) const {
+    if (card.IsOwned() && card.GetConfig().IsAnimatedAvatar) {
+        const CharacterViewSetup* setup = _resources->GetCharacterViewSetup(card.GetConfig().Skin);
+        if (setup && !setup->AnimAvatarPreviewName.empty())
+            return setup->AnimAvatarPreviewName;
+    }
+    return fmt::format("Character_{0}", card.GetId());
+}
+
+std::string CharacterSlotUiView::DescribeBoost(const CharacterCard& card) const {
+    const Boost* boost = _boosts->GetBoost(BoostSourceType::CharacterCardBoost, card.GetId());
+    return boost ? "<sprite name=soft>+" + PrettyPrint::ToPercentageString(boost->GetBoostValue()) : "";
+}
+
+} // namespace tillside

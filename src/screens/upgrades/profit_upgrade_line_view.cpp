@@ -1,0 +1,88 @@
+#include "screens/upgrades/profit_upgrade_line_view.h"
+
+#include "core/balance/rows/item_rows.h"
+#include "core/balance/rows/upgrade_rows.h"
+#include "core/resources/game_resources.h"
+#include "core/text/pretty_print.h"
+#include "economy/currency/currency_system.h"
+#include "economy/ports/items_factory.h"
+#include "engine/base/strings.h"
+#include "ui/views/labels.h"
+
+namespace tillside {
+
+REGISTER_COMPONENT(ProfitUpgradeLineView);
+
+ProfitUpgradeLineView::ProfitUpgradeLineView() = default;
+
+void ProfitUpgradeLineView::Init(const ProfitUpgradesConfig& config) {
+    _config = &config;
+    GetNode().SetName("Upgrade" + std::to_string(config.Id));
+    _image->SetSprite(_resources->GetSprite(config.IconStr));
+    _image->SetEnabled(static_cast<bool>(_image->GetSprite()));
+    _buyButton->SetText(PriceLabel(config.PriceIcon, config.Price));
+    _buyButton->SetCallback({this, &ProfitUpgradeLineView::OnPressedBuy});
+    UpdateLocalization();
+}
+
+void ProfitUpgradeLineView::Clear() {
+    GetNode().SetName("FreeLine");
+    _image->SetSprite({});
+    _titleText->SetText("");
+    _buyButton->SetCallback({});
+    _config = nullptr;
+    _onUpgradeBought = {};
+}
+
+void ProfitUpgradeLineView::Redraw() {
+    _buyButton->SetInteractable(IsAffordable());
+}
+
+bool ProfitUpgradeLineView::IsAffordable() const {
+    return _config && _currencies->IsEnoughCurrency(_config->PriceType, _config->Price);
+}
+
+void ProfitUpgradeLineView::OnPressedBuy() {
+    // Only the soft currency is watched, so the button may lag behind another.
+    if (!IsAffordable()) {
+        Redraw();
+        return;
+    }
+    _currencies->SpendCurrency(_config->PriceType, _config->Price, SpendCurrencyPlace::ProfitUpgrades);
+    // A copy, as the purchase clears this line.
+    const auto onBought = _onUpgradeBought;
+    onBought(*this);
+}
+
+// A title's second line is its small print.
+void ProfitUpgradeLineView::UpdateLocalization() {
+    if (!_config)
+        return;
+    const std::string title = ReplaceAll(ReplaceAll(ComposeTitle(), "{", "<color=#" + _color + ">"), "}", "</color>");
+    const size_t lineBreak = title.find('\n');
+    _titleText->SetText(title.substr(0, lineBreak));
+    _smallPrintText->SetActive(lineBreak != std::string::npos);
+    if (lineBreak != std::string::npos)
+        _smallPrintText->SetText(title.substr(lineBreak + 1));
+}
+
+std::string ProfitUpgradeLineView::ComposeTitle() const {
+    const std::string title = PrettyPrint::ToLocalized(_config->Token);
+    switch (_config->Type) {
+    case UpgradesConfigType::AddCustomer: return ReplaceAll(title, "%", std::to_string(_config->Count));
+    case UpgradesConfigType::HireWorker:
+        return ReplaceAll(title, "%", PrettyPrint::ToLocalized("CHARACTER_NAME_" + std::to_string(_config->Param1)));
+    case UpgradesConfigType::ItemBoost:
+        return ReplaceAll(ReplaceAll(title, "%1", std::to_string(_config->Param2)), "%2", GetBoostedItemName());
+    default: return title;
+    }
+}
+
+std::string ProfitUpgradeLineView::GetBoostedItemName() const {
+    if (_config->Param3 <= 0)
+        return PrettyPrint::ToLocalized("PROFIT_ALL_ITEMS");
+    const ItemConfig* item = _items->GetItemConfig(_config->Param3);
+    return item ? PrettyPrint::ToLocalized(item->NameToken) : "";
+}
+
+} // namespace tillside

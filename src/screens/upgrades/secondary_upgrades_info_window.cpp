@@ -1,0 +1,83 @@
+#include "screens/upgrades/secondary_upgrades_info_window.h"
+
+#include "core/balance/rows/upgrade_rows.h"
+#include "core/resources/game_resources.h"
+#include "core/state/game_flags.h"
+#include "core/text/pretty_print.h"
+#include "economy/currency/currency_system.h"
+#include "economy/upgrades/secondary_upgrades_system.h"
+#include "screens/upgrades/secondary_upgrade_labels.h"
+#include "screens/widgets/pop.h"
+#include "ui/toasts/text_message_factory.h"
+#include "ui/views/labels.h"
+
+#include <fmt/format.h>
+
+namespace tillside {
+
+REGISTER_COMPONENT(SecondaryUpgradesInfoWindow);
+
+SecondaryUpgradesInfoWindow::SecondaryUpgradesInfoWindow() = default;
+
+void SecondaryUpgradesInfoWindow::Init() {
+    BaseWindow::Init();
+    _actionButton->SetCallback({this, &SecondaryUpgradesInfoWindow::OnBuyPressed});
+}
+
+void SecondaryUpgradesInfoWindow::Open(const WindowParams& params) {
+    const auto* config = params.Get<const SecondaryUpgradeConfig*>(0);
+    if (!config) {
+        ForceClose();
+        return;
+    }
+    _config = config;
+    BaseWindow::Open(params);
+    Redraw();
+}
+
+void SecondaryUpgradesInfoWindow::Redraw() {
+    _nameText->SetText(PrettyPrint::ToLocalized(_config->NameToken));
+    _descriptionText->SetText(PrettyPrint::ToLocalized(_config->DescriptionToken));
+    _icon->SetSprite(_resources->GetSprite(_config->SpriteName));
+
+    const int level = _upgrades->GetLevel(_config->UpgradeType);
+    const bool isMaxLevel = level >= _config->MaxLevel;
+    _levelText->SetText(fmt::format("{0}: {1}{2}", PrettyPrint::ToLocalized("LEVEL"), _levelValueColor, level));
+    RedrawBonus(level);
+
+    _hardPrice = _flags->Has(GameFlag::TutorialRunning) ? 0 : SecondaryUpgradesSystem::GetPrice(*_config, level);
+    _actionText->SetText(PrettyPrint::ToLocalized(level < 1 ? "UNLOCK" : "UPGRADE"));
+    _actionButton->SetText(Dimmed(isMaxLevel ? PrettyPrint::ToLocalized("MAX") : HardPriceLabel(_hardPrice)));
+    RedrawAvailability(isMaxLevel);
+}
+
+void SecondaryUpgradesInfoWindow::RedrawBonus(int level) {
+    std::optional<double> next;
+    if (level < _config->MaxLevel)
+        next = _upgrades->GetBonusValue(*_config, level + 1);
+    _bonusText->SetText(
+        DescribeSecondaryBonus(_config->UpgradeType, _upgrades->GetBonusValue(*_config), next, _bonusValueColor));
+}
+
+Task<> SecondaryUpgradesInfoWindow::RedrawAvailability(bool isMaxLevel) {
+    const int redraw = ++_latestRedraw;
+    _actionButton->SetInteractable(false);
+    if (isMaxLevel)
+        co_return;
+    const bool isEnough = co_await _currencies->IsEnoughHardCurrency(_hardPrice);
+    if (redraw == _latestRedraw)
+        _actionButton->SetInteractable(isEnough);
+}
+
+// The window may have moved on to another upgrade by the time that the payment is through.
+Task<> SecondaryUpgradesInfoWindow::Buy(const SecondaryUpgradeConfig& config) {
+    if (!co_await _currencies->SpendHardCurrencyValue(_hardPrice, SpendCurrencyPlace::SecondaryUpgrades)) {
+        _messages->SpawnMessage(PrettyPrint::ToLocalized("PURCHASE_FAILED"));
+        co_return;
+    }
+    _upgrades->UpgradeParam(config);
+    Redraw();
+    Pop(_icon->GetNode(), 1.3f, 0.4f);
+}
+
+} // namespace tillside
