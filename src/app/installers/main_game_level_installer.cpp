@@ -32,7 +32,9 @@
 #include "engine/container/pool.h"
 #include "online/analytics/play_time_system.h"
 #include "online/saves/save_system.h"
+#include "screens/upgrades/profit_upgrade_line_factory.h"
 #include "ui/windows/windows_system.h"
+#include "world/views/profit_upgrade_box_view.h"
 
 namespace tillside {
 
@@ -73,6 +75,11 @@ void MainGameLevelInstaller::InstallBindings(Container& scope) {
     scope.Bind<CalculationSystem>();
     scope.Bind<GameResetSystem>();
     scope.Bind<StoreBoxStorageSystem>();
+
+    scope.BindSelf<ProfitUpgradeLineFactory>();
+    scope.BindSelf<ViewPool<ProfitUpgradeLineView>>(20, "ProfitsStoreWindowItem", "ProfitUpgradeLines");
+    scope.BindSelf<ProfitUpgradeBoxFactory>();
+    scope.BindSelf<ViewPool<ProfitUpgradeBoxView>>(20, "ProfitUpgradeBoxView", "ProfitUpgradeBoxViews");
 
     BindAbsentLevelSystems(scope);
 }

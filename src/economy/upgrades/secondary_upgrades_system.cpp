@@ -51,8 +51,11 @@ int SecondaryUpgradesSystem::GetLevel(GameParamType type) const {
 }
 
 float SecondaryUpgradesSystem::GetPrice(const SecondaryUpgradeConfig& config) const {
-    const int level = GetLevel(config.UpgradeType);
-    return level == 0 ? config.HardPrice : config.HardPriceK * static_cast<float>(level) * config.HardPrice;
+    return GetPrice(config, GetLevel(config.UpgradeType));
+}
+
+float SecondaryUpgradesSystem::GetPrice(const SecondaryUpgradeConfig& config, int level) {
+    return std::floor(level <= 0 ? config.HardPrice : config.HardPriceK * static_cast<float>(level) * config.HardPrice);
 }
 
 double SecondaryUpgradesSystem::GetBonusValue(const SecondaryUpgradeConfig& config, int targetLevel) const {

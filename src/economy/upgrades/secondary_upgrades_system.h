@@ -26,8 +26,9 @@ public:
 
     // 0 for a type that is no kind of upgrade.
     int GetLevel(GameParamType type) const;
-    // Of the next level, in hard currency.
+    // Of the next level, in whole hard currency.
     float GetPrice(const SecondaryUpgradeConfig& config) const;
+    static float GetPrice(const SecondaryUpgradeConfig& config, int level);
     // What a level gives, to be shown: seconds, a percentage for tips, a factor, or units in an order. A level that the
     // upgrade doesn't have stands for the present one.
     double GetBonusValue(const SecondaryUpgradeConfig& config, int targetLevel = -1) const;

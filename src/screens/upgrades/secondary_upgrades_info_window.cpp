@@ -45,7 +45,7 @@ void SecondaryUpgradesInfoWindow::Redraw() {
     _levelText->SetText(fmt::format("{0}: {1}{2}", PrettyPrint::ToLocalized("LEVEL"), _levelValueColor, level));
     RedrawBonus(level);
 
-    _hardPrice = _flags->Has(GameFlag::TutorialRunning) ? 0 : SecondaryUpgradesSystem::GetPrice(*_config, level);
+    _hardPrice = _flags->Has(GameFlag::TutorialRunning) ? 0 : _upgrades->GetPrice(*_config);
     _actionText->SetText(PrettyPrint::ToLocalized(level < 1 ? "UNLOCK" : "UPGRADE"));
     _actionButton->SetText(Dimmed(isMaxLevel ? PrettyPrint::ToLocalized("MAX") : HardPriceLabel(_hardPrice)));
     RedrawAvailability(isMaxLevel);
