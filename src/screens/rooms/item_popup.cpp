@@ -28,10 +28,10 @@ void ItemPopup::Init() {
 }
 
 void ItemPopup::Open(const WindowParams& params) {
-    BaseWindow::Open(params);
     _currencies->Soft()->UpdatedEvent.Add(this, &ItemPopup::RedrawAvailability);
-    // It may have been filled while it waited in the queue.
-    RedrawAvailability();
+    if (auto* item = params.Get<ItemData*>(0))
+        ShowOnTarget(*item, params.Get<Node*>(1));
+    BaseWindow::Open(params);
 }
 
 void ItemPopup::Close() {
