@@ -1,0 +1,150 @@
+#include "screens/settings/game_settings_window.h"
+
+#include "core/media/sound_system.h"
+#include "core/settings/game_settings.h"
+#include "core/settings/project_settings.h"
+#include "core/text/localization.h"
+#include "core/text/pretty_print.h"
+#include "engine/platform/shell.h"
+#include "engine/platform/version.h"
+#include "engine/storage/preferences.h"
+#include "online/platform/auth_system.h"
+#include "online/saves/save_system.h"
+#include "online/server/server_system.h"
+#include "screens/settings/language_window.h"
+#include "ui/views/labels.h"
+#include "ui/windows/windows_system.h"
+
+namespace tillside {
+
+class CheatsWindow;
+
+REGISTER_COMPONENT(GameSettingsWindow);
+
+namespace {
+
+constexpr std::string_view AppRatedKey = "IsAppRated";
+constexpr int TapsForCheats = 3;
+
+void DrawSwitch(BaseButton& button, bool on) {
+    button.SetText(Dimmed(PrettyPrint::ToLocalized(on ? "ON" : "OFF")));
+    button.SetColors(on);
+}
+
+} // namespace
+
+GameSettingsWindow::GameSettingsWindow() = default;
+
+void GameSettingsWindow::Init() {
+    InitSwitches();
+    InitLinks();
+    _languageButton->SetCallback({this, [this] { _windows->OpenWindow<LanguageWindow>(); }});
+    _saveButton->SetCallback({this, [this] { _saveSystem->SaveToCloud(); }});
+    _cheatsButton->SetCallback({this, &GameSettingsWindow::OnPressedCheats});
+    _changeNicknameButton->SetCallback({this, &GameSettingsWindow::OnPressedNickname});
+    _nickname->OnSubmit.Add({this, [this](const std::string&) { ChangeNickname(); }});
+    _versionText->SetText("v." + std::string(ApplicationVersion()));
+    BaseWindow::Init();
+}
+
+void GameSettingsWindow::UpdateLocalization() {
+    _languageButton->SetText(Dimmed(NameOfLanguage(_localization->GetLanguage())));
+    DrawSwitches();
+    SetEditing(_editing);
+    BaseWindow::UpdateLocalization();
+}
+
+void GameSettingsWindow::Open(const WindowParams& params) {
+    BaseWindow::Open(params);
+    DrawSwitches();
+    _uidText->SetText("UID: " + _serverSystem->ServerNumericId());
+    _nickname->SetText(_authSystem->GetUserId());
+}
+
+void GameSettingsWindow::Close() {
+    SetEditing(false);
+    BaseWindow::Close();
+}
+
+void GameSettingsWindow::InitSwitches() {
+    _musicButton->SetCallback({this, &GameSettingsWindow::OnPressedMusicButton});
+    _soundButton->SetCallback({this, &GameSettingsWindow::OnPressedSoundButton});
+    _notificationsButton->SetCallback({this, &GameSettingsWindow::OnPressedNotifications});
+    if (_vibrationButton)
+        _vibrationButton->SetCallback({this, &GameSettingsWindow::OnPressedVibration});
+}
+
+void GameSettingsWindow::DrawSwitches() {
+    DrawSwitch(*_musicButton, !_gameSettings->IsMuteMusic);
+    DrawSwitch(*_soundButton, !_gameSettings->IsMuteSound);
+    DrawSwitch(*_notificationsButton, !_gameSettings->IsDisablePushNotifications);
+    if (_vibrationButton)
+        _vibrationButton->SetColors(!_gameSettings->IsDisableVibration);
+}
+
+void GameSettingsWindow::OnPressedMusicButton() {
+    _gameSettings->SetMuteMusic(!_gameSettings->IsMuteMusic);
+    if (!_gameSettings->IsMuteMusic)
+        _soundSystem->PlayMusic(GameSoundType::Music);
+    DrawSwitches();
+}
+
+void GameSettingsWindow::OnPressedSoundButton() {
+    _gameSettings->SetMuteSound(!_gameSettings->IsMuteSound);
+    DrawSwitches();
+}
+
+void GameSettingsWindow::OnPressedNotifications() {
+    _gameSettings->SetDisablePushNotification(!_gameSettings->IsDisablePushNotifications);
+    DrawSwitches();
+}
+
+void GameSettingsWindow::OnPressedVibration() {
+    _gameSettings->IsDisableVibration = !_gameSettings->IsDisableVibration;
+    DrawSwitches();
+}
+
+void GameSettingsWindow::InitLinks() {
+    Link(*_termsButton, _settings->TermsLink);
+    Link(*_privacyButton, _settings->PrivacyLink);
+    Link(*_discordButton, _settings->DiscordLink);
+    Link(*_rateUsButton, _settings->GooglePlayLink);
+    _rateUsButton->AddCallback({this, [this] { _preferences->SetString(AppRatedKey, ""); }});
+    _writeUsButton->SetActive(!_settings->FeedbackEmail.empty());
+}
+
+void GameSettingsWindow::Link(BaseButton& button, const std::string& address) {
+    button.SetCallback({this, [this, address] { _shell->OpenLink(address); }});
+    button.SetActive(!address.empty());
+}
+
+void GameSettingsWindow::OnPressedCheats() {
+    if (!_settings->Cheats || ++_tapsCheats < TapsForCheats)
+        return;
+    _tapsCheats = 0;
+    _windows->OpenWindow<CheatsWindow>();
+}
+
+void GameSettingsWindow::OnPressedNickname() {
+    if (_editing)
+        ChangeNickname();
+    else
+        SetEditing(true);
+}
+
+void GameSettingsWindow::ChangeNickname() {
+    _serverSystem->ChangeNickname(_nickname->GetText());
+    SetEditing(false);
+}
+
+void GameSettingsWindow::SetEditing(bool editing) {
+    _editing = editing;
+    _nicknameGroup->SetBlocksHits(editing);
+    if (editing)
+        _nickname->Focus();
+    else
+        _nickname->Unfocus();
+    _changeNicknameButton->SetText(Dimmed(PrettyPrint::ToLocalized(editing ? "OK" : "CHANGE_NICKNAME")));
+}
+
+} // namespace tillside
