@@ -15,6 +15,11 @@
 #include "economy/ports/starter_pack_sale_system.h"
 #include "economy/ports/tutorial.h"
 #include "engine/container/container.h"
+#include "screens/ports/battle_pass.h"
+#include "screens/ports/chat_system.h"
+#include "screens/ports/mailbox.h"
+#include "screens/ports/piggy_bank.h"
+#include "screens/ports/task_system.h"
 #include "ui/ports/badge_factory.h"
 
 namespace tillside {
@@ -104,7 +109,37 @@ public:
 
 class AbsentCollections final : public ICollectionsSystem {
 public:
+    int GetNotSeenItemsCount(int) const override { return 0; }
     void FinishCollectionByInApp(int) override {}
+};
+
+class AbsentChats final : public IChatSystem {
+public:
+    bool IsEnoughCharacterLevel(int) const override { return false; }
+    bool IsChatsCapReached(int) const override { return false; }
+};
+
+class AbsentMailbox final : public IMailbox {
+public:
+    int GetUnreadCount() const override { return 0; }
+};
+
+class AbsentTasks final : public ITaskSystem {
+public:
+    void CompleteCurrentTask() override {}
+};
+
+class AbsentBattlePass final : public IBattlePass {
+public:
+    int RewardsIsAvailable() const override { return 0; }
+    void ResetBattlePass() override {}
+    void AddPoints() override {}
+};
+
+class AbsentPiggyBank final : public IPiggyBank {
+public:
+    bool BankIsFull() const override { return false; }
+    void FillIn() override {}
 };
 
 } // namespace
@@ -119,6 +154,11 @@ void BindAbsentLevelSystems(Container& scope) {
     scope.Bind<AbsentActions>();
     scope.Bind<AbsentGallery>();
     scope.Bind<AbsentCollections>();
+    scope.Bind<AbsentChats>();
+    scope.Bind<AbsentMailbox>();
+    scope.Bind<AbsentTasks>();
+    scope.Bind<AbsentBattlePass>();
+    scope.Bind<AbsentPiggyBank>();
 }
 
 } // namespace tillside

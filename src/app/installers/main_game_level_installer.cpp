@@ -1,6 +1,7 @@
 #include "app/installers/main_game_level_installer.h"
 
 #include "app/absent/absent_systems.h"
+#include "app/cheats_system.h"
 #include "core/balance/game_balance_configs.h"
 #include "core/balance/level_tables.h"
 #include "core/balance/save_keys.h"
@@ -32,6 +33,7 @@
 #include "engine/container/pool.h"
 #include "online/analytics/play_time_system.h"
 #include "online/saves/save_system.h"
+#include "screens/locations/locations.h"
 #include "screens/upgrades/profit_upgrade_line_factory.h"
 #include "ui/windows/windows_system.h"
 #include "world/views/profit_upgrade_box_view.h"
@@ -65,6 +67,7 @@ void MainGameLevelInstaller::InstallBindings(Container& scope) {
     scope.Bind<CalculateHardCurrency>();
     scope.Bind<CurrencySystem>();
     scope.Bind<CurrencyListenerSystem>();
+    scope.Bind<CheatsSystem>();
     scope.Bind<RewardSystem>();
     scope.Bind<BoostSystem>();
     scope.Bind<MathSystem>();
@@ -73,6 +76,7 @@ void MainGameLevelInstaller::InstallBindings(Container& scope) {
     scope.Bind<InventorySystem>();
     scope.Bind<TargetsInventoryController>();
     scope.Bind<CalculationSystem>();
+    scope.BindSelf<Locations>();
     scope.Bind<GameResetSystem>();
     scope.Bind<StoreBoxStorageSystem>();
 

@@ -33,7 +33,7 @@ std::string DescribeRewards(const std::vector<Reward>& rewards) {
     std::string text;
     for (const Reward& reward : rewards)
         text +=
-            fmt::format("{}{}{}", text.empty() ? "" : "    ", SpriteTag(ToLower(ToString(reward.Type))), reward.Amount);
+            fmt::format("{}{}{}", text.empty() ? "" : "    ", SpriteTag(ToLower(EnumName(reward.Type))), reward.Amount);
     return text;
 }
 

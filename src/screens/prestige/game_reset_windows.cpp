@@ -29,7 +29,7 @@ void DrawRewards(const Refs<GameResetWindowRewardView>& cells, const std::vector
 GameResetWindowRewardView::GameResetWindowRewardView() = default;
 
 void GameResetWindowRewardView::SetReward(const Reward& reward) {
-    _icon->SetSprite(_resources->GetSprite(ToLower(ToString(reward.Type))));
+    _icon->SetSprite(_resources->GetSprite(ToLower(EnumName(reward.Type))));
     _amount->SetText(fmt::format("x{}", reward.Amount));
     SetActive(true);
 }

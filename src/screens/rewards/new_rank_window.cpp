@@ -66,9 +66,9 @@ std::string NewRankWindow::DescribeRewards(const std::vector<Reward>& rewards) c
 
 std::string NewRankWindow::IconOf(const Reward& reward) const {
     if (reward.Type != GameParamType::CharacterCards)
-        return std::string(ToString(reward.Type));
+        return std::string(EnumName(reward.Type));
     const auto* card = FindBy(_balance->DefaultBalance().CharacterCards, &CharacterCardConfig::CardId, reward.Id);
-    return fmt::format("{}Card", ToString(card ? card->Quality : Quality::Common));
+    return fmt::format("{}Card", EnumName(card ? card->Quality : Quality::Common));
 }
 
 } // namespace tillside

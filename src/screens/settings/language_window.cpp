@@ -11,7 +11,7 @@ REGISTER_COMPONENT(LanguageItem);
 REGISTER_COMPONENT(LanguageWindow);
 
 std::string NameOfLanguage(Language language) {
-    return PrettyPrint::ToLocalized("LANGUAGE_" + ToUpper(ToString(language)));
+    return PrettyPrint::ToLocalized("LANGUAGE_" + ToUpper(EnumName(language)));
 }
 
 LanguageItem::LanguageItem() = default;
