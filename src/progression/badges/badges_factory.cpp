@@ -9,6 +9,7 @@
 #include "economy/ports/character_slots.h"
 #include "economy/ports/collections_system.h"
 #include "economy/upgrades/profit_upgrades_system.h"
+#include "engine/base/numbers.h"
 #include "screens/locations/locations.h"
 #include "screens/ports/battle_pass.h"
 #include "screens/ports/chat_system.h"
