@@ -1,7 +1,6 @@
 #include "core/balance/balance_config.h"
 #include "core/balance/game_balance_configs.h"
 #include "core/loading/level_system.h"
-#include "core/state/game_flags.h"
 #include "core/state/game_progress_factory.h"
 #include "economy/boosts/boost_system.h"
 #include "economy/boxes/store_box_storage_system.h"
@@ -10,6 +9,7 @@
 #include "economy/income/level_offline_system.h"
 #include "economy/inventory/inventory_system.h"
 #include "economy/prestige/game_reset_system.h"
+#include "economy/rewards/rank_system.h"
 #include "economy/rewards/reward_system.h"
 #include "economy/upgrades/profit_upgrades_system.h"
 #include "support/play.h"
@@ -83,6 +83,24 @@ TEST_F(EconomyPlay, AMoveLeavesBehindOnlyWhatBelongsToTheLocation) {
     EXPECT_TRUE(BoostOf(FourHourBoost).IsActive());
 }
 
+TEST_F(EconomyPlay, RanksEarnedTogetherAreShownInTurn) {
+    game.Start(PastTutorial());
+    const std::vector<RankConfig>& ranks = Table().RankConfigs;
+    Claim({{Exp, 0, static_cast<float>(ranks[0].Exp + ranks[1].Exp)}});
+    EXPECT_EQ(game.Get<RankSystem>().GetRank(), 3);
+    game.RunFor(2);
+    const double paid = Balance(Hard);
+    EXPECT_GT(paid, 0);
+
+    int shown = 0;
+    for (; game.IsShown("NewRankWindow") && shown < 5; ++shown) {
+        game.Tap("NewRankWindow/Continue");
+        game.RunFor(2);
+    }
+    EXPECT_EQ(shown, 2);
+    EXPECT_EQ(Balance(Hard), paid);
+}
+
 TEST_F(EconomyPlay, TheRewardOfAResetWaitsThroughARestartAndPaysOnce) {
     game.Start(PastTutorial());
     game.GoToLevel(static_cast<int>(Table().LevelConfigs.size()));
@@ -92,13 +110,13 @@ TEST_F(EconomyPlay, TheRewardOfAResetWaitsThroughARestartAndPaysOnce) {
     game.Restart();
     EXPECT_LT(game.Get<LevelSystem>().GetLevelId(), last);
     EXPECT_EQ(Balance(Prestige), Table().GameResetPrestige);
-    ASSERT_TRUE(game.Get<GameFlags>().Has(GameFlag::GameReset));
 
-    game.Get<GameResetSystem>().ClaimReward();
+    game.WaitFor("GameResetRewardWindow");
+    game.Tap("GameResetRewardWindow/Continue");
     game.Get<GameResetSystem>().ClaimReward();
     game.RunFor(1);
     game.Restart();
-    EXPECT_FALSE(game.Get<GameFlags>().Has(GameFlag::GameReset));
+    EXPECT_FALSE(game.IsShown("GameResetRewardWindow"));
     const Reward& first = Table().GameResetConfig[0].Rewards[0];
     EXPECT_EQ(Balance(first.Type), first.Amount);
     EXPECT_EQ(game.Get<GameResetSystem>().GetConfig(), &Table().GameResetConfig[1]);
