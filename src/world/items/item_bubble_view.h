@@ -32,7 +32,6 @@ public:
 
 private:
     void OnClick(ButtonCollider& collider);
-    void StopClickAnim();
 
     Inject<GameResources> _resources{this};
     Ref<Image> _icon{this, "Icon"};

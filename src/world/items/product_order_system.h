@@ -111,7 +111,6 @@ private:
     void OnItemUnlock(ItemData& item);
     void CheckQueueToItem(ItemView& view);
 
-    int ChooseProduct();
     bool DrawsTarget() const;
     int GetRandomAvailableItemId() const;
 

@@ -24,7 +24,7 @@ public:
     void Clear();
 
 private:
-    void OnClick() { OnTipClick(*this); }
+    void OnClick();
 
     Ref<ButtonCollider> _button{this, "Button"};
     Ref<Text> _text{this, "Amount"};

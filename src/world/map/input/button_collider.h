@@ -21,6 +21,7 @@ public:
     void Init(const Component& parentView) { _parentView = &parentView; }
     void ClickCollider();
 
+    int GetId() const { return _id; }
     // A tap on any other collider only stops the ground when it is gliding.
     bool IsClickableWhileScrolling() const { return _id == ClickableWhileScrollingId; }
 

@@ -10,6 +10,7 @@
 
 namespace tillside {
 
+class GameResources;
 class LevelUI;
 class LevelViewConfig;
 class WindowsSystem;
@@ -64,6 +65,7 @@ public:
 private:
     std::optional<Vec2> FindCounter(const ResourceBubbleSetup& setup) const;
 
+    Inject<GameResources> _resources{this};
     Inject<LevelUI> _ui{this};
     Inject<WindowsSystem> _windows{this};
     Inject<ResourceBubbleConfigs> _configs{this};
