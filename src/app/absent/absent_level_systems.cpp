@@ -1,17 +1,9 @@
 #include "app/absent/absent_systems.h"
 
 #include "economy/ports/actions_response_system.h"
-#include "economy/ports/cash_tips_system.h"
-#include "economy/ports/character_slots.h"
 #include "economy/ports/collections_system.h"
-#include "economy/ports/equipment_views.h"
 #include "economy/ports/gallery_system.h"
 #include "economy/ports/in_app_timers.h"
-#include "economy/ports/items_card_system.h"
-#include "economy/ports/items_factory.h"
-#include "economy/ports/orders_counter_upgrade.h"
-#include "economy/ports/resource_bubbles.h"
-#include "economy/ports/spawn_character_system.h"
 #include "economy/ports/starter_pack_sale_system.h"
 #include "economy/ports/tutorial.h"
 #include "engine/container/container.h"
@@ -25,55 +17,6 @@
 namespace tillside {
 
 namespace {
-
-class AbsentRooms final : public IItemsFactory,
-                          public IItemsCardSystem,
-                          public IOrdersCounterUpgrade,
-                          public ICashTipsSystem,
-                          public IResourceBubbles {
-public:
-    const std::vector<ItemData*>& GetItemsData() const override { return _items; }
-    ItemData* GetItemData(int) const override { return nullptr; }
-    ItemData* GetOrCreateItemData(int) override { return nullptr; }
-    int GetItemsLevelSum() const override { return 0; }
-    const ItemConfig* GetItemConfig(int) const override { return nullptr; }
-    const std::vector<const ItemConfig*>& GetItemConfigs() const override { return _configs; }
-    std::vector<const ItemStarsConfig*> GetItemStarsConfigs(int) const override { return {}; }
-    const std::vector<ItemView*>& GetItemViews() const override { return _views; }
-    ItemView* GetItemView(int) const override { return nullptr; }
-    void Upgrade(ItemData&) override {}
-    void AddItemCards(int, int) override {}
-    int GetMaxOrdersCount() const override { return 1; }
-    int GetOrdersCountLevel() const override { return 0; }
-    void UpgradeOrdersCounterLevel() override {}
-    double GetChance() const override { return 0; }
-    int GetLevel() const override { return 0; }
-    void Upgrade() override {}
-    double GetDefaultValue() const override { return 0; }
-    int GetValueLevel() const override { return 0; }
-    void UpgradeValue() override {}
-    void SpawnResourceBubble(GameParamType, double, const ResourceFlight&) override {}
-
-private:
-    std::vector<ItemData*> _items;
-    std::vector<const ItemConfig*> _configs;
-    std::vector<ItemView*> _views;
-};
-
-class AbsentCharacters final : public ISpawnCharacterSystem, public IWorkerSlotsSystem, public IEquipmentViews {
-public:
-    void PlayCustomersSpawn() override {}
-    void CheckCustomerSpawn() override {}
-    CharacterView* SpawnCharacter(CharacterSkin, CharacterBehaviourType, PointView*) override { return nullptr; }
-    CharacterView* SpawnCitizen(const std::vector<PointView*>&) override { return nullptr; }
-    void DeSpawnCharacter(CharacterView&) override {}
-    void UnblockSlot() override {}
-    std::vector<const CharacterSlotData*> GetAllSlotsData() const override { return {}; }
-    const CharacterSlotData* GetSlotDataById(int) const override { return nullptr; }
-    bool TrySetWorker(CharacterCard&, int) override { return false; }
-    bool IsWorkerInAnySlot(int) const override { return false; }
-    IEquipmentView* FindEquipmentView(CharacterSkin) const override { return nullptr; }
-};
 
 class AbsentBadges final : public IBadgeFactory {
 public:
@@ -145,8 +88,6 @@ public:
 } // namespace
 
 void BindAbsentLevelSystems(Container& scope) {
-    scope.Bind<AbsentRooms>();
-    scope.Bind<AbsentCharacters>();
     scope.Bind<AbsentBadges>();
     scope.Bind<AbsentInAppTimers>();
     scope.Bind<AbsentStarterPackSale>();

@@ -9,6 +9,7 @@
 #include "ui/toasts/text_message_factory.h"
 #include "ui/toasts/text_message_ui.h"
 #include "ui/windows/windows_system.h"
+#include "world/views/bubbles/resource_bubbles.h"
 
 namespace tillside {
 namespace {
@@ -35,6 +36,8 @@ void RunPhase(Container& scope, void (Phase::*enter)(), ExceptionType type) {
 BaseLevelInstaller::BaseLevelInstaller() = default;
 
 void BaseLevelInstaller::InstallBindings(Container& scope) {
+    scope.Bind<ResourceBubbleFactory>();
+    scope.BindSelf<ViewPool<ResourceBubbleUI>>(10, "ResourceBubbleUI", "ResourceBubbles");
     scope.BindSelf<TextMessageFactory>();
     scope.BindSelf<ViewPool<TextMessageUI>>(10, "TextMessageUI", "Messages");
 }
@@ -77,6 +80,7 @@ void BaseLevelInstaller::ResetGameLogic() {
         _windows->RemoveWindow(*window);
     }
     _windows->ResetGameLogic();
+    _scope->Resolve<ResourceBubbleFactory>().ResetBeforeLoadLevel();
 }
 
 void BaseLevelInstaller::Update() {

@@ -2,6 +2,8 @@
 
 #include "app/absent/absent_systems.h"
 #include "app/cheats_system.h"
+#include "app/installers/crowd_bindings.h"
+#include "app/installers/world_view_bindings.h"
 #include "core/balance/game_balance_configs.h"
 #include "core/balance/level_tables.h"
 #include "core/balance/save_keys.h"
@@ -37,6 +39,20 @@
 #include "screens/upgrades/profit_upgrade_line_factory.h"
 #include "ui/windows/windows_system.h"
 #include "world/views/profit_upgrade_box_view.h"
+#include "world/characters/slots/manager_slots_system.h"
+#include "world/characters/slots/worker_slots_system.h"
+#include "world/characters/spawning/spawn_character_system.h"
+#include "world/characters/spawning/worker_spawn_system.h"
+#include "world/items/characters_management_system.h"
+#include "world/items/item_caps.h"
+#include "world/items/item_stars_system.h"
+#include "world/items/items_bubble_system.h"
+#include "world/items/items_card_system.h"
+#include "world/items/items_factory.h"
+#include "world/items/product_order_system.h"
+#include "world/map/points/map_points_factory.h"
+#include "world/map/queues/queue_system.h"
+#include "world/tips/cash_tips_system.h"
 
 namespace tillside {
 
@@ -56,10 +72,16 @@ void MainGameLevelInstaller::InstallBindings(Container& scope) {
     scope.Bind<PlayTimeSystem>();
     scope.Bind<LevelOfflineSystem>();
     scope.Bind<CalculationOfflineSystem>();
+    scope.Bind<ItemsFactory>();
     scope.Bind<ItemsBoostSystem>();
+    scope.Bind<ItemStarsSystem>();
+    scope.Bind<MapPointsFactory>();
+    scope.Bind<ProductOrderSystem>();
+    scope.Bind<CharactersManagementSystem>();
     scope.Bind<RankSystem>();
     scope.Bind<RewardGenerateSystem>();
     scope.Bind<CharacterCardSystem>();
+    BindCharacters(scope);
     scope.Bind<CharacterCardsFactory>();
     scope.Bind<CharacterCardsSilentControlSystem>();
     scope.Bind<CharacterCardsInventorySystem>();
@@ -67,18 +89,29 @@ void MainGameLevelInstaller::InstallBindings(Container& scope) {
     scope.Bind<CalculateHardCurrency>();
     scope.Bind<CurrencySystem>();
     scope.Bind<CurrencyListenerSystem>();
+    scope.Bind<QueueSystem>();
     scope.Bind<CheatsSystem>();
     scope.Bind<RewardSystem>();
     scope.Bind<BoostSystem>();
     scope.Bind<MathSystem>();
     scope.Bind<CurrencyConversionSystem>();
     scope.Bind<ProfitUpgradesSystem>();
+    scope.Bind<SpawnCharacterSystem>();
+    scope.Bind<WorkerSpawnSystem>();
+    scope.Bind<WorkerSlotsSystem>();
+    scope.Bind<ManagerSlotsSystem>();
     scope.Bind<InventorySystem>();
     scope.Bind<TargetsInventoryController>();
     scope.Bind<CalculationSystem>();
     scope.BindSelf<Locations>();
+    scope.Bind<ItemsCardSystem>();
     scope.Bind<GameResetSystem>();
+    BindTraffic(scope);
     scope.Bind<StoreBoxStorageSystem>();
+    scope.Bind<CalculateItemsCapLevelSystem>();
+    scope.Bind<ItemsBubbleSystem>();
+    scope.Bind<CashTipsSystem>();
+    BindWorldViews(scope);
 
     scope.BindSelf<ProfitUpgradeLineFactory>();
     scope.BindSelf<ViewPool<ProfitUpgradeLineView>>(20, "ProfitsStoreWindowItem", "ProfitUpgradeLines");

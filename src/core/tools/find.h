@@ -15,4 +15,11 @@ auto FindBy(List& items, Field field, const Value& wanted) -> decltype(&*items.b
     return nullptr;
 }
 
+// The same for a list of pointers.
+template <class List, class Field, class Value>
+typename List::value_type FindPointerBy(const List& items, Field field, const Value& wanted) {
+    const auto* found = FindBy(items, field, wanted);
+    return found ? *found : nullptr;
+}
+
 } // namespace tillside

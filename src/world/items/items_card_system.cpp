@@ -1,5 +1,6 @@
 #include "world/items/items_card_system.h"
 
+#include "core/balance/balance_config.h"
 #include "core/balance/game_balance_configs.h"
 #include "core/bus/app_event_provider.h"
 #include "core/lifecycle/saves.h"
@@ -10,6 +11,7 @@
 #include "economy/currency/currency_system.h"
 #include "economy/formulas/math.h"
 #include "economy/ports/tutorial.h"
+#include "engine/base/error.h"
 #include "engine/base/numbers.h"
 #include "ui/ports/badge_factory.h"
 

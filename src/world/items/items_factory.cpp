@@ -1,5 +1,6 @@
 #include "world/items/items_factory.h"
 
+#include "core/balance/balance_config.h"
 #include "core/balance/game_balance_configs.h"
 #include "core/balance/level_tables.h"
 #include "core/balance/save_keys.h"

@@ -1,5 +1,6 @@
 #include "world/items/product_order_system.h"
 
+#include "core/balance/balance_config.h"
 #include "core/balance/game_balance_configs.h"
 #include "core/lifecycle/saves.h"
 #include "core/loading/level_system.h"

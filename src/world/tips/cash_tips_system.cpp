@@ -1,5 +1,6 @@
 #include "world/tips/cash_tips_system.h"
 
+#include "core/balance/balance_config.h"
 #include "core/balance/game_balance_configs.h"
 #include "core/bus/app_event_provider.h"
 #include "core/loading/level_system.h"

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/scene/base_view.h"
+#include "engine/base/callback.h"
 #include "engine/effects/particles.h"
 
 namespace tillside {

@@ -1,0 +1,48 @@
+#include "economy/ports/items_factory.h"
+#include "economy/upgrades/profit_upgrades_system.h"
+#include "pictures/pictures.h"
+#include "ui/windows/windows_system.h"
+#include "world/items/item_view.h"
+#include "world/map/camera/game_camera.h"
+
+namespace tillside {
+namespace {
+
+void BuildEverything(GameDriver& game) {
+    auto& items = game.Get<IItemsFactory>();
+    for (ItemView* room : items.GetItemViews()) {
+        ItemData& item = *room->GetItemData();
+        item.Unlock();
+        while (item.GetLevel() < items.GetItemStarsConfigs(item.GetId()).back()->Levels)
+            items.Upgrade(item);
+        room->ForceUnlock();
+    }
+    auto& profits = game.Get<IProfitUpgradesSystem>();
+    for (const ProfitUpgradesConfig* upgrade : profits.GetUpgrades()) {
+        if (upgrade->Type != UpgradesConfigType::ItemBoost)
+            profits.UseUpgrade(*upgrade);
+    }
+    game.Get<WindowsSystem>().CloseAllWindows();
+}
+
+} // namespace
+
+TEST_F(Pictures, Locations) {
+    Start();
+    for (const int level : {1, 2}) {
+        const std::string name = "Level" + std::to_string(level);
+        if (level > 1)
+            game.GoToLevel(level);
+        game.RunFor(6);
+        game.Screenshot(name + "_start");
+
+        BuildEverything(game);
+        game.RunFor(9);
+        game.Screenshot(name + "_built");
+        game.Get<GameCamera>().SetCameraSize(14);
+        game.RunFor(2);
+        game.Screenshot(name + "_far");
+    }
+}
+
+} // namespace tillside
