@@ -1,0 +1,84 @@
+#include "core/balance/balance_config.h"
+#include "core/balance/game_balance_configs.h"
+#include "core/loading/level_system.h"
+#include "core/loading/loading_system.h"
+#include "core/state/game_flags.h"
+#include "core/state/game_param_factory.h"
+#include "core/state/game_system.h"
+#include "economy/income/level_offline_system.h"
+#include "online/time/main_time_system.h"
+#include "support/play.h"
+
+#include <sanitizer/allocator_interface.h>
+
+namespace tillside {
+namespace {
+
+using LevelChange = Play;
+
+TEST_F(LevelChange, ResetsLevelValuesAndKeepsGlobalOnes) {
+    constexpr auto Owner = GameParamOwnerType::X2Cash;
+    game.Start(PastTutorial());
+    auto& params = game.Get<GameParamFactory>();
+    auto& flags = game.Get<GameFlags>();
+    params.CreateParam(Owner, GameParamType::Counter, 3);
+    params.CreateParam(Owner, GameParamType::Timer, 4, {.Global = true});
+    flags.Set(GameFlag::RateGameShowed, FlagScope::Level);
+    flags.Set(GameFlag::RateGameCompleted, FlagScope::Global);
+
+    game.GoToLevel(2);
+    EXPECT_FALSE(params.GetParam(Owner, GameParamType::Counter));
+    EXPECT_EQ(params.GetParamValue(Owner, GameParamType::Timer), 4);
+    EXPECT_FALSE(flags.Has(GameFlag::RateGameShowed));
+    EXPECT_TRUE(flags.Has(GameFlag::RateGameCompleted));
+}
+
+#if __has_feature(address_sanitizer)
+TEST_F(LevelChange, TenOfThemLeakNothing) {
+    game.Start(Offline());
+    const auto bytesAfterRoundTrips = [this](int trips) {
+        for (int trip = 0; trip < trips; ++trip) {
+            game.GoToLevel(2);
+            game.GoToLevel(1);
+        }
+        return __sanitizer_get_current_allocated_bytes();
+    };
+    // Caches fill on the first visits. One level takes megabytes.
+    constexpr size_t Slack = 32 << 10;
+    const size_t warm = bytesAfterRoundTrips(2);
+    EXPECT_LT(bytesAfterRoundTrips(5), warm + Slack);
+}
+#endif
+
+using Minimising = Play;
+
+TEST_F(Minimising, RecordsThreeRemindersAndCreditsTheTime) {
+    game.Start(Offline());
+    const DateTime left = MainTimeSystem::TimeNow();
+    game.StayAway(TimeSpan::FromMinutes(10));
+    EXPECT_EQ(game.Notifications.GetEntries().size(), 3U);
+    EXPECT_NEAR((MainTimeSystem::TimeNow() - left).TotalSeconds(), 600, 1);
+    EXPECT_NEAR(game.Get<ILevelOfflineSystem>().GetOfflineTime(), 600, 1);
+    EXPECT_TRUE(game.IsPlaying());
+}
+
+TEST_F(Minimising, AtAnyMomentOfALocationChangeDoesNotStopIt) {
+    game.Start(Offline());
+    game.Get<LevelSystem>().SetLevel(2);
+    game.Get<GameSystem>().PauseGame();
+    game.Get<LoadingSystem>().LoadNextLevel();
+    for (int frame = 0; frame < 200 && game.Get<LoadingSystem>().IsLoading(); ++frame)
+        game.StayAway(TimeSpan::FromMinutes(10));
+    EXPECT_TRUE(game.IsPlaying());
+    EXPECT_EQ(game.Get<LevelSystem>().GetSceneName(), "Level2");
+}
+
+TEST_F(Minimising, DoesNotKeepTheGameFromQuitting) {
+    game.Start(PastTutorial());
+    game.GetEngine().SetMinimised(true);
+    game.Close();
+    EXPECT_FALSE(game.IsRunning());
+}
+
+} // namespace
+} // namespace tillside
