@@ -5,9 +5,11 @@
 #include "ui/windows/windows_system.h"
 #include "world/items/item_bubble_view.h"
 #include "world/items/item_caps.h"
-#include "world/ports/item_windows.h"
 
 namespace tillside {
+
+class ItemUnlockWindow;
+class ItemUpgradeWindow;
 
 REGISTER_COMPONENT(ItemView);
 
@@ -63,14 +65,11 @@ void ItemView::ResultClickItem() {
     if (_itemBubbleView)
         _itemBubbleView->PlayClickAnim();
 
-    const Node* target = _itemBubbleView ? &_itemBubbleView->GetNode() : &GetNode();
-    if (_itemData->GetLevel() == 0) {
-        if (auto* window = _windowsSystem->OpenWindow<IItemUnlockWindow>())
-            window->ShowUnlockPopUpOnTarget(*_itemData, target);
-    } else if (_itemData->IsBuilt() && _itemData->IsUnlocked()) {
-        if (auto* window = _windowsSystem->OpenWindow<IItemUpgradeWindow>())
-            window->ShowUpgradePopUpOnTarget(*_itemData, target);
-    }
+    Node* target = _itemBubbleView ? &_itemBubbleView->GetNode() : &GetNode();
+    if (_itemData->GetLevel() == 0)
+        _windowsSystem->OpenWindow<ItemUnlockWindow>(_itemData.Get(), target);
+    else if (_itemData->IsBuilt() && _itemData->IsUnlocked())
+        _windowsSystem->OpenWindow<ItemUpgradeWindow>(_itemData.Get(), target);
 }
 
 } // namespace tillside

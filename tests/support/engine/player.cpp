@@ -40,8 +40,10 @@ bool IsOnScreenCanvas(const Node& node) {
 
 // A label is reached through the button that it is on; what stands in the world, wherever no canvas is in the way.
 bool Reaches(const Node* hit, const Node& target) {
-    if (!hit)
-        return !target.FindAbove<Canvas>();
+    if (!hit) {
+        const Canvas* canvas = target.FindAbove<Canvas>();
+        return !canvas || canvas->GetSpace() == CanvasSpace::World;
+    }
     return hit == &target || hit->IsUnder(target) || (target.IsUnder(*hit) && !target.Get<IPointerHandler>());
 }
 
