@@ -1,6 +1,7 @@
 #pragma once
 
 #include "screens/rooms/item_popup.h"
+#include "world/ports/item_windows.h"
 
 namespace tillside {
 
@@ -8,13 +9,13 @@ class GameResources;
 class ITutorial;
 
 // Offers to build a room.
-class ItemUnlockWindow final : public ItemPopup {
+class ItemUnlockWindow final : public ItemPopup, public IItemUnlockWindow {
 public:
-    WINDOW(ItemPopup)
+    WINDOW(ItemPopup, IItemUnlockWindow)
 
     ItemUnlockWindow();
 
-    void ShowUnlockPopUpOnTarget(ItemData& item, const Node* target) { ShowOnTarget(item, target); }
+    void ShowUnlockPopUpOnTarget(ItemData& item, const Node* target) override { ShowOnTarget(item, target); }
 
 private:
     void Fill(ItemData& item) override;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "screens/rooms/item_popup.h"
+#include "world/ports/item_windows.h"
 
 namespace tillside {
 
@@ -18,9 +19,9 @@ struct ItemStarsConfig;
 struct Reward;
 
 // Raises a room by a level with each press, and shows how far it is from its next star.
-class ItemUpgradeWindow final : public ItemPopup {
+class ItemUpgradeWindow final : public ItemPopup, public IItemUpgradeWindow {
 public:
-    WINDOW(ItemPopup)
+    WINDOW(ItemPopup, IItemUpgradeWindow)
 
     ItemUpgradeWindow();
 
@@ -28,7 +29,7 @@ public:
     void UpdateLocalization() override;
     void Tick(float deltaTime) override;
 
-    void ShowUpgradePopUpOnTarget(ItemData& item, const Node* target) { ShowOnTarget(item, target); }
+    void ShowUpgradePopUpOnTarget(ItemData& item, const Node* target) override { ShowOnTarget(item, target); }
     // The tutorial hears, once, of the press that reaches this level.
     void SetTargetItemLevel(int targetLevel) { _targetItemLevel = targetLevel; }
 
