@@ -1,7 +1,6 @@
 #pragma once
 
 #include "screens/rooms/item_popup.h"
-#include "world/ports/item_windows.h"
 
 namespace tillside {
 
@@ -9,13 +8,13 @@ class GameResources;
 class ITutorial;
 
 // Offers to build a room.
-class ItemUnlockWindow final : public ItemPopup, public IItemUnlockWindow {
+class ItemUnlockWindow final : public ItemPopup {
 public:
-    WINDOW(ItemPopup, IItemUnlockWindow)
+    WINDOW(ItemPopup)
 
     ItemUnlockWindow();
 
-    void ShowUnlockPopUpOnTarget(ItemData& item, const Node* target) override { ShowOnTarget(item, target); }
+    void ShowUnlockPopUpOnTarget(ItemData& item, const Node* target) { ShowOnTarget(item, target); }
 
 private:
     void Fill(ItemData& item) override;

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "screens/rooms/item_popup.h"
-#include "world/ports/item_windows.h"
 
 namespace tillside {
 
@@ -19,9 +18,9 @@ struct ItemStarsConfig;
 struct Reward;
 
 // Raises a room by a level with each press, and shows how far it is from its next star.
-class ItemUpgradeWindow final : public ItemPopup, public IItemUpgradeWindow {
+class ItemUpgradeWindow final : public ItemPopup {
 public:
-    WINDOW(ItemPopup, IItemUpgradeWindow)
+    WINDOW(ItemPopup)
 
     ItemUpgradeWindow();
 
@@ -29,7 +28,7 @@ public:
     void UpdateLocalization() override;
     void Tick(float deltaTime) override;
 
-    void ShowUpgradePopUpOnTarget(ItemData& item, const Node* target) override { ShowOnTarget(item, target); }
+    void ShowUpgradePopUpOnTarget(ItemData& item, const Node* target) { ShowOnTarget(item, target); }
     // The tutorial hears, once, of the press that reaches this level.
     void SetTargetItemLevel(int targetLevel) { _targetItemLevel = targetLevel; }
 
