@@ -1,0 +1,73 @@
+#include "content/level_rules.h"
+#include "core/balance/balance_config.h"
+#include "core/balance/balance_loader.h"
+#include "core/balance/game_balance_configs.h"
+#include "core/resources/game_resources.h"
+#include "engine/assets/assets.h"
+#include "engine/skeleton/skeleton_data.h"
+#include "support/engine/engine_test.h"
+
+#include <gmock/gmock.h>
+
+namespace tillside {
+namespace {
+
+class LevelScenes : public EngineTest {
+protected:
+    LevelScenes() { configs.SetDefaultBalance(); }
+
+    GameBalanceConfigs configs{ResourcesBalanceLoader(Assets::Current())};
+};
+
+TEST_F(LevelScenes, EveryLocationHasWhatItsRowsNeed) {
+    const BalanceConfig& balance = configs.DefaultBalance();
+    ASSERT_FALSE(balance.LevelConfigs.empty());
+    for (const LevelConfig& level : balance.LevelConfigs) {
+        if (level.LevelType != LevelType::MainGame)
+            continue;
+        const Scene& scene = Scenes::Current().LoadNow("scenes/levels/" + level.SceneName + ".xml");
+        for (const std::string& fault : FindLevelFaults(scene.GetRoot(), level.Id, balance))
+            ADD_FAILURE() << level.SceneName << ": " << fault;
+    }
+}
+
+TEST_F(LevelScenes, AWrongSceneFailsWithSentences) {
+    const Scene& scene = Load(R"(
+        <Node name="Wrong">
+          <ItemView itemId="99"/>
+          <QueueBlock><PointView name="Lost" type="QueueCyclePoint" scale="0.5 1"/></QueueBlock>
+        </Node>)");
+    using testing::HasSubstr;
+    const std::vector<std::string> faults = FindLevelFaults(scene.GetRoot(), 1, configs.DefaultBalance());
+    for (const char* fault : {"no LevelViewConfig", "Item 1 has 0 rooms", "item 99 has no row", "moveQueue", "0 desks",
+                              "Lost lies at the origin", "Lost faces nowhere", "0 of RealtorCharExitPoint"})
+        EXPECT_THAT(faults, testing::Contains(HasSubstr(fault)));
+}
+
+TEST_F(LevelScenes, EverybodyWhoWalksHasALook) {
+    using enum CharacterSkin;
+    std::vector<CharacterSkin> walkers{Citizen1, Citizen2, Citizen3, Citizen4, Character0, Character1};
+    for (const CharacterCardConfig& card : configs.DefaultBalance().CharacterCards) {
+        if (card.Type != CharacterCardType::WorkerGirl)
+            continue;
+        EXPECT_THAT(walkers, testing::Not(testing::Contains(card.Skin)))
+            << "Card " << card.CardId << " has another's skin.";
+        walkers.push_back(card.Skin);
+    }
+
+    const GameResources resources;
+    for (const CharacterSkin walker : walkers) {
+        const CharacterViewSetup* setup = resources.GetCharacterViewSetup(walker);
+        ASSERT_TRUE(setup && !setup->CharacterSkins.empty()) << EnumName(walker) << " has no look.";
+        for (const CharacterSkinConfig& look : setup->CharacterSkins) {
+            for (const std::string& side : {look.SkeletonFront, look.SkeletonBack})
+                EXPECT_TRUE(SkeletonData::Get(side).HasSkin(look.Skin)) << side << " has no skin " << look.Skin;
+        }
+    }
+    for (const auto part :
+         {CharacterBodyPart::Head, CharacterBodyPart::Body, CharacterBodyPart::Apron, CharacterBodyPart::Tool})
+        EXPECT_TRUE(resources.GetCharacterViewSetup(Character0)->GetBodyConfig(part)) << EnumName(part);
+}
+
+} // namespace
+} // namespace tillside

@@ -1,0 +1,107 @@
+#include "core/loading/level_system.h"
+#include "engine/scene/templates.h"
+#include "support/play.h"
+#include "world/characters/behaviours/realtor_behaviour.h"
+#include "world/characters/logic/character_logic_system.h"
+#include "world/characters/spawning/characters_factory.h"
+#include "world/characters/spawning/spawn_character_system.h"
+#include "world/map/points/point_view.h"
+
+namespace tillside {
+namespace {
+
+// The tutorial's guide, who goes wherever she is sent, far from everybody else.
+class Walking : public Play {
+protected:
+    void SetUp() override {
+        game.Start(Offline());
+        view = game.Get<ISpawnCharacterSystem>().SpawnCharacter(
+            CharacterSkin::Character1, CharacterBehaviourType::Realtor, &AddPoint("pos='100 0'"));
+        guide = dynamic_cast<RealtorBehaviour*>(game.Get<CharacterLogicSystem>().GetBehavior(*view));
+        game.RunFor(1);
+    }
+
+    PointView& AddPoint(const std::string& attributes, const std::string& parts = {}) {
+        const Element& point = Templates::Current().FromText("<PointView " + attributes + ">" + parts + "</PointView>");
+        return *game.Get<LevelSystem>().GetSceneRoot()->Instantiate(point).Get<PointView>();
+    }
+
+    void WalkTo(PointView& point, Callback<PointView&> onArrived = {}) {
+        guide->MoveToPoint(&point, std::move(onArrived));
+        ASSERT_TRUE(game.RunUntil([this] { return !guide->IsMoving(); }));
+    }
+
+    Skeleton& Figure() const { return *view->GetNode().FindBelow<Skeleton>(Search::ActiveOnly); }
+    // Such as "Front mirrored walk".
+    std::string Pose() const {
+        const Node& node = Figure().GetNode();
+        return node.GetName() + (node.GetScale().X < 0 ? " mirrored " : " ") + std::string(Figure().GetAnimation());
+    }
+
+    CharacterView* view = nullptr;
+    RealtorBehaviour* guide = nullptr;
+};
+
+TEST_F(Walking, SheFacesHerWayAndThenTheWayOfThePoint) {
+    const struct {
+        const char* Point;
+        const char* OnTheWay;
+        const char* OnArrival;
+    } walks[] = {
+        {"pos='104 0' scale='-1 1'", "Front mirrored walk", "Back mirrored idle"},
+        {"pos='100 0' scale='1 -1'", "Front walk", "Front mirrored idle"},
+        {"pos='102 4' scale='-1 -1' animationKeys='wave'", "Back walk", "Front wave"},
+        {"pos='100 8' scale='1 1'", "Back mirrored walk", "Back idle"},
+    };
+    for (const auto& walk : walks) {
+        guide->MoveToPoint(&AddPoint(walk.Point));
+        game.RunFor(0.5f);
+        EXPECT_EQ(Pose(), walk.OnTheWay) << walk.Point;
+        game.RunFor(1.5f);
+        EXPECT_EQ(Pose(), walk.OnArrival) << walk.Point;
+    }
+}
+
+TEST_F(Walking, APointIsReservedThenTakenThenFreed) {
+    PointView& bench = AddPoint("pos='102 0'", "<Add.PointAnchor anchor='0 0.5'/>");
+    guide->MoveToPoint(&bench);
+    EXPECT_TRUE(bench.IsReserved());
+
+    WalkTo(bench);
+    EXPECT_FALSE(bench.IsReserved());
+    EXPECT_EQ(bench.GetCharacter(), view);
+    EXPECT_FLOAT_EQ(view->GetPosition().Y, 0.5f);
+
+    guide->MoveToPoint(&AddPoint("pos='104 0'"));
+    EXPECT_TRUE(bench.IsFree());
+    EXPECT_FLOAT_EQ(view->GetPosition().Y, 0);
+}
+
+TEST_F(Walking, TheGuideLeavesOnlyAtHerExit) {
+    const auto& characters = game.Get<CharactersFactory>();
+    WalkTo(AddPoint("pos='101 0'"), {guide, &RealtorBehaviour::DespawnCharacter});
+    EXPECT_EQ(characters.GetBySkin(CharacterSkin::Character1), view);
+
+    WalkTo(AddPoint("pos='102 0' type='RealtorCharExitPoint'"), {guide, &RealtorBehaviour::DespawnCharacter});
+    EXPECT_EQ(characters.GetBySkin(CharacterSkin::Character1), nullptr);
+    EXPECT_EQ(game.Get<CharacterLogicSystem>().GetLogic(CharacterBehaviourType::Realtor), nullptr);
+}
+
+TEST_F(Walking, UnknownLooksFallBackAndUnknownPartsAreReported) {
+    view->ShowSkin(CharacterSkin::Citizen2, {"no such skin"});
+    game.RunFor(1);
+    EXPECT_EQ(Figure().GetSkin(), "Citizen2");
+    EXPECT_EQ(Figure().GetAlpha(), 1);
+
+    errors.Expect("Citizen2 has nothing to wear as Head");
+    view->ChangeEquipItem(CharacterBodyPart::Head, "head_1");
+}
+
+TEST_F(Walking, ABehaviourWithoutAPoolIsReported) {
+    errors.Expect("no pool for the behaviour DefaultWaiter");
+    EXPECT_EQ(game.Get<CharacterLogicSystem>().AddNewBehaviour(*view, CharacterBehaviourType::DefaultWaiter), nullptr);
+    EXPECT_EQ(game.Get<CharacterLogicSystem>().GetBehavior(*view), guide);
+}
+
+} // namespace
+} // namespace tillside

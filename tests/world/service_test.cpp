@@ -1,0 +1,233 @@
+#include "core/state/game_progress.h"
+#include "economy/formulas/math.h"
+#include "economy/ports/character_slots.h"
+#include "economy/ports/spawn_character_system.h"
+#include "engine/container/pool.h"
+#include "engine/frame/time.h"
+#include "world/map/points/service_point_view.h"
+#include "world/map/queues/queue_system.h"
+#include "world/map/traffic/vehicle_factory.h"
+#include "world/map/traffic/vehicle_logic_system.h"
+#include "world/shop.h"
+#include "world/views/bubbles/item_resource_view.h"
+#include "world/views/bubbles/order_bubble.h"
+#include "world/views/effects/effects.h"
+#include "world/views/progress_bar.h"
+#include "world/views/world_text.h"
+
+#include <map>
+#include <set>
+
+namespace tillside {
+namespace {
+
+class Service : public Shop {
+protected:
+    void SetUp() override { game.Start(Offline()); }
+
+    template <class Factory>
+    bool IsOut() const {
+        return !game.Get<Factory>().GetLiveViews().empty();
+    }
+
+    void UnpackFirstStation() { TapCollider(Room(Lemonade).GetStations().front()->GetUnpackCollider()->GetNode()); }
+
+    std::vector<int> PoolSizes() const {
+        return {game.Get<ViewPool<CharacterView>>().GetTotal(),
+                game.Get<Pool<CharacterLogic>>().GetTotal(),
+                game.Get<Pool<BaseCustomerBehaviour>>().GetTotal(),
+                game.Get<ViewPool<VehicleView>>().GetTotal(),
+                game.Get<ViewPool<ProgressBarView>>().GetTotal(),
+                game.Get<ViewPool<OrderBubbleView>>().GetTotal(),
+                game.Get<ViewPool<ItemResourceView>>().GetTotal(),
+                game.Get<ViewPool<WorldTextView>>().GetTotal(),
+                game.Get<ViewPool<CashFx>>().GetTotal(),
+                game.Get<Pool<GameProgress>>().GetTotal()};
+    }
+
+    bool IsADeskShared() const {
+        std::set<const PointView*> desks;
+        for (const BaseCustomerBehaviour* visitor : Visitors()) {
+            const PointView* place = visitor->GetTargetPoint();
+            if (place && place->IsQueuePoint() && !desks.insert(place).second)
+                return true;
+        }
+        return false;
+    }
+};
+
+TEST_F(Service, AnOrderIsTakenMadeCarriedAndPaidFor) {
+    RaiseRoom(Lemonade, 1);
+    UnpackFirstStation();
+    const BaseCustomerBehaviour& visitor = *Visitors().front();
+    const int firstVisitor = visitor.GetCharacter().GetId();
+    const CharacterView& worker = *Character(CharacterSkin::Character0);
+    const double before = Soft();
+
+    ASSERT_TRUE(game.RunUntil([&] { return IsOut<ProgressBarFactory>(); }));
+    EXPECT_LT(Distance(worker.GetPosition(), visitor.GetServicePoint()->GetServicePoint().GetPosition()), 0.05f);
+    const ProductOrderData& order = *visitor.GetOrderData();
+    const double value = game.Get<IMath>().IncomeOf(*Room(Lemonade).GetItemData()) * order.CurrentAmount;
+    EXPECT_FALSE(order.Bubble->IsActive());
+
+    ASSERT_TRUE(game.RunUntil([&] { return order.Bubble->IsActive(); }));
+    ASSERT_TRUE(game.RunUntil([&] { return IsOut<ProgressBarFactory>(); }));
+    EXPECT_EQ(Room(Lemonade).GetStations().front()->GetWorkerPointView().GetCharacter(), &worker);
+
+    ASSERT_TRUE(game.RunUntil([&] { return IsOut<ItemResourceViewFactory>(); }));
+    EXPECT_EQ(Soft(), before);
+    ASSERT_TRUE(game.RunUntil([&] { return !IsOut<ItemResourceViewFactory>(); }));
+    EXPECT_GT(value, 0);
+    EXPECT_EQ(Soft(), before + value);
+    EXPECT_TRUE(IsOut<WorldTextFactory>() && IsOut<CashFxFactory>());
+
+    ASSERT_TRUE(game.RunUntil([&] { return !game.Get<CharactersFactory>().GetById(firstVisitor); }));
+    ASSERT_EQ(Visitors().size(), 1u);
+    EXPECT_TRUE(game.RunUntil([&] { return Visitors().front()->GetOrderData() != nullptr; }));
+}
+
+TEST_F(Service, OrdersWaitForAPackedStation) {
+    RaiseRoom(Lemonade, 1);
+    const double before = Soft();
+    game.RunFor(20);
+    EXPECT_EQ(Visitors().front()->GetCurrentState(), CustomerState::WaitingForProduct);
+    EXPECT_EQ(Soft(), before);
+
+    UnpackFirstStation();
+    EXPECT_TRUE(game.RunUntil([&] { return Soft() > before; }));
+}
+
+TEST_F(Service, ASwappedWorkerKeepsHerTask) {
+    OpenEverything(1);
+    CharacterView& worker = *Character(CharacterSkin::Character2);
+    const BaseCharacterBehaviour* behaviour = game.Get<CharacterLogicSystem>().GetBehavior(worker);
+    const auto isAtAStation = [&] {
+        const PointView* point = behaviour->GetTargetPoint();
+        return point && point->GetType() == PointType::WorkerStationPoint && !behaviour->IsMoving();
+    };
+    ASSERT_TRUE(game.RunUntil(isAtAStation, 30));
+
+    ASSERT_TRUE(game.Get<IWorkerSlotsSystem>().TrySetWorker(*game.Get<ICharacterCardFactory>().GetById(3), 1));
+    game.RunFor(0.2f);
+    EXPECT_EQ(Character(CharacterSkin::Character2), nullptr);
+    EXPECT_EQ(Character(CharacterSkin::Character3), &worker);
+    const Skeleton& figure = *worker.GetNode().FindBelow<Skeleton>(Search::ActiveOnly);
+    EXPECT_EQ(figure.GetSkin(), "Character3");
+    EXPECT_EQ(figure.GetAnimation(), "work");
+
+    ASSERT_TRUE(game.RunUntil([&] { return !isAtAStation(); }));
+    const PointView& desk = *behaviour->GetTargetPoint();
+    const BaseCustomerBehaviour* client = nullptr;
+    for (const BaseCustomerBehaviour* visitor : Visitors()) {
+        if (visitor->GetOrderData() && &visitor->GetServicePoint()->GetServicePoint() == &desk)
+            client = visitor;
+    }
+    ASSERT_NE(client, nullptr);
+    EXPECT_TRUE(game.RunUntil([&] { return client->GetOrderData() == nullptr; }));
+}
+
+TEST_F(Service, ADeskThatIsLeftGoesToOneWaitingVisitor) {
+    OpenEverything(1);
+    const size_t desks = game.Get<QueueSystem>().GetQueueBlock({})->GetBlockPoints().size();
+    for (size_t extra = 0; extra < desks + 3; ++extra)
+        game.Get<ISpawnCharacterSystem>().SpawnCharacter(CharacterSkin::Citizen1,
+                                                         CharacterBehaviourType::DefaultCustomer, nullptr);
+    const int lastVisitor = Visitors().back()->GetCharacter().GetId();
+
+    bool shared = false;
+    EXPECT_TRUE(game.RunUntil(
+        [&] {
+            shared |= IsADeskShared();
+            return !game.Get<CharactersFactory>().GetById(lastVisitor);
+        },
+        180));
+    EXPECT_FALSE(shared);
+}
+
+TEST_F(Service, ATapOnARoomOpensItsPopupUnderWhichNothingMoves) {
+    TapCollider(*Room(Lemonade).GetNode().FindNode("RoomButton"));
+    game.WaitFor("ItemUnlockWindow");
+
+    const Camera& camera = *Camera::Current();
+    const Rect view = camera.GetView();
+    const Vec2 middle = camera.ToScreen(view.Center());
+    game.Pinch(300);
+    game.Press(middle - Vec2(0, 150));
+    game.MoveTo(middle, 10);
+    EXPECT_TRUE(game.Get<WindowsSystem>().IsWindowOpened());
+    EXPECT_EQ(camera.GetView(), view);
+}
+
+TEST_F(Service, TheStreetKeepsItsTrafficAndCarsFaceTheirWay) {
+    const auto passersBy = [&] {
+        return game.Get<CharacterLogicSystem>().GetLogics(CharacterBehaviourType::EnvironmentCharacter);
+    };
+    const auto& cars = game.Get<VehicleFactory>().GetVehicles();
+    game.RunFor(15);
+    const size_t walking = passersBy().size();
+    const size_t driving = cars.size();
+    ASSERT_GT(walking, 0u);
+    ASSERT_GT(driving, 0u);
+    const int newest = passersBy().back()->GetView().GetId();
+    const VehicleView* oldestCar = cars.front();
+
+    for (int second = 0; second < 30; ++second) {
+        game.RunFor(1);
+        ASSERT_EQ(passersBy().size(), walking);
+        ASSERT_EQ(cars.size(), driving);
+        for (const VehicleView* car : cars) {
+            const float ahead = car->GetAgent().GetDestination().X - car->GetPosition().X;
+            EXPECT_TRUE(ahead == 0 ||
+                        car->GetCurrentVisual()->GetNode().Get<WorldSprite>()->IsMirrored() == (ahead < 0));
+        }
+    }
+    EXPECT_GT(passersBy().front()->GetView().GetId(), newest);
+    const float reached = oldestCar->GetPosition().X;
+    game.RunFor(2);
+    EXPECT_NE(oldestCar->GetPosition().X, reached);
+}
+
+TEST_F(Service, ACarThatLooksAheadWaitsForAnObstacleAndThenGivesUp) {
+    game.RunFor(1);
+    BaseVehicleBehaviour& car = *game.Get<VehicleLogicSystem>().GetLogic(VehicleBehaviourType::EnviromentCar);
+    car.GetView().GetAgent().SetMaxSpeed(0);
+    Node& barrier = car.GetView().GetModel().AddChild("Barrier");
+    barrier.SetLocalPosition({2, 0});
+    barrier.Add<BoxCollider>().SetLayer("Obstacles");
+
+    for (const bool blocked : {true, false, true}) {
+        barrier.SetActive(blocked);
+        car.CheckObstacles();
+        EXPECT_EQ(car.GetState(), blocked ? VehicleState::Stop : VehicleState::Moving);
+        game.RunFor(4);
+    }
+    EXPECT_EQ(car.GetState(), VehicleState::Stop);
+    game.RunFor(6.5f);
+    EXPECT_EQ(car.GetState(), VehicleState::Idle);
+}
+
+TEST_F(Service, InAnHourNobodyIsStuckAndNoPoolGrows) {
+    constexpr int LongestVisitSeconds = 90;
+    game.GoToLevel(2);
+    OpenEverything(10);
+    game.RunFor(60);
+    const std::vector<int> pools = PoolSizes();
+
+    // Long frames make the hour pass sooner, and let more happen at once.
+    constexpr int Speed = 10;
+    Time::SetScale(Speed);
+    std::map<int, int> firstSeen;
+    for (int second = 0; second < 3600; ++second) {
+        game.RunFor(1.0f / Speed);
+        ASSERT_FALSE(IsADeskShared()) << "after " << second << " s";
+        for (const BaseCustomerBehaviour* visitor : Visitors()) {
+            const int since = firstSeen.try_emplace(visitor->GetCharacter().GetId(), second).first->second;
+            ASSERT_LT(second - since, LongestVisitSeconds) << "stuck in " << EnumName(visitor->GetCurrentState());
+        }
+    }
+    EXPECT_GT(firstSeen.size(), 300u);
+    EXPECT_EQ(PoolSizes(), pools);
+}
+
+} // namespace
+} // namespace tillside

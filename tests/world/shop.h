@@ -1,0 +1,75 @@
+#pragma once
+
+#include "economy/cards/character_card_system.h"
+#include "economy/cards/character_cards_factory.h"
+#include "economy/currency/currency_system.h"
+#include "economy/ports/items_factory.h"
+#include "economy/upgrades/profit_upgrades_system.h"
+#include "engine/stage/box_collider.h"
+#include "engine/stage/camera.h"
+#include "support/play.h"
+#include "ui/windows/windows_system.h"
+#include "world/characters/behaviours/base_customer_behaviour.h"
+#include "world/characters/logic/character_logic_system.h"
+#include "world/characters/spawning/characters_factory.h"
+#include "world/items/item_view.h"
+
+namespace tillside {
+
+// A test that runs the shop of a location.
+class Shop : public Play {
+protected:
+    static constexpr int Lemonade = 1;
+
+    ItemView& Room(int itemId) const { return *game.Get<IItemsFactory>().GetItemView(itemId); }
+    CharacterView* Character(CharacterSkin skin) const { return game.Get<CharactersFactory>().GetBySkin(skin); }
+    double Soft() const { return game.Get<ICurrencySystem>().Soft()->GetValue(); }
+
+    std::vector<BaseCustomerBehaviour*> Visitors() const {
+        std::vector<BaseCustomerBehaviour*> visitors;
+        for (auto* each : game.Get<CharacterLogicSystem>().GetLogics(CharacterBehaviourType::DefaultCustomer))
+            visitors.push_back(static_cast<BaseCustomerBehaviour*>(each));
+        return visitors;
+    }
+
+    // The middle of a tap area of the world.
+    void TapCollider(const Node& node) {
+        game.Tap(Camera::Current()->ToScreen(node.Get<BoxCollider>()->GetWorldBox().Center()));
+    }
+
+    // These two are free of charge, and close what they bring up.
+    void RaiseRoom(int itemId, int level) {
+        ItemData& item = *Room(itemId).GetItemData();
+        while (item.GetLevel() < level)
+            game.Get<IItemsFactory>().Upgrade(item);
+        CloseWindows();
+    }
+    void BuyAll(UpgradesConfigType type) {
+        auto& upgrades = game.Get<IProfitUpgradesSystem>();
+        for (const ProfitUpgradesConfig* upgrade : upgrades.GetUpgrades()) {
+            if (upgrade->Type == type)
+                upgrades.UseUpgrade(*upgrade);
+        }
+        CloseWindows();
+    }
+
+    // Every room built and unpacked, and everybody hired and invited.
+    void OpenEverything(int roomLevel) {
+        for (ItemView* room : game.Get<IItemsFactory>().GetItemViews()) {
+            RaiseRoom(room->GetItemId(), roomLevel);
+            room->ForceUnlock();
+        }
+        BuyAll(UpgradesConfigType::HireWorker);
+        BuyAll(UpgradesConfigType::AddCustomer);
+    }
+
+    void CloseWindows() {
+        auto& windows = game.Get<WindowsSystem>();
+        ASSERT_TRUE(game.RunUntil([&] {
+            windows.CloseAllWindows();
+            return !windows.IsWindowOpened();
+        }));
+    }
+};
+
+} // namespace tillside
