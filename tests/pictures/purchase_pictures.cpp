@@ -8,7 +8,7 @@ namespace {
 TEST_F(Pictures, ConfirmPurchase) {
     InAppsConfig offer;
     offer.Id = 1;
-    offer.ItemName = "ITEM_LEMONADE";
+    offer.ItemName = "ITEM_NAME_1";
     offer.PriceType = GameParamType::TavokiGold;
     offer.Price = 499;
     offer.ImageUrl = "lemonade.png";

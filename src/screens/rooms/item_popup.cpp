@@ -56,9 +56,10 @@ void ItemPopup::ShowOnTarget(ItemData& item, const Node* target) {
 }
 
 void ItemPopup::PointAt(const Node& target) {
-    const Vec2 spot = Pointer::ToLocal(GetNode(), _camera->GetEngineCam().ToScreen(target.GetPosition()));
-    const Vec2 shift = GetOffsetToPos(*_popup, spot, EdgeMargin);
-    _popup->SetAnchoredPosition(spot + shift + Vec2{0, _popup->GetSize().Y * _lift});
+    const Vec2 spot = Pointer::ToLocal(*_popup->GetParent(), _camera->GetEngineCam().ToScreen(target.GetPosition()));
+    const Vec2 lifted = spot + Vec2{0, _popup->GetSize().Y * _lift};
+    const Vec2 shift = GetOffsetToPos(*_popup, lifted, EdgeMargin);
+    _popup->SetAnchoredPosition(lifted + shift);
     _arrow->SetAnchoredPosition({-shift.X, _arrowHeight});
 }
 

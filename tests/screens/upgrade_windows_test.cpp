@@ -1,0 +1,192 @@
+#include "core/balance/rows/asset_rows.h"
+#include "core/state/game_flags.h"
+#include "core/state/game_param_factory.h"
+#include "core/tools/find.h"
+#include "economy/boosts/boost_system.h"
+#include "economy/cards/character_card_system.h"
+#include "economy/cards/character_cards_factory.h"
+#include "economy/ports/character_slots.h"
+#include "economy/upgrades/profit_upgrades_system.h"
+#include "economy/upgrades/secondary_upgrades_system.h"
+#include "online/server/server_system.h"
+#include "screens/slots/character_portrait.h"
+#include "screens/slots/select_slot_character_window.h"
+#include "screens/upgrade_play.h"
+#include "screens/upgrades/profit_upgrade_line_view.h"
+#include "screens/upgrades/profit_upgrades_window.h"
+#include "screens/upgrades/secondary_upgrade_labels.h"
+#include "ui/windows/windows_system.h"
+#include "world/characters/slots/character_slot_data.h"
+
+#include <gmock/gmock.h>
+
+namespace tillside {
+namespace {
+
+using enum GameParamType;
+using testing::EndsWith;
+
+class ProfitUpgrades : public UpgradePlay {
+protected:
+    void OpenList() { TapToOpen("MainWindow/Upgrades", "ProfitUpgradesWindow"); }
+    ProfitUpgradesWindow& Window() { return *game.Get<WindowsSystem>().GetWindow<ProfitUpgradesWindow>(); }
+    double Visitors() { return game.Get<GameParamFactory>().GetParamValue(GameParamOwnerType::SpawnSystem, Counter); }
+};
+
+TEST_F(ProfitUpgrades, ALineInAnotherCurrencyCannotOverdrawIt) {
+    game.Start(Offline());
+    OpenList();
+    ProfitUpgradesConfig forTokens = *Window().GetUpgradeLine(101)->GetConfig();
+    forTokens.PriceType = Tokens;
+    Window().GetUpgradeLine(101)->Init(forTokens);
+    SetBalance(Tokens, forTokens.Price);
+    SetBalance(Soft, 0);
+    SetBalance(Tokens, 1);
+
+    ASSERT_TRUE(IsLive("Upgrade101/Buy"));
+    game.Tap("Upgrade101/Buy");
+    EXPECT_EQ(Balance(Tokens), 1);
+    EXPECT_FALSE(IsLive("Upgrade101/Buy"));
+    EXPECT_FALSE(game.Get<IProfitUpgradesSystem>().IsUpgradeBought(101));
+    game.Kill();
+}
+
+TEST_F(ProfitUpgrades, AHintScrollsToTheLastLineAndTheEmptyListSaysSo) {
+    game.Start(Offline());
+    game.Get<ICharacterCardFactory>().GetById(2)->Unlock();
+    SetBalance(Soft, 1e6);
+    OpenList();
+    int arrivals = 0;
+    Window().ScrollToUpgrade(999, {&Window(), [&] { ++arrivals; }});
+    Window().ScrollToUpgrade(107, {&Window(), [&] { ++arrivals; }});
+    game.RunFor(0.5f);
+    EXPECT_EQ(arrivals, 1);
+
+    for (int id = 107; id >= 101; --id) {
+        EXPECT_FALSE(game.IsShown("ProfitUpgradesWindow/AllBought"));
+        game.Tap(Window().GetTutorialButton(id)->GetNode());
+        game.RunFor(1);
+    }
+    EXPECT_TRUE(game.IsShown("ProfitUpgradesWindow/AllBought"));
+}
+
+class SecondaryUpgrades : public UpgradePlay {
+protected:
+    static constexpr const char* BuyButton = "SecondaryUpgradesInfoWindow/Buy";
+
+    void OpenOfflineTime(double hard) {
+        Currencies().AddHardCurrencyValue(hard - Balance(Hard), GetRewardPlace::Cheats);
+        game.RunFor(0.5f);
+        TapToOpen("MainWindow/Perks", "SecondaryUpgradesWindow");
+        game.Tap(game.PixelOf(game.Find("SecondaryUpgradesWindow/MaxOfflineTime/Picture")));
+        game.WaitFor("SecondaryUpgradesInfoWindow");
+    }
+    void Buy() {
+        game.Tap(BuyButton);
+        game.RunFor(0.5f);
+    }
+    int Level() { return game.Get<SecondaryUpgradesSystem>().GetLevel(MaxOfflineTime); }
+};
+
+TEST_F(SecondaryUpgrades, TheServerTakesThePriceAndAFailedPaymentChangesNothing) {
+    game.Start(PastTutorial());
+    OpenOfflineTime(100);
+    world.Server.Fail("POST /api/me/params", Fault::Status(500), 1);
+    Buy();
+    EXPECT_EQ(game.TextOf("TextMessageUI"), "The purchase didn't go through");
+    EXPECT_EQ(Level(), 0);
+    EXPECT_EQ(Balance(Hard), 100);
+
+    Buy();
+    EXPECT_EQ(Level(), 1);
+    const auto onServer = game.Get<ServerSystem>().GetRemoteParamValue(RemoteParams::Hard);
+    ASSERT_TRUE(game.RunUntil([&] { return onServer.IsDone(); }));
+    EXPECT_EQ(onServer.GetResult().Value, 95);
+
+    game.Tap("SecondaryUpgradesInfoWindow/Close");
+    game.WaitUntilGone("SecondaryUpgradesInfoWindow");
+    EXPECT_EQ(game.TextOf("SecondaryUpgradesWindow/MaxOfflineTime/Level"), "1");
+}
+
+TEST_F(SecondaryUpgrades, TheButtonIsOffUntilTheServerHasConfirmedTheNextPrice) {
+    game.Start(PastTutorial());
+    OpenOfflineTime(100);
+    game.Get<SecondaryUpgradesSystem>().OnUpgradeParam.Add(
+        &Currencies(), [this] { world.Server.Fail("GET /api/me/params/hard", Fault::Delay(2), 1); });
+    Buy();
+    Buy();
+    EXPECT_EQ(Level(), 1);
+    game.RunFor(2);
+    EXPECT_TRUE(IsLive(BuyButton));
+}
+
+TEST_F(SecondaryUpgrades, OfflineItIsFreeInATutorialAndEndsAtMax) {
+    game.Start(Offline());
+    game.Get<GameFlags>().Set(GameFlag::TutorialRunning, FlagScope::Level, false);
+    OpenOfflineTime(1000);
+    EXPECT_EQ(game.TextOf(BuyButton), "<alpha=#65>Free");
+    game.Get<GameFlags>().Remove(GameFlag::TutorialRunning);
+    for (int press = 0; press < 13; ++press)
+        Buy();
+
+    EXPECT_EQ(Level(), 12);
+    // 10, 20 and so on up to 110.
+    EXPECT_EQ(Balance(Hard), 1000 - 660);
+    EXPECT_EQ(game.TextOf(BuyButton), "<alpha=#65>MAX");
+    EXPECT_THAT(game.TextOf("SecondaryUpgradesInfoWindow/Bonus"), EndsWith("+6h 0m</color>"));
+}
+
+TEST_F(SecondaryUpgrades, EachKindWritesItsBonusInItsOwnWay) {
+    game.Start(Offline());
+    const struct {
+        GameParamType Type;
+        double Value;
+        std::string Shown;
+    } cases[] = {
+        {MaxOfflineTime, 1800, "+30m"}, {MaxOfflineTime, 4800, "+1h 20m"}, {CashTips, 12.9, "12%"},
+        {CashTipsValue, 62.5, "62%"},   {OverAllSoftBoost, 0.125, "+12%"}, {OverAllSoftBoost, 0.375, "+38%"},
+        {OrdersCounter, 3, "3"},        {StartSoftBoost, 1.5, "1.50"},     {StartSoftBoost, 2, "2"},
+    };
+    for (const auto& [type, value, shown] : cases)
+        EXPECT_THAT(DescribeSecondaryBonus(type, value, {}, "red"), EndsWith(" \n <color=red>" + shown + "</color>"));
+}
+
+using SlotWindow = UpgradePlay;
+
+TEST_F(SlotWindow, ItOffersTheFreeOwnedCardsOfTheRoleBestFirstAndSeatsTheChosenOne) {
+    game.Start(Offline());
+    auto& windows = game.Get<WindowsSystem>();
+    auto& slots = game.Get<IWorkerSlotsSystem>();
+    for (const int card : {2, 3, 4, 5, 8})
+        game.Get<ICharacterCardSystem>().AddCards(card, 1, GetRewardPlace::Cheats);
+    slots.UnblockSlot();
+    slots.TrySetWorker(*game.Get<ICharacterCardFactory>().GetById(2), FirstEmptySlot);
+    const auto seats = slots.GetAllSlotsData();
+    const int slotId = (*FindBy(seats, &CharacterSlotData::GetCharacterId, 2))->GetSlotId();
+
+    EXPECT_EQ(windows.OpenWindow<SelectSlotCharacterWindow>(slotId), nullptr);
+    EXPECT_EQ(windows.OpenWindow<SelectSlotCharacterWindow>(slotId, CharacterCardType::Other), nullptr);
+    windows.OpenWindow<SelectSlotCharacterWindow>(slotId, CharacterCardType::WorkerGirl);
+    game.WaitFor("SelectSlotCharacterWindow");
+    std::vector<std::string> offered;
+    for (const auto& row : game.Find("SelectSlotCharacterWindow/List/Content").GetChildren()) {
+        if (row->IsActive())
+            offered.push_back(row->GetName());
+    }
+    EXPECT_THAT(offered, testing::ElementsAre("Character4", "Character3", "Character5"));
+
+    game.Tap("SelectSlotCharacterWindow/Character3/Select");
+    game.WaitUntilGone("SelectSlotCharacterWindow");
+    EXPECT_EQ(slots.GetSlotDataById(slotId)->GetCharacterId(), 3);
+}
+
+TEST(RemotePortraits, CardOneIsNotMistakenForCardTen) {
+    std::vector<RemoteSpriteConfig> remote(2);
+    remote[0].SpriteEndPoint = "Avatars/Character_10.png";
+    remote[1].SpriteEndPoint = "Avatars/Character_1.png";
+    EXPECT_EQ(FindRemoteEndPoint(remote, "Character_1"), "Avatars/Character_1.png");
+    EXPECT_EQ(FindRemoteEndPoint(remote, "Character_2"), "");
+}
+
+} // namespace
+} // namespace tillside
