@@ -4,6 +4,7 @@
 #include "economy/ports/spawn_character_system.h"
 #include "engine/container/pool.h"
 #include "engine/frame/time.h"
+#include "world/items/product_order_system.h"
 #include "world/map/points/service_point_view.h"
 #include "world/map/queues/queue_system.h"
 #include "world/map/traffic/vehicle_factory.h"
