@@ -28,6 +28,8 @@ public:
     // The countdown, in seconds; 0 while it doesn't run.
     float GetTime() const { return static_cast<float>(_time); }
     bool IsRunning() const { return _time > 0; }
+    // For an offer that is sold only while its countdown runs.
+    bool IsOfferOpen() const { return _count > 0 && IsRunning(); }
     // Starts it, unless it runs already.
     void Play();
     void Tick(float deltaTime);

@@ -14,7 +14,6 @@ namespace tillside {
 class GameBalanceConfigs;
 class IInAppRewardSystem;
 class IPaymentSystem;
-class IRewardSystem;
 class ISaveSystem;
 class ITemporaryOffersSystem;
 class LevelSystem;
@@ -107,7 +106,6 @@ private:
     Inject<WindowsSystem> _windows{this};
     Inject<IPaymentSystem> _payments{this};
     Inject<ISaveSystem> _saves{this};
-    Inject<IRewardSystem> _rewards{this};
     Inject<IInAppRewardSystem> _inAppRewards{this};
     Inject<ITemporaryOffersSystem> _temporaryOffers{this};
 

@@ -1,0 +1,115 @@
+#include "store/purchases/starter_pack_sale_system.h"
+
+#include "core/balance/balance_config.h"
+#include "core/balance/game_balance_configs.h"
+#include "core/balance/save_keys.h"
+#include "core/lifecycle/saves.h"
+#include "core/state/game_flags.h"
+#include "core/tools/find.h"
+#include "engine/platform/clock.h"
+#include "online/time/main_time_system.h"
+#include "store/purchases/in_app_system.h"
+
+namespace tillside {
+
+namespace {
+
+// In Unix seconds.
+struct StarterSaleSaveData {
+    std::int64_t StartDate = 0;
+    std::int64_t EndDate = 0;
+
+    RECORD(StartDate, EndDate)
+};
+
+} // namespace
+
+StarterPackSaleSystem::StarterPackSaleSystem(StarterSaleRules rules) : _rules(rules) {}
+
+bool StarterPackSaleSystem::IsSaleActive() const {
+    return _flags->Has(GameFlag::StarterPackSaleActivated);
+}
+
+void StarterPackSaleSystem::RecalculateTimer() {
+    if (_saleTimer)
+        _saleTimer->SetCurrent((_deviceClock->UtcNow() - _start).TotalSeconds());
+}
+
+void StarterPackSaleSystem::InitSceneObjects() {
+    // From the start, as the pack can be bought at its full price before there is a sale.
+    _inApps->OnPurchased.Add(this, &StarterPackSaleSystem::OnPurchased);
+    if (_flags->Has(_rules.Trigger))
+        InitOffer();
+    else
+        _flags->OnFlagSet.Add(this, &StarterPackSaleSystem::OnFlagSet);
+}
+
+void StarterPackSaleSystem::Tick(float deltaTime) {
+    if (_saleTimer)
+        _saleTimer->Tick(deltaTime);
+}
+
+bool StarterPackSaleSystem::Load(bool clearData) {
+    if (const auto saved = clearData ? std::nullopt : Saves::Read<StarterSaleSaveData>(_keys->StarterSale)) {
+        _start = DateTime::FromUnixSeconds(saved->StartDate);
+        _end = DateTime::FromUnixSeconds(saved->EndDate);
+    }
+    return true;
+}
+
+SaveData StarterPackSaleSystem::GetData() {
+    return Saves::Write(_keys->StarterSale, StarterSaleSaveData{_start.ToUnixSeconds(), _end.ToUnixSeconds()});
+}
+
+void StarterPackSaleSystem::SetTime() {
+    const BalanceConfig& balance = _balance->DefaultBalance();
+    const InAppsConfig* row = FindBy(balance.InApps, &InAppsConfig::Id, _rules.SaleId);
+    _start = MainTimeSystem::TimeNow();
+    _end = _start + TimeSpan::FromSeconds(row ? row->Timer : balance.StoreSaleOfferTimer);
+}
+
+void StarterPackSaleSystem::OnFlagSet(GameFlag flag) {
+    if (flag != _rules.Trigger)
+        return;
+    _flags->OnFlagSet.Remove(this, &StarterPackSaleSystem::OnFlagSet);
+    SetTime();
+    InitOffer();
+}
+
+void StarterPackSaleSystem::InitOffer() {
+    if (_flags->Has(GameFlag::StarterPackBought))
+        return;
+    if (!_flags->Has(GameFlag::StarterPackSaleStarted))
+        StartSale();
+    if (IsSaleActive())
+        StartCountdown();
+}
+
+void StarterPackSaleSystem::StartSale() {
+    _flags->Set(GameFlag::StarterPackSaleStarted, FlagScope::Global);
+    _flags->Set(GameFlag::StarterPackSaleActivated, FlagScope::Global);
+    if (InApp* pack = _inApps->GetInAppById(_rules.SaleId))
+        pack->Play();
+}
+
+void StarterPackSaleSystem::StartCountdown() {
+    _saleTimer.emplace((_end - _start).TotalSeconds());
+    // Before catching up, or a sale that ended while the game was closed would stay on.
+    _saleTimer->OnProgressCompleted.Add(this, &StarterPackSaleSystem::EndSale);
+    RecalculateTimer();
+    if (!_saleTimer->IsProgressCompleted())
+        OnSaleStatusChanged(true);
+}
+
+void StarterPackSaleSystem::EndSale() {
+    _saleTimer->OnProgressCompleted.Remove(this, &StarterPackSaleSystem::EndSale);
+    _flags->Remove(GameFlag::StarterPackSaleActivated, FlagScope::Global);
+    OnSaleStatusChanged(false);
+}
+
+void StarterPackSaleSystem::OnPurchased(int id, bool /*success*/) {
+    if (id == _rules.SaleId || id == _rules.DefaultId)
+        _flags->Set(GameFlag::StarterPackBought, FlagScope::Global);
+}
+
+} // namespace tillside
