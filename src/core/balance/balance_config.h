@@ -98,7 +98,7 @@ struct BalanceConfig final : BaseBalanceConfig {
     std::vector<Merge2Config> Merge2Objects;
     std::vector<Merge2BoxConfig> Merge2Boxes;
     std::vector<PhotoConfig> Photos;
-    std::vector<InAppsConfig> InApps;
+    mutable std::vector<InAppsConfig> InApps; // the currency offer is priced anew each time it is shown
     std::vector<BoxFreeRewardConfig> FreeBoxRewards;
     std::vector<BoxConfig> Boxes;
     std::vector<SecondaryUpgradeConfig> SecondaryUpgrades;

@@ -1,0 +1,64 @@
+#include "store/cards/currency_cards.h"
+
+#include "core/balance/rows/item_rows.h"
+#include "core/media/sound_events.h"
+#include "core/state/item_data.h"
+#include "economy/currency/currency_system.h"
+#include "economy/income/calculation_system.h"
+#include "economy/ports/items_factory.h"
+#include "store/cards/store_texts.h"
+#include "store/purchases/purchase_bubbles.h"
+#include "ui/views/labels.h"
+
+#include <fmt/format.h>
+
+namespace tillside {
+
+REGISTER_COMPONENT(InAppStoreItemUI);
+REGISTER_COMPONENT(TokensStoreItemUI);
+REGISTER_COMPONENT(TimeSkipStoreItemUI);
+
+std::string InAppStoreItemUI::GetHeaderSprite() const {
+    return PriceSprite(GetConfig().Type);
+}
+
+void InAppStoreItemUI::DrawGoods() {
+    _text1->SetText(fmt::format("{0}{1}", GetHeaderSprite(), GetConfig().Amount));
+}
+
+std::string InAppStoreItemUI::GetPriceText() const {
+    return Dimmed(CoinPrice(GetConfig().Price));
+}
+
+std::string TokensStoreItemUI::GetHeaderSprite() const {
+    return SpriteTag(_headerSpriteName);
+}
+
+TimeSkipStoreItemUI::TimeSkipStoreItemUI() = default;
+
+void TimeSkipStoreItemUI::DrawGoods() {
+    const std::vector<ItemData*>& rooms = _items->GetItemsData();
+    _income = rooms.empty() ? 0 : _calculation->GetIncomeByTime(GetConfig().Amount);
+
+    const bool earns = _income > 0;
+    _text1->SetText(earns ? SpriteTag(rooms.front()->GetConfig().SoftIconSprite) + SoftAmountText(_income) : "");
+    _back->SetGrey(!earns);
+    _button->SetActive(earns);
+}
+
+std::string TimeSkipStoreItemUI::GetPriceText() const {
+    return SpriteTag("TavokiCoin") + Dimmed(std::to_string(GetConfig().Price));
+}
+
+void TimeSkipStoreItemUI::OnPressedBuyButton() {
+    // What the card showed is what is sold.
+    _inApps->Purchase(*GetInApp(), InAppPlacement::Shop, {this, [this, income = _income] { GrantIncome(income); }});
+}
+
+void TimeSkipStoreItemUI::GrantIncome(double income) {
+    _currencies->AddCurrency(GameParamType::Soft, income, GetRewardPlace::StoreWindowTimeSkip);
+    _bubbles->SpawnResourceBubble(GameParamType::Soft, income, PurchaseFlight(GetNode().GetPosition().XY()));
+    SoundEvents::Play(GameSoundType::BuyItem);
+}
+
+} // namespace tillside

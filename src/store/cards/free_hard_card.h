@@ -1,0 +1,34 @@
+#pragma once
+
+#include "store/cards/base_store_item_ui.h"
+
+namespace tillside {
+
+class IBadgeFactory;
+class IResourceBubbles;
+class IRewardSystem;
+class ISaveSystem;
+
+// Gives hard currency away whenever its countdown has run out: it shows its node "Active" then, and else "Inactive".
+class FreeHardStoreItemWithTimerUI final : public BaseStoreItemUI {
+public:
+    FreeHardStoreItemWithTimerUI();
+
+    void Tick(float /*deltaTime*/) override { UpdateButton(); }
+
+private:
+    void Init() override;
+    void Draw() override;
+    void OnPressedBuyButton() override;
+    void UpdateButton();
+    void UpdateBadges();
+
+    Inject<IRewardSystem> _rewards{this};
+    Inject<IResourceBubbles> _bubbles{this};
+    Inject<IBadgeFactory> _badges{this};
+    Inject<ISaveSystem> _saves{this};
+    Ref<Node> _active{this, "Active"};
+    Ref<Node> _inactive{this, "Inactive"};
+};
+
+} // namespace tillside

@@ -1,0 +1,53 @@
+#include "store/side_windows/offer_buttons.h"
+
+#include "core/state/game_flags.h"
+#include "store/purchases/in_app_system.h"
+#include "ui/windows/windows_system.h"
+
+#include <fmt/format.h>
+
+namespace tillside {
+
+class OfflineLimitWindow;
+
+REGISTER_COMPONENT(BaseOfferButton);
+REGISTER_COMPONENT(OfflineLimitButton);
+
+BaseOfferButton::BaseOfferButton() = default;
+
+void BaseOfferButton::Init() {
+    _inApp = _inApps->GetInAppById(_id);
+    _buyButton->SetCallback({this, &BaseOfferButton::OnPressedBuy});
+}
+
+void BaseOfferButton::Redraw() {
+    if (_inApp)
+        _price->SetText(fmt::format("<sprite name=TavokiCoins> {0}", _inApp->GetConfig().Price));
+    else
+        SetActive(false);
+}
+
+void BaseOfferButton::OnPressedBuy() {
+    if (_closeWindows)
+        _windows->CloseAllWindows();
+}
+
+OfflineLimitButton::OfflineLimitButton() = default;
+
+void OfflineLimitButton::Init() {
+    BaseOfferButton::Init();
+    SetActive(false);
+}
+
+void OfflineLimitButton::Redraw() {
+    BaseOfferButton::Redraw();
+    if (_flags->Has(GameFlag::OfflineLimitOfferIsBought))
+        SetActive(false);
+}
+
+void OfflineLimitButton::OnPressedBuy() {
+    BaseOfferButton::OnPressedBuy();
+    _windows->OpenWindow<OfflineLimitWindow>();
+}
+
+} // namespace tillside

@@ -1,0 +1,267 @@
+#include "store/window/store_window.h"
+
+#include "core/balance/balance_config.h"
+#include "core/balance/game_balance_configs.h"
+#include "core/state/game_flags.h"
+#include "core/tools/find.h"
+#include "engine/canvas/layout.h"
+#include "store/cards/pack_cards.h"
+#include "ui/ports/badge_factory.h"
+#include "ui/windows/windows_system.h"
+
+#include <algorithm>
+
+namespace tillside {
+
+class WaitingWindow;
+
+REGISTER_COMPONENT(StoreWindow);
+
+namespace {
+
+constexpr float TimerUpdateInterval = 1;
+constexpr float ScrollSeconds = 0.25f;
+
+bool IsShown(const WindowNavigationButton* button) {
+    return button->GetNode().IsActiveSelf();
+}
+
+} // namespace
+
+StoreWindow::StoreWindow() = default;
+
+void StoreWindow::Init() {
+    _baseItems = GetNode().FindAllBelow<BaseStoreItemUI>(Search::ActiveOnly);
+    for (BaseStoreItemUI* card : _baseItems)
+        card->OnActiveStatusChanged.Add(this, &StoreWindow::UpdateBadges);
+
+    int index = 0;
+    for (WindowNavigationButton* button : _navButtons) {
+        button->Init(index++);
+        button->OnPressed.Add(this, [this](GameParamType type) { FocusOnGroup(type); });
+    }
+    _swipeListener.OnDragSwipeDirection.Add(this, &StoreWindow::OnSwipe);
+
+    BaseStoreWindow::Init();
+    BindCharacterPacks();
+    for (MainStoreGroup* tab : _mainGroups) {
+        tab->Init();
+        tab->OnMainGroupDeactivate.Add(this, &StoreWindow::OnTabEmptied);
+    }
+}
+
+void StoreWindow::UpdateLocalization() {
+    std::ranges::for_each(_mainGroups, &MainStoreGroup::UpdateLocalization);
+    std::ranges::for_each(_navButtons, &WindowNavigationButton::UpdateLocalization);
+    BaseStoreWindow::UpdateLocalization();
+}
+
+void StoreWindow::Open(const WindowParams& params) {
+    _opened = false;
+    UpdateBadges();
+    for (MainStoreGroup* tab : _mainGroups) {
+        tab->Redraw();
+        tab->OnWindowOpen();
+    }
+    SortCharacterPacks();
+
+    for (WindowNavigationButton* button : _navButtons) {
+        const MainStoreGroup* tab = FindTab(button->GetType());
+        button->SetActive(tab && tab->IsShown());
+    }
+    if (const auto* first = FindBy(_mainGroups, &MainStoreGroup::IsShown, true))
+        SetActiveNavButton((*first)->GetGroupType());
+    _container->SetAnchoredPosition({});
+
+    BaseStoreWindow::Open(params);
+    LayOutTabs();
+}
+
+void StoreWindow::OnOpened() {
+    _opened = true;
+    const std::optional<FocusRequest> focus = std::exchange(_pendingFocus, std::nullopt);
+    const MainStoreGroup* tab = focus ? FindTab(focus->Type) : nullptr;
+    if (!tab) {
+        BaseStoreWindow::OnOpened();
+        return;
+    }
+    SetActiveNavButton(focus->Type);
+    _afterScroll = {focus->OnDone, {this, [this] { BaseStoreWindow::OnOpened(); }}};
+    ScrollTo(*tab, focus->WithoutAnimation);
+}
+
+void StoreWindow::Close() {
+    BaseStoreWindow::Close();
+    for (MainStoreGroup* tab : _mainGroups) {
+        tab->OnWindowClose();
+        tab->Clear();
+    }
+    _opened = false;
+    _pendingFocus.reset();
+    _scroll.Kill();
+    _afterScroll.clear();
+}
+
+void StoreWindow::Tick(float deltaTime) {
+    if (_opened && !_flags->Has(GameFlag::TutorialRunning))
+        _swipeListener.Tick();
+    BaseStoreWindow::Tick(deltaTime);
+
+    _secondsSinceTick += deltaTime;
+    if (_secondsSinceTick < TimerUpdateInterval)
+        return;
+    for (MainStoreGroup* tab : _mainGroups)
+        tab->Tick(_secondsSinceTick);
+    _secondsSinceTick = 0;
+}
+
+void StoreWindow::ResetGameLogic() {
+    std::ranges::for_each(_mainGroups, &MainStoreGroup::ResetGameLogic);
+}
+
+BaseButton* StoreWindow::GetTutorialButton(int id) {
+    BaseStoreItemUI* const* card = FindBy(_baseItems, &BaseStoreItemUI::GetId, id);
+    return card ? &(*card)->GetButton() : nullptr;
+}
+
+void StoreWindow::FocusOnGroup(GameParamType type, bool withoutAnimation) {
+    if (FindTab(type))
+        SetActiveNavButton(type);
+    FocusOnGroup(type, {}, withoutAnimation);
+}
+
+void StoreWindow::FocusOnGroup(GameParamType type, Callback<> callback, bool withoutAnimation) {
+    if (!_opened) {
+        _pendingFocus = FocusRequest{type, std::move(callback), withoutAnimation};
+    } else if (const MainStoreGroup* tab = FindTab(type)) {
+        _afterScroll.push_back(std::move(callback));
+        ScrollTo(*tab, withoutAnimation);
+    }
+}
+
+void StoreWindow::FocusStoreGroup(GameParamType mainGroupType, GameParamType type) {
+    if (MainStoreGroup* tab = FindTab(mainGroupType))
+        tab->ScrollTo(type);
+}
+
+void StoreWindow::RedrawGroup(GameParamType groupType) {
+    for (MainStoreGroup* tab : _mainGroups) {
+        if (tab->GetGroupType() != groupType)
+            continue;
+        tab->Redraw();
+        if (WindowNavigationButton* button = FindNavButton(groupType); button && tab->IsShown())
+            button->SetActive(true);
+    }
+}
+
+void StoreWindow::ChangeSwipeListenerState(bool enabled) {
+    if (enabled)
+        _swipeListener.Enable();
+    else
+        _swipeListener.Disable();
+}
+
+// The cards take the packs in table order.
+void StoreWindow::BindCharacterPacks() {
+    std::vector<InApp*> packs;
+    for (const InAppsConfig& row : _balance->DefaultBalance().InApps) {
+        if (row.Update && IsCharacterOffer(row))
+            packs.push_back(_inApps->GetInAppById(row.Id));
+    }
+    size_t index = 0;
+    for (auto* card : GetNode().FindAllBelow<CustomStoreItemWithTimerUi>()) {
+        card->Bind(index < packs.size() ? packs[index++] : nullptr);
+        if (card->GetInApp())
+            _customStoreItemsWithTimer.push_back(card);
+    }
+}
+
+// The soonest to expire comes first.
+void StoreWindow::SortCharacterPacks() {
+    std::ranges::stable_sort(_customStoreItemsWithTimer, {},
+                             [](const BaseStoreItemUI* card) { return card->GetInApp()->GetTime(); });
+    for (const BaseStoreItemUI* card : _customStoreItemsWithTimer)
+        card->GetNode().SetAsLastSibling();
+}
+
+void StoreWindow::UpdateBadges() {
+    using enum BadgeNotificationType;
+    for (const BadgeNotificationType badge : {StoreOffers, StoreBoxes, StoreHard, StoreCharacterOffers})
+        _badges->UpdateBadges(badge);
+}
+
+MainStoreGroup* StoreWindow::FindTab(GameParamType type) const {
+    const auto* tab = FindBy(_mainGroups, &MainStoreGroup::GetGroupType, type);
+    return tab ? tab->Get() : nullptr;
+}
+
+WindowNavigationButton* StoreWindow::FindNavButton(GameParamType type) const {
+    const auto* button = FindBy(_navButtons, &WindowNavigationButton::GetType, type);
+    return button ? button->Get() : nullptr;
+}
+
+WindowNavigationButton* StoreWindow::FindFirstShownNavButton() const {
+    const auto* button = FindBy(_navButtons, IsShown, true);
+    return button ? button->Get() : nullptr;
+}
+
+// Each tab fills the frame through which the row is seen.
+void StoreWindow::LayOutTabs() {
+    Layout::RebuildNow(*GetWindowRect());
+    for (MainStoreGroup* tab : _mainGroups)
+        tab->SetRectSize(_container->GetParent()->GetSize());
+    Layout::RebuildNow(*_container);
+}
+
+void StoreWindow::SetActiveNavButton(GameParamType type) {
+    WindowNavigationButton* button = FindNavButton(type);
+    if (_currentSelectedButton && _currentSelectedButton.Get() != button)
+        _currentSelectedButton->ChangeButtonSelection(false);
+    _currentSelectedButton = button;
+    if (button)
+        button->ChangeButtonSelection(true);
+}
+
+void StoreWindow::ScrollTo(const MainStoreGroup& tab, bool withoutAnimation) {
+    LayOutTabs();
+    const Node& page = tab.GetNode();
+    const Vec2 target{_container->GetRect().Min.X - (page.GetLocalPosition().X + page.GetRect().Min.X), 0};
+    _scroll.Kill();
+    if (withoutAnimation) {
+        _container->SetAnchoredPosition(target);
+        OnScrolled();
+    } else {
+        _scroll = Tweens::MoveAnchored(*_container, target, ScrollSeconds).OnComplete({this, &StoreWindow::OnScrolled});
+    }
+}
+
+void StoreWindow::OnScrolled() {
+    for (const Callback<>& callback : std::exchange(_afterScroll, {}))
+        callback();
+}
+
+void StoreWindow::OnSwipe(Vec2 direction) {
+    const BaseWindow* waiting = _windows->GetBaseWindow<WaitingWindow>();
+    if (direction.X == 0 || !_currentSelectedButton || (waiting && waiting->IsActive()))
+        return;
+
+    const int step = direction.X > 0 ? -1 : 1;
+    const auto exists = [&](int index) { return index >= 0 && index < std::ssize(_navButtons); };
+    int index = _currentSelectedButton->GetIndex() + step;
+    while (exists(index) && !IsShown(_navButtons[index]))
+        index += step;
+
+    const WindowNavigationButton* next = exists(index) ? _navButtons[index].Get() : FindFirstShownNavButton();
+    if (next && next != _currentSelectedButton.Get())
+        FocusOnGroup(next->GetType());
+}
+
+void StoreWindow::OnTabEmptied(GameParamType type) {
+    if (WindowNavigationButton* button = FindNavButton(type))
+        button->SetActive(false);
+    // An opening window selects its first tab anyway, and must keep the focus that was asked of it.
+    if (const WindowNavigationButton* first = FindFirstShownNavButton(); first && _opened)
+        FocusOnGroup(first->GetType());
+}
+
+} // namespace tillside
