@@ -3,8 +3,6 @@
 #include "economy/ports/actions_response_system.h"
 #include "economy/ports/collections_system.h"
 #include "economy/ports/gallery_system.h"
-#include "economy/ports/in_app_timers.h"
-#include "economy/ports/starter_pack_sale_system.h"
 #include "economy/ports/tutorial.h"
 #include "engine/container/container.h"
 #include "screens/ports/battle_pass.h"
@@ -12,26 +10,15 @@
 #include "screens/ports/mailbox.h"
 #include "screens/ports/piggy_bank.h"
 #include "screens/ports/task_system.h"
-#include "ui/ports/badge_factory.h"
+#include "store/ports/temporary_offers_system.h"
 
 namespace tillside {
 
 namespace {
 
-class AbsentBadges final : public IBadgeFactory {
+class AbsentOffers final : public ITemporaryOffersSystem {
 public:
-    void UpdateBadges(BadgeNotificationType) override {}
-    void UpdateBadges(BadgeNotificationType, int) override {}
-};
-
-class AbsentInAppTimers final : public IInAppTimers {
-public:
-    void AdvanceTimers(float) override {}
-};
-
-class AbsentStarterPackSale final : public IStarterPackSaleSystem {
-public:
-    void RecalculateTimer() override {}
+    void OnInAppPurchased(int, bool) override {}
 };
 
 class AbsentTutorial final : public ITutorial {
@@ -88,9 +75,7 @@ public:
 } // namespace
 
 void BindAbsentLevelSystems(Container& scope) {
-    scope.Bind<AbsentBadges>();
-    scope.Bind<AbsentInAppTimers>();
-    scope.Bind<AbsentStarterPackSale>();
+    scope.Bind<AbsentOffers>();
     scope.Bind<AbsentTutorial>();
     scope.Bind<AbsentActions>();
     scope.Bind<AbsentGallery>();

@@ -6,6 +6,8 @@
 #include "core/lifecycle/load_system.h"
 #include "engine/container/pool.h"
 #include "engine/frame/time.h"
+#include "store/purchases/in_app_reward_system.h"
+#include "store/purchases/in_app_system.h"
 #include "ui/toasts/text_message_factory.h"
 #include "ui/toasts/text_message_ui.h"
 #include "ui/windows/windows_system.h"
@@ -81,6 +83,10 @@ void BaseLevelInstaller::ResetGameLogic() {
     }
     _windows->ResetGameLogic();
     _scope->Resolve<ResourceBubbleFactory>().ResetBeforeLoadLevel();
+}
+
+bool BaseLevelInstaller::IsPaymentUnderWay() const {
+    return (_inApps && _inApps->IsPurchasingNow()) || (_inAppRewards && _inAppRewards->IsGranting());
 }
 
 void BaseLevelInstaller::Update() {

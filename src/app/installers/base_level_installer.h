@@ -5,6 +5,8 @@
 
 namespace tillside {
 
+class IInAppRewardSystem;
+class IInAppSystem;
 class ITickableSystem;
 class WindowsSystem;
 
@@ -26,6 +28,9 @@ public:
     virtual void OpenLevelUI() {}
     virtual void ResetGameLogic();
 
+    // The level must stay while money or paid goods are on their way.
+    bool IsPaymentUnderWay() const;
+
     void Update() override;
 
 protected:
@@ -36,6 +41,8 @@ protected:
     Inject<WindowsSystem> _windows{this};
 
 private:
+    InjectOptional<IInAppSystem> _inApps{this};
+    InjectOptional<IInAppRewardSystem> _inAppRewards{this};
     std::vector<ITickableSystem*> _tickSystems;
 };
 

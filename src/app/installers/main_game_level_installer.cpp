@@ -37,6 +37,11 @@
 #include "online/saves/save_system.h"
 #include "screens/locations/locations.h"
 #include "screens/upgrades/profit_upgrade_line_factory.h"
+#include "progression/badges/badges_factory.h"
+#include "store/purchases/in_app_reward_system.h"
+#include "store/purchases/in_app_system.h"
+#include "store/purchases/starter_pack_sale_system.h"
+#include "store/window/store_badges_system.h"
 #include "ui/windows/windows_system.h"
 #include "world/views/profit_upgrade_box_view.h"
 #include "world/characters/slots/manager_slots_system.h"
@@ -86,6 +91,9 @@ void MainGameLevelInstaller::InstallBindings(Container& scope) {
     scope.Bind<CharacterCardsSilentControlSystem>();
     scope.Bind<CharacterCardsInventorySystem>();
     scope.Bind<SecondaryUpgradesSystem>();
+    scope.Bind<InAppSystem>();
+    scope.Bind<InAppRewardSystem>();
+    scope.Bind<StarterPackSaleSystem>();
     scope.Bind<CalculateHardCurrency>();
     scope.Bind<CurrencySystem>();
     scope.Bind<CurrencyListenerSystem>();
@@ -104,6 +112,8 @@ void MainGameLevelInstaller::InstallBindings(Container& scope) {
     scope.Bind<TargetsInventoryController>();
     scope.Bind<CalculationSystem>();
     scope.BindSelf<Locations>();
+    scope.Bind<BadgesFactory>();
+    scope.Bind<StoreBadgesSystem>();
     scope.Bind<ItemsCardSystem>();
     scope.Bind<GameResetSystem>();
     BindTraffic(scope);

@@ -6,8 +6,11 @@
 #include "core/scene/scene_context.h"
 #include "engine/base/error.h"
 #include "engine/base/log.h"
+#include "engine/frame/wait.h"
 #include "engine/scene/node.h"
+#include "online/ports/system_windows.h"
 #include "online/saves/save_system.h"
+#include "ui/windows/windows_system.h"
 
 namespace tillside {
 namespace {
@@ -66,7 +69,19 @@ ResetBeforeLoadComponent& ResetBeforeLoadComponent::SetSaveBeforeReset(bool isSa
     return *this;
 }
 
-void ResetBeforeLoadComponent::Start() {
+Task<> ResetBeforeLoadComponent::WaitForPayment() {
+    const BaseLevelInstaller* installer = FindInstaller(Use<LevelSystem>());
+    BaseWindow* question = Use<WindowsSystem>().GetBaseWindow<ConfirmPurchaseWindow>();
+    while (installer && installer->IsPaymentUnderWay()) {
+        // Nobody could answer it behind the loading window.
+        if (question && !question->IsClosed())
+            question->ForceClose();
+        co_await NextFrame();
+    }
+}
+
+Task<> ResetBeforeLoadComponent::Reset() {
+    co_await WaitForPayment();
     auto& saves = Use<ISaveSystem>();
     if (_isSaveNeeded) {
         saves.Save();
@@ -75,7 +90,7 @@ void ResetBeforeLoadComponent::Start() {
     saves.SetActive(false);
     if (BaseLevelInstaller* installer = FindInstaller(Use<LevelSystem>()))
         installer->ResetGameLogic();
-    EndAfterFrames(1);
+    co_await NextFrame();
 }
 
 void UnloadLevelComponent::Start() {

@@ -32,13 +32,16 @@ public:
     void Start() override;
 };
 
-// Saves the level that is being left, if asked to, and resets it.
+// Lets a payment end, saves the level that is being left, if asked to, and resets it.
 class ResetBeforeLoadComponent final : public LoadingStep {
 public:
     ResetBeforeLoadComponent& SetSaveBeforeReset(bool isSaveNeeded);
-    void Start() override;
+    void Start() override { EndAfter(Reset()); }
 
 private:
+    Task<> Reset();
+    Task<> WaitForPayment();
+
     bool _isSaveNeeded = true;
 };
 

@@ -33,11 +33,11 @@ struct ServerChange {
 
 // The task belongs to the server connection and not to a wallet: the rewards of a reset or a move are asked for just
 // before the level goes, and their answers must still arrive.
-Task<bool> Commit(ServerSystem& server, ServerChange change) {
+Task<RemoteParamRequestResult> Commit(ServerSystem& server, ServerChange change) {
     const RemoteParamRequestResult answer =
         co_await server.ChangeRemoteParamValue(RemoteNameOf(change.Type), change.Delta);
     if (!answer.Succeeded())
-        co_return false;
+        co_return answer;
 
     if (change.Delta < 0)
         change.Reports.Spent(change.Type, -change.Delta, answer.Value, change.SpendPlace);
@@ -45,7 +45,7 @@ Task<bool> Commit(ServerSystem& server, ServerChange change) {
         change.Reports.Gained(change.Type, change.Delta, answer.Value, change.RewardPlace);
     if (GameParam* mirror = change.Params.GetParam(change.Owner, change.Type))
         mirror->SetValue(answer.Value);
-    co_return true;
+    co_return answer;
 }
 
 // Until the result goes out of scope, a press on any button only shows the waiting window.
@@ -101,12 +101,17 @@ Task<bool> BaseCurrencySystem::IsEnoughHardCurrency(double needed) {
 
 Task<bool> BaseCurrencySystem::SpendHardCurrencyValue(double changeValue, SpendCurrencyPlace place) {
     if (IsServerOn())
-        co_return co_await ChangeServerCurrency(GameParamType::Hard, -changeValue, GetRewardPlace::None, place);
+        co_return (co_await ChangeServerCurrency(GameParamType::Hard, -changeValue, GetRewardPlace::None, place))
+            .Succeeded();
     SpendCurrency(GameParamType::Hard, changeValue, place);
     co_return true;
 }
 
 Task<bool> BaseCurrencySystem::AddHardCurrencyValue(double changeValue, GetRewardPlace place) {
+    co_return (co_await RequestHardCurrency(changeValue, place)).Succeeded();
+}
+
+Task<RemoteParamRequestResult> BaseCurrencySystem::RequestHardCurrency(double changeValue, GetRewardPlace place) {
     return AddServerCurrency(GameParamType::Hard, changeValue, place);
 }
 
@@ -133,11 +138,12 @@ void BaseCurrencySystem::SetValue(GameParamType type, double value) {
         currency->SetValue(value);
 }
 
-Task<bool> BaseCurrencySystem::AddServerCurrency(GameParamType type, double value, GetRewardPlace place) {
+Task<RemoteParamRequestResult> BaseCurrencySystem::AddServerCurrency(GameParamType type, double value,
+                                                                     GetRewardPlace place) {
     if (IsServerOn())
         co_return co_await ChangeServerCurrency(type, value, place, SpendCurrencyPlace::None);
     AddCurrency(type, value, place);
-    co_return true;
+    co_return {ServerRequestResult::Success, RemoteNameOf(type), GetCurrencyValue(type)};
 }
 
 Task<RemoteParamRequestResult> BaseCurrencySystem::ReadServerCurrency(GameParamType type) {
@@ -148,8 +154,9 @@ CurrencyReports BaseCurrencySystem::Reports() const {
     return {*_flags, _server->ServerNumericId()};
 }
 
-Task<bool> BaseCurrencySystem::ChangeServerCurrency(GameParamType type, double delta, GetRewardPlace rewardPlace,
-                                                    SpendCurrencyPlace spendPlace) {
+Task<RemoteParamRequestResult> BaseCurrencySystem::ChangeServerCurrency(GameParamType type, double delta,
+                                                                        GetRewardPlace rewardPlace,
+                                                                        SpendCurrencyPlace spendPlace) {
     return Commit(*_server, {*_params, Reports(), _owner, type, delta, rewardPlace, spendPlace});
 }
 
@@ -164,7 +171,7 @@ Task<bool> CurrencySystem::SpendHardCurrencyValue(double changeValue, SpendCurre
 }
 
 Task<bool> CurrencySystem::AddPrestigeCurrencyValue(double changeValue, GetRewardPlace place) {
-    return AddServerCurrency(GameParamType::Prestige, changeValue, place);
+    co_return (co_await AddServerCurrency(GameParamType::Prestige, changeValue, place)).Succeeded();
 }
 
 Task<> CurrencySystem::UpdateHardValue() {

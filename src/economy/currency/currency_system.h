@@ -47,6 +47,8 @@ public:
     virtual Task<bool> SpendHardCurrencyValue(double changeValue, SpendCurrencyPlace place) = 0;
     virtual Task<bool> AddHardCurrencyValue(double changeValue, GetRewardPlace place) = 0;
     virtual Task<bool> AddPrestigeCurrencyValue(double changeValue, GetRewardPlace place) = 0;
+    // The same add, for a caller that must know how it failed.
+    virtual Task<RemoteParamRequestResult> RequestHardCurrency(double changeValue, GetRewardPlace place) = 0;
     virtual Task<RemoteParamRequestResult> GetHardParam() = 0;
     virtual Task<> UpdateHardValue() = 0;
 
@@ -64,6 +66,7 @@ public:
     Task<bool> IsEnoughHardCurrency(double needed) override;
     Task<bool> SpendHardCurrencyValue(double changeValue, SpendCurrencyPlace place) override;
     Task<bool> AddHardCurrencyValue(double changeValue, GetRewardPlace place) override;
+    Task<RemoteParamRequestResult> RequestHardCurrency(double changeValue, GetRewardPlace place) override;
     Task<RemoteParamRequestResult> GetHardParam() override;
 
     void InitGameLogic() override;
@@ -76,13 +79,13 @@ protected:
     void SetValue(GameParamType type, double value);
 
     // For hard and prestige currency alike.
-    Task<bool> AddServerCurrency(GameParamType type, double value, GetRewardPlace place);
+    Task<RemoteParamRequestResult> AddServerCurrency(GameParamType type, double value, GetRewardPlace place);
     Task<RemoteParamRequestResult> ReadServerCurrency(GameParamType type);
 
 private:
     CurrencyReports Reports() const;
-    Task<bool> ChangeServerCurrency(GameParamType type, double delta, GetRewardPlace rewardPlace,
-                                    SpendCurrencyPlace spendPlace);
+    Task<RemoteParamRequestResult> ChangeServerCurrency(GameParamType type, double delta, GetRewardPlace rewardPlace,
+                                                        SpendCurrencyPlace spendPlace);
 
     Inject<GameFlags> _flags{this};
     Inject<ServerSystem> _server{this};

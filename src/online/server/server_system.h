@@ -3,6 +3,7 @@
 #include "engine/base/event.h"
 #include "engine/base/task.h"
 #include "engine/container/inject.h"
+#include "engine/net/http.h"
 #include "online/rest/server_records.h"
 #include "online/rest/server_request_result.h"
 
@@ -35,8 +36,12 @@ struct RemoteParamRequestResult {
     std::string ParamName = {};
     // As the server now holds it.
     double Value = 0;
+    // Of a failed request; 0 when no answer came.
+    int Status = 0;
 
     bool Succeeded() const { return Result == ServerRequestResult::Success; }
+    // The server has said no. After any other failure, a change may or may not have been made.
+    bool WasRefused() const { return Status >= HttpStatus::BadRequest; }
 };
 
 // The game's connection to its server: the login, the ways in which it can end, and the calls that systems make.

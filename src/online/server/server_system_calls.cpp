@@ -32,7 +32,7 @@ T ReadReply(std::string_view request, const ServerRequestResultData& reply) {
 RemoteParamRequestResult ReadRemoteParam(const ServerRequestResultData& reply) {
     const auto param = ReadReply<RemoteParamReply>("RemoteParam", reply);
     if (!param.value)
-        return {};
+        return {.Status = reply.Status};
     return {ServerRequestResult::Success, param.name, static_cast<double>(*param.value)};
 }
 

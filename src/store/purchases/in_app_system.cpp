@@ -52,8 +52,7 @@ void Report(const InAppsConfig& bought) {
 InAppSystem::InAppSystem() = default;
 
 InApp* InAppSystem::GetInAppById(int id) const {
-    InApp* const* found = FindBy(_inApps, &InApp::GetId, id);
-    return found ? *found : nullptr;
+    return FindPointerBy(_inApps, &InApp::GetId, id);
 }
 
 void InAppSystem::Purchase(InApp& inApp, InAppPlacement /*placement*/, Callback<InApp&> grant) {

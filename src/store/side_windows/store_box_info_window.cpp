@@ -45,7 +45,7 @@ void StoreBoxInfoWindow::Open(const WindowParams& params) {
 const BoxConfig* StoreBoxInfoWindow::FindBox(const WindowParams& params) const {
     std::optional<GameParamType> type = params.Find<GameParamType>(0);
     if (!type)
-        type = ParseEnum<GameParamType>(params.Get<std::string>(0));
+        type = ParseEnum<GameParamType>(params.Get<std::string>(0), LetterCase::Ignore);
     return type ? FindBy(_tables->Boxes, &BoxConfig::Type, *type) : nullptr;
 }
 

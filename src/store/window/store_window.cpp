@@ -69,8 +69,8 @@ void StoreWindow::Open(const WindowParams& params) {
         const MainStoreGroup* tab = FindTab(button->GetType());
         button->SetActive(tab && tab->IsShown());
     }
-    if (const auto* first = FindBy(_mainGroups, &MainStoreGroup::IsShown, true))
-        SetActiveNavButton((*first)->GetGroupType());
+    if (const MainStoreGroup* first = FindPointerBy(_mainGroups, &MainStoreGroup::IsShown, true))
+        SetActiveNavButton(first->GetGroupType());
     _container->SetAnchoredPosition({});
 
     BaseStoreWindow::Open(params);
@@ -120,8 +120,8 @@ void StoreWindow::ResetGameLogic() {
 }
 
 BaseButton* StoreWindow::GetTutorialButton(int id) {
-    BaseStoreItemUI* const* card = FindBy(_baseItems, &BaseStoreItemUI::GetId, id);
-    return card ? &(*card)->GetButton() : nullptr;
+    const BaseStoreItemUI* card = FindPointerBy(_baseItems, &BaseStoreItemUI::GetId, id);
+    return card ? &card->GetButton() : nullptr;
 }
 
 void StoreWindow::FocusOnGroup(GameParamType type, bool withoutAnimation) {
@@ -191,18 +191,15 @@ void StoreWindow::UpdateBadges() {
 }
 
 MainStoreGroup* StoreWindow::FindTab(GameParamType type) const {
-    const auto* tab = FindBy(_mainGroups, &MainStoreGroup::GetGroupType, type);
-    return tab ? tab->Get() : nullptr;
+    return FindPointerBy(_mainGroups, &MainStoreGroup::GetGroupType, type);
 }
 
 WindowNavigationButton* StoreWindow::FindNavButton(GameParamType type) const {
-    const auto* button = FindBy(_navButtons, &WindowNavigationButton::GetType, type);
-    return button ? button->Get() : nullptr;
+    return FindPointerBy(_navButtons, &WindowNavigationButton::GetType, type);
 }
 
 WindowNavigationButton* StoreWindow::FindFirstShownNavButton() const {
-    const auto* button = FindBy(_navButtons, IsShown, true);
-    return button ? button->Get() : nullptr;
+    return FindPointerBy(_navButtons, IsShown, true);
 }
 
 // Each tab fills the frame through which the row is seen.
