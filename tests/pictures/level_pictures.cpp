@@ -1,4 +1,6 @@
+#include "core/state/game_flags.h"
 #include "economy/ports/items_factory.h"
+#include "economy/ports/resource_bubbles.h"
 #include "economy/upgrades/profit_upgrades_system.h"
 #include "pictures/pictures.h"
 #include "ui/windows/windows_system.h"
@@ -43,6 +45,33 @@ TEST_F(Pictures, Locations) {
         game.RunFor(2);
         game.Screenshot(name + "_far");
     }
+}
+
+TEST_F(Pictures, FirstOrder) {
+    Start();
+    auto& items = game.Get<IItemsFactory>();
+    ItemData& lemonade = *items.GetItemsData().front();
+    lemonade.Unlock();
+    items.Upgrade(lemonade);
+    game.RunFor(6);
+    game.Screenshot("Order_packed");
+
+    game.Tap("Lemonade/Station1/Unpack");
+    game.RunFor(0.3f);
+    game.Screenshot("Order_unpacked");
+    game.WaitFor("ItemResourceView");
+    game.Screenshot("Order_carried");
+    ASSERT_TRUE(game.RunUntil([&] { return game.IsShown("WorldTextView"); }));
+    game.RunFor(0.25f);
+    game.Screenshot("Order_paid");
+
+    game.Get<GameFlags>().Set(GameFlag::CashTipsTutorialFinished);
+    game.WaitFor("CashTipView", 600);
+    game.Get<IResourceBubbles>().SpawnResourceBubble(GameParamType::Hard, 6,
+                                                     {.Position = {300, 400}, .RandomOffset = 20});
+    game.Get<GameCamera>().SetCameraSize(7);
+    game.RunFor(0.7f);
+    game.Screenshot("Order_tipped");
 }
 
 } // namespace tillside

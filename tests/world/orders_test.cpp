@@ -1,0 +1,113 @@
+#include "core/balance/balance_config.h"
+#include "core/balance/game_balance_configs.h"
+#include "core/state/game_progress.h"
+#include "world/items/product_order_system.h"
+#include "world/shop.h"
+
+#include <map>
+
+namespace tillside {
+
+class TargetingProductWindow;
+
+namespace {
+
+class Orders : public Shop {
+protected:
+    static constexpr int IceCream = 3;
+
+    ProductOrderSystem& System() const { return game.Get<ProductOrderSystem>(); }
+    double Hard() const { return game.Get<ICurrencySystem>().Hard()->GetValue(); }
+    int Target() const {
+        const ItemConfig* target = System().GetTargetingProductConfig();
+        return target ? target->ItemId : 0;
+    }
+
+    void Build(int itemId) {
+        Room(itemId).GetItemData()->Unlock();
+        RaiseRoom(itemId, 1);
+    }
+    void OpenProducts() {
+        game.Get<WindowsSystem>().OpenWindow<TargetingProductWindow>();
+        game.WaitFor("TargetingProductWindow");
+        game.Tap("TargetingProductWindow/ProductsTab");
+    }
+};
+
+TEST_F(Orders, TheySpreadEvenlyOverTheBuiltRooms) {
+    game.Start(Offline());
+    Build(Lemonade);
+    Build(IceCream);
+    BuyAll(UpgradesConfigType::AddCustomer);
+    // Nothing is unpacked, so every order stays.
+    game.RunFor(20);
+
+    std::map<int, int> orders;
+    for (const ICustomerBehaviour* visitor : Visitors())
+        ++orders[visitor->GetOrderData()->ProductId];
+    EXPECT_EQ(orders[Lemonade] + orders[IceCream], 3);
+    EXPECT_EQ(std::abs(orders[Lemonade] - orders[IceCream]), 1);
+}
+
+TEST_F(Orders, TheirSizeGrowsWithThePerkUpToItsLastLevelAndIsKept) {
+    game.Start(Offline());
+    EXPECT_EQ(System().GetMaxOrdersCount(), 1);
+    for (int bought = 0; bought < 10; ++bought)
+        System().UpgradeOrdersCounterLevel();
+    const int level = System().GetOrdersCountLevel();
+    EXPECT_LT(level, 10);
+    game.GoToLevel(2);
+    EXPECT_EQ(System().GetMaxOrdersCount(), level + 1);
+}
+
+TEST_F(Orders, TheFirstSpecialIsFreeAndTheNextCostsUntilTheCooldownEnds) {
+    game.Start(Offline());
+    const BalanceConfig balance = game.Get<GameBalanceConfigs>().DefaultBalance();
+    game.Get<ICurrencySystem>().Hard()->SetValue(balance.TargetingOrderHardPrice);
+    Build(Lemonade);
+    OpenProducts();
+    EXPECT_FALSE(game.IsShown("TargetingProductWindow/Product2"));
+    CloseWindows();
+    Build(IceCream);
+    OpenProducts();
+
+    game.Tap("TargetingProductWindow/Product2/Select");
+    game.Tap("TargetingProductWindow/Product1/Select");
+    EXPECT_EQ(Target(), IceCream);
+    EXPECT_EQ(Hard(), balance.TargetingOrderHardPrice);
+
+    game.Tap("TargetingProductWindow/Cancel");
+    EXPECT_EQ(Target(), 0);
+    EXPECT_FALSE(game.IsShown("TargetingProductWindow/Timer"));
+    game.Tap("TargetingProductWindow/Product1/Select");
+    EXPECT_EQ(Target(), Lemonade);
+    EXPECT_EQ(Hard(), 0);
+
+    game.Restart();
+    EXPECT_EQ(Target(), Lemonade);
+    OpenProducts();
+    game.RunFor(static_cast<float>(balance.TargetingOrderTimer));
+    EXPECT_EQ(Target(), 0);
+    EXPECT_FALSE(game.IsShown("TargetingProductWindow/Cancel"));
+    game.Tap("TargetingProductWindow/Product1/Select");
+    EXPECT_EQ(Target(), 0) << "it is neither free nor affordable";
+}
+
+TEST_F(Orders, TheSpecialIsOrderedMoreOften) {
+    game.Start(Offline());
+    OpenEverything(25);
+    std::map<int, int> productOfVisitor;
+    for (int second = 0; second < 400; ++second) {
+        System().StartProductTargetingProgress(IceCream);
+        game.RunFor(1);
+        for (const ICustomerBehaviour* visitor : Visitors()) {
+            if (visitor->GetOrderData())
+                productOfVisitor[visitor->GetCharacter().GetId()] = visitor->GetOrderData()->ProductId;
+        }
+    }
+    const auto specials = std::ranges::count(productOfVisitor, IceCream, &std::pair<const int, int>::second);
+    EXPECT_GT(specials, std::ssize(productOfVisitor) * 6 / 10);
+}
+
+} // namespace
+} // namespace tillside
