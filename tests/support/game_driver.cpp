@@ -20,6 +20,7 @@ namespace {
 constexpr float LongestLoadSeconds = 60;
 // Longer than any window's animation.
 constexpr float SettleSeconds = 0.5f;
+constexpr float HudArrivalSeconds = 0.2f;
 
 std::string SettingsJson(const Launch& launch) {
     return fmt::format(R"({{"Tutorial": {}, "UnlockFlags": {}{}{}}})", launch.Tutorial, launch.UnlockFlags,
@@ -75,6 +76,8 @@ void GameDriver::Begin(Launch launch) {
 
 void GameDriver::RunUntilPlaying() {
     Require(RunUntil([this] { return IsPlaying(); }, LongestLoadSeconds), "the loading to end");
+    // The HUD slides in.
+    RunFor(HudArrivalSeconds);
 }
 
 void GameDriver::Close() {

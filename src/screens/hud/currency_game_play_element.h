@@ -9,8 +9,7 @@ namespace tillside {
 // The place to which a currency's icons fly. Its `animatingRect`, `blind` and `particle` are paths, and all optional.
 class CurrencyGamePlayElement final : public BaseGamePlayElement {
 public:
-    // The pulse of an icon's arrival.
-    void AnimateGetResource();
+    void AnimateGetResource() override;
 
     FIELDS(BaseGamePlayElement, _animatingRect, _blind, _particle)
 

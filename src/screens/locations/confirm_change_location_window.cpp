@@ -76,7 +76,7 @@ void ConfirmChangeLocationWindow::DrawLocations() {
 
 void ConfirmChangeLocationWindow::RedrawButton() {
     const LevelConfig* next = _locations->GetNext();
-    _button->SetText(next ? SpriteTag("soft") + Dimmed(PrettyPrint::ToFormattedString(next->SoftToProceed, "0.#"))
+    _button->SetText(next ? PriceLabel("soft", next->SoftToProceed, "0.#")
                           : Dimmed(PrettyPrint::ToLocalized("COMING_SOON")));
     _button->SetInteractable(_locations->CanMoveOn());
     _tasksNote->SetActive(next && _locations->AreTasksInTheWay());

@@ -34,6 +34,8 @@ public:
     virtual void SetActive(bool value, ElementLook look);
     virtual void Deactivate();
     void Blind(bool activate);
+    // A flying icon has arrived here.
+    virtual void AnimateGetResource() {}
     // Puts it back where it stood at Init, after a tutorial has lifted it out.
     virtual void RestorePosition();
 

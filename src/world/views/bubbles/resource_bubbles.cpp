@@ -54,25 +54,29 @@ void ResourceBubbleFactory::SpawnResourceBubble(GameParamType type, double count
     if (count == 0 || !setup)
         return;
     const Vec2 start = flight.Position == Vec2() ? Input::Current().GetPointer() : flight.Position;
-    const std::optional<Vec2> target = flight.Target == Vec2() ? FindCounter(*setup) : flight.Target;
+    const bool toCounter = flight.Target == Vec2();
+    const Handle<BaseGamePlayElement> counter = toCounter ? FindCounter(*setup) : nullptr;
     const Sprite icon = flight.Icon ? flight.Icon : _resources->GetSprite(setup->Icon);
-    if (!target || !icon)
+    if ((toCounter && !counter) || !icon)
         return;
+    const Vec2 target = toCounter ? counter->GetNode().GetPosition().XY() : flight.Target;
 
     for (int index = 0, icons = setup->CountIcons(count); index < icons; ++index) {
         const Vec2 middle = start + RandomPointInUnitCircle() * static_cast<float>(flight.RandomOffset);
         ResourceBubbleUI& bubble = Take(&_ui->GetNode());
-        bubble.Fly(icon, {start, middle, *target}, SecondsBetweenIcons * static_cast<float>(index), Remover(bubble));
+        const auto arrive = [counter, remove = Remover(bubble)] {
+            if (counter)
+                counter->AnimateGetResource();
+            remove();
+        };
+        bubble.Fly(icon, {start, middle, target}, SecondsBetweenIcons * static_cast<float>(index), {this, arrive});
         if (flight.ShowText)
             bubble.SetText(fmt::format("{:.15G}", count));
     }
 }
 
-std::optional<Vec2> ResourceBubbleFactory::FindCounter(const ResourceBubbleSetup& setup) const {
-    const GamePlayElement element = _levelViewConfig->GetResBubbleDestinationElement(setup.GamePlayElement);
-    if (const BaseGamePlayElement* counter = _windows->GetGamePlayElement(element))
-        return counter->GetNode().GetPosition().XY();
-    return std::nullopt;
+BaseGamePlayElement* ResourceBubbleFactory::FindCounter(const ResourceBubbleSetup& setup) const {
+    return _windows->GetGamePlayElement(_levelViewConfig->GetResBubbleDestinationElement(setup.GamePlayElement));
 }
 
 GamePlayElement ResourceBubbleFactory::GetBubbleType(GameParamType type) {

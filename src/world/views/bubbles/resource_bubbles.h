@@ -11,6 +11,7 @@
 namespace tillside {
 
 class GameResources;
+class BaseGamePlayElement;
 class LevelUI;
 class LevelViewConfig;
 class WindowsSystem;
@@ -63,7 +64,7 @@ public:
     static GamePlayElement GetBubbleType(GameParamType type);
 
 private:
-    std::optional<Vec2> FindCounter(const ResourceBubbleSetup& setup) const;
+    BaseGamePlayElement* FindCounter(const ResourceBubbleSetup& setup) const;
 
     Inject<GameResources> _resources{this};
     Inject<LevelUI> _ui{this};
