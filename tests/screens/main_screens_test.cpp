@@ -6,7 +6,9 @@
 #include "core/state/game_flags.h"
 #include "core/state/game_progress_factory.h"
 #include "economy/currency/currency_system.h"
+#include "economy/inventory/inventory_system.h"
 #include "economy/prestige/game_reset_system.h"
+#include "economy/upgrades/profit_upgrades_system.h"
 #include "engine/frame/time.h"
 #include "screens/locations/locations.h"
 #include "screens/prestige/game_reset_window_progress.h"
@@ -112,6 +114,23 @@ TEST_F(MainScreens, TheBarCountsUpGainsAndShowsLossesAtOnce) {
     SetBalance(Tokens, 7);
     game.RunFor(1.2f);
     EXPECT_EQ(shown(), "7");
+}
+
+TEST_F(MainScreens, BadgesCountAffordableUpgradesAndNewEquipment) {
+    game.Start(PastTutorial());
+    auto& upgrades = game.Get<IProfitUpgradesSystem>();
+    const size_t forSale = upgrades.GetUpgrades().size();
+    SetBalance(Soft, 1e30);
+    EXPECT_EQ(game.TextOf("MainWindow/Upgrades/Badge"), std::to_string(forSale));
+    EXPECT_EQ(game.TextOf("MainWindow/Map/Badge"), "!");
+    upgrades.UseUpgrade(*upgrades.GetUpgrades().front());
+    EXPECT_EQ(game.TextOf("MainWindow/Upgrades/Badge"), std::to_string(forSale - 1));
+    SetBalance(Soft, 0);
+    EXPECT_FALSE(game.IsShown("MainWindow/Upgrades/Badge"));
+
+    EXPECT_FALSE(game.IsShown("MainWindow/Outfit/Badge"));
+    game.Get<IInventorySystem>().AddItems(Tables().InventoryItems.front().Id, 2);
+    EXPECT_EQ(game.TextOf("MainWindow/Outfit/Badge"), "2");
 }
 
 TEST_F(MainScreens, LanguageMuteAndNicknameChangeAtOnceAndSurviveARestart) {
