@@ -325,6 +325,10 @@ Tween Tweens::PunchRotation(Node& node, float degrees, float seconds, int vibrat
     return Punch(node, Rotation, Vec3::All(degrees), seconds, vibrato, elasticity);
 }
 
+Tween Tweens::PunchFlip(Node& node, float degrees, float seconds, int vibrato, float elasticity) {
+    return Punch(node, FlipAngle, Vec3::All(degrees), seconds, vibrato, elasticity);
+}
+
 Tween Tweens::ShakePosition(Node& node, float strength, float seconds, int vibrato) {
     const auto offset = [strength, swings = SwingCount(seconds, vibrato)](float fraction) {
         // Each swing goes its own way.

@@ -98,6 +98,7 @@ public:
     static Tween PunchScale(Node& node, Vec3 punch, float seconds, int vibrato = 10, float elasticity = 1);
     static Tween PunchPosition(Node& node, Vec3 punch, float seconds, int vibrato = 10, float elasticity = 1);
     static Tween PunchRotation(Node& node, float degrees, float seconds, int vibrato = 10, float elasticity = 1);
+    static Tween PunchFlip(Node& node, float degrees, float seconds, int vibrato = 10, float elasticity = 1);
     static Tween ShakePosition(Node& node, float strength, float seconds, int vibrato = 10);
 
     // Whatever has GetAlpha and SetAlpha, or GetColor and SetColor; it is the owner.

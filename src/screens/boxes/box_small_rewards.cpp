@@ -1,0 +1,117 @@
+#include "screens/boxes/box_small_rewards.h"
+
+#include "core/balance/game_balance_configs.h"
+#include "core/balance/level_tables.h"
+#include "core/resources/game_resources.h"
+#include "core/text/number_format.h"
+#include "core/text/pretty_print.h"
+#include "core/tools/find.h"
+#include "economy/cards/character_cards_factory.h"
+#include "economy/formulas/math.h"
+#include "engine/base/strings.h"
+#include "world/rooms/items_card_system.h"
+
+#include <fmt/core.h>
+
+namespace tillside {
+
+REGISTER_COMPONENT(BoxSmallRewardCurrency);
+REGISTER_COMPONENT(BoxSmallRewardCharacterCard);
+REGISTER_COMPONENT(BoxSmallRewardInventoryItem);
+REGISTER_COMPONENT(BoxSmallRewardItemCard);
+
+namespace {
+
+constexpr float FirstShortenedAmount = 1000;
+
+Sprite PortraitOf(const CharacterCard& card, const GameResources& resources) {
+    const CharacterViewSetup* setup = resources.GetCharacterViewSetup(card.GetConfig().Skin);
+    if (setup && card.IsOwned() && card.GetConfig().IsAnimatedAvatar)
+        return resources.GetSprite(setup->AnimAvatarPreviewName);
+    return resources.GetAvatarSprite(card.GetId());
+}
+
+} // namespace
+
+BoxSmallRewardBaseItem::BoxSmallRewardBaseItem() = default;
+BoxSmallRewardCharacterCard::BoxSmallRewardCharacterCard() = default;
+BoxSmallRewardInventoryItem::BoxSmallRewardInventoryItem() = default;
+BoxSmallRewardItemCard::BoxSmallRewardItemCard() = default;
+
+void BoxSmallRewardBaseItem::SetIcon(Sprite sprite) {
+    _icon->SetActive(static_cast<bool>(sprite));
+    _icon->SetSprite(std::move(sprite));
+}
+
+void BoxSmallRewardBaseItem::SetCount(std::string_view text) {
+    if (_count)
+        _count->SetText(text);
+}
+
+void BoxSmallRewardBaseItem::SetFrames(Quality quality) {
+    const std::string name = ToLower(EnumName(quality));
+    _frontFrame->SetSprite(_resources->GetSprite(name + "_card_frame"));
+    _backFrame->SetSprite(_resources->GetSprite(name + "_card_back"));
+    if (_sparkles)
+        _sparkles->SetActive(IsPrecious(quality));
+}
+
+void BoxSmallRewardBaseItem::SetCopies(float gained, int held, int needed) {
+    SetCount(fmt::format("X{0}", gained));
+    if (!_progress)
+        return;
+    // A card at its last level has nothing to work towards.
+    const bool hasNextLevel = needed > 0 && needed < std::numeric_limits<int>::max();
+    _progress->SetActive(hasNextLevel);
+    if (hasNextLevel) {
+        _progress->SetValue(static_cast<float>(held) / static_cast<float>(needed));
+        _progressText->SetText(fmt::format("{0}/{1}", held, needed));
+    }
+}
+
+Quality BoxSmallRewardCurrency::Draw(const Reward& reward) {
+    const RewardSpriteConfig* icons = _resources->GetRewardSpriteConfig(reward.Type);
+    SetIcon(icons ? icons->Sprite2 : Sprite());
+    SetCount("+" + PrettyPrint::ToFormattedString(reward.Amount, reward.Amount < FirstShortenedAmount ? "F0" : "0.##"));
+    return Quality::None;
+}
+
+Quality BoxSmallRewardCharacterCard::Draw(const Reward& reward) {
+    const CharacterCard* card = _cards->GetById(reward.Id);
+    if (!card) {
+        SetFrames(Quality::Common);
+        SetIcon({});
+        SetCopies(reward.Amount, 0, 0);
+        return Quality::Common;
+    }
+    const Quality quality = card->GetConfig().Quality;
+    const double needed =
+        _math->GetValue(GameParamType::CharacterCardUpgradeCards, card->GetLevel(), 0, static_cast<int>(quality));
+    SetFrames(quality);
+    SetIcon(PortraitOf(*card, *_resources));
+    SetCopies(reward.Amount, card->GetAmount(), ToInt(needed));
+    return quality;
+}
+
+Quality BoxSmallRewardInventoryItem::Draw(const Reward& reward) {
+    const auto* row = FindBy(_balance->DefaultBalance().InventoryItems, &InventoryItemConfig::Id, reward.Id);
+    // The two scales of quality have the same steps.
+    const Quality quality = row ? static_cast<Quality>(row->Quality) : Quality::None;
+    SetFrames(quality);
+    SetIcon(row ? _resources->GetSprite(row->SpriteName) : Sprite());
+    return quality;
+}
+
+Quality BoxSmallRewardItemCard::Draw(const Reward& reward) {
+    const ItemConfig* row = FindBy(_tables->Items, &ItemConfig::ItemId, reward.Id);
+    const ItemCard* card = _itemCards ? _itemCards->GetById(reward.Id) : nullptr;
+    SetFrames(Quality::Rare);
+    SetIcon(row ? _resources->GetSprite(row->SpriteName) : Sprite());
+    if (card)
+        SetCopies(reward.Amount, card->GetAmount(), _itemCards->GetUpgradeCost(reward.Id).Cards);
+    else
+        SetCopies(reward.Amount, 0, 0);
+    return Quality::None;
+}
+
+} // namespace tillside

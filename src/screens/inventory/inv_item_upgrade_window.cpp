@@ -1,0 +1,152 @@
+#include "screens/inventory/inv_item_upgrade_window.h"
+
+#include "core/text/number_format.h"
+#include "core/text/pretty_print.h"
+#include "economy/formulas/math.h"
+#include "economy/inventory/inventory_system.h"
+#include "ui/toasts/text_message_factory.h"
+
+#include <algorithm>
+#include <fmt/core.h>
+
+namespace tillside {
+
+REGISTER_COMPONENT(InvItemUpgradeWindow);
+
+namespace {
+
+// Only the highest level fills the bar.
+constexpr float NearlyFull = 0.95f;
+
+} // namespace
+
+InvItemUpgradeWindow::InvItemUpgradeWindow() = default;
+
+void InvItemUpgradeWindow::Init() {
+    BaseWindow::Init();
+    _candidates->OnItemPressed = {this, &InvItemUpgradeWindow::OnMergeItemClicked};
+    _candidates->OnItemShown = {this, &InvItemUpgradeWindow::CheckForSelection};
+    _mergeButton->SetCallback({this, &InvItemUpgradeWindow::OnMergeClicked});
+}
+
+bool InvItemUpgradeWindow::CanOpen(const WindowParams& params) {
+    return params.Get<InventoryItem*>(0) && BaseWindow::CanOpen(params);
+}
+
+void InvItemUpgradeWindow::Open(const WindowParams& params) {
+    BaseWindow::Open(params);
+    _currentItem = params.Get<InventoryItem*>(0);
+    _selectedItems.clear();
+    RedrawBaseInfo();
+    Redraw();
+    RedrawItems();
+    _progress->JumpTo(GetLevelAfter(), GetFractionAfter());
+}
+
+void InvItemUpgradeWindow::Close() {
+    BaseWindow::Close();
+    _progress->Stop();
+}
+
+void InvItemUpgradeWindow::OnMergeItemClicked(InventoryItemUI& view) {
+    InventoryItem* item = view.GetAssignedItem();
+    const bool wasSelected = std::erase(_selectedItems, item) > 0;
+    if (!wasSelected) {
+        if (IsCapReached()) {
+            _messages->SpawnMessage(PrettyPrint::ToLocalized("INV_ITEM_CAP_LEVEL_MSG"));
+            return;
+        }
+        _selectedItems.emplace_back(item);
+    }
+    view.SetSelected(!wasSelected);
+    Redraw();
+    RedrawProgress();
+}
+
+void InvItemUpgradeWindow::OnMergeClicked() {
+    _inventory->UpgradeItem(*_currentItem, {_selectedItems.begin(), _selectedItems.end()});
+    _selectedItems.clear();
+    RedrawBaseInfo();
+    Redraw();
+    RedrawProgress();
+    RedrawItems();
+    _mergeClip->Play();
+    _mergeSparkles->Play();
+}
+
+void InvItemUpgradeWindow::CheckForSelection(InventoryItemUI& view) {
+    const InventoryItem* item = view.GetAssignedItem();
+    view.SetSelected(std::find(_selectedItems.begin(), _selectedItems.end(), item) != _selectedItems.end());
+}
+
+void InvItemUpgradeWindow::RedrawBaseInfo() {
+    _tile->Show(_currentItem);
+    _nameText->SetText(PrettyPrint::ToLocalized("UPGRADE") + ": " +
+                       PrettyPrint::ToLocalized(_currentItem->Config.NameToken));
+    _rarityText->SetText(QualityNameOf(*_currentItem));
+}
+
+void InvItemUpgradeWindow::RedrawItems() {
+    std::vector<InventoryItem*> spare = _inventory->GetAllItemsByType(_currentItem->Config.SlotType);
+    std::erase_if(spare, [this](const InventoryItem* item) { return _currentItem == item || item->Data.IsEquipped; });
+    _candidates->Show(spare);
+}
+
+void InvItemUpgradeWindow::Redraw() {
+    const int levelNow = _inventory->GetItemLevel(*_currentItem);
+    const int levelAfter = GetLevelAfter();
+    _levelIncreaseText->SetText(
+        fmt::format("{0}{1} +{2}", PrettyPrint::ToLocalized("LV"), levelNow, std::max(levelAfter - levelNow, 0)));
+    _mergeWarningText->SetText(
+        fmt::format("{0} {1}", PrettyPrint::ToLocalized("ITEM_MERGE_WARNING"), _selectedItems.size()));
+    _boostsText->SetText(DescribeBoosts(levelNow, levelAfter));
+    _mergeButton->SetInteractable(!_selectedItems.empty());
+}
+
+void InvItemUpgradeWindow::RedrawProgress() {
+    const float fraction = GetFractionAfter();
+    const float belowCap = fraction >= 1 ? NearlyFull : fraction;
+    _progress->SweepTo(GetLevelAfter(), IsCapReached() ? 1 : belowCap);
+}
+
+std::string InvItemUpgradeWindow::DescribeBoosts(int levelNow, int levelAfter) const {
+    const InventoryItemConfig& config = _currentItem->Config;
+    std::string text;
+    for (const InventoryItemBoost& boost : config.Boosts) {
+        if (!text.empty())
+            text += "\n";
+        if (boost.Type != GameParamType::InventoryItemSoftBoost)
+            continue;
+        const auto bonusAt = [&](int level) {
+            return FormatNumber(_math->GetValue(boost.Type, level, boost.Value, config.Id), "0.###");
+        };
+        text += fmt::format("<color=#8dc534>+{0}%</color> {1}: {0}% <sprite name=arrow> {2}%", bonusAt(levelNow),
+                            PrettyPrint::ToLocalized("INV_ITEM_SOFT_BOOST"), bonusAt(levelAfter));
+    }
+    return text;
+}
+
+float InvItemUpgradeWindow::GetExperienceAfter() const {
+    float earned = 0;
+    float worth = 0;
+    for (const InventoryItem* item : _selectedItems) {
+        earned += item->Data.Exp;
+        worth += item->Config.ExpValue;
+    }
+    return _currentItem->Data.Exp + earned + worth;
+}
+
+int InvItemUpgradeWindow::GetLevelAfter() const {
+    return ToInt(_math->GetValue(GameParamType::InventoryItemLevel, 0, GetExperienceAfter(), _currentItem->Config.Id));
+}
+
+float InvItemUpgradeWindow::GetFractionAfter() const {
+    return static_cast<float>(
+        _math->GetValue(GameParamType::InventoryItemExpProgress, 0, GetExperienceAfter(), _currentItem->Config.Id));
+}
+
+bool InvItemUpgradeWindow::IsCapReached() const {
+    return GetLevelAfter() >= _currentItem->Config.MaxLevel;
+}
+
+} // namespace tillside
