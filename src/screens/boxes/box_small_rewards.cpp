@@ -3,13 +3,12 @@
 #include "core/balance/game_balance_configs.h"
 #include "core/balance/level_tables.h"
 #include "core/resources/game_resources.h"
-#include "core/text/number_format.h"
 #include "core/text/pretty_print.h"
 #include "core/tools/find.h"
 #include "economy/cards/character_cards_factory.h"
 #include "economy/formulas/math.h"
 #include "engine/base/strings.h"
-#include "world/rooms/items_card_system.h"
+#include "world/items/items_card_system.h"
 
 #include <fmt/core.h>
 

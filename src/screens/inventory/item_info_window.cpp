@@ -5,6 +5,7 @@
 #include "economy/formulas/math.h"
 #include "economy/inventory/inventory_system.h"
 #include "economy/inventory/targets_inventory_controller.h"
+#include "ui/views/labels.h"
 #include "ui/windows/windows_system.h"
 
 #include <cmath>
@@ -75,8 +76,7 @@ void ItemInfoWindow::Redraw(const InventoryItem& item) {
 void ItemInfoWindow::RedrawUpgradeButton(const InventoryItem& item) {
     const bool canGrow = _inventory->GetItemLevel(item) < item.Config.MaxLevel;
     _upgradeButton->SetInteractable(canGrow);
-    _upgradeButton->SetText(canGrow ? "<alpha=#65>" + PrettyPrint::ToLocalized("UPGRADE")
-                                    : PrettyPrint::ToLocalized("MAX"));
+    _upgradeButton->SetText(canGrow ? Dimmed(PrettyPrint::ToLocalized("UPGRADE")) : PrettyPrint::ToLocalized("MAX"));
 }
 
 std::string ItemInfoWindow::DescribeBonus(const InventoryItem& item) const {

@@ -1,0 +1,170 @@
+#include "store/boxes/box_info_window.h"
+
+#include "core/balance/level_tables.h"
+#include "core/balance/rows/box_rows.h"
+#include "core/bus/app_event_provider.h"
+#include "core/text/pretty_print.h"
+#include "core/tools/find.h"
+#include "economy/boxes/store_box_storage_system.h"
+#include "economy/currency/currency_system.h"
+#include "economy/rewards/reward_system.h"
+#include "engine/base/scope_exit.h"
+#include "engine/base/strings.h"
+#include "online/server/server_system.h"
+#include "screens/ports/store_window.h"
+#include "store/purchases/in_app.h"
+#include "ui/ports/badge_factory.h"
+#include "ui/toasts/text_message_factory.h"
+#include "ui/views/labels.h"
+#include "ui/windows/windows_system.h"
+
+#include <fmt/core.h>
+
+namespace tillside {
+
+REGISTER_COMPONENT(BoxInfoWindow);
+
+namespace {
+
+// The most that one press opens.
+constexpr int MaxBoxCount = 10;
+constexpr GameParamType FreeBoxType = GameParamType::Box1;
+
+constexpr int CaptionLabel = 0;
+constexpr int PriceLabelIndex = 1;
+
+bool HasFreeBox(const InApp& offer) {
+    return offer.GetConfig().Type == FreeBoxType && !offer.IsRunning();
+}
+
+std::string SpriteNameOf(const InApp& offer) {
+    return ToLower(EnumName(offer.GetConfig().Type));
+}
+
+} // namespace
+
+BoxInfoWindow::BoxInfoWindow() = default;
+
+void BoxInfoWindow::Init() {
+    _buyButton->SetCallback({this, [this] { Purchase(_inApp, 1); }});
+    _buyMaxButton->SetCallback({this, [this] { Purchase(_inApp, GetBatchSize()); }});
+    BaseWindow::Init();
+}
+
+void BoxInfoWindow::UpdateLocalization() {
+    _boxCountHeader->SetText(PrettyPrint::ToLocalized("IN_STOCK") + ":");
+    BaseWindow::UpdateLocalization();
+}
+
+bool BoxInfoWindow::CanOpen(const WindowParams& params) {
+    const InApp* offer = params.Get<InApp*>(0);
+    if (!offer || !FindBoxConfig(*offer))
+        return false;
+    const bool isForSale = offer->GetConfig().Type != FreeBoxType;
+    return (isForSale || CountOwnBoxes(*offer) > 0) && BaseWindow::CanOpen(params);
+}
+
+void BoxInfoWindow::Open(const WindowParams& params) {
+    _inApp = params.Get<InApp*>(0);
+    _boxAmount = CountOwnBoxes(*_inApp);
+    RedrawBoxInfo();
+    RedrawButtons();
+    SetStoreSwipes(false);
+    BaseWindow::Open(params);
+}
+
+void BoxInfoWindow::Close() {
+    SetStoreSwipes(true);
+    BaseWindow::Close();
+}
+
+void BoxInfoWindow::RedrawBoxInfo() {
+    _title->SetText(PrettyPrint::ToLocalized(fmt::format("BOX{0}", FindBoxConfig(*_inApp)->Id)));
+    _boxCount->SetText(std::to_string(_boxAmount));
+    _icon->SetSprite(Sprite::Find(SpriteNameOf(*_inApp)));
+}
+
+void BoxInfoWindow::RedrawButtons() {
+    RedrawButton(*_buyButton, 1);
+    RedrawButton(*_buyMaxButton, GetBatchSize());
+    _buyMaxButton->SetActive(GetBatchSize() > 1);
+}
+
+void BoxInfoWindow::RedrawButton(BaseButton& button, int count) {
+    const InAppsConfig& row = _inApp->GetConfig();
+    button.SetText(CaptionLabel, Dimmed(fmt::format("{0} x{1}", PrettyPrint::ToLocalized("BOX_OPEN"), count)));
+    button.SetText(PriceLabelIndex, _boxAmount > 0 ? std::to_string(count) + SpriteTag(SpriteNameOf(*_inApp))
+                                                   : ToLower(PrettyPrint::ToParamText(row.PriceType)) +
+                                                         std::to_string(count * row.Price));
+}
+
+void BoxInfoWindow::SetStoreSwipes(bool enabled) {
+    if (auto* store = _windows->GetWindow<IStoreWindow>())
+        store->ChangeSwipeListenerState(enabled);
+}
+
+// The buttons never ask for more than is owned unless nothing is, so a purchase is paid wholly or not at all.
+Task<> BoxInfoWindow::Purchase(InApp* offer, int count) {
+    if (_purchasing)
+        co_return;
+    _purchasing = true;
+    const ScopeExit finish([this] { _purchasing = false; });
+
+    if (CountOwnBoxes(*offer) >= count)
+        TakeOwnBoxes(*offer, count);
+    else if (!co_await Pay(count * offer->GetConfig().Price))
+        co_return;
+    OpenBoxes(*offer, count);
+}
+
+// The free box is kept for last.
+void BoxInfoWindow::TakeOwnBoxes(InApp& offer, int count) {
+    const GameParamType kind = offer.GetConfig().Type;
+    if (HasFreeBox(offer) && _boxStorage->GetAmountBoxByType(kind) < count) {
+        offer.Change();
+        --count;
+    }
+    _boxStorage->Change(kind, -count);
+}
+
+Task<bool> BoxInfoWindow::Pay(double cost) {
+    if (!co_await _currency->IsEnoughHardCurrency(cost)) {
+        _messages->SpawnMessage(PrettyPrint::ToLocalized("HARD_NOT_ENOUGH"));
+        co_return false;
+    }
+    const bool paid = co_await _currency->SpendHardCurrencyValue(cost, SpendCurrencyPlace::StoreWindowBox);
+    if (!paid)
+        _messages->SpawnMessage(PrettyPrint::ToLocalized("PURCHASE_FAILED"));
+    co_return paid;
+}
+
+void BoxInfoWindow::OpenBoxes(const InApp& offer, int count) {
+    if (!IsClosed() && !IsClosing())
+        Close();
+    const GameParamType kind = offer.GetConfig().Type;
+    const std::vector<Reward> boxes{{.Type = kind, .Id = offer.GetId(), .Amount = static_cast<float>(count)}};
+    _rewardSystem->ClaimRewards(boxes, GetRewardPlace::StoreWindowBox, /*box=*/true, kind);
+
+    AppEventProvider::TriggerEvent(AppEventType::Tasks, GameEvents::OpenBox, offer.GetId(), count);
+    AppEventProvider::TriggerEvent(AppEventType::Analytics, GameEvents::OpenBox, kind, _server->ServerNumericId());
+    AppEventProvider::TriggerEvent(AppEventType::Analytics, GameEvents::InAppPurchasedForHard, offer.GetId());
+
+    _badges->UpdateBadges(BadgeNotificationType::Store);
+    _badges->UpdateBadges(BadgeNotificationType::StoreBoxes);
+    if (auto* store = _windows->GetWindow<IStoreWindow>())
+        store->RedrawGroup(GameParamType::CharactersStoreGroup);
+}
+
+const BoxConfig* BoxInfoWindow::FindBoxConfig(const InApp& offer) const {
+    return FindBy(_tables->Boxes, &BoxConfig::Type, offer.GetConfig().Type);
+}
+
+int BoxInfoWindow::CountOwnBoxes(const InApp& offer) const {
+    return _boxStorage->GetAmountBoxByType(offer.GetConfig().Type) + (HasFreeBox(offer) ? 1 : 0);
+}
+
+int BoxInfoWindow::GetBatchSize() const {
+    return _boxAmount > 0 ? std::min(_boxAmount, MaxBoxCount) : MaxBoxCount;
+}
+
+} // namespace tillside

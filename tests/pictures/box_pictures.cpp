@@ -1,0 +1,84 @@
+#include "economy/boxes/store_box_storage_system.h"
+#include "economy/cards/character_cards_factory.h"
+#include "economy/inventory/inventory_system.h"
+#include "economy/rewards/reward_system.h"
+#include "pictures/pictures.h"
+#include "store/purchases/in_app.h"
+#include "ui/windows/windows_system.h"
+
+namespace tillside {
+
+class BoxCharacterPresentWindow;
+class BoxInfoWindow;
+class BoxOpeningWindow;
+
+TEST_F(Pictures, Equipment) {
+    Start();
+    auto& inventory = game.Get<IInventorySystem>();
+    for (const int row : {3, 6, 12, 15, 1, 1, 1, 2, 2, 3, 4, 1, 1, 2, 17, 9})
+        inventory.AddItem(row);
+    for (const int worn : {1, 2, 3, 4})
+        inventory.TryEquipItem(inventory.GetItemData(worn));
+    const auto tap = [this](std::string_view path) {
+        game.Tap(path);
+        game.RunFor(0.8f);
+    };
+
+    tap("MainWindow/Outfit");
+    game.Screenshot("InventoryWindow");
+    tap("InventoryWindow/Items/2_0");
+    game.Screenshot("ItemInfoWindow");
+    tap("ItemInfoWindow/Upgrade");
+    tap("Candidates/0_0");
+    tap("Candidates/1_0");
+    tap("Candidates/2_0");
+    game.Screenshot("InvItemUpgradeWindow");
+    tap("InvItemUpgradeWindow/Close");
+    tap("Categories/Body");
+    game.Screenshot("InventoryWindowEmpty");
+}
+
+TEST_F(Pictures, BoxPurchase) {
+    Start();
+    InAppsConfig row{.Id = 3, .Type = GameParamType::Box3, .PriceType = GameParamType::Hard, .Price = 240};
+    InApp offer(row);
+    game.Get<WindowsSystem>().OpenWindow<BoxInfoWindow>(&offer);
+    game.WaitFor("BoxInfoWindow");
+    game.Screenshot("BoxInfoWindow");
+
+    game.Get<IStoreBoxStorageSystem>().Change(row.Type, 1);
+    game.Tap("BoxInfoWindow/Buy");
+    game.WaitFor("BoxOpeningWindow");
+    game.Screenshot("BoxOpeningWindowClosed");
+    game.Tap("BoxOpeningWindow/Tap");
+    game.RunFor(1.3f);
+    game.Screenshot("BoxOpeningWindowBurst");
+    game.WaitFor("BoxOpeningWindow/Skip");
+    game.Tap("BoxOpeningWindow/Skip");
+    game.RunFor(1.5f);
+    game.Screenshot("BoxOpeningWindowRewards");
+}
+
+TEST_F(Pictures, BoxPreciousCard) {
+    Start();
+    const std::vector<Reward> rewards{{.Type = GameParamType::CharacterCards, .Id = 9, .Amount = 2},
+                                      {.Type = GameParamType::InventoryItem, .Id = 16, .Amount = 1}};
+    for (const Reward& reward : rewards)
+        game.Get<IRewardSystem>().ClaimReward(reward, GetRewardPlace::None);
+    game.Get<WindowsSystem>().OpenWindow<BoxOpeningWindow>(rewards);
+    game.WaitFor("BoxOpeningWindow");
+    game.Tap("BoxOpeningWindow/Tap");
+    game.RunFor(3.2f);
+    game.Screenshot("BoxOpeningWindowCard");
+    game.RunFor(6);
+    game.Screenshot("BoxOpeningWindowFewRewards");
+}
+
+TEST_F(Pictures, BoxNewCharacter) {
+    Start();
+    game.Get<WindowsSystem>().OpenWindow<BoxCharacterPresentWindow>(game.Get<ICharacterCardFactory>().GetById(2));
+    game.RunFor(1.5f);
+    game.Screenshot("BoxCharacterPresentWindow");
+}
+
+} // namespace tillside

@@ -1,0 +1,88 @@
+#include "economy/cards/character_cards_factory.h"
+#include "screens/boxes/box_opening_window.h"
+#include "support/play.h"
+#include "ui/windows/windows_system.h"
+
+namespace tillside {
+
+class BoxCharacterPresentWindow;
+
+namespace {
+
+using State = BoxOpeningWindow::OpeningState;
+
+constexpr Reward Coins{.Type = GameParamType::Soft, .Amount = 1500};
+constexpr Reward EpicCharacter{.Type = GameParamType::CharacterCards, .Id = 7, .Amount = 2};
+constexpr Reward LegendaryHat{.Type = GameParamType::InventoryItem, .Id = 4, .Amount = 1};
+
+class BoxOpening : public Play {
+protected:
+    void SetUp() override { game.Start(PastTutorial()); }
+
+    void Open(std::vector<Reward> rewards) {
+        _window = game.Get<WindowsSystem>().OpenWindow<BoxOpeningWindow>(std::move(rewards));
+        game.WaitFor("BoxOpeningWindow");
+        game.Tap("BoxOpeningWindow/Tap");
+    }
+    bool Reaches(State state, float mostSeconds) {
+        return game.RunUntil([&] { return _window->GetOpeningState() == state; }, mostSeconds);
+    }
+    size_t CountListedCards() {
+        return game.Find("BoxOpeningWindow/Rewards").FindAllBelow<BoxSmallRewardBaseItem>(Search::ActiveOnly).size();
+    }
+
+    Handle<BoxOpeningWindow> _window;
+};
+
+TEST_F(BoxOpening, CardsComeOneByOneAndATapHurriesThem) {
+    Open({Coins, EpicCharacter});
+    ASSERT_TRUE(Reaches(State::Presenting, 2));
+    EXPECT_EQ(game.TextOf("PresentPoint"), "+1.5K");
+    EXPECT_FALSE(game.IsShown("FrameEffect"));
+
+    ASSERT_TRUE(Reaches(State::AnimatingRewards, 1.1f));
+    ASSERT_TRUE(Reaches(State::Presenting, 0.8f));
+    EXPECT_TRUE(game.IsShown("FrameEffect"));
+    EXPECT_FALSE(Reaches(State::AnimatingRewards, 3));
+    game.Tap("BoxOpeningWindow/Tap");
+    ASSERT_TRUE(Reaches(State::End, 0.5f));
+    EXPECT_EQ(CountListedCards(), 2u);
+
+    game.Tap("BoxOpeningWindow/Tap");
+    game.WaitUntilGone("BoxOpeningWindow");
+}
+
+TEST_F(BoxOpening, ASkipDuringAShakeListsAnyNumberOfCardsAndEndsTheShow) {
+    Open(std::vector(40, LegendaryHat));
+    ASSERT_TRUE(Reaches(State::Presenting, 2));
+    game.Tap("BoxOpeningWindow/Skip");
+    EXPECT_FALSE(game.IsShown("BoxOpeningWindow/Tap"));
+    EXPECT_FALSE(Reaches(State::AnimatingRewards, 4));
+    EXPECT_EQ(CountListedCards(), 40u);
+
+    game.Tap("BoxOpeningWindow/Tap");
+    game.WaitUntilGone("BoxOpeningWindow");
+    Open({Coins});
+    ASSERT_TRUE(Reaches(State::End, 4));
+    EXPECT_EQ(CountListedCards(), 1u);
+}
+
+TEST_F(BoxOpening, AForcedCloseLeavesNothingRunning) {
+    Open({Coins});
+    _window->ForceClose();
+    EXPECT_FALSE(Reaches(State::AnimatingRewards, 3));
+}
+
+TEST_F(BoxOpening, ANewCharacterIsPresentedAndTheHudReturns) {
+    game.Get<WindowsSystem>().OpenWindow<BoxCharacterPresentWindow>(game.Get<ICharacterCardFactory>().GetById(2));
+    game.WaitFor("BoxCharacterPresentWindow/Close");
+    EXPECT_EQ(game.TextOf("BoxCharacterPresentWindow/Name"), "Priya");
+    game.Tap("BoxCharacterPresentWindow/Tap");
+    game.WaitUntilGone("BoxCharacterPresentWindow");
+    game.RunFor(1);
+    game.Tap("MainWindow/Outfit");
+    game.WaitFor("InventoryWindow");
+}
+
+} // namespace
+} // namespace tillside
