@@ -86,7 +86,7 @@ TEST_F(BoxPurchase, WhatCannotBePaidGivesAToastAndNoBox) {
     game.WaitUntilGone("TextMessageUI");
 
     GiveHard(500);
-    world.Server.Fail("POST /api/me/params*", Fault::Status(500));
+    world.Server.Fail("POST /api/me/params", Fault::Status(500));
     game.Tap("BoxInfoWindow/Buy");
     game.WaitFor("TextMessageUI");
     EXPECT_NE(game.TextOf("TextMessageUI"), tooPoor);

@@ -1,5 +1,6 @@
 #include "screens/boxes/box_small_rewards.h"
 
+#include "core/balance/balance_config.h"
 #include "core/balance/game_balance_configs.h"
 #include "core/balance/level_tables.h"
 #include "core/resources/game_resources.h"
