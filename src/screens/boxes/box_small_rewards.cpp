@@ -8,6 +8,7 @@
 #include "core/tools/find.h"
 #include "economy/cards/character_cards_factory.h"
 #include "economy/formulas/math.h"
+#include "engine/base/numbers.h"
 #include "engine/base/strings.h"
 #include "world/items/items_card_system.h"
 
