@@ -42,8 +42,12 @@ TEST_F(Pictures, Locations) {
         game.RunFor(9);
         game.Screenshot(name + "_built");
         game.Get<GameCamera>().SetCameraSize(14);
-        game.RunFor(2);
-        game.Screenshot(name + "_far");
+        for (const auto& [end, step] : {std::pair{"_far_top", 100.0f}, std::pair{"_far_bottom", -100.0f}}) {
+            auto& camera = game.Get<GameCamera>();
+            camera.GetNode().SetPosition(camera.GetBounded(camera.GetNode().GetPosition() + Vec3(0, step)));
+            game.RunFor(1);
+            game.Screenshot(name + end);
+        }
     }
 }
 

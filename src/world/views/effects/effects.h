@@ -13,11 +13,18 @@ public:
     Fx& Spawn(const Node& target) { return ShowAt(target); }
     Fx& Spawn(Vec3 position) { return ShowAt(position); }
 
-private:
-    Fx& ShowAt(const auto& place) {
+protected:
+    // With its time running, but not yet shown.
+    Fx& Prepare() {
         Fx& fx = this->Take();
         fx.Init();
         fx.SetCallback(this->Remover(fx));
+        return fx;
+    }
+
+private:
+    Fx& ShowAt(const auto& place) {
+        Fx& fx = Prepare();
         fx.Show(place);
         return fx;
     }

@@ -39,12 +39,10 @@ class UpgradeRoomFX final : public UpgradeFx {};
 class UpgradeItemFX final : public UpgradeFx {};
 
 template <class Fx, class Params>
-class UpgradeFxFactory : public ViewFactory<Fx> {
+class UpgradeFxFactory : public TimedFxFactory<Fx> {
 public:
     Fx& Spawn(const Node& target) {
-        Fx& fx = this->Take();
-        fx.Init();
-        fx.SetCallback(this->Remover(fx));
+        Fx& fx = this->Prepare();
         if (const Params* params = target.Get<Params>())
             fx.SetParams(params->GetSize());
         fx.Show(target);
