@@ -312,6 +312,10 @@ bool WindowsSystem::IsWindowOpened() {
     return _openedOverStackWindow || _openedWindow || !_windowsStack.empty();
 }
 
+bool WindowsSystem::IsAskedFor(const BaseWindow& window) const {
+    return !window.IsClosed() || Contains(_windowsStack, window);
+}
+
 bool WindowsSystem::IsPortrait() const {
     const BaseWindow* loading = GetBaseWindow<ILoadingWindow>();
     return !loading || loading->GetNode().GetSize().X < loading->GetNode().GetSize().Y;

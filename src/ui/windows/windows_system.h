@@ -85,6 +85,8 @@ public:
     BaseWindow* GetOpenedWindow() const { return _openedWindow; }
     // Whether a queued or over-stack window is shown or waiting; the HUD doesn't count.
     bool IsWindowOpened();
+    // From the request to open it until it has closed, so also while it waits in the queue.
+    bool IsAskedFor(const BaseWindow& window) const;
     bool IsPortrait() const;
 
     // The HUD elements of all windows.

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "core/lifecycle/lifecycle.h"
+#include "engine/base/geometry.h"
+#include "engine/scene/fields.h"
+#include "ui/views/base_ui_view.h"
+
+namespace tillside {
+
+// On a target that wants the arrow elsewhere than in its middle, or turned.
+class CustomTutorialArrowAnchor final : public Component {
+public:
+    Vec3 GetAnchor() const { return _anchor; }
+    Vec3 GetScale() const { return _scale; }
+    float GetRotation() const { return _rotation; }
+
+    FIELDS(Component, _anchor, _scale, _rotation)
+
+private:
+    Vec3 _anchor;
+    Vec3 _scale = Vec3::All(1);
+    float _rotation = 0;
+};
+
+// Marks the world canvas that holds an arrow while it points into the scene.
+class WorldArrowLayer final : public Component {};
+
+// The hand that shows where to tap, for tutorials and hints. It stays where it was put until it is hidden,
+// which is also how its template starts.
+class TutorialArrow : public BaseUIView {
+public:
+    // On a piece of the interface, whose child it becomes.
+    void Show(Node& element);
+    void ShowCenterOfScreen() { Show(*_defaultParent); }
+    // At the place where that piece is now.
+    void ShowOnPosition(const Node& element);
+    // Over something in the scene. With `resetPosition`, its custom anchor is a place in the world and no offset.
+    void ShowInWorld(const Node& target, bool resetPosition = false);
+
+    void Hide();
+    bool IsShowing() const { return GetNode().IsActiveSelf(); }
+
+    FIELDS(BaseUIView, _worldSpaceScale)
+
+private:
+    void OnCreated() override;
+    void ShowUnder(Node& parent, const CustomTutorialArrowAnchor* custom, Vec3 usualScale);
+
+    Handle<Node> _defaultParent;
+    Vec3 _worldSpaceScale = Vec3::All(0.6f);
+};
+
+// An arrow that keeps level with something that moves sideways through the scene.
+class WorldScreenArrow final : public TutorialArrow, public ITickableSystem {
+public:
+    void Show(const Node& target);
+
+    void Tick(float deltaTime) override;
+
+private:
+    Handle<const Node> _target;
+};
+
+} // namespace tillside
