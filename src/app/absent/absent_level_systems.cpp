@@ -3,7 +3,6 @@
 #include "economy/ports/actions_response_system.h"
 #include "economy/ports/collections_system.h"
 #include "economy/ports/gallery_system.h"
-#include "economy/ports/tutorial.h"
 #include "engine/container/container.h"
 #include "screens/ports/battle_pass.h"
 #include "screens/ports/chat_system.h"
@@ -19,12 +18,6 @@ namespace {
 class AbsentOffers final : public ITemporaryOffersSystem {
 public:
     void OnInAppPurchased(int, bool) override {}
-};
-
-class AbsentTutorial final : public ITutorial {
-public:
-    void StartTutorial(int, int) override {}
-    void AddInQueue(int, int) override {}
 };
 
 class AbsentActions final : public IActionsResponseSystem {
@@ -76,7 +69,6 @@ public:
 
 void BindAbsentLevelSystems(Container& scope) {
     scope.Bind<AbsentOffers>();
-    scope.Bind<AbsentTutorial>();
     scope.Bind<AbsentActions>();
     scope.Bind<AbsentGallery>();
     scope.Bind<AbsentCollections>();

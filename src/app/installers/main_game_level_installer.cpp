@@ -3,6 +3,7 @@
 #include "app/absent/absent_systems.h"
 #include "app/cheats_system.h"
 #include "app/installers/crowd_bindings.h"
+#include "app/installers/tutorial_bindings.h"
 #include "app/installers/world_view_bindings.h"
 #include "core/balance/game_balance_configs.h"
 #include "core/balance/level_tables.h"
@@ -35,15 +36,15 @@
 #include "engine/container/pool.h"
 #include "online/analytics/play_time_system.h"
 #include "online/saves/save_system.h"
+#include "progression/badges/badges_factory.h"
+#include "progression/tutorial/start_tutorial_system.h"
 #include "screens/locations/locations.h"
 #include "screens/upgrades/profit_upgrade_line_factory.h"
-#include "progression/badges/badges_factory.h"
 #include "store/purchases/in_app_reward_system.h"
 #include "store/purchases/in_app_system.h"
 #include "store/purchases/starter_pack_sale_system.h"
 #include "store/window/store_badges_system.h"
 #include "ui/windows/windows_system.h"
-#include "world/views/profit_upgrade_box_view.h"
 #include "world/characters/slots/manager_slots_system.h"
 #include "world/characters/slots/worker_slots_system.h"
 #include "world/characters/spawning/spawn_character_system.h"
@@ -58,6 +59,7 @@
 #include "world/map/points/map_points_factory.h"
 #include "world/map/queues/queue_system.h"
 #include "world/tips/cash_tips_system.h"
+#include "world/views/profit_upgrade_box_view.h"
 
 namespace tillside {
 
@@ -114,6 +116,8 @@ void MainGameLevelInstaller::InstallBindings(Container& scope) {
     scope.BindSelf<Locations>();
     scope.Bind<BadgesFactory>();
     scope.Bind<StoreBadgesSystem>();
+    BindTutorial(scope);
+    scope.Bind<StartTutorialSystem>();
     scope.Bind<ItemsCardSystem>();
     scope.Bind<GameResetSystem>();
     BindTraffic(scope);

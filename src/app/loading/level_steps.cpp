@@ -49,8 +49,12 @@ void LevelPhasesStep::EnterLevel(Visit visit) {
     // A level that is only half loaded must not replace the save that it came from.
     if (ExceptionReports::HasReported())
         return;
-    Use<ISaveSystem>().SetActive(true);
-    Use<ISaveSystem>().Save();
+    auto& saves = Use<ISaveSystem>();
+    saves.SetActive(true);
+    if (visit == Visit::First)
+        saves.SaveLevelEntry();
+    else
+        saves.Save();
 }
 
 void InitLevelComponent::Start() {

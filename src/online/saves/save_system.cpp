@@ -36,6 +36,11 @@ void SaveSystem::DeleteSave() {
     CallAll(&SaveWrapper::DeleteSave);
 }
 
+void SaveSystem::SaveLevelEntry() {
+    _isEnteringLevel = true;
+    Save();
+}
+
 void SaveSystem::SetActive(bool active) {
     CallAll(&SaveWrapper::SetActive, active);
 }
@@ -101,6 +106,7 @@ void SaveSystem::SetSaveInitializeFinished() {
     _isSaveInitializeFinished = true;
     _isClearLoad = false;
     SaveToCloud();
+    _isEnteringLevel = false;
 }
 
 std::string SaveSystem::GetSaveDataByKey(std::string_view key) const {

@@ -39,6 +39,9 @@ public:
     virtual void Save(bool onlyMainSave = false) = 0;
     virtual void SaveToCloud() = 0;
     virtual void DeleteSave() = 0;
+    // The first save of a new level. It and the upload of SetSaveInitializeFinished are made even if the level's
+    // tutorial has begun, since the stored level id would otherwise stand beside the last level's records.
+    virtual void SaveLevelEntry() = 0;
 
     // The switch of the periodic save; explicit saves ignore it.
     virtual void SetActive(bool active) = 0;
@@ -80,6 +83,8 @@ public:
     void Save(bool onlyMainSave = false) override;
     void SaveToCloud() override;
     void DeleteSave() override;
+    void SaveLevelEntry() override;
+    bool IsEnteringLevel() const { return _isEnteringLevel; }
 
     void SetActive(bool active) override;
     bool IsSaveActive() const override;
@@ -123,6 +128,7 @@ private:
     std::vector<std::unique_ptr<SaveWrapper>> _wrappers;
     Handle<SaveWrapper> _currentWrapper;
     bool _isSaveInitializeFinished = false;
+    bool _isEnteringLevel = false;
     bool _isClearLoad = false;
     bool _isRestartBlock = false;
 };

@@ -150,7 +150,8 @@ bool SaveWrapper::MayUpload() const {
 }
 
 bool SaveWrapper::MaySave() const {
-    return _settings->Saves && !IsScriptRunning() && !ExceptionReports::HasReported();
+    const bool isHeldBack = IsScriptRunning() && !_saveSystem->IsEnteringLevel();
+    return _settings->Saves && !isHeldBack && !ExceptionReports::HasReported();
 }
 
 void SaveWrapper::RebuildSnapshot() {

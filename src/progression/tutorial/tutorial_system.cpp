@@ -28,8 +28,8 @@ namespace {
 constexpr int NoTutorial = -1;
 constexpr int NoStep = -1;
 constexpr int FirstStepId = 1;
-// For a level without a row: at the first start, and when it is entered.
 constexpr int StartTutorialId = 100;
+// For a level without a row.
 constexpr int NewLevelTutorialId = 1;
 
 bool IsSpeech(const TutorialConfig& row) {
@@ -53,7 +53,9 @@ void TutorialSystem::InitGameLogic() {
 }
 
 void TutorialSystem::InitNewLevelLogic() {
-    ChooseLevelTutorial(_levels->GetTutorialId(), NewLevelTutorialId);
+    // After a game reset the main character is at work already, and must not arrive a second time.
+    if (_levels->GetTutorialId() != StartTutorialId || !_flags->Has(GameFlag::TutorialFinished))
+        ChooseLevelTutorial(_levels->GetTutorialId(), NewLevelTutorialId);
 }
 
 void TutorialSystem::InitSceneObjects() {

@@ -64,6 +64,8 @@ TutorialWait RoomActions::AwaitReachItemLevel(const TutorialStep& step) {
 
 TutorialWait RoomActions::SpawnCashTipsWithFocus(const TutorialStep&) {
     const CashTipView& tip = RequireTarget(_cashTips ? _cashTips->SpawnTutorialTip() : nullptr, "cash tip");
+    // The counter may be out of view, or behind the HUD.
+    _camera->Focus(tip.GetNode().GetPosition());
     _pointer->Frame(tip);
     BaseButton::BlockAll();
     ButtonCollider::SetAllowedView(&tip);

@@ -1,15 +1,15 @@
 #include "progression/tutorial/views/tutorial_arrow.h"
 
-#include "engine/base/error.h"
 #include "engine/scene/node.h"
-#include "engine/scene/scene.h"
+#include "world/views/view_factory.h"
 
 namespace tillside {
 
 REGISTER_COMPONENT(CustomTutorialArrowAnchor);
-REGISTER_COMPONENT(WorldArrowLayer);
 REGISTER_COMPONENT(TutorialArrow);
 REGISTER_COMPONENT(WorldScreenArrow);
+
+TutorialArrow::TutorialArrow() = default;
 
 void TutorialArrow::OnCreated() {
     _defaultParent = GetNode().GetParent();
@@ -29,10 +29,7 @@ void TutorialArrow::ShowOnPosition(const Node& element) {
 
 void TutorialArrow::ShowInWorld(const Node& target, bool resetPosition) {
     const auto* custom = target.Get<CustomTutorialArrowAnchor>();
-    const auto* layer = GetNode().GetScene().GetRoot().FindBelow<WorldArrowLayer>();
-    if (!layer)
-        throw Error("The scene has no WorldArrowLayer");
-    ShowUnder(layer->GetNode(), custom, _worldSpaceScale);
+    ShowUnder(_worldCanvas->GetNode(), custom, _worldSpaceScale);
     const Vec3 origin = custom && resetPosition ? Vec3() : target.GetPosition();
     GetNode().SetPosition(origin + (custom ? custom->GetAnchor() : Vec3()));
 }

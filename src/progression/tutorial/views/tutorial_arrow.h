@@ -2,10 +2,13 @@
 
 #include "core/lifecycle/lifecycle.h"
 #include "engine/base/geometry.h"
+#include "engine/container/inject.h"
 #include "engine/scene/fields.h"
 #include "ui/views/base_ui_view.h"
 
 namespace tillside {
+
+class WorldSpaceCanvas;
 
 // On a target that wants the arrow elsewhere than in its middle, or turned.
 class CustomTutorialArrowAnchor final : public Component {
@@ -22,13 +25,12 @@ private:
     float _rotation = 0;
 };
 
-// Marks the world canvas that holds an arrow while it points into the scene.
-class WorldArrowLayer final : public Component {};
-
 // The hand that shows where to tap, for tutorials and hints. It stays where it was put until it is hidden,
 // which is also how its template starts.
 class TutorialArrow : public BaseUIView {
 public:
+    TutorialArrow();
+
     // On a piece of the interface, whose child it becomes.
     void Show(Node& element);
     void ShowCenterOfScreen() { Show(*_defaultParent); }
@@ -45,6 +47,8 @@ public:
 private:
     void OnCreated() override;
     void ShowUnder(Node& parent, const CustomTutorialArrowAnchor* custom, Vec3 usualScale);
+
+    Inject<WorldSpaceCanvas> _worldCanvas{this};
 
     Handle<Node> _defaultParent;
     Vec3 _worldSpaceScale = Vec3::All(0.6f);

@@ -20,19 +20,29 @@ void TutorialOverScreenWindow::ShowElement(BaseUIView* element) {
     _prevParent = node.GetParent();
     _parentSiblingIndex = node.GetSiblingIndex();
     _prevPosition = node.GetAnchoredPosition();
+    _prevLocalPosition = node.GetLocalPosition();
     _prevSizeDelta = node.GetSizeDelta();
     _prevScale = node.GetScale();
-    if (auto* layout = _prevParent->Get<LayoutGroup>(); layout && layout->IsEnabled()) {
-        layout->SetEnabled(false);
-        _pausedLayout = layout;
+    for (const Node* above = _prevParent; above; above = above->GetParent()) {
+        if (auto* layout = above->Get<LayoutGroup>(); layout && layout->IsEnabled()) {
+            layout->SetEnabled(false);
+            _pausedLayouts.emplace_back(layout);
+        }
     }
 
     SetActive(true);
     const Vec2 size = node.GetSize();
-    const Vec3 position = node.GetPosition();
-    node.SetParent(GetNode(), Keep::WorldPlace);
+    node.SetParent(GetNode());
     node.SetSize(size);
-    node.SetPosition(position);
+    LateUpdate();
+}
+
+void TutorialOverScreenWindow::LateUpdate() {
+    if (!_element || !_prevParent)
+        return;
+    const Affine fromPlace = GetNode().LocalToWorld().Inverse() * _prevParent->LocalToWorld();
+    _element->SetLocalPosition(fromPlace.Apply(_prevLocalPosition.XY()));
+    _element->SetScale(_prevScale * fromPlace.XAxis.Length());
 }
 
 void TutorialOverScreenWindow::Reset() {
@@ -43,9 +53,10 @@ void TutorialOverScreenWindow::Reset() {
         _element->SetAnchoredPosition(_prevPosition);
         _element->SetScale(_prevScale);
     }
-    if (_pausedLayout)
-        _pausedLayout->SetEnabled(true);
-    _pausedLayout = nullptr;
+    for (LayoutGroup* layout : std::exchange(_pausedLayouts, {})) {
+        if (layout)
+            layout->SetEnabled(true);
+    }
     _element = nullptr;
     SetActive(false);
 }

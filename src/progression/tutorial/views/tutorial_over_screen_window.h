@@ -7,7 +7,7 @@ namespace tillside {
 class LayoutGroup;
 
 // Dims the screen and takes every tap, but for the one element that it has lifted out of its place.
-class TutorialOverScreenWindow final : public BaseWindow {
+class TutorialOverScreenWindow final : public BaseWindow, public ILateUpdate {
 public:
     WINDOW(BaseWindow)
 
@@ -15,16 +15,20 @@ public:
     void ShowElement(BaseUIView* element);
     void Reset();
 
+    // It stays over its place, since the HUD or a list may still be sliding in.
+    void LateUpdate() override;
+
 private:
     Handle<Node> _element;
     // Where it belongs.
     Handle<Node> _prevParent;
     int _parentSiblingIndex = 0;
     Vec2 _prevPosition;
+    Vec3 _prevLocalPosition;
     Vec2 _prevSizeDelta;
     Vec3 _prevScale;
-    // The layout that it left, which is held still so that the gap stays open.
-    Handle<LayoutGroup> _pausedLayout;
+    // The layouts around it, which are held still so that its gap stays open.
+    std::vector<Handle<LayoutGroup>> _pausedLayouts;
 };
 
 } // namespace tillside

@@ -1,0 +1,271 @@
+#include "core/balance/level_tables.h"
+#include "core/loading/level_system.h"
+#include "core/state/game_flags.h"
+#include "core/state/item_data.h"
+#include "economy/currency/currency_system.h"
+#include "economy/ports/items_factory.h"
+#include "economy/prestige/game_reset_system.h"
+#include "engine/frame/time.h"
+#include "engine/text/text.h"
+#include "progression/tutorial/tutorial_system.h"
+#include "progression/tutorial/views/tutorial_over_screen_window.h"
+#include "support/follow_tutorial.h"
+#include "support/play.h"
+#include "support/tutorial_scenes.h"
+#include "ui/buttons/base_button.h"
+#include "ui/windows/windows_system.h"
+#include "world/characters/spawning/characters_factory.h"
+#include "world/characters/views/character_view.h"
+
+#include <random>
+
+namespace tillside {
+namespace {
+
+using Action = TutorialStepAction;
+
+constexpr int Lemonade = 1;
+constexpr int Cupcake = 4;
+
+class Tutorial : public Play {
+protected:
+    bool Has(GameFlag flag) const { return game.Get<GameFlags>().Has(flag); }
+    double Soft() const { return game.Get<ICurrencySystem>().GetCurrencyValue(GameParamType::Soft); }
+    void Earn(double soft) {
+        game.Get<ICurrencySystem>().AddCurrency(GameParamType::Soft, soft, GetRewardPlace::Cheats);
+    }
+    int LevelOf(int itemId) const { return game.Get<IItemsFactory>().GetItemData(itemId)->GetLevel(); }
+    auto CountOf(CharacterSkin skin) const {
+        return std::ranges::count(game.Get<CharactersFactory>().GetCharacters(), skin,
+                                  &CharacterView::GetCurrentCharacterSkin);
+    }
+
+    Action Step() const {
+        const TutorialConfig* row = game.Get<TutorialSystem>().GetConfig();
+        return row ? row->StepAction : Action::None;
+    }
+    void FollowUpTo(Action action) {
+        FollowTutorial(game, [&] { return Step() == action; });
+        ASSERT_EQ(Step(), action);
+    }
+    void PlayFirstTutorial(Launch launch = {}) {
+        game.Start(launch);
+        FollowTutorial(game);
+    }
+
+    // The table, for rows of a test's own. Only while no tutorial runs.
+    std::vector<TutorialConfig>& Rows() const {
+        return const_cast<std::vector<TutorialConfig>&>(game.Get<LevelTables>().Tutorial);
+    }
+    void AddTutorial(int id, const std::vector<std::pair<Action, std::string>>& steps) {
+        int stepId = 0;
+        for (const auto& [action, param] : steps)
+            Rows().push_back({.Region = id, .StepId = ++stepId, .StepAction = action, .StepActionParam1 = param});
+    }
+    void Start(int id, int stepId = 0) { game.Get<ITutorial>().StartTutorial(id, stepId); }
+};
+
+TEST_F(Tutorial, AFreshStartLeadsToTheFirstSaleWithinAMinute) {
+    game.Start({});
+    const double start = Time::Elapsed();
+    EXPECT_TRUE(game.IsShown("TutorialWindow/Fade"));
+    EXPECT_EQ(CountOf(CharacterSkin::Character0), 0);
+
+    FollowUpTo(Action::FocusOnItem);
+    game.RunFor(1);
+    for (const char* other : {"IceCreamBubble", "MainWindow/Settings"}) {
+        game.Tap(other);
+        game.RunFor(0.5f);
+        EXPECT_FALSE(game.Get<WindowsSystem>().IsWindowOpened()) << other;
+    }
+    FollowTutorial(game);
+
+    EXPECT_EQ(LevelOf(Lemonade), 1);
+    ASSERT_TRUE(game.RunUntil([&] { return Soft() > 0; }, 60));
+    EXPECT_LT(Time::Elapsed() - start, 60);
+    EXPECT_EQ(CountOf(CharacterSkin::Character0), 1);
+    EXPECT_EQ(CountOf(CharacterSkin::Character1), 0);
+    EXPECT_TRUE(Has(GameFlag::ManagerSlotsTutorialFinished));
+}
+
+TEST_F(Tutorial, TheFirstOneRestartsUntilItIsFinishedAndNeverAfter) {
+    game.Start({});
+    FollowUpTo(Action::FocusOnItemStation);
+    game.Restart();
+    EXPECT_EQ(RunningTutorial(game), 100);
+    EXPECT_EQ(LevelOf(Lemonade), 0);
+
+    FollowTutorial(game);
+    game.RunFor(0.5f);
+    game.KillAndRestart();
+    EXPECT_FALSE(IsTutorialRunning(game));
+    EXPECT_EQ(LevelOf(Lemonade), 1);
+
+    game.Get<GameResetSystem>().Reset();
+    game.RunFor(1);
+    game.RunUntilPlaying();
+    EXPECT_EQ(LevelOf(Lemonade), 0);
+    EXPECT_FALSE(IsTutorialRunning(game));
+}
+
+TEST_F(Tutorial, TheUpgradeAndTheHireAreTaughtOnceTheyCanBePaidFor) {
+    PlayFirstTutorial();
+    for (const auto [id, price] : {std::pair(110, 25), std::pair(130, 80)}) {
+        ASSERT_TRUE(game.RunUntil([&] { return IsTutorialRunning(game) || Soft() >= price; }, 150));
+        EXPECT_EQ(RunningTutorial(game), id);
+        EXPECT_GE(Soft(), price);
+        FollowTutorial(game);
+    }
+    EXPECT_EQ(CountOf(CharacterSkin::Character2), 1);
+    Earn(1000);
+    EXPECT_FALSE(IsTutorialRunning(game));
+}
+
+class TutorialSaves : public Tutorial, public testing::WithParamInterface<bool> {};
+
+TEST_P(TutorialSaves, QuittingInTheSecondLevelsTutorialReplaysItOnACleanLevel) {
+    PlayFirstTutorial({.Server = GetParam()});
+    Earn(5000);
+    FollowTutorial(game);
+    game.GoToLevel(2);
+    const double startingSoft = Soft();
+
+    for (int run = 0; run < 2; ++run) {
+        FollowUpTo(Action::FocusOnItemStation);
+        ASSERT_EQ(LevelOf(Cupcake), 1);
+        run == 0 ? game.KillAndRestart() : game.Restart();
+        EXPECT_EQ(game.Get<LevelSystem>().GetLevelId(), 2);
+        EXPECT_EQ(RunningTutorial(game), 200);
+        EXPECT_EQ(LevelOf(Cupcake), 0);
+        EXPECT_EQ(Soft(), startingSoft);
+    }
+
+    FollowTutorial(game);
+    game.Restart();
+    EXPECT_FALSE(IsTutorialRunning(game));
+    EXPECT_EQ(LevelOf(Cupcake), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(OfflineAndOnline, TutorialSaves, testing::Bool());
+
+class TutorialMonkey : public Tutorial, public testing::WithParamInterface<unsigned> {};
+
+// Hasty taps, on the target and anywhere else, and drags. A step that had to be passed over logs an error.
+TEST_P(TutorialMonkey, RandomTapsNeverLeaveThePlayerStuck) {
+    std::mt19937 random(GetParam());
+    const auto below = [&](unsigned limit) { return random() % limit; };
+    game.Start({});
+    const Vec2 screen = game.Find("TutorialWindow").GetWorldRect().Max;
+    const auto anywhere = [&] { return screen * Vec2(float(below(1000)), float(below(1000))) / 1000; };
+
+    for (const TutorialScene& scene : TutorialScenes()) {
+        scene.Begin(game);
+        ASSERT_EQ(RunningTutorial(game), scene.Id);
+        for (int moves = 0; RunningTutorial(game) == scene.Id; ++moves) {
+            ASSERT_LT(moves, 1000) << scene.Id << " " << EnumName(Step()) << " " << game.ScreenshotOfFailure();
+            if (const auto move = below(10); move < 3)
+                TapWhatTutorialShows(game);
+            else if (move < 4)
+                game.Drag(anywhere(), anywhere(), 3);
+            else
+                game.Tap(anywhere());
+            game.Step(static_cast<int>(below(4)));
+        }
+        EXPECT_FALSE(BaseButton::IsBlocked() || BaseButton::AllowedTutorialButton()) << scene.Id;
+        for (const char* path : {"TutorialWindow", "TutorialOverScreenWindow", "TutorialArrow", "TargetFrame"})
+            EXPECT_FALSE(game.IsShown(path)) << scene.Id << " " << path;
+    }
+    for (const GameFlag flag :
+         {GameFlag::StoreOpened, GameFlag::InventoryButtonUnlocked, GameFlag::ChangeLocationButtonUnlocked,
+          GameFlag::SecondaryUpgradesUnlocked, GameFlag::HardCurrencyUnlocked, GameFlag::TokensCurrencyUnlocked,
+          GameFlag::CashTipsTutorialFinished, GameFlag::InventoryTutorialFinished, GameFlag::ItemCardsTutorialFinished})
+        EXPECT_TRUE(Has(flag)) << EnumName(flag);
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, TutorialMonkey, testing::Range(1u, 4u));
+
+TEST_F(Tutorial, RequestsWaitTheirTurnOnceEachAndTheLastBubbleGoes) {
+    PlayFirstTutorial();
+    AddTutorial(1, {{Action::AddTutorialInQueue, "3"}, {Action::ShowTips, "TUTORIAL_WELCOME"}});
+    AddTutorial(2, {{Action::SetGameFlag, "4"}, {Action::TaskRewardCollected, ""}, {Action::ShowTips, "OK"}});
+    AddTutorial(3, {{Action::ShowTips, "YES"}});
+    for (const int id : {1, 1, 3})
+        Start(id);
+    Start(2, /*stepId=*/2);
+
+    // The first tap only ends the typing.
+    game.RunFor(0.2f);
+    EXPECT_LT(game.Find<Text>("TipText").GetVisibleGlyphs(), 10);
+    TapWhatTutorialShows(game);
+    EXPECT_EQ(game.Find<Text>("TipText").GetVisibleGlyphs(), Text::AllGlyphs);
+
+    std::vector<int> order;
+    FollowTutorial(game, [&] {
+        order.push_back(RunningTutorial(game));
+        return false;
+    });
+    EXPECT_EQ(order, (std::vector{1, 3, 2}));
+    EXPECT_FALSE(Has(GameFlag::X2CashOpened));
+    EXPECT_FALSE(game.IsShown("TutorialWindow"));
+}
+
+TEST_F(Tutorial, AStepWithoutItsTargetIsPassedOverTogetherWithItsOutcome) {
+    PlayFirstTutorial();
+    game.RunFor(8);
+    game.Get<GameFlags>().Set(GameFlag::CashTipsTutorialFinished);
+    const struct {
+        Action Step;
+        const char* Param;
+        const char* Error;
+    } cases[] = {
+        {Action::FocusGamePlayElement, "99", "HUD element"},
+        {Action::FocusOnItem, "99", "no room"},
+        {Action::FocusOnItemStation, "1", "packed station"},
+        {Action::FocusUpgradesWindow, "101", "button"},
+        {Action::MoveCharToChar, "1", "characters is null"},
+        {Action::FocusOnCharacter, "99", "character"},
+        {Action::SpawnWorker, "99", "character card"},
+        {Action::SpawnCashTipsWithFocus, "", "cash tip"},
+        {Action::PressButton, "2", "button"},
+        {Action::FocusOnTask, "9999", "task"},
+    };
+    int id = 0;
+    for (const auto& [action, param, error] : cases) {
+        AddTutorial(++id, {{action, param}, {Action::OpenUpgradesWindow, ""}});
+        errors.Expect(error);
+        Start(id);
+        ASSERT_FALSE(IsTutorialRunning(game)) << EnumName(action);
+    }
+}
+
+TEST_F(Tutorial, OneThatEndsAtOnceWithoutItsFlagIsNotRestartedByItsOwnEnd) {
+    PlayFirstTutorial();
+    std::erase_if(Rows(), [](const TutorialConfig& row) { return row.Region == 110; });
+    int starts = 0;
+    game.Get<GameFlags>().OnFlagSet.Add(&game.Get<GameFlags>(),
+                                        [&](GameFlag flag) { starts += flag == GameFlag::TutorialRunning; });
+    Earn(30);
+    EXPECT_EQ(starts, 1);
+}
+
+TEST_F(Tutorial, LiftingASecondButtonPutsTheFirstBack) {
+    game.Start(PastTutorial());
+    game.RunFor(1);
+    auto& overScreen = game.Get<TutorialOverScreenWindow>();
+    Node& first = game.Find("MainWindow/Orders");
+    const Node* parent = first.GetParent();
+    const Vec2 place = game.PixelOf(first);
+
+    overScreen.ShowElement(first.Get<BaseButton>());
+    game.Step(2);
+    EXPECT_EQ(first.GetParent(), &overScreen.GetNode());
+    EXPECT_LT((game.PixelOf(first) - place).Length(), 0.5f);
+
+    overScreen.ShowElement(&game.Find<BaseButton>("MainWindow/Map"));
+    game.Step(2);
+    EXPECT_EQ(first.GetParent(), parent);
+    EXPECT_LT((game.PixelOf(first) - place).Length(), 0.5f);
+}
+
+} // namespace
+} // namespace tillside
