@@ -73,9 +73,12 @@ TEST_F(BoxOpening, AForcedCloseLeavesNothingRunning) {
     EXPECT_FALSE(Reaches(State::AnimatingRewards, 3));
 }
 
-TEST_F(BoxOpening, ANewCharacterIsPresentedAndTheHudReturns) {
-    game.Get<WindowsSystem>().OpenWindow<BoxCharacterPresentWindow>(game.Get<ICharacterCardFactory>().GetById(2));
+TEST_F(BoxOpening, NewCharactersArePresentedInTurnAndTheHudReturns) {
+    for (const int id : {9, 2})
+        game.Get<WindowsSystem>().OpenWindow<BoxCharacterPresentWindow>(game.Get<ICharacterCardFactory>().GetById(id));
     game.WaitFor("BoxCharacterPresentWindow/Close");
+    EXPECT_NE(game.TextOf("BoxCharacterPresentWindow/Name"), "Priya");
+    game.Tap("BoxCharacterPresentWindow/Tap");
     EXPECT_EQ(game.TextOf("BoxCharacterPresentWindow/Name"), "Priya");
     game.Tap("BoxCharacterPresentWindow/Tap");
     game.WaitUntilGone("BoxCharacterPresentWindow");

@@ -22,7 +22,7 @@ BoxCharacterPresentWindow::BoxCharacterPresentWindow() = default;
 
 void BoxCharacterPresentWindow::Init() {
     BaseWindow::Init();
-    _button->SetCallback({this, &BoxCharacterPresentWindow::Close});
+    _button->SetCallback({this, &BoxCharacterPresentWindow::OnTap});
 }
 
 bool BoxCharacterPresentWindow::CanOpen(const WindowParams& params) {
@@ -31,14 +31,33 @@ bool BoxCharacterPresentWindow::CanOpen(const WindowParams& params) {
 
 void BoxCharacterPresentWindow::Open(const WindowParams& params) {
     const CharacterCard& card = *params.Get<CharacterCard*>(0);
+    if (!IsClosed() && !IsClosing()) {
+        _waiting.push_back(&card);
+        return;
+    }
+    _waiting.clear();
     _closeButton->SetActive(false);
+    Present(card);
+    BaseWindow::Open(params);
+}
+
+void BoxCharacterPresentWindow::OnTap() {
+    if (_waiting.empty()) {
+        Close();
+        return;
+    }
+    Present(*_waiting.front());
+    _waiting.pop_front();
+    SoundEvents::Play(GameSoundType::NewCardCharacter);
+}
+
+void BoxCharacterPresentWindow::Present(const CharacterCard& card) {
     _characterImage->SetSprite(_resources->GetAvatarSprite(card.GetId()));
     _nameText->SetText(PrettyPrint::ToLocalized(fmt::format("CHARACTER_NAME_{0}", card.GetId())));
 
     const BoxCardQualityConfig* quality = _resources->GetRareQualityConfig(card.GetConfig().Quality);
     _glow->SetColor(quality ? quality->Color : Color::White());
     _glow->SetStartSize(GetNode().GetSize() + GlowOverhang);
-    BaseWindow::Open(params);
 }
 
 void BoxCharacterPresentWindow::OnOpened() {

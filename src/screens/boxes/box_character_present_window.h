@@ -4,11 +4,15 @@
 #include "ui/buttons/base_button.h"
 #include "ui/windows/base_window.h"
 
+#include <deque>
+
 namespace tillside {
 
+class CharacterCard;
 class GameResources;
 
-// Welcomes a character who has just joined. Opened with the CharacterCard*.
+// Welcomes a character who has just joined. Opened with the CharacterCard*. Those who join while it shows
+// follow at the next tap.
 class BoxCharacterPresentWindow final : public BaseWindow {
 public:
     WINDOW(BaseWindow)
@@ -21,6 +25,8 @@ public:
 
 private:
     void OnOpened() override;
+    void OnTap();
+    void Present(const CharacterCard& card);
 
     Inject<GameResources> _resources{this};
     Ref<Image> _characterImage{this, "Portrait"};
@@ -28,6 +34,7 @@ private:
     Ref<Particles> _glow{this, "Glow"};
     Ref<BaseButton> _button{this, "Tap"};
     Ref<Node> _closeButton{this, "Close"};
+    std::deque<const CharacterCard*> _waiting;
 };
 
 } // namespace tillside

@@ -72,6 +72,7 @@ void InvItemUpgradeWindow::OnMergeClicked() {
     RedrawItems();
     _mergeClip->Play();
     _mergeSparkles->Play();
+    OnMergeSuccess();
 }
 
 void InvItemUpgradeWindow::CheckForSelection(InventoryItemUI& view) {

@@ -18,6 +18,8 @@ public:
 
     InvItemUpgradeWindow();
 
+    Event<> OnMergeSuccess;
+
     void Init() override;
     bool CanOpen(const WindowParams& params) override;
     void Open(const WindowParams& params) override;
