@@ -3,13 +3,11 @@
 #include "economy/inventory/inventory_system.h"
 #include "economy/rewards/reward_system.h"
 #include "pictures/pictures.h"
-#include "store/purchases/in_app.h"
 #include "ui/windows/windows_system.h"
 
 namespace tillside {
 
 class BoxCharacterPresentWindow;
-class BoxInfoWindow;
 class BoxOpeningWindow;
 
 TEST_F(Pictures, Equipment) {
@@ -40,14 +38,16 @@ TEST_F(Pictures, Equipment) {
 
 TEST_F(Pictures, BoxPurchase) {
     Start();
-    InAppsConfig row{.Id = 3, .Type = GameParamType::Box3, .PriceType = GameParamType::Hard, .Price = 240};
-    InApp offer(row);
-    game.Get<WindowsSystem>().OpenWindow<BoxInfoWindow>(&offer);
+    game.Tap("MainWindow/Store");
+    game.WaitFor("StoreWindow");
+    game.Tap("StoreWindow/Navigation/Boxes");
+    game.RunFor(1);
+    game.Tap("StoreWindow/Box3/Buy");
     game.WaitFor("BoxInfoWindow");
     game.Screenshot("BoxInfoWindow");
 
-    game.Get<IStoreBoxStorageSystem>().Change(row.Type, 1);
-    game.Tap("BoxInfoWindow/Buy");
+    game.Get<IStoreBoxStorageSystem>().Change(GameParamType::Box3, 10);
+    game.Tap("BoxInfoWindow/BuyMax");
     game.WaitFor("BoxOpeningWindow");
     game.Screenshot("BoxOpeningWindowClosed");
     game.Tap("BoxOpeningWindow/Tap");

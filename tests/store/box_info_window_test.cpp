@@ -1,9 +1,9 @@
 #include "economy/boxes/store_box_storage_system.h"
 #include "economy/currency/currency_system.h"
-#include "store/boxes/box_info_window.h"
+#include "engine/base/numbers.h"
 #include "store/purchases/in_app.h"
+#include "store/purchases/in_app_system.h"
 #include "support/play.h"
-#include "ui/windows/windows_system.h"
 
 namespace tillside {
 namespace {
@@ -13,51 +13,54 @@ protected:
     void SetUp() override {
         game.Start(PastTutorial());
         game.RunFor(1);
+        game.Tap("MainWindow/Store");
+        game.WaitFor("StoreWindow");
+        game.Tap("StoreWindow/Navigation/Boxes");
+        game.RunFor(1);
     }
 
-    bool Open(InApp& offer) {
-        const bool opened = game.Get<WindowsSystem>().OpenWindow<BoxInfoWindow>(&offer);
+    bool Open(const std::string& box) {
+        game.Tap("StoreWindow/" + box + "/Buy");
         game.RunFor(0.6f);
-        return opened;
+        return game.IsShown("BoxInfoWindow");
     }
+    // Through the whole show, and back to the store.
     void Buy(std::string_view button) {
         game.Tap(button);
-        game.WaitFor("BoxOpeningWindow");
-        game.Get<WindowsSystem>().CloseAllWindows();
+        for (const char* next : {"BoxOpeningWindow/Tap", "BoxOpeningWindow/Skip", "BoxOpeningWindow/Tap"}) {
+            game.WaitFor(next);
+            game.Tap(next);
+        }
         game.WaitUntilGone("BoxOpeningWindow");
     }
+    bool IsFreeBoxReady() { return !game.Get<IInAppSystem>().GetInAppById(1)->IsRunning(); }
     IStoreBoxStorageSystem& Stock() { return game.Get<IStoreBoxStorageSystem>(); }
     double Balance(GameParamType type) { return game.Get<ICurrencySystem>().GetCurrencyValue(type); }
     void GiveHard(double amount) {
         game.Get<ICurrencySystem>().AddHardCurrencyValue(amount, GetRewardPlace::None);
         game.RunFor(1);
     }
-
-    InAppsConfig _freeRow{.Id = 1, .Update = true, .Type = GameParamType::Box1, .Timer = 3600};
-    InAppsConfig _paidRow{.Id = 2, .Type = GameParamType::Box2, .PriceType = GameParamType::Hard, .Price = 500};
-    InApp _free{_freeRow};
-    InApp _paid{_paidRow};
 };
 
 TEST_F(BoxPurchase, TheFreeBoxIsUsedLastAndNeverSold) {
     Stock().Change(GameParamType::Box1, 3);
-    Open(_free);
+    Open("Box1");
     EXPECT_EQ(game.TextOf("BoxInfoWindow/Stock"), "4");
     Buy("BoxInfoWindow/Buy");
-    EXPECT_FALSE(_free.IsRunning());
+    EXPECT_TRUE(IsFreeBoxReady());
     EXPECT_EQ(Stock().GetAllBoxesAmount(), 2);
 
-    Open(_free);
+    Open("Box1");
     Buy("BoxInfoWindow/BuyMax");
-    EXPECT_TRUE(_free.IsRunning());
+    EXPECT_FALSE(IsFreeBoxReady());
     EXPECT_EQ(Stock().GetAllBoxesAmount(), 0);
-    EXPECT_FALSE(Open(_free));
+    EXPECT_FALSE(Open("Box1"));
 }
 
 TEST_F(BoxPurchase, TenAreOpenedAtMostAndTheCardShowsWhatWasGiven) {
     Stock().Change(GameParamType::Box2, 25);
     const double tokens = Balance(GameParamType::Tokens);
-    Open(_paid);
+    Open("Box2");
     game.Tap("BoxInfoWindow/BuyMax");
     game.WaitFor("BoxOpeningWindow");
     game.Tap("BoxOpeningWindow/Tap");
@@ -67,19 +70,19 @@ TEST_F(BoxPurchase, TenAreOpenedAtMostAndTheCardShowsWhatWasGiven) {
 }
 
 TEST_F(BoxPurchase, PressingTwiceWhileTheServerThinksBuysOnce) {
-    GiveHard(12000);
+    GiveHard(2000);
     const double hard = Balance(GameParamType::Hard);
-    Open(_paid);
+    Open("Box2");
     world.Server.Fail("GET /api/me/params/hard", Fault::Delay(1));
     game.Tap("BoxInfoWindow/BuyMax");
     game.Tap("BoxInfoWindow/BuyMax");
     game.WaitFor("BoxOpeningWindow");
     game.RunFor(3);
-    EXPECT_EQ(Balance(GameParamType::Hard), hard - 5000);
+    EXPECT_EQ(Balance(GameParamType::Hard), hard - 600);
 }
 
 TEST_F(BoxPurchase, WhatCannotBePaidGivesAToastAndNoBox) {
-    Open(_paid);
+    Open("Box2");
     game.Tap("BoxInfoWindow/Buy");
     game.WaitFor("TextMessageUI");
     const std::string tooPoor = game.TextOf("TextMessageUI");

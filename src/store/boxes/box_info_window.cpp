@@ -12,6 +12,7 @@
 #include "engine/base/strings.h"
 #include "online/server/server_system.h"
 #include "screens/ports/store_window.h"
+#include "store/purchases/hard_payment.h"
 #include "store/purchases/in_app.h"
 #include "ui/ports/badge_factory.h"
 #include "ui/toasts/text_message_factory.h"
@@ -110,10 +111,16 @@ Task<> BoxInfoWindow::Purchase(InApp* offer, int count) {
     _purchasing = true;
     const ScopeExit finish([this] { _purchasing = false; });
 
-    if (CountOwnBoxes(*offer) >= count)
+    if (CountOwnBoxes(*offer) >= count) {
         TakeOwnBoxes(*offer, count);
-    else if (!co_await Pay(count * offer->GetConfig().Price))
-        co_return;
+    } else {
+        const int cost = count * offer->GetConfig().Price;
+        const HardPayment outcome = co_await PayHard(*_currency, cost, SpendCurrencyPlace::StoreWindowBox);
+        if (outcome != HardPayment::Paid) {
+            ShowFailure(*_messages, outcome);
+            co_return;
+        }
+    }
     OpenBoxes(*offer, count);
 }
 
@@ -125,17 +132,6 @@ void BoxInfoWindow::TakeOwnBoxes(InApp& offer, int count) {
         --count;
     }
     _boxStorage->Change(kind, -count);
-}
-
-Task<bool> BoxInfoWindow::Pay(double cost) {
-    if (!co_await _currency->IsEnoughHardCurrency(cost)) {
-        _messages->SpawnMessage(PrettyPrint::ToLocalized("HARD_NOT_ENOUGH"));
-        co_return false;
-    }
-    const bool paid = co_await _currency->SpendHardCurrencyValue(cost, SpendCurrencyPlace::StoreWindowBox);
-    if (!paid)
-        _messages->SpawnMessage(PrettyPrint::ToLocalized("PURCHASE_FAILED"));
-    co_return paid;
 }
 
 void BoxInfoWindow::OpenBoxes(const InApp& offer, int count) {

@@ -41,7 +41,6 @@ private:
     // These take the offer, as the window may show another one by the time the server answers.
     Task<> Purchase(InApp* offer, int count);
     void TakeOwnBoxes(InApp& offer, int count);
-    Task<bool> Pay(double cost);
     void OpenBoxes(const InApp& offer, int count);
 
     const BoxConfig* FindBoxConfig(const InApp& offer) const;
