@@ -1,3 +1,4 @@
+#include "core/state/game_param.h"
 #include "core/vocabulary/characters.h"
 #include "economy/cards/character_card_system.h"
 #include "economy/cards/character_cards_factory.h"
@@ -71,6 +72,20 @@ TEST_F(Pictures, ProfitUpgrades) {
     game.Get<WindowsSystem>().OpenWindow<ProfitUpgradesWindow>();
     game.WaitFor("ProfitUpgradesWindow");
     game.Screenshot("ProfitUpgradesWindow");
+}
+
+TEST_F(Pictures, ProfitUpgradesWithOffer) {
+    Start();
+    game.GoToLevel(2);
+    game.Get<ICharacterCardSystem>().AddCards(3, 1, GetRewardPlace::Cheats);
+    auto& upgrades = game.Get<IProfitUpgradesSystem>();
+    while (upgrades.GetUpgrades().front()->Price < 1000)
+        upgrades.UseUpgrade(*upgrades.GetUpgrades().front());
+    game.Get<ICurrencySystem>().Income()->SetValue(5);
+    game.Get<WindowsSystem>().OpenWindow<ProfitUpgradesWindow>();
+    game.WaitFor("ProfitUpgradesWindow/BuyOffer");
+    game.RunFor(2);
+    game.Screenshot("ProfitUpgradesWindow-offer");
 }
 
 TEST_F(Pictures, AllProfitUpgradesBought) {

@@ -30,8 +30,52 @@ class ProfitUpgrades : public UpgradePlay {
 protected:
     void OpenList() { TapToOpen("MainWindow/Upgrades", "ProfitUpgradesWindow"); }
     ProfitUpgradesWindow& Window() { return *game.Get<WindowsSystem>().GetWindow<ProfitUpgradesWindow>(); }
+    void GrantAllBefore(int id) {
+        // Nobody is new, so nobody is presented.
+        for (const auto& card : game.Get<ICharacterCardFactory>().GetCards())
+            card->Unlock();
+        auto& upgrades = game.Get<IProfitUpgradesSystem>();
+        for (const ProfitUpgradesConfig* upgrade : upgrades.GetUpgrades()) {
+            if (upgrade->Id < id)
+                upgrades.UseUpgrade(*upgrade);
+        }
+    }
     double Visitors() { return game.Get<GameParamFactory>().GetParamValue(GameParamOwnerType::SpawnSystem, Counter); }
 };
+
+TEST_F(ProfitUpgrades, AVisitorABoostAndAWorkerAreBoughtAndSurviveARestart) {
+    game.Start(Offline());
+    SetBalance(Soft, 25 + 150 + 80);
+    OpenList();
+    EXPECT_EQ(game.TextOf("Upgrade103/Name"), "Lemonade");
+    EXPECT_FALSE(IsLive("Upgrade104/Buy"));
+    game.Tap("Upgrade101/Buy");
+    game.Step();
+    game.Tap("Upgrade103/Buy");
+    game.Tap("ProfitUpgradesWindow/Close");
+    game.WaitUntilGone("ProfitUpgradesWindow");
+    game.RunFor(1);
+    EXPECT_TRUE(game.IsShown("MainWindow/Upgrades/Badge"));
+
+    OpenList();
+    game.Tap("Upgrade102/Buy");
+    game.WaitFor("BoxCharacterPresentWindow");
+    game.RunFor(2);
+    game.Tap("BoxCharacterPresentWindow/Tap");
+    game.WaitUntilGone("BoxCharacterPresentWindow");
+    game.RunFor(1);
+    EXPECT_FALSE(game.IsShown("MainWindow/Upgrades/Badge"));
+    EXPECT_EQ(Balance(Soft), 0);
+    OpenList();
+    EXPECT_FALSE(game.IsShown("Upgrade102"));
+
+    game.Restart();
+    EXPECT_EQ(Visitors(), 2);
+    EXPECT_TRUE(game.Get<IBoostSystem>().GetBoostById(501)->IsActive());
+    EXPECT_TRUE(game.Get<IWorkerSlotsSystem>().IsWorkerInAnySlot(2));
+    for (const int id : {101, 102, 103})
+        EXPECT_EQ(Window().GetUpgradeLine(id), nullptr) << id;
+}
 
 TEST_F(ProfitUpgrades, ALineInAnotherCurrencyCannotOverdrawIt) {
     game.Start(Offline());
@@ -68,6 +112,37 @@ TEST_F(ProfitUpgrades, AHintScrollsToTheLastLineAndTheEmptyListSaysSo) {
         game.RunFor(1);
     }
     EXPECT_TRUE(game.IsShown("ProfitUpgradesWindow/AllBought"));
+}
+
+TEST_F(ProfitUpgrades, TheBannerSellsJustWhatTheFirstUpgradeLacksWhenThatIsWorthAnOffer) {
+    const auto isOffered = [this](double soft, double income) {
+        if (game.IsShown("ProfitUpgradesWindow"))
+            game.Tap("ProfitUpgradesWindow/Close");
+        game.RunFor(1);
+        SetBalance(Soft, soft);
+        SetBalance(Income, income);
+        OpenList();
+        game.RunFor(2);
+        return game.IsShown("ProfitUpgradesWindow/BuyOffer");
+    };
+    game.Start(Offline());
+    GrantAllBefore(107);
+    EXPECT_FALSE(isOffered(0, 5)) << "in the first location";
+
+    game.GoToLevel(2);
+    // Which costs 30 000.
+    GrantAllBefore(208);
+    EXPECT_FALSE(isOffered(25000, 10)) << "too little is missing";
+    EXPECT_FALSE(isOffered(15000, 1000)) << "too cheap";
+    EXPECT_FALSE(isOffered(15000, 1)) << "too dear";
+    ASSERT_TRUE(isOffered(15000, 50));
+
+    SetBalance(Hard, 10);
+    game.Tap("ProfitUpgradesWindow/BuyOffer");
+    game.RunFor(2);
+    EXPECT_EQ(Balance(Soft), 30000);
+    EXPECT_EQ(Balance(Hard), 7);
+    EXPECT_TRUE(IsLive("Upgrade208/Buy"));
 }
 
 class SecondaryUpgrades : public UpgradePlay {
