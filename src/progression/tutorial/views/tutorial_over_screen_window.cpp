@@ -23,12 +23,8 @@ void TutorialOverScreenWindow::ShowElement(BaseUIView* element) {
     _prevLocalPosition = node.GetLocalPosition();
     _prevSizeDelta = node.GetSizeDelta();
     _prevScale = node.GetScale();
-    for (const Node* above = _prevParent; above; above = above->GetParent()) {
-        if (auto* layout = above->Get<LayoutGroup>(); layout && layout->IsEnabled()) {
-            layout->SetEnabled(false);
-            _pausedLayouts.emplace_back(layout);
-        }
-    }
+    if (auto* layout = _prevParent->Get<LayoutGroup>(); layout && layout->IsEnabled())
+        PauseLayout(*layout);
 
     SetActive(true);
     const Vec2 size = node.GetSize();
@@ -53,12 +49,28 @@ void TutorialOverScreenWindow::Reset() {
         _element->SetAnchoredPosition(_prevPosition);
         _element->SetScale(_prevScale);
     }
-    for (LayoutGroup* layout : std::exchange(_pausedLayouts, {})) {
-        if (layout)
-            layout->SetEnabled(true);
-    }
+    ResumeLayout();
     _element = nullptr;
     SetActive(false);
+}
+
+void TutorialOverScreenWindow::PauseLayout(LayoutGroup& layout) {
+    LayoutItem& item = LayoutItem::Of(layout.GetNode());
+    _pausedLayout = &layout;
+    _prevPreferredSize = {item.GetPreferredWidth(), item.GetPreferredHeight()};
+    item.SetPreferredWidth(item.Measure(Axis::X));
+    item.SetPreferredHeight(item.Measure(Axis::Y));
+    layout.SetEnabled(false);
+}
+
+void TutorialOverScreenWindow::ResumeLayout() {
+    LayoutGroup* layout = std::exchange(_pausedLayout, nullptr);
+    if (!layout)
+        return;
+    layout->SetEnabled(true);
+    LayoutItem& item = LayoutItem::Of(layout->GetNode());
+    item.SetPreferredWidth(_prevPreferredSize.X);
+    item.SetPreferredHeight(_prevPreferredSize.Y);
 }
 
 } // namespace tillside

@@ -19,6 +19,10 @@ public:
     void LateUpdate() override;
 
 private:
+    // The gap stays open, and the layout keeps its size, so that nothing around it moves.
+    void PauseLayout(LayoutGroup& layout);
+    void ResumeLayout();
+
     Handle<Node> _element;
     // Where it belongs.
     Handle<Node> _prevParent;
@@ -27,8 +31,9 @@ private:
     Vec3 _prevLocalPosition;
     Vec2 _prevSizeDelta;
     Vec3 _prevScale;
-    // The layouts around it, which are held still so that its gap stays open.
-    std::vector<Handle<LayoutGroup>> _pausedLayouts;
+    // The layout that it left, and the size that this asked for before it was paused.
+    Handle<LayoutGroup> _pausedLayout;
+    Vec2 _prevPreferredSize;
 };
 
 } // namespace tillside
