@@ -25,6 +25,7 @@ TEST_F(Pictures, Tutorials) {
     Start({});
     for (const TutorialScene& scene : TutorialScenes()) {
         scene.Begin(game);
+        ASSERT_EQ(RunningTutorial(game), scene.Id);
         PictureEachStep(game);
     }
 }

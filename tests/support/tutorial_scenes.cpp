@@ -1,8 +1,5 @@
 #include "support/tutorial_scenes.h"
 
-#include "core/balance/balance_config.h"
-#include "core/balance/level_tables.h"
-#include "core/tools/find.h"
 #include "economy/currency/currency_system.h"
 #include "economy/ports/tutorial.h"
 #include "support/game_driver.h"
@@ -43,17 +40,6 @@ void OpenRecipes(GameDriver& game) {
     game.WaitFor("ItemsCardsUpgradeWindow");
 }
 
-// No location sells an open position yet, so the bakery's first hire is turned into one.
-void BuyOpenPosition(GameDriver& game) {
-    CloseWindows(game);
-    auto& rows = const_cast<std::vector<ProfitUpgradesConfig>&>(game.Get<LevelTables>().ProfitUpgrades);
-    FindBy(rows, &ProfitUpgradesConfig::Id, 202)->Type = UpgradesConfigType::HireWorkerAny;
-    Earn(game, 1000);
-    game.Tap("MainWindow/Upgrades");
-    game.WaitFor("ProfitUpgradesWindow");
-    game.Tap("ProfitUpgradesWindow/Upgrade202/Buy");
-}
-
 constexpr TutorialScene Scenes[] = {
     {100, [](GameDriver&) {}},
     {110, [](GameDriver& game) { Earn(game, 25); }},
@@ -63,7 +49,6 @@ constexpr TutorialScene Scenes[] = {
     {220, Start<220>},
     {210, BuildCroissants},
     {230, OpenRecipes},
-    {310, BuyOpenPosition},
 };
 
 } // namespace
