@@ -1,0 +1,137 @@
+#include "core/balance/balance_config.h"
+#include "core/balance/game_balance_configs.h"
+#include "core/resources/game_resources.h"
+#include "core/text/pretty_print.h"
+#include "core/tools/find.h"
+#include "economy/boxes/box_types.h"
+#include "engine/base/strings.h"
+#include "screens/ports/currency_offer_view.h"
+#include "store/cards/bonus_cards.h"
+#include "store/cards/box_cards.h"
+#include "store/cards/currency_cards.h"
+#include "store/cards/free_hard_card.h"
+#include "store/cards/hard_price_cards.h"
+#include "store/cards/pack_cards.h"
+#include "store/purchases/in_app_reward_system.h"
+#include "store/purchases/starter_pack_sale_system.h"
+#include "store/window/main_store_group.h"
+#include "support/play.h"
+#include "ui/tabs/window_navigation_button.h"
+#include "ui/views/level_ui.h"
+
+#include <gmock/gmock.h>
+
+#include <set>
+
+namespace tillside {
+namespace {
+
+using enum GameParamType;
+
+template <class Kind>
+bool Is(const BaseStoreItemUI& card) {
+    return dynamic_cast<const Kind*>(&card) != nullptr;
+}
+
+class InAppsContent : public Play {
+protected:
+    InAppsContent() { game.Start(Offline()); }
+
+    const BalanceConfig& Balance() { return game.Get<GameBalanceConfigs>().DefaultBalance(); }
+    const InAppsConfig* Row(int id) { return FindBy(Balance().InApps, &InAppsConfig::Id, id); }
+
+    // A card that promises a percentage or a duration must name a boost that has them.
+    const BoostConfig* BoostOf(const InAppsConfig& row) {
+        const Reward* reward = FindBy(row.Rewards, &Reward::Type, GameParamType::Boost);
+        return reward ? FindBy(Balance().Boosts, &BoostConfig::Id, static_cast<int>(reward->Amount)) : nullptr;
+    }
+
+    // A row that doesn't fit its seller is granted twice, or never.
+    bool Fits(const BaseStoreItemUI& card, const InAppsConfig& row) {
+        const bool bySeller = HowGranted(row.Type) == GrantedAs::BySeller;
+        const bool isTimed = row.Update && row.Reset && row.Timer > 0;
+        const BoostConfig* boost = BoostOf(row);
+        if (Is<PaidStoreItemUI>(card) != (row.PriceType == TavokiGold) || (boost && boost->K != row.Amount))
+            return false;
+
+        if (Is<InAppStoreItemUI>(card))
+            return row.Type == Hard || row.Type == Tokens || row.Type == Tickets;
+        if (Is<BoostStoreItemUi>(card))
+            return row.Type == Income && boost;
+        if (Is<OfflineStoreItemUi>(card))
+            return row.Type == MaxOfflineTime && row.Rewards == std::vector<Reward>{{row.Type, 0, row.Amount * 3600}};
+        if (Is<PackStoreItemUi>(card))
+            return bySeller && !row.Rewards.empty() && row.Rewards.size() <= CountRewardViews(card);
+        if (Is<TimeSkipStoreItemUI>(card))
+            return bySeller && row.Amount > 0;
+        if (Is<FreeHardStoreItemWithTimerUI>(card))
+            return row.Type == Hard && row.Price == 0 && isTimed &&
+                   row.Rewards == std::vector<Reward>{{Hard, 0, row.Amount}};
+        if (Is<ActiveBoostStoreItemUI>(card))
+            return isTimed && boost && boost->Duration == row.Timer;
+        if (Is<FreeBoxStoreItemWithTimerUI>(card))
+            return row.Type == Box1 && isTimed;
+        if (Is<BoxStoreItemUI>(card))
+            return IsStoreBox(row.Type) && row.Price > 0;
+        return Is<TicketStoreItemUI>(card) && row.Type == Tickets;
+    }
+
+    static size_t CountRewardViews(const BaseStoreItemUI& card) {
+        return card.GetNode().FindAllBelow<RewardView>().size();
+    }
+};
+
+TEST_F(InAppsContent, EveryRowIsWhole) {
+    std::set<int> ids;
+    for (const InAppsConfig& row : Balance().InApps) {
+        SCOPED_TRACE(row.Id);
+        EXPECT_TRUE(ids.insert(row.Id).second) << "its id is taken";
+        EXPECT_EQ(row.Rewards.size(), row.PackRewards.empty() ? 0 : Split(row.PackRewards, ';').size());
+        EXPECT_NE(PrettyPrint::ToLocalized(row.ItemName), row.ItemName);
+        if (row.Count > 0)
+            EXPECT_TRUE((row.Save || row.Update) && row.RegionId == 1) << "it could be bought again";
+        if (row.PriceType == TavokiGold) {
+            EXPECT_NE(PrettyPrint::ToLocalized(row.Description), row.Description);
+            EXPECT_TRUE(game.Get<GameResources>().IsSpriteExist(row.ImageUrl));
+            EXPECT_TRUE(row.Price > 0 && !row.AnalyticToken.empty());
+        }
+    }
+}
+
+TEST_F(InAppsContent, EveryCardSellsARowOfItsKind) {
+    const auto cards = game.Get<LevelUI>().GetNode().FindAllBelow<BaseStoreItemUI>();
+    ASSERT_FALSE(cards.empty());
+    for (const BaseStoreItemUI* card : cards) {
+        const InAppsConfig* row = Row(card->GetId());
+        EXPECT_TRUE(row && Fits(*card, *row)) << card->GetNode().GetPath();
+    }
+}
+
+TEST_F(InAppsContent, TheRowsAndTabsThatTheCodeNamesAreThere) {
+    const auto firstBox = std::ranges::find_if(Balance().InApps, IsStoreBox, &InAppsConfig::Type);
+    ASSERT_NE(firstBox, Balance().InApps.end());
+    EXPECT_TRUE(firstBox->Id == 1 && firstBox->Type == Box1 && firstBox->Update);
+
+    const InAppsConfig* sale = Row(SaleStarterId);
+    const InAppsConfig* full = Row(DefaultStarterId);
+    ASSERT_TRUE(sale && full);
+    EXPECT_TRUE(sale->Price < full->Price && sale->Timer > 0 && sale->Count == 1 && full->Count == 1);
+    EXPECT_TRUE(sale->Type == full->Type && sale->Rewards == full->Rewards);
+
+    const InAppsConfig* banner = game.Find<ICurrencyOfferView>("CurrencyOfferView").GetOffer();
+    EXPECT_TRUE(banner && banner->PriceType == Hard) << "a row without a reward disables the banner";
+
+    const Node& store = game.Find("StoreWindow");
+    std::vector<GameParamType> tabs, buttons;
+    for (const auto* tab : store.FindAllBelow<MainStoreGroup>())
+        tabs.push_back(tab->GetGroupType());
+    for (const auto* button : store.FindAllBelow<WindowNavigationButton>())
+        buttons.push_back(button->GetType());
+    EXPECT_EQ(tabs, buttons);
+    EXPECT_THAT(tabs, testing::IsSupersetOf({CharactersStoreGroup, HardStoreGroup}));
+    const auto boxGroups = game.Find("BoxesTab").FindAllBelow<BaseStoreWindowGroup>();
+    EXPECT_TRUE(FindBy(boxGroups, &BaseStoreWindowGroup::GetType, ChestsStoreGroup));
+}
+
+} // namespace
+} // namespace tillside

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "core/media/sound_events.h"
+#include "core/state/game_flags.h"
+#include "economy/boxes/store_box_storage_system.h"
+#include "economy/currency/currency_system.h"
+#include "engine/text/text.h"
+#include "store/purchases/in_app_system.h"
+#include "support/play.h"
+#include "support/store.h"
+#include "ui/toasts/text_message_ui.h"
+#include "ui/views/level_ui.h"
+#include "ui/windows/windows_system.h"
+
+#include <gmock/gmock.h>
+
+namespace tillside {
+
+// A test of the store in the running game.
+class StorePlay : public Play {
+protected:
+    static constexpr const char* ChangeGemsRoute = "POST /api/me/params";
+
+    double Balance(GameParamType currency) { return game.Get<ICurrencySystem>().GetCurrencyValue(currency); }
+    double Gems() { return Balance(GameParamType::Hard); }
+    double Tokens() { return Balance(GameParamType::Tokens); }
+    InApp& Offer(int id) { return *Handle<InApp>(game.Get<IInAppSystem>().GetInAppById(id)); }
+
+    void GiveGems(double amount) {
+        game.Get<ICurrencySystem>().AddHardCurrencyValue(amount, GetRewardPlace::Cheats);
+        game.RunFor(0.2f);
+    }
+
+    std::string Toast() {
+        const auto* toast = game.Get<LevelUI>().GetNode().FindBelow<TextMessageUI>(Search::ActiveOnly);
+        return toast ? toast->GetNode().FindBelow<Text>()->GetText() : "";
+    }
+
+    // Whether a node lies in the middle part of the screen, as a tab does that has been scrolled to.
+    bool IsInView(std::string_view path) {
+        const Node& node = game.Find(path);
+        return node.IsActive() && std::abs(game.PixelOf(node).X - game.PixelOf(game.Find("TabFrame")).X) < 1;
+    }
+};
+
+} // namespace tillside

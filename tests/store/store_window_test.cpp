@@ -1,0 +1,137 @@
+#include "engine/graphics/screen.h"
+#include "screens/ports/store_window.h"
+#include "store/cards/base_store_item_ui.h"
+#include "store/side_windows/buy_resources_window.h"
+#include "store/store_play.h"
+
+namespace tillside {
+
+class CurrencyStoreWindow;
+class StoreBoxInfoWindow;
+
+namespace {
+
+using testing::ElementsAre;
+using enum GameParamType;
+
+class Store : public StorePlay {
+protected:
+    WindowsSystem& Windows() { return game.Get<WindowsSystem>(); }
+
+    void Swipe(std::string_view from, float canvasUnits) {
+        const Vec2 start = game.PixelOf(game.Find(from));
+        game.Drag(start, start + Vec2{canvasUnits * Screen::GetCanvasScale(), 0});
+        game.RunFor(0.5f);
+    }
+};
+
+TEST_F(Store, SwipesTurnTheTabsAndSkipAnEmptyOne) {
+    game.Start(PastTutorial());
+    // The tab of boosts is left with nothing to sell.
+    for (auto* card : game.Find("BoostsTab").FindAllBelow<BaseStoreItemUI>())
+        card->Bind(nullptr);
+    OpenStore(game, "Boxes");
+    EXPECT_FALSE(game.IsShown("Navigation/Boosts"));
+
+    Swipe("TabFrame", 400);
+    EXPECT_TRUE(IsInView("BoxesTab")) << "there is nothing before the first";
+    for (const char* next : {"GemsTab", "TokensTab", "BoxesTab"}) {
+        Swipe("TabFrame", -400);
+        EXPECT_TRUE(IsInView(next)) << next;
+    }
+}
+
+TEST_F(Store, OpensOnlyOnceUnlockedAndAnnouncesItAfterItsFocus) {
+    game.Start({.Tutorial = false});
+    EXPECT_FALSE(Windows().OpenWindow<IStoreWindow>());
+    game.Get<GameFlags>().Set(GameFlag::StoreOpened, FlagScope::Global);
+
+    std::vector<bool> wasOnGems;
+    auto& window = game.Find<BaseWindow>("StoreWindow");
+    window.Opened.Add(&window, [&] { wasOnGems.push_back(IsInView("GemsTab")); });
+    for (const GameParamType tab : {HardStoreGroup, TicketsStoreGroup}) {
+        IStoreWindow* store = Windows().OpenWindow<IStoreWindow>();
+        store->FocusOnGroup(TokensStoreGroup);
+        store->FocusOnGroup(tab);
+        game.RunFor(1.5f);
+        CloseStore(game);
+    }
+    EXPECT_THAT(wasOnGems, ElementsAre(true, false)) << "the second tab doesn't exist";
+}
+
+TEST_F(Store, FreeGemsAreClaimedAndReturnAlsoOverARestart) {
+    game.Start(PastTutorial());
+    EXPECT_EQ(game.TextOf("MainWindow/Store/Count"), "2");
+    OpenStore(game, "Gems");
+    game.Tap("FreeGems/Buy");
+    game.RunFor(0.3f);
+    EXPECT_EQ(Gems(), 10);
+    EXPECT_FALSE(game.IsShown("Navigation/Gems/Count"));
+
+    game.KillAndRestart();
+    EXPECT_EQ(game.TextOf("MainWindow/Store/Count"), "1");
+    OpenStore(game, "Gems");
+    EXPECT_FALSE(game.IsShown("FreeGems/Buy"));
+
+    game.Close();
+    world.Clock.Advance(TimeSpan::FromHours(6) - TimeSpan::FromSeconds(30));
+    game.Start(PastTutorial());
+    OpenStore(game, "Gems");
+    EXPECT_FALSE(game.IsShown("FreeGems/Buy"));
+    game.WaitFor("FreeGems/Buy", 30);
+    EXPECT_TRUE(game.IsShown("Navigation/Gems/Count"));
+    game.Tap("FreeGems/Buy");
+    game.RunFor(0.3f);
+    EXPECT_EQ(Gems(), 20);
+}
+
+TEST_F(Store, TheBannerSellsWhatAnUpgradeLacksOrLeadsToTheGems) {
+    game.Start(PastTutorial());
+    ShowCurrencyOffer(game);
+    game.Tap("BuyOffer");
+    game.WaitFor("StoreWindow");
+    game.RunFor(0.5f);
+    ASSERT_TRUE(IsInView("GemsTab"));
+    Pay(game, "StoreWindow/Gems1/Buy");
+    CloseStore(game);
+
+    game.Tap("MainWindow/Upgrades");
+    game.RunFor(2);
+    const auto& upgrade = game.Find<BaseButton>("Upgrade205/Buy");
+    ASSERT_FALSE(upgrade.IsInteractable());
+    const int price = Offer(30).GetConfig().Price;
+    game.Tap("BuyOffer");
+    game.WaitUntilGone("BuyOffer");
+    EXPECT_EQ(Gems(), 100 - price);
+    EXPECT_TRUE(upgrade.IsInteractable());
+}
+
+TEST_F(Store, SideWindowsRefuseBadParametersAndSellForGems) {
+    game.Start(PastTutorial());
+    EXPECT_FALSE(Windows().OpenWindow<StoreBoxInfoWindow>());
+    EXPECT_FALSE(Windows().OpenWindow<StoreBoxInfoWindow>(Soft));
+    EXPECT_FALSE(Windows().OpenWindow<BuyResourcesWindow>("Tokens", "Soft", 0, 3));
+
+    std::vector<bool> outcomes;
+    auto* window = Windows().OpenWindow<BuyResourcesWindow>("Tokens", "Soft", 0, 3, 10);
+    window->OnBuyResources.Add(window, [&](bool paid) { outcomes.push_back(paid); });
+    game.WaitFor("BuyResourcesWindow");
+    EXPECT_EQ(game.TextOf("Missing"), "     <sprite name=soft><size=85>3</size>");
+    for (const int gems : {5, 30}) {
+        GiveGems(gems);
+        game.Tap("BuyResourcesWindow/Buy");
+        game.RunFor(1);
+    }
+    EXPECT_THAT(outcomes, ElementsAre(false, true, false));
+
+    Windows().OpenWindow<CurrencyStoreWindow>();
+    game.WaitFor("CurrencyStoreWindow");
+    EXPECT_EQ(game.TextOf("CurrencyStoreWindow/GroupCount"), "25");
+    game.Tap("CurrencyStoreWindow/Tickets/Buy");
+    game.RunFor(0.3f);
+    EXPECT_EQ(game.TextOf("CurrencyStoreWindow/GroupCount"), "0");
+    EXPECT_EQ(Balance(Tickets), 5);
+}
+
+} // namespace
+} // namespace tillside
