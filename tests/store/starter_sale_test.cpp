@@ -41,9 +41,7 @@ TEST_F(StarterSale, ShowsTwoPricesSellsOnceAndIsGone) {
 
 TEST_F(StarterSale, EndsWhileTheGameIsClosedAndLeavesTheFullPrice) {
     StartOnSale();
-    game.Close();
-    world.Clock.Advance(TimeSpan::FromHours(25));
-    game.Start(PastTutorial());
+    ComeBackAfter(TimeSpan::FromHours(25));
     EXPECT_FALSE(game.Get<StarterPackSaleSystem>().IsSaleActive());
 
     OpenStore(game, "Boxes");

@@ -31,6 +31,16 @@ protected:
         game.RunFor(0.2f);
     }
 
+    // Closes the game, lets the time pass, and starts it again.
+    void ComeBackAfter(TimeSpan absence) {
+        game.Close();
+        world.Clock.Advance(absence);
+        game.Start(PastTutorial());
+        game.WaitFor("ReturnToGameWindow");
+        game.Tap("ReturnToGameWindow/Continue");
+        game.WaitUntilGone("ReturnToGameWindow");
+    }
+
     std::string Toast() {
         const auto* toast = game.Get<LevelUI>().GetNode().FindBelow<TextMessageUI>(Search::ActiveOnly);
         return toast ? toast->GetNode().FindBelow<Text>()->GetText() : "";

@@ -12,11 +12,30 @@ class StoreBoxInfoWindow;
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
 using enum GameParamType;
 
 class Store : public StorePlay {
 protected:
     WindowsSystem& Windows() { return game.Get<WindowsSystem>(); }
+
+    void WatchBoxOpen() {
+        game.WaitFor("BoxOpeningWindow");
+        for (int taps = 0; taps < 40 && game.IsShown("BoxOpeningWindow"); ++taps) {
+            const bool presents = game.IsShown("BoxCharacterPresentWindow");
+            const bool skips = taps > 1 && game.IsShown("BoxOpeningWindow/Skip");
+            game.Tap(presents ? "BoxCharacterPresentWindow/Tap"
+                     : skips  ? "BoxOpeningWindow/Skip"
+                              : "BoxOpeningWindow/Tap");
+            game.RunFor(1.5f);
+        }
+        ASSERT_FALSE(game.IsShown("BoxOpeningWindow"));
+    }
+    void ChooseBox(const std::string& card, const std::string& button) {
+        game.Tap("StoreWindow/" + card + "/Buy");
+        game.WaitFor("BoxInfoWindow");
+        game.Tap("BoxInfoWindow/" + button);
+    }
 
     void Swipe(std::string_view from, float canvasUnits) {
         const Vec2 start = game.PixelOf(game.Find(from));
@@ -73,9 +92,7 @@ TEST_F(Store, FreeGemsAreClaimedAndReturnAlsoOverARestart) {
     OpenStore(game, "Gems");
     EXPECT_FALSE(game.IsShown("FreeGems/Buy"));
 
-    game.Close();
-    world.Clock.Advance(TimeSpan::FromHours(6) - TimeSpan::FromSeconds(30));
-    game.Start(PastTutorial());
+    ComeBackAfter(TimeSpan::FromHours(6) - TimeSpan::FromSeconds(30));
     OpenStore(game, "Gems");
     EXPECT_FALSE(game.IsShown("FreeGems/Buy"));
     game.WaitFor("FreeGems/Buy", 30);
@@ -83,6 +100,60 @@ TEST_F(Store, FreeGemsAreClaimedAndReturnAlsoOverARestart) {
     game.Tap("FreeGems/Buy");
     game.RunFor(0.3f);
     EXPECT_EQ(Gems(), 20);
+}
+
+TEST_F(Store, TheFreeBoxIsOpenedAndReturnsAlsoOverARestart) {
+    game.Start(PastTutorial());
+    OpenStore(game, "Boxes");
+    ChooseBox("Box1", "Buy");
+    WatchBoxOpen();
+    EXPECT_GT(Tokens(), 0);
+    EXPECT_FALSE(game.IsShown("Navigation/Boxes/Count"));
+    game.Tap("StoreWindow/Box1/Buy");
+    game.RunFor(0.5f);
+    EXPECT_FALSE(game.IsShown("BoxInfoWindow"));
+
+    ComeBackAfter(TimeSpan::FromHours(3));
+    OpenStore(game, "Boxes");
+    EXPECT_THAT(game.TextOf("StoreWindow/Box1/Buy"), HasSubstr(">59:"));
+
+    ComeBackAfter(TimeSpan::FromHours(1));
+    EXPECT_EQ(game.TextOf("MainWindow/Store/Count"), "2");
+    OpenStore(game, "Boxes");
+    ChooseBox("Box1", "Buy");
+    game.WaitFor("BoxOpeningWindow");
+}
+
+TEST_F(Store, TenBoxesCostTheirGemsAndOutlastAKillWhileTheyOpen) {
+    game.Start(PastTutorial());
+    GiveGems(599);
+    OpenStore(game, "Boxes");
+    ChooseBox("Box2", "BuyMax");
+    game.RunFor(0.3f);
+    EXPECT_EQ(Toast(), "Not enough gems");
+
+    GiveGems(1);
+    game.Tap("BoxInfoWindow/BuyMax");
+    game.WaitFor("BoxOpeningWindow");
+    const double tokens = Tokens();
+    EXPECT_GE(tokens, 10 * 40);
+    game.KillAndRestart();
+    EXPECT_EQ(Gems(), 0);
+    EXPECT_EQ(Tokens(), tokens);
+}
+
+TEST_F(Store, PacksOfBoxesAndOfCardsAreOpenedOverTheStore) {
+    game.Start(PastTutorial());
+    OpenStore(game, "Boxes");
+    Pay(game, "BoxPack/Buy");
+    WatchBoxOpen();
+    EXPECT_GE(Tokens(), 5 * 40 + 3 * 150);
+    EXPECT_EQ(game.Get<IStoreBoxStorageSystem>().GetAllBoxesAmount(), 0);
+
+    SelectStoreTab(game, "Tokens");
+    Pay(game, "CardPack/Buy");
+    WatchBoxOpen();
+    CloseStore(game);
 }
 
 TEST_F(Store, TheBannerSellsWhatAnUpgradeLacksOrLeadsToTheGems) {

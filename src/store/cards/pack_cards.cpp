@@ -131,8 +131,6 @@ void PackStoreWithSaleItemUi::Grant(InApp& bought) {
     if (&bought != _defaultInApp)
         _defaultInApp->Change();
     PackStoreItemUi::Grant(bought);
-    // The sale may have ended during the payment, and then the purchase's event is no longer this card's.
-    RedrawWithGroup();
 }
 
 void PackStoreWithSaleItemUi::OnSaleStatusChanged(bool isSaleActive) {

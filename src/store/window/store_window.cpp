@@ -40,6 +40,7 @@ void StoreWindow::Init() {
         button->Init(index++);
         button->OnPressed.Add(this, [this](GameParamType type) { FocusOnGroup(type); });
     }
+    _inApps->OnPurchased.Add(this, &StoreWindow::OnPurchased);
     _swipeListener.OnDragSwipeDirection.Add(this, &StoreWindow::OnSwipe);
 
     BaseStoreWindow::Init();
@@ -184,6 +185,12 @@ void StoreWindow::SortCharacterPacks() {
         card->GetNode().SetAsLastSibling();
 }
 
+// What one card sells may show on others: a pack holds boxes, and a boost raises what a time skip is worth.
+void StoreWindow::OnPurchased() {
+    if (_opened)
+        std::ranges::for_each(_mainGroups, &MainStoreGroup::Redraw);
+}
+
 void StoreWindow::UpdateBadges() {
     using enum BadgeNotificationType;
     for (const BadgeNotificationType badge : {StoreOffers, StoreBoxes, StoreHard, StoreCharacterOffers})
@@ -254,8 +261,11 @@ void StoreWindow::OnSwipe(Vec2 direction) {
 }
 
 void StoreWindow::OnTabEmptied(GameParamType type) {
-    if (WindowNavigationButton* button = FindNavButton(type))
-        button->SetActive(false);
+    WindowNavigationButton* button = FindNavButton(type);
+    // An empty tab says so at every redraw.
+    if (!button || !IsShown(button))
+        return;
+    button->SetActive(false);
     // An opening window selects its first tab anyway, and must keep the focus that was asked of it.
     if (const WindowNavigationButton* first = FindFirstShownNavButton(); first && _opened)
         FocusOnGroup(first->GetType());

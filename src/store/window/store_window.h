@@ -52,6 +52,7 @@ private:
     // The cards.
     void BindCharacterPacks();
     void SortCharacterPacks();
+    void OnPurchased();
     void UpdateBadges();
 
     // The tabs. A look-up gives null for a key that none has.
