@@ -10,6 +10,7 @@
 #include "economy/rewards/reward_system.h"
 #include "engine/base/scope_exit.h"
 #include "engine/base/strings.h"
+#include "online/saves/save_system.h"
 #include "online/server/server_system.h"
 #include "screens/ports/store_window.h"
 #include "store/purchases/hard_payment.h"
@@ -122,6 +123,9 @@ Task<> BoxInfoWindow::Purchase(InApp* offer, int count) {
         }
     }
     OpenBoxes(*offer, count);
+    // The server has booked the price already.
+    _saves->Save();
+    _saves->SaveToCloud();
 }
 
 // The free box is kept for last.

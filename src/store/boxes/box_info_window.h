@@ -9,6 +9,7 @@ namespace tillside {
 class IBadgeFactory;
 class ICurrencySystem;
 class IRewardSystem;
+class ISaveSystem;
 class IStoreBoxStorageSystem;
 class InApp;
 class ServerSystem;
@@ -52,6 +53,7 @@ private:
     Inject<ICurrencySystem> _currency{this};
     Inject<IRewardSystem> _rewardSystem{this};
     Inject<IStoreBoxStorageSystem> _boxStorage{this};
+    Inject<ISaveSystem> _saves{this};
     Inject<ServerSystem> _server{this};
     Inject<IBadgeFactory> _badges{this};
     Inject<TextMessageFactory> _messages{this};
