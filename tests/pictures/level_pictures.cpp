@@ -31,7 +31,7 @@ void BuildEverything(GameDriver& game) {
 
 TEST_F(Pictures, Locations) {
     Start();
-    for (const int level : {1, 2}) {
+    for (const int level : {1, 2, 3, 4}) {
         const std::string name = "Level" + std::to_string(level);
         if (level > 1)
             game.GoToLevel(level);
