@@ -3,6 +3,7 @@
 #include "economy/ports/resource_bubbles.h"
 #include "economy/upgrades/profit_upgrades_system.h"
 #include "pictures/pictures.h"
+#include "support/meet_newcomers.h"
 #include "ui/windows/windows_system.h"
 #include "world/items/item_view.h"
 #include "world/map/camera/game_camera.h"
@@ -35,6 +36,7 @@ TEST_F(Pictures, Locations) {
         const std::string name = "Level" + std::to_string(level);
         if (level > 1)
             game.GoToLevel(level);
+        MeetNewcomers(game);
         game.RunFor(6);
         game.Screenshot(name + "_start");
 

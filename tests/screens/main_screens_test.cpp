@@ -13,6 +13,7 @@
 #include "screens/locations/locations.h"
 #include "screens/prestige/game_reset_window_progress.h"
 #include "screens/tips/tips_window.h"
+#include "support/meet_newcomers.h"
 #include "support/play.h"
 #include "ui/buttons/base_button.h"
 #include "ui/windows/windows_system.h"
@@ -309,6 +310,7 @@ TEST_F(MainScreens, MeetingThePriceOpensTheWayAndMovingOnHappensOnce) {
 TEST_F(MainScreens, TheResetRewardComesBackUntilItIsClaimed) {
     game.Start(PastTutorial());
     game.GoToLevel(Tables().LevelConfigs.back().Id);
+    MeetNewcomers(game);
     SetBalance(Soft, 1e30);
     Open("MainWindow/Map", "ConfirmChangeLocationWindow");
     EXPECT_FALSE(IsLive("ConfirmChangeLocationWindow/Go"));
@@ -321,7 +323,7 @@ TEST_F(MainScreens, TheResetRewardComesBackUntilItIsClaimed) {
     DoubleTap("GameResetWindow/Reset");
     game.RunUntilPlaying();
     game.WaitFor("GameResetRewardWindow");
-    EXPECT_EQ(game.Get<LevelSystem>().GetLevelId(), 1);
+    EXPECT_EQ(game.Get<LevelSystem>().GetLevelId(), 3);
     EXPECT_EQ(Balance(Prestige), Tables().GameResetPrestige);
 
     game.Restart();
