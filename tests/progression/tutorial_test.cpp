@@ -9,6 +9,7 @@
 #include "engine/text/text.h"
 #include "progression/tutorial/tutorial_system.h"
 #include "progression/tutorial/views/tutorial_over_screen_window.h"
+#include "progression/tutorial/views/tutorial_speed_up_button.h"
 #include "support/follow_tutorial.h"
 #include "support/play.h"
 #include "support/tutorial_scenes.h"
@@ -236,6 +237,36 @@ TEST_F(Tutorial, AStepWithoutItsTargetIsPassedOverTogetherWithItsOutcome) {
         Start(id);
         ASSERT_FALSE(IsTutorialRunning(game)) << EnumName(action);
     }
+}
+
+TEST_F(Tutorial, RowsCanCountPressesAndWaitForARoomsLevel) {
+    PlayFirstTutorial();
+    Earn(5000);
+    FollowTutorial(game);
+    AddTutorial(1, {{Action::FocusOnItem, "1"},
+                    {Action::FocusOnItemUpgradeButton, ""},
+                    {Action::PressButton, "3"},
+                    {Action::AwaitReachItemLevel, ""},
+                    {Action::FinishTutorial, ""}});
+    Rows()[Rows().size() - 2].StepActionParam2 = "7";
+    Start(1);
+
+    // The press that ends the step before is the first to be counted.
+    FollowUpTo(Action::AwaitReachItemLevel);
+    EXPECT_EQ(LevelOf(Lemonade), 4);
+    FollowTutorial(game);
+    EXPECT_EQ(LevelOf(Lemonade), 7);
+}
+
+TEST_F(Tutorial, TheSpeedUpButtonHurriesTheGameOnlyWhileHeld) {
+    game.Start(PastTutorial());
+    Node& button = game.Find("MainLevelUI").Instantiate("TutorialSpeedUpButton");
+    button.Get<TutorialSpeedUpButton>()->Show();
+    game.Step();
+    game.Press(game.PixelOf(button));
+    EXPECT_EQ(Time::GetScale(), 5);
+    game.Release();
+    EXPECT_EQ(Time::GetScale(), 1);
 }
 
 TEST_F(Tutorial, OneThatEndsAtOnceWithoutItsFlagIsNotRestartedByItsOwnEnd) {
