@@ -2,12 +2,12 @@
 
 #include "economy/currency/currency_system.h"
 #include "economy/ports/tutorial.h"
+#include "support/follow_tutorial.h"
 #include "support/game_driver.h"
+#include "support/meet_newcomers.h"
 #include "ui/windows/windows_system.h"
 
 namespace tillside {
-
-class ItemsCardsUpgradeWindow;
 
 namespace {
 
@@ -35,9 +35,25 @@ void BuildCroissants(GameDriver& game) {
 }
 
 void OpenRecipes(GameDriver& game) {
+    game.GoToLevel(3);
+    MeetNewcomers(game);
     CloseWindows(game);
-    game.Get<WindowsSystem>().OpenWindow<ItemsCardsUpgradeWindow>();
+    game.Tap("MainWindow/Recipes");
     game.WaitFor("ItemsCardsUpgradeWindow");
+}
+
+// Buys from the top of the list, down to the first open position.
+void BuyOpenPosition(GameDriver& game) {
+    CloseWindows(game);
+    Earn(game, 1e12);
+    game.Tap("MainWindow/Upgrades");
+    game.WaitFor("ProfitUpgradesWindow");
+    while (!IsTutorialRunning(game)) {
+        game.Tap("ProfitUpgradesWindow/Buy");
+        game.RunFor(0.6f);
+        if (game.IsShown("BoxCharacterPresentWindow"))
+            MeetNewcomers(game);
+    }
 }
 
 constexpr TutorialScene Scenes[] = {
@@ -49,6 +65,7 @@ constexpr TutorialScene Scenes[] = {
     {220, Start<220>},
     {210, BuildCroissants},
     {230, OpenRecipes},
+    {310, BuyOpenPosition},
 };
 
 } // namespace
