@@ -111,7 +111,8 @@ TEST_F(Tutorial, TheFirstOneRestartsUntilItIsFinishedAndNeverAfter) {
 
 TEST_F(Tutorial, TheUpgradeAndTheHireAreTaughtOnceTheyCanBePaidFor) {
     PlayFirstTutorial();
-    for (const auto [id, price] : {std::pair(110, 25), std::pair(130, 80)}) {
+    for (const auto [id, upgradeId] : {std::pair(110, 101), std::pair(130, 102)}) {
+        const double price = PriceOfUpgrade(game, upgradeId);
         ASSERT_TRUE(game.RunUntil([&] { return IsTutorialRunning(game) || Soft() >= price; }, 150));
         EXPECT_EQ(RunningTutorial(game), id);
         EXPECT_GE(Soft(), price);
@@ -275,7 +276,7 @@ TEST_F(Tutorial, OneThatEndsAtOnceWithoutItsFlagIsNotRestartedByItsOwnEnd) {
     int starts = 0;
     game.Get<GameFlags>().OnFlagSet.Add(&game.Get<GameFlags>(),
                                         [&](GameFlag flag) { starts += flag == GameFlag::TutorialRunning; });
-    Earn(30);
+    Earn(PriceOfUpgrade(game, 101));
     EXPECT_EQ(starts, 1);
 }
 

@@ -1,8 +1,12 @@
 #include "support/tutorial_scenes.h"
 
+#include "core/balance/balance_config.h"
+#include "core/balance/level_tables.h"
+#include "core/tools/find.h"
 #include "economy/currency/currency_system.h"
+#include "economy/ports/items_factory.h"
 #include "economy/ports/tutorial.h"
-#include "support/follow_tutorial.h"
+#include "economy/upgrades/profit_upgrades_system.h"
 #include "support/game_driver.h"
 #include "support/meet_newcomers.h"
 #include "ui/windows/windows_system.h"
@@ -10,6 +14,8 @@
 namespace tillside {
 
 namespace {
+
+constexpr int Croissant = 2;
 
 void Earn(GameDriver& game, double soft) {
     game.Get<ICurrencySystem>().AddCurrency(GameParamType::Soft, soft, GetRewardPlace::Cheats);
@@ -25,9 +31,16 @@ void Start(GameDriver& game) {
     game.Get<ITutorial>().StartTutorial(Id, 0);
 }
 
+template <int UpgradeId>
+void SaveUpFor(GameDriver& game) {
+    Earn(game, PriceOfUpgrade(game, UpgradeId));
+}
+
 void BuildCroissants(GameDriver& game) {
     CloseWindows(game);
-    Earn(game, 2000);
+    Earn(game, game.Get<IItemsFactory>().GetItemConfig(Croissant)->Price);
+    // A press is lost in the frame in which the pointer leaves a button.
+    game.MoveTo(game.PixelOf(game.Find("CroissantBubble")), 2);
     game.RunFor(1);
     game.Tap("CroissantBubble");
     game.WaitFor("ItemUnlockWindow");
@@ -42,24 +55,18 @@ void OpenRecipes(GameDriver& game) {
     game.WaitFor("ItemsCardsUpgradeWindow");
 }
 
-// Buys from the top of the list, down to the first open position.
 void BuyOpenPosition(GameDriver& game) {
-    CloseWindows(game);
-    Earn(game, 1e12);
-    game.Tap("MainWindow/Upgrades");
-    game.WaitFor("ProfitUpgradesWindow");
-    while (!IsTutorialRunning(game)) {
-        game.Tap("ProfitUpgradesWindow/Buy");
-        game.RunFor(0.6f);
-        if (game.IsShown("BoxCharacterPresentWindow"))
-            MeetNewcomers(game);
+    auto& upgrades = game.Get<IProfitUpgradesSystem>();
+    for (const UpgradeData& upgrade : upgrades.GetAllUpgradesData()) {
+        if (upgrade.Config.Type == UpgradesConfigType::HireWorkerAny)
+            return upgrades.UseUpgrade(upgrade.Config);
     }
 }
 
 constexpr TutorialScene Scenes[] = {
     {100, [](GameDriver&) {}},
-    {110, [](GameDriver& game) { Earn(game, 25); }},
-    {130, [](GameDriver& game) { Earn(game, 80); }},
+    {110, SaveUpFor<101>},
+    {130, SaveUpFor<102>},
     {120, Start<120>},
     {200, [](GameDriver& game) { game.GoToLevel(2); }},
     {220, Start<220>},
@@ -69,6 +76,10 @@ constexpr TutorialScene Scenes[] = {
 };
 
 } // namespace
+
+double PriceOfUpgrade(const GameDriver& game, int id) {
+    return FindBy(game.Get<LevelTables>().ProfitUpgrades, &ProfitUpgradesConfig::Id, id)->Price;
+}
 
 std::span<const TutorialScene> TutorialScenes() {
     return Scenes;

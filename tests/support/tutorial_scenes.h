@@ -15,4 +15,6 @@ struct TutorialScene {
 // Every tutorial that shows something, in the order in which a new player meets them.
 std::span<const TutorialScene> TutorialScenes();
 
+double PriceOfUpgrade(const GameDriver& game, int id);
+
 } // namespace tillside
