@@ -1,0 +1,16 @@
+#include "progression/tasks/views/highlight.h"
+
+#include "engine/base/strings.h"
+
+namespace tillside {
+
+std::string Highlight(std::string text, std::string_view color, HighlightMarks marks) {
+    const std::string colorTag = "<color=#" + std::string(color) + ">";
+    return ReplaceAll(ReplaceAll(std::move(text), marks.Open, colorTag), marks.Close, "</color>");
+}
+
+std::string WithoutHighlight(std::string text, HighlightMarks marks) {
+    return ReplaceAll(ReplaceAll(std::move(text), marks.Open, ""), marks.Close, "");
+}
+
+} // namespace tillside
