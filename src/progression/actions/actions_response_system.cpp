@@ -14,6 +14,11 @@ namespace {
 
 constexpr int FirstStepId = 1;
 
+// A flag's number will do as well.
+GameFlag ReadFlag(std::string_view name) {
+    return ParseEnum<GameFlag>(Trim(name)).value_or(GameFlag(ParseNumber<int>(name).value_or(0)));
+}
+
 } // namespace
 
 ActionsResponseSystem::ActionsResponseSystem() = default;
@@ -38,13 +43,13 @@ void ActionsResponseSystem::StartTutorial(std::string_view tutorialId, int stepI
 
 void ActionsResponseSystem::SetFlags(std::string_view names) {
     for (const std::string_view name : Split(names, ';'))
-        _flags->Set(ParseEnum<GameFlag>(name).value_or(GameFlag::None), FlagScope::Global);
+        _flags->Set(ReadFlag(name), FlagScope::Global);
 }
 
 void ActionsResponseSystem::StartOffer(std::string_view offerId) {
     const std::optional<int> id = ParseNumber<int>(offerId);
     if (!id) {
-        LogDebug("Can't parse offer id from [{}] for action ShowOffer", offerId);
+        LogInfo("Can't parse offer id from [{}] for action ShowOffer", offerId);
         return;
     }
     InApp* offer = _inApps->GetInAppById(*id);

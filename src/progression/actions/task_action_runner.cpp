@@ -14,7 +14,13 @@ class OfferPackWindow;
 
 namespace {
 
-constexpr int LocationsTutorialId = 120;
+// A reset brings every task round again, but not the lessons that they start.
+struct OneTimeTutorial {
+    int Id;
+    GameFlag Finished;
+};
+constexpr OneTimeTutorial OneTimeTutorials[] = {{120, GameFlag::LocationsTutorialFinished},
+                                                {220, GameFlag::InventoryTutorialFinished}};
 
 } // namespace
 
@@ -39,9 +45,11 @@ void TaskActionRunner::RunTaskAction(const TaskConfig& row, TaskAction action) {
 }
 
 void TaskActionRunner::StartTutorial(int tutorialId, int stepId) {
-    // After a reset the first location's task comes round again.
-    if (tutorialId != LocationsTutorialId || !_flags->Has(GameFlag::LocationsTutorialFinished))
-        _tutorial->StartTutorial(tutorialId, stepId);
+    for (const OneTimeTutorial& tutorial : OneTimeTutorials) {
+        if (tutorial.Id == tutorialId && _flags->Has(tutorial.Finished))
+            return;
+    }
+    _tutorial->StartTutorial(tutorialId, stepId);
 }
 
 void TaskActionRunner::ShowOffer(int offerId) {
