@@ -1,6 +1,5 @@
 #include "app/absent/absent_systems.h"
 
-#include "economy/ports/actions_response_system.h"
 #include "economy/ports/collections_system.h"
 #include "economy/ports/gallery_system.h"
 #include "engine/container/container.h"
@@ -8,7 +7,6 @@
 #include "screens/ports/chat_system.h"
 #include "screens/ports/mailbox.h"
 #include "screens/ports/piggy_bank.h"
-#include "screens/ports/task_system.h"
 #include "store/ports/temporary_offers_system.h"
 
 namespace tillside {
@@ -18,11 +16,6 @@ namespace {
 class AbsentOffers final : public ITemporaryOffersSystem {
 public:
     void OnInAppPurchased(int, bool) override {}
-};
-
-class AbsentActions final : public IActionsResponseSystem {
-public:
-    void DoAction(TaskAction, const std::vector<std::string>&) override {}
 };
 
 class AbsentGallery final : public IGallerySystem {
@@ -47,11 +40,6 @@ public:
     int GetUnreadCount() const override { return 0; }
 };
 
-class AbsentTasks final : public ITaskSystem {
-public:
-    void CompleteCurrentTask() override {}
-};
-
 class AbsentBattlePass final : public IBattlePass {
 public:
     int RewardsIsAvailable() const override { return 0; }
@@ -69,12 +57,10 @@ public:
 
 void BindAbsentLevelSystems(Container& scope) {
     scope.Bind<AbsentOffers>();
-    scope.Bind<AbsentActions>();
     scope.Bind<AbsentGallery>();
     scope.Bind<AbsentCollections>();
     scope.Bind<AbsentChats>();
     scope.Bind<AbsentMailbox>();
-    scope.Bind<AbsentTasks>();
     scope.Bind<AbsentBattlePass>();
     scope.Bind<AbsentPiggyBank>();
 }

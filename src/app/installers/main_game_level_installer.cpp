@@ -36,7 +36,14 @@
 #include "engine/container/pool.h"
 #include "online/analytics/play_time_system.h"
 #include "online/saves/save_system.h"
+#include "progression/actions/actions_response_system.h"
+#include "progression/actions/task_action_runner.h"
 #include "progression/badges/badges_factory.h"
+#include "progression/tasks/game_task_logic_system.h"
+#include "progression/tasks/game_task_system.h"
+#include "progression/tasks/hints/tasks_tutorial_system.h"
+#include "progression/tasks/views/task_complete_fx_play_system.h"
+#include "progression/tasks/views/task_icons.h"
 #include "progression/tutorial/start_tutorial_system.h"
 #include "screens/locations/locations.h"
 #include "screens/upgrades/profit_upgrade_line_factory.h"
@@ -112,6 +119,11 @@ void MainGameLevelInstaller::InstallBindings(Container& scope) {
     scope.Bind<ManagerSlotsSystem>();
     scope.Bind<InventorySystem>();
     scope.Bind<TargetsInventoryController>();
+    scope.Bind<GameTaskSystem>();
+    scope.BindSelf<TaskActionRunner>();
+    scope.Bind<GameTaskLogicSystem>();
+    scope.BindSelf<BaseGameTaskLoadingIconSystem>();
+    scope.Bind<TasksTutorialSystem>();
     scope.Bind<CalculationSystem>();
     scope.BindSelf<Locations>();
     scope.Bind<BadgesFactory>();
@@ -119,6 +131,7 @@ void MainGameLevelInstaller::InstallBindings(Container& scope) {
     BindTutorial(scope);
     scope.Bind<StartTutorialSystem>();
     scope.Bind<ItemsCardSystem>();
+    scope.Bind<ActionsResponseSystem>();
     scope.Bind<GameResetSystem>();
     BindTraffic(scope);
     scope.Bind<StoreBoxStorageSystem>();
@@ -126,6 +139,7 @@ void MainGameLevelInstaller::InstallBindings(Container& scope) {
     scope.Bind<ItemsBubbleSystem>();
     scope.Bind<CashTipsSystem>();
     BindWorldViews(scope);
+    scope.Bind<TaskCompleteFxPlaySystem>();
 
     scope.BindSelf<ProfitUpgradeLineFactory>();
     scope.BindSelf<ViewPool<ProfitUpgradeLineView>>(20, "ProfitsStoreWindowItem", "ProfitUpgradeLines");

@@ -55,7 +55,7 @@ void BaseTaskSystem::RunTasks() {
 
 void BaseTaskSystem::RunTaskFromSave(const GameTaskData& saved) {
     const TaskConfig* row = FindRowOf(saved);
-    if (!row || saved.RandomTask || saved.State == TaskState::Finished)
+    if (!row || saved.RandomTask || saved.State == GameTaskState::Finished)
         return;
     GameTask& task = CreateTask(*row);
     task.SetValue(saved.CurrentCount);

@@ -28,7 +28,7 @@ void GameTask::Increment(double amount) {
 }
 
 void GameTask::SetValue(double count) {
-    if (_state != TaskState::InProgress)
+    if (_state != GameTaskState::InProgress)
         return;
     _currentCount = count;
     OnUpdated(*this);
@@ -36,18 +36,18 @@ void GameTask::SetValue(double count) {
         Complete();
 }
 
-void GameTask::SetState(TaskState state) {
+void GameTask::SetState(GameTaskState state) {
     _state = state;
     OnUpdated(*this);
 }
 
 void GameTask::Complete() {
-    _state = TaskState::Completed;
+    _state = GameTaskState::Completed;
     OnCompleted(*this);
 }
 
 void GameTask::Finish() {
-    _state = TaskState::Finished;
+    _state = GameTaskState::Finished;
     OnFinished(*this);
 }
 
@@ -63,7 +63,7 @@ void GameTask::SetParams(int param1, int param2) {
 void GameTask::ResetGameLogic() {
     for (Event<GameTask&>* event : {&OnStarted, &OnUpdated, &OnCompleted, &OnFinished})
         event->Clear();
-    _state = TaskState::InProgress;
+    _state = GameTaskState::InProgress;
     _currentCount = GetType() == GameEvents::Launch ? 1 : 0;
 }
 

@@ -6,7 +6,7 @@
 namespace tillside {
 
 // A completed task waits for the player to claim it, which finishes it.
-ENUM(TaskState, None = 0, InProgress = 1, Completed = 2, Finished = 3);
+ENUM(GameTaskState, None = 0, InProgress = 1, Completed = 2, Finished = 3);
 
 // A task as it is stored.
 struct GameTaskData {
@@ -15,7 +15,7 @@ struct GameTaskData {
     double CurrentCount = 0;
     int Param1 = 0;
     int Param2 = 0;
-    TaskState State{};
+    GameTaskState State{};
     GameEvents Type{};
     bool RandomTask = false;
 
@@ -54,9 +54,9 @@ public:
     // How far it has come. The progress runs from 0 to 1.
     double GetCurrentCount() const { return _currentCount; }
     float GetProgress() const;
-    TaskState GetState() const { return _state; }
-    bool IsCompleted() const { return _state == TaskState::Completed; }
-    bool IsFinished() const { return _state == TaskState::Finished; }
+    GameTaskState GetState() const { return _state; }
+    bool IsCompleted() const { return _state == GameTaskState::Completed; }
+    bool IsFinished() const { return _state == GameTaskState::Finished; }
     GameTaskData GetData() const;
 
     // Counting, while it is in progress. Only the first keeps between 0 and the need.
@@ -64,7 +64,7 @@ public:
     void SetValue(double count);
 
     // Each raises its one event, whatever the state was: OnUpdated, OnCompleted, OnFinished.
-    void SetState(TaskState state);
+    void SetState(GameTaskState state);
     void Complete();
     void Finish();
 
@@ -79,7 +79,7 @@ public:
 
 private:
     const TaskConfig& _config;
-    TaskState _state = TaskState::InProgress;
+    GameTaskState _state = GameTaskState::InProgress;
     double _needCount = 0;
     double _currentCount = 0;
     int _param1;
