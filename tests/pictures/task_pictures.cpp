@@ -1,8 +1,7 @@
+#include "core/bus/event_args.h"
 #include "pictures/pictures.h"
 #include "screens/ports/task_system.h"
 #include "support/skip_tasks.h"
-
-#include "core/bus/event_args.h"
 
 namespace tillside {
 namespace {

@@ -1,12 +1,10 @@
 #include "core/bus/event_args.h"
-#include "core/loading/level_system.h"
 #include "core/state/game_flags.h"
 #include "core/state/game_param_factory.h"
 #include "core/state/game_progress.h"
 #include "economy/currency/currency_system.h"
 #include "economy/ports/actions_response_system.h"
 #include "engine/canvas/slider.h"
-#include "online/saves/save_system.h"
 #include "progression/actions/task_action_runner.h"
 #include "progression/tasks/game_task_logic_system.h"
 #include "progression/tasks/game_task_system.h"
@@ -16,7 +14,6 @@
 #include "screens/locations/locations.h"
 #include "support/play.h"
 #include "support/skip_tasks.h"
-#include "ui/windows/windows_system.h"
 #include "world/views/bubbles/resource_bubbles.h"
 #include "world/views/effects/effects.h"
 
@@ -81,6 +78,7 @@ TEST_F(Tasks, AHintLeadsToTheRoomAndTheClaimPaysAndBringsTheNextCard) {
 
     game.Tap(Card);
     EXPECT_THAT(game.TextOf("TipsWindow/Message"), HasSubstr("crew"));
+    game.RunFor(0.5f);
     game.Tap("Cupcake/Station1/Unpack");
     ASSERT_TRUE(game.RunUntil([&] { return Running().GetCurrentCount() == 1; }, 60));
     game.RunFor(0.5f);
@@ -99,6 +97,7 @@ TEST_F(Tasks, TheWayOnOpensOnlyAfterTheLastClaimAndStaysOpen) {
     game.Tap(Card);
     EXPECT_FALSE(isInTheWay());
     EXPECT_FALSE(game.IsShown("TaskListWindow/Cards"));
+    game.RunFor(0.5f);
     game.KillAndRestart();
     EXPECT_FALSE(isInTheWay());
     EXPECT_TRUE(System().GetTasks().empty());
@@ -171,9 +170,9 @@ TEST_F(Tasks, AChainWhoseCursorIsAstrayIsTakenUpAgain) {
     const struct {
         int Next, Claimed, Resumed;
     } cases[] = {{0, 0, LastTask}, {99, 5, 7}, {LastTask + 1, 5, 6}};
-    StartInBakery(LastTask + 1);
+    StartInBakery();
     for (const auto& [next, claimed, resumed] : cases) {
-        SkipToTask(game, resumed == LastTask ? 0 : LastTask + 1);
+        SkipToTask(game, LastTask + 1);
         game.Get<GameParamFactory>()
             .GetParam(GameParamOwnerType::GameTaskSystem, GameParamType::CurrentTask)
             ->SetValue(next);
