@@ -73,6 +73,28 @@ TEST_F(Saving, AnUploadInTheFrameOfALocalSaveHoldsWhatChangedBetweenThem) {
     Upload();
     game.KillAndRestart();
     EXPECT_EQ(ProgressOf(game), 7);
+
+    game.Start(Offline());
+    game.Get<ISaveSystem>().Save();
+    SetProgress(game, 8);
+    game.Get<ISaveSystem>().SaveToCloud();
+    game.KillAndRestart();
+    EXPECT_EQ(ProgressOf(game), 8) << "on the device";
+}
+
+TEST_F(Saving, ASnapshotThatIsOnlyPartlyAppliedIsReportedAndNotSaved) {
+    errors.Expect("LoadGlobalParams || LoadSaveFailed with exception: out of order");
+    PlayOnce(Offline(), 7);
+    game.Start(Offline());
+    SetProgress(game, 8);
+    GameParam& param = *game.Get<GameParamFactory>().GetParam(Owner, GameParamType::Counter);
+    param.UpdatedEvent.Add(&game.Get<ISaveSystem>(), [] { throw Error("out of order"); });
+
+    game.Get<ISaveSystem>().LoadData();
+    game.WaitFor("CriticalErrorWindow");
+    game.Get<ISaveSystem>().Save();
+    game.KillAndRestart();
+    EXPECT_EQ(ProgressOf(game), 7);
 }
 
 TEST_F(Saving, NothingIsSavedDuringATutorialOrAChat) {
@@ -143,20 +165,25 @@ TEST_F(Saving, OfflineADamagedRecordIsSetAsideAndTheNextStartWorks) {
     const struct {
         const char* Key;
         bool KeepsProgress;
-    } cases[] = {{"GAME_SETTINGS", true}, {"TIME", true}, {"FLAGS", true}, {"MAIN_DATA", false}};
+        const char* Text = "{damaged";
+    } cases[] = {{"GAME_SETTINGS", true},
+                 {"TIME", true},
+                 {"FLAGS", true},
+                 {"OFFLINE", true, R"({"TimeStr":"teatime"})"},
+                 {"MAIN_DATA", false}};
 
     int backup = 0;
     PlayOnce(Offline(), 7);
-    for (const auto& [key, keepsProgress] : cases) {
+    for (const auto& [key, keepsProgress, text] : cases) {
         SCOPED_TRACE(key);
         const std::string levelRecord = Stored("GAME_PARAMS");
-        Store(key, "{damaged");
+        Store(key, text);
         game.Begin(Offline());
         game.WaitFor("CriticalErrorWindow");
         game.Kill();
 
         const std::string prefix = fmt::format("BACKUP_{}_", ++backup);
-        EXPECT_EQ(Stored(prefix + key), "{damaged");
+        EXPECT_EQ(Stored(prefix + key), text);
         EXPECT_EQ(Stored(keepsProgress ? "GAME_PARAMS" : prefix + "GAME_PARAMS"), levelRecord);
         game.Start(Offline());
         EXPECT_EQ(ProgressOf(game), keepsProgress ? 7 : 0);

@@ -3,6 +3,7 @@
 #include "core/balance/balance_config.h"
 #include "core/balance/game_balance_configs.h"
 #include "core/lifecycle/saves.h"
+#include "core/ports/saved_texts.h"
 #include "core/state/game_param_factory.h"
 #include "economy/income/calculation_offline_system.h"
 #include "engine/base/error.h"
@@ -43,8 +44,10 @@ bool LevelOfflineSystem::Load(bool clearData) {
     if (!saved)
         return true;
     const std::optional<DateTime> saveTime = DateTime::ParseExact(saved->TimeStr, TimePattern);
-    if (!saveTime)
+    if (!saveTime) {
+        _savedTexts->OnUnreadable(SaveKey);
         throw Error("\"{}\" is not a time", saved->TimeStr);
+    }
     _offlineTime = static_cast<float>((MainTimeSystem::TimeNow() - *saveTime).TotalSeconds());
     return true;
 }

@@ -9,6 +9,7 @@ namespace tillside {
 class GameBalanceConfigs;
 class GameParamFactory;
 class ICalculationOffline;
+class ISavedTexts;
 
 // Knows how long the player was away, and how much of that can be paid for. Times are in seconds.
 class ILevelOfflineSystem : public virtual Object {
@@ -40,6 +41,7 @@ private:
     Inject<ICalculationOffline> _calculationOffline{this};
     Inject<GameBalanceConfigs> _balance{this};
     Inject<GameParamFactory> _params{this};
+    Inject<ISavedTexts> _savedTexts{this};
     float _offlineTime = 0;
 };
 

@@ -89,11 +89,8 @@ void SaveWrapper::SaveToCloud() {
     if (!MayUpload())
         return;
     _cloudSaveProgress->Reset();
-    // Even right after a local save the state may have changed, as it does in a purchase.
-    if (_packedData.ModifyDate < MainTimeSystem::TimeNow())
-        Save(false);
-    else
-        RebuildSnapshot();
+    // Even right after a local save, or while the clock stands still, the state may have changed.
+    Save(false);
     // The local save may have reported a failure.
     if (!MayUpload())
         return;
