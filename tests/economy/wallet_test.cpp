@@ -102,6 +102,32 @@ TEST_F(Wallet, AnswersThatComeAfterTheLevelHasGoneStillCount) {
     EXPECT_EQ(Balance(Hard), 6);
 }
 
+TEST_F(Wallet, ARefreshThatCrossesAChangeNeitherRepeatsNorUndoesIt) {
+    const struct {
+        const char* SlowRoute;
+        double Change;
+        double Total;
+    } cases[] = {{"GET /api/me/params/hard", 7, 7}, {"GET /api/me/params/hard", -3, 4}, {ChangeRoute, -4, 0}};
+
+    game.Start(PastTutorial());
+    for (const auto& [slowRoute, change, total] : cases) {
+        world.Server.Fail(slowRoute, Fault::Delay(1), 1);
+        const bool changesFirst = std::string_view(slowRoute) == ChangeRoute;
+        if (!changesFirst)
+            Currencies().UpdateHardValue();
+        game.Step(5);
+        if (change > 0)
+            Gain(change);
+        else
+            Spend(-change);
+        game.Step(5);
+        Currencies().UpdateHardValue();
+        game.RunFor(3);
+        EXPECT_EQ(Balance(Hard), total);
+        EXPECT_EQ(OnServer(RemoteParams::Hard), total);
+    }
+}
+
 TEST_F(Wallet, EachNewLowOfHardCurrencyUploadsTheSave) {
     game.Start(PastTutorial());
     ASSERT_TRUE(Gain(100));

@@ -101,8 +101,7 @@ Task<bool> BaseCurrencySystem::IsEnoughHardCurrency(double needed) {
 
 Task<bool> BaseCurrencySystem::SpendHardCurrencyValue(double changeValue, SpendCurrencyPlace place) {
     if (IsServerOn())
-        co_return (co_await ChangeServerCurrency(GameParamType::Hard, -changeValue, GetRewardPlace::None, place))
-            .Succeeded();
+        co_return (co_await ChangeHardCurrency(-changeValue, GetRewardPlace::None, place)).Succeeded();
     SpendCurrency(GameParamType::Hard, changeValue, place);
     co_return true;
 }
@@ -112,11 +111,18 @@ Task<bool> BaseCurrencySystem::AddHardCurrencyValue(double changeValue, GetRewar
 }
 
 Task<RemoteParamRequestResult> BaseCurrencySystem::RequestHardCurrency(double changeValue, GetRewardPlace place) {
-    return AddServerCurrency(GameParamType::Hard, changeValue, place);
+    if (IsServerOn())
+        co_return co_await ChangeHardCurrency(changeValue, place, SpendCurrencyPlace::None);
+    AddCurrency(GameParamType::Hard, changeValue, place);
+    co_return {ServerRequestResult::Success, RemoteParams::Hard, GetCurrencyValue(GameParamType::Hard)};
 }
 
 Task<RemoteParamRequestResult> BaseCurrencySystem::GetHardParam() {
-    return ReadServerCurrency(GameParamType::Hard);
+    return _server->GetRemoteParamValue(RemoteParams::Hard);
+}
+
+Task<RemoteParamRequestResult> BaseCurrencySystem::GetPrestigeParam() {
+    return _server->GetRemoteParamValue(RemoteParams::Prestige);
 }
 
 void BaseCurrencySystem::InitGameLogic() {
@@ -138,26 +144,18 @@ void BaseCurrencySystem::SetValue(GameParamType type, double value) {
         currency->SetValue(value);
 }
 
-Task<RemoteParamRequestResult> BaseCurrencySystem::AddServerCurrency(GameParamType type, double value,
-                                                                     GetRewardPlace place) {
-    if (IsServerOn())
-        co_return co_await ChangeServerCurrency(type, value, place, SpendCurrencyPlace::None);
-    AddCurrency(type, value, place);
-    co_return {ServerRequestResult::Success, RemoteNameOf(type), GetCurrencyValue(type)};
+Task<RemoteParamRequestResult> BaseCurrencySystem::ChangeHardCurrency(double delta, GetRewardPlace rewardPlace,
+                                                                      SpendCurrencyPlace spendPlace) {
+    return Commit(*_server, {*_params, Reports(), _owner, GameParamType::Hard, delta, rewardPlace, spendPlace});
 }
 
-Task<RemoteParamRequestResult> BaseCurrencySystem::ReadServerCurrency(GameParamType type) {
-    return _server->GetRemoteParamValue(RemoteNameOf(type));
+Task<RemoteParamRequestResult> BaseCurrencySystem::ChangePrestigeCurrency(double delta, GetRewardPlace rewardPlace,
+                                                                          SpendCurrencyPlace spendPlace) {
+    return Commit(*_server, {*_params, Reports(), _owner, GameParamType::Prestige, delta, rewardPlace, spendPlace});
 }
 
 CurrencyReports BaseCurrencySystem::Reports() const {
     return {*_flags, _server->ServerNumericId()};
-}
-
-Task<RemoteParamRequestResult> BaseCurrencySystem::ChangeServerCurrency(GameParamType type, double delta,
-                                                                        GetRewardPlace rewardPlace,
-                                                                        SpendCurrencyPlace spendPlace) {
-    return Commit(*_server, {*_params, Reports(), _owner, type, delta, rewardPlace, spendPlace});
 }
 
 CurrencySystem::CurrencySystem() : BaseCurrencySystem(GameParamOwnerType::CurrencySystem) {}
@@ -171,7 +169,10 @@ Task<bool> CurrencySystem::SpendHardCurrencyValue(double changeValue, SpendCurre
 }
 
 Task<bool> CurrencySystem::AddPrestigeCurrencyValue(double changeValue, GetRewardPlace place) {
-    co_return (co_await AddServerCurrency(GameParamType::Prestige, changeValue, place)).Succeeded();
+    if (IsServerOn())
+        co_return (co_await ChangePrestigeCurrency(changeValue, place, SpendCurrencyPlace::None)).Succeeded();
+    AddCurrency(GameParamType::Prestige, changeValue, place);
+    co_return true;
 }
 
 Task<> CurrencySystem::UpdateHardValue() {
@@ -181,7 +182,7 @@ Task<> CurrencySystem::UpdateHardValue() {
 }
 
 Task<> CurrencySystem::UpdatePrestigeValue() {
-    const RemoteParamRequestResult answer = co_await ReadServerCurrency(GameParamType::Prestige);
+    const RemoteParamRequestResult answer = co_await GetPrestigeParam();
     if (answer.Succeeded())
         SetValue(GameParamType::Prestige, answer.Value);
 }

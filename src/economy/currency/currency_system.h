@@ -68,6 +68,7 @@ public:
     Task<bool> AddHardCurrencyValue(double changeValue, GetRewardPlace place) override;
     Task<RemoteParamRequestResult> RequestHardCurrency(double changeValue, GetRewardPlace place) override;
     Task<RemoteParamRequestResult> GetHardParam() override;
+    Task<RemoteParamRequestResult> GetPrestigeParam();
 
     void InitGameLogic() override;
 
@@ -78,14 +79,14 @@ protected:
     GameParam& AddCurrencyType(GameParamType type, double value, ParamOptions options);
     void SetValue(GameParamType type, double value);
 
-    // For hard and prestige currency alike.
-    Task<RemoteParamRequestResult> AddServerCurrency(GameParamType type, double value, GetRewardPlace place);
-    Task<RemoteParamRequestResult> ReadServerCurrency(GameParamType type);
+    // Only with the server on. The amount is signed, and the param takes the total that the server answers.
+    Task<RemoteParamRequestResult> ChangeHardCurrency(double delta, GetRewardPlace rewardPlace,
+                                                      SpendCurrencyPlace spendPlace);
+    Task<RemoteParamRequestResult> ChangePrestigeCurrency(double delta, GetRewardPlace rewardPlace,
+                                                          SpendCurrencyPlace spendPlace);
 
 private:
     CurrencyReports Reports() const;
-    Task<RemoteParamRequestResult> ChangeServerCurrency(GameParamType type, double delta, GetRewardPlace rewardPlace,
-                                                        SpendCurrencyPlace spendPlace);
 
     Inject<GameFlags> _flags{this};
     Inject<ServerSystem> _server{this};

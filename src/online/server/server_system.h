@@ -74,12 +74,14 @@ public:
     // Empty when the event has no save yet.
     Task<std::string> RequestCloudEventSaveJson(std::string eventName);
     // `forceLoad` uploads even with `Server` off, as LoadToServer always does.
+    void LoadJsonToCloud(std::string json, bool forceLoad = false);
     void LoadMainSaveJsonToCloud(std::string json, bool forceLoad = false);
     void LoadEventSaveJsonToCloud(std::string json, const std::string& eventName, bool forceLoad = false);
     Task<> LoadToServer(std::string json);
     bool IsUploading() const { return _lastUpload && !_lastUpload->IsDone(); }
 
     // Numbers that the server keeps. With `Server` off, reading fails and changing succeeds, both with 0.
+    // A value that is read includes every change asked for before it arrives.
     Task<RemoteParamRequestResult> GetRemoteParamValue(std::string paramName);
     Task<RemoteParamRequestResult> ChangeRemoteParamValue(std::string paramName, double changeValue);
 
@@ -128,6 +130,8 @@ private:
     // Set while the socket's authorisation is unanswered.
     std::optional<float> _authSecondsLeft;
     std::optional<Task<ServerRequestResultData>> _lastUpload;
+    std::optional<Task<ServerRequestResultData>> _lastParamChange;
+    int _paramChangeCount = 0;
 };
 
 } // namespace tillside

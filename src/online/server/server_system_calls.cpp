@@ -84,9 +84,13 @@ Task<std::string> ServerSystem::TakeSaveOrStop(ServerRequestResultData reply) {
     co_return std::move(reply.Result);
 }
 
-void ServerSystem::LoadMainSaveJsonToCloud(std::string json, bool forceLoad) {
+void ServerSystem::LoadJsonToCloud(std::string json, bool forceLoad) {
     if (IsServerOn() || forceLoad)
         LoadToServer(std::move(json));
+}
+
+void ServerSystem::LoadMainSaveJsonToCloud(std::string json, bool forceLoad) {
+    LoadJsonToCloud(std::move(json), forceLoad);
 }
 
 void ServerSystem::LoadEventSaveJsonToCloud(std::string json, const std::string& eventName, bool forceLoad) {
@@ -102,13 +106,24 @@ Task<> ServerSystem::LoadToServer(std::string json) {
 Task<RemoteParamRequestResult> ServerSystem::GetRemoteParamValue(std::string paramName) {
     if (!IsServerOn())
         co_return {ServerRequestResult::Error, paramName};
-    co_return ReadRemoteParam(co_await _api->RequestRemoteParamValue(paramName));
+    // Reads and changes travel in different queues, and a read that crossed a change would tell the total before it.
+    while (true) {
+        const int changesBefore = _paramChangeCount;
+        if (const std::optional<Task<ServerRequestResultData>> change = _lastParamChange)
+            co_await *change;
+        const RemoteParamRequestResult answer = ReadRemoteParam(co_await _api->RequestRemoteParamValue(paramName));
+        if (!answer.Succeeded() || _paramChangeCount == changesBefore)
+            co_return answer;
+    }
 }
 
 Task<RemoteParamRequestResult> ServerSystem::ChangeRemoteParamValue(std::string paramName, double changeValue) {
     if (!IsServerOn())
         co_return {ServerRequestResult::Success, paramName};
-    co_return ReadRemoteParam(co_await _api->SendRemoteParamChange(paramName, changeValue));
+    const Task<ServerRequestResultData> change = _api->SendRemoteParamChange(paramName, changeValue);
+    _lastParamChange = change;
+    ++_paramChangeCount;
+    co_return ReadRemoteParam(co_await change);
 }
 
 Task<std::optional<std::string>> ServerSystem::RequestMailsList(bool readFlag, bool claimFlag) {
