@@ -160,6 +160,12 @@ TEST_F(CardRules, OlderAndDamagedRecordsOfProfitUpgrades) {
     EXPECT_EQ(Get<ProfitUpgradesSystem>().GetData().JsonData, R"({"Data":[2]})");
     EXPECT_FALSE(game.Get<Preferences>().HasKey("PROFIT_UPGRADES"));
 
+    // The cloud brings the older record back.
+    Store("PROFIT_UPGRADES", R"({"Upgrades":[{"Config":{"Id":2}}]})");
+    Store("PROFITS", R"({"Data":[1,2]})");
+    Start();
+    EXPECT_EQ(Get<IProfitUpgradesSystem>().GetUpgrades().size(), 0u);
+
     Store("PROFITS", R"({"Data":[1,)");
     Start();
     EXPECT_EQ(Get<IProfitUpgradesSystem>().GetUpgrades().size(), 2u);

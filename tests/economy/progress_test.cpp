@@ -115,7 +115,7 @@ TEST_F(EconomyPlay, TheRewardOfAResetWaitsThroughARestartAndPaysOnce) {
     game.Tap("GameResetRewardWindow/Continue");
     game.Get<GameResetSystem>().ClaimReward();
     game.RunFor(1);
-    game.Restart();
+    game.KillAndRestart();
     EXPECT_FALSE(game.IsShown("GameResetRewardWindow"));
     const Reward& first = Table().GameResetConfig[0].Rewards[0];
     EXPECT_EQ(Balance(first.Type), first.Amount);

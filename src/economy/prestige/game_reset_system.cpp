@@ -14,6 +14,7 @@
 #include "economy/ports/resource_bubbles.h"
 #include "economy/rewards/reward_system.h"
 #include "engine/base/error.h"
+#include "online/saves/save_system.h"
 #include "ui/windows/windows_system.h"
 
 #include <algorithm>
@@ -80,6 +81,8 @@ void GameResetSystem::ClaimReward() {
     _rewards->ClaimRewards(rewards, GetRewardPlace::GameReset);
     _flags->Remove(GameFlag::GameReset, FlagScope::Global);
     IncreaseCompletedLevel();
+    // Hard currency is the server's at once, and an older cloud save would offer it again.
+    _saves->SaveToCloud();
     for (const Reward& reward : rewards)
         _bubbles->SpawnResourceBubble(reward.Type, reward.Amount, {.RandomOffset = BubbleScatter});
 }

@@ -18,6 +18,7 @@ class GameSystem;
 class ICurrencySystem;
 class IResourceBubbles;
 class IRewardSystem;
+class ISaveSystem;
 class LevelSystem;
 class LoadingSystem;
 class WindowsSystem;
@@ -68,6 +69,7 @@ private:
     Inject<ICurrencySystem> _currencies{this};
     Inject<IRewardSystem> _rewards{this};
     Inject<IResourceBubbles> _bubbles{this};
+    Inject<ISaveSystem> _saves{this};
     GameParam* _resetCounter = nullptr;
     GameProgress* _taskProgress = nullptr;
     int _completedLevel = 0;

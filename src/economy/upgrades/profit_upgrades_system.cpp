@@ -98,17 +98,15 @@ SaveData ProfitUpgradesSystem::GetData() {
     return Saves::Write(SaveKey, record);
 }
 
-// Older saves list whole rows, under another key that is read only once.
+// Older saves list whole rows, under another key. The cloud brings that one back at every start, so it must not hide
+// what has been bought since.
 std::vector<int> ProfitUpgradesSystem::ReadBoughtIds() {
-    const std::string& oldKey = _keys->ProfitUpgrades;
-    const std::optional<UpgradeSaveData> old = Saves::Read<UpgradeSaveData>(oldKey);
-    if (!old)
-        return Saves::Read<ProfitUpgradeSaveData>(SaveKey).value_or(ProfitUpgradeSaveData{}).Data;
-
-    std::vector<int> ids;
-    for (const UpgradeData& upgrade : old->Upgrades)
-        ids.push_back(upgrade.Config.Id);
-    _preferences->DeleteKey(oldKey);
+    std::vector<int> ids = Saves::Read<ProfitUpgradeSaveData>(SaveKey).value_or(ProfitUpgradeSaveData{}).Data;
+    if (const auto old = Saves::Read<UpgradeSaveData>(_keys->ProfitUpgrades)) {
+        for (const UpgradeData& upgrade : old->Upgrades)
+            ids.push_back(upgrade.Config.Id);
+        _preferences->DeleteKey(_keys->ProfitUpgrades);
+    }
     return ids;
 }
 
