@@ -4,6 +4,7 @@
 #include "core/lifecycle/exception_reports.h"
 #include "core/loading/level_system.h"
 #include "core/scene/scene_context.h"
+#include "core/state/game_param_factory.h"
 #include "engine/base/error.h"
 #include "engine/base/log.h"
 #include "engine/frame/wait.h"
@@ -38,6 +39,9 @@ void LevelPhasesStep::EnterLevel(Visit visit) {
     if (!installer)
         throw Error("The scene {} has no level installer", Use<LevelSystem>().GetSceneName());
 
+    if (RecordArrival())
+        visit = Visit::First;
+
     installer->InitGameLogic();
     installer->LoadSave(visit == Visit::First);
     if (visit == Visit::First)
@@ -55,6 +59,17 @@ void LevelPhasesStep::EnterLevel(Visit visit) {
         saves.SaveLevelEntry();
     else
         saves.Save();
+}
+
+// The save before a move has the next location's id beside the last one's records. If the game ends before the save
+// after it is stored, the next start must finish the move.
+bool LevelPhasesStep::RecordArrival() {
+    const int levelId = Use<LevelSystem>().GetLevelId();
+    GameParam& lastEntered = Use<GameParamFactory>().CreateParam(GameParamOwnerType::LevelSystem, GameParamType::Level,
+                                                                 levelId, {.Global = true});
+    const bool hasMoved = lastEntered.GetIntValue() != levelId;
+    lastEntered.SetValue(levelId);
+    return hasMoved;
 }
 
 void InitLevelComponent::Start() {

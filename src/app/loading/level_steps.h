@@ -20,6 +20,10 @@ protected:
     enum class Visit { Return, First };
 
     void EnterLevel(Visit visit);
+
+private:
+    // True when the stored records are those of another location.
+    bool RecordArrival();
 };
 
 class InitLevelComponent final : public LevelPhasesStep {

@@ -49,20 +49,29 @@ void ReturnToGameWindow::UpdateLocalization() {
 }
 
 bool ReturnToGameWindow::CanOpen(const WindowParams& params) {
-    if (!IsOfferDue() || !BaseWindow::CanOpen(params))
+    if (!MayOffer() || (!WasAwayLongEnough() && Unpaid().GetValue() == 0) || !BaseWindow::CanOpen(params))
         return false;
-    _unpaid += CalculateIncome();
+    if (WasAwayLongEnough())
+        Unpaid().Change(CalculateIncome());
     // It may be showing already.
     Redraw();
     return true;
 }
 
-bool ReturnToGameWindow::IsOfferDue() {
+GameParam& ReturnToGameWindow::Unpaid() {
+    return _gameParams->CreateParam(GameParamOwnerType::LevelOffline, GameParamType::Soft);
+}
+
+bool ReturnToGameWindow::MayOffer() {
     if (!_flags->Has(GameFlag::TutorialFinished) || _flags->Has(GameFlag::TutorialRunning) ||
         _flags->Has(GameFlag::ReturnWindowClose)) {
         _flags->Remove(GameFlag::ReturnWindowClose, FlagScope::Global);
         return false;
     }
+    return true;
+}
+
+bool ReturnToGameWindow::WasAwayLongEnough() const {
     const float away = _offlineSystem->GetOfflineTime();
     return away != 0 && away > _balance->DefaultBalance().ReturnWindowShowOfflineTime;
 }
@@ -103,25 +112,27 @@ void ReturnToGameWindow::Redraw() {
     _slider->SetValue(limit > 0 ? static_cast<float>(std::min(limit, away) / limit) : 0);
     _sliderText->SetText(PrettyPrint::ToTimeStr(away, {.MaxValuesCount = 2}));
     _maxTimeText->SetText(std::to_string(ToInt(limit / SecondsPerHour)) + PrettyPrint::ToLocalized("HH"));
-    _incomeText->SetText(SpriteTag(_softIconSpriteName) + PrettyPrint::ToFormattedString(_unpaid));
+    _incomeText->SetText(SpriteTag(_softIconSpriteName) + PrettyPrint::ToFormattedString(Unpaid().GetValue()));
     _hardButton->SetText(PriceSlot, std::to_string(GetHardPrice()));
 }
 
 Task<> ReturnToGameWindow::BuyDoubling() {
     // Noted now, since the window may have closed and paid by the time the server answers.
-    const double otherHalf = _unpaid;
+    const double otherHalf = Unpaid().GetValue();
     _hardButton->SetInteractable(false);
     if (!co_await _currencySystem->SpendHardCurrencyValue(GetHardPrice(), SpendCurrencyPlace::ReturnToGameWindow)) {
         _hardButton->SetInteractable(true);
         _messageFactory->SpawnMessage(PrettyPrint::ToLocalized("PURCHASE_FAILED"));
         co_return;
     }
-    _unpaid += otherHalf;
+    Unpaid().Change(otherHalf);
     PlaySound(GameSoundType::RewardReceive);
     if (IsGoneOrGoing())
         Pay();
     else
         Close();
+    // The server has the price already.
+    _saveSystem->SaveToCloud();
 }
 
 void ReturnToGameWindow::Close() {
@@ -136,9 +147,10 @@ void ReturnToGameWindow::OnClosed() {
 }
 
 void ReturnToGameWindow::Pay() {
-    const double amount = std::exchange(_unpaid, 0);
+    const double amount = Unpaid().GetValue();
     if (amount == 0)
         return;
+    Unpaid().SetValue(0);
     _currencySystem->AddCurrency(GameParamType::Soft, amount, GetRewardPlace::Offline);
     _bubbles->SpawnResourceBubble(GameParamType::Soft, amount,
                                   {.Position = _incomeText->GetNode().GetPosition().XY(), .RandomOffset = CoinScatter});

@@ -9,6 +9,7 @@ namespace tillside {
 
 class GameBalanceConfigs;
 class GameFlags;
+class GameParam;
 class GameParamFactory;
 class ICalculationSystem;
 class ICurrencySystem;
@@ -39,7 +40,10 @@ protected:
     void OnClosed() override;
 
 private:
-    bool IsOfferDue();
+    // A param of the level, so that an offer which is open when the game ends is made again.
+    GameParam& Unpaid();
+    bool MayOffer();
+    bool WasAwayLongEnough() const;
     double GetMaxOfflineTime() const;
     double CalculateIncome() const;
     int GetHardPrice() const;
@@ -70,8 +74,6 @@ private:
     Ref<BaseButton> _hardButton{this, "Double"};
     Ref<BaseButton> _continueButton{this, "Continue"};
     std::string _softIconSpriteName = "soft";
-
-    double _unpaid = 0;
 };
 
 } // namespace tillside
