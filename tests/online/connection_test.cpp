@@ -1,3 +1,7 @@
+#include "core/loading/level_system.h"
+#include "core/loading/loading_system.h"
+#include "core/state/game_system.h"
+#include "economy/currency/currency_system.h"
 #include "online/platform/auth_system.h"
 #include "online_play.h"
 
@@ -51,6 +55,25 @@ TEST_F(Connection, OneDroppedSocketGoesUnnoticedAndASecondOffersARestart) {
     game.RunUntilPlaying();
     EXPECT_EQ(game.GetLaunchCount(), 2);
     EXPECT_EQ(ProgressOf(game), 5);
+}
+
+TEST_F(Connection, ALossAtAnyMomentOfAMoveLeavesAWayToRestart) {
+    for (const int frames : {0, 1, 2, 4, 30}) {
+        SCOPED_TRACE(frames);
+        game.Start(PastTutorial());
+        world.Server.DropSockets();
+        game.RunFor(0.5f);
+        game.Get<LevelSystem>().SetLevel(game.Get<LevelSystem>().GetLevelId() == 1 ? 2 : 1);
+        game.Get<GameSystem>().PauseGame();
+        game.Get<LoadingSystem>().LoadNextLevel();
+        game.Step(frames);
+        world.Server.DropSockets();
+        game.RunFor(4);
+
+        const int launches = game.GetLaunchCount();
+        game.Tap("RetryConnectionWindow/Action");
+        EXPECT_TRUE(game.RunUntil([&] { return game.GetLaunchCount() > launches; }));
+    }
 }
 
 TEST_F(Connection, ABlockedPlayerIsToldSoWithTheirId) {
@@ -122,6 +145,9 @@ TEST_F(Connection, WithoutAServerCallsAnswerAtOnce) {
 // Each route of starting and saving, spoiled in each way.
 class SpoiledRoute : public OnlinePlay, public testing::WithParamInterface<const char*> {
 protected:
+    static constexpr double Gems = 12;
+
+    static double GemsOf(GameDriver& device) { return device.Get<ICurrencySystem>().Hard()->GetValue(); }
     bool HasSettled() const {
         return game.IsPlaying() || game.IsShown("RetryConnectionWindow") || game.IsShown("CriticalErrorWindow") ||
                game.IsShown("AppUpdateRequiredWindow");
@@ -133,7 +159,11 @@ TEST_P(SpoiledRoute, NeitherHangsNorLosesProgress) {
     const LogCapture log([](LogLevel, std::string_view line) {
         EXPECT_THAT(std::string(line), testing::Not(testing::ContainsRegex("[0-9a-f]{32}")));
     });
-    PlayOnce(PastTutorial(), 7);
+    game.Start(PastTutorial());
+    game.Get<ICurrencySystem>().AddHardCurrencyValue(Gems, GetRewardPlace::None);
+    game.RunFor(0.5f);
+    SetProgress(game, 7);
+    game.Close();
 
     for (const Fault fault : {Fault::Status(500), Fault::Garbage(), Fault::CutBody(), Fault::Silence()}) {
         SCOPED_TRACE(static_cast<int>(fault.What));
@@ -153,18 +183,20 @@ TEST_P(SpoiledRoute, NeitherHangsNorLosesProgress) {
 
         game.Start(Offline());
         EXPECT_EQ(ProgressOf(game), 7) << "on the device";
+        EXPECT_EQ(GemsOf(game), Gems);
         game.Kill();
     }
 
     GameDriver newDevice(world);
     newDevice.Start(PastTutorial());
     EXPECT_EQ(ProgressOf(newDevice), 7) << "in the cloud";
+    EXPECT_EQ(GemsOf(newDevice), Gems);
 }
 
 INSTANTIATE_TEST_SUITE_P(Connection, SpoiledRoute,
                          testing::Values("POST /portal/login", "POST /portal/handshake", "GET /api/ws", "WS /api/ws",
                                          "GET /api/utils/serverTime", "GET /api/me/clients_compatible",
-                                         "GET /api/snapshot", "POST /api/snapshot"));
+                                         "GET /api/snapshot", "POST /api/snapshot", "GET /api/me/params/*"));
 
 } // namespace
 } // namespace tillside

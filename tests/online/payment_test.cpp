@@ -2,6 +2,7 @@
 #include "online/platform/payment_system.h"
 #include "online_play.h"
 #include "screens/system/confirm_purchase_window.h"
+#include "screens/widgets/image_with_preloader_view.h"
 #include "ui/windows/windows_system.h"
 
 namespace tillside {
@@ -47,6 +48,24 @@ TEST_F(Payment, IsTakenOnceThePlayerConfirms) {
     EXPECT_THAT(outcomes, ElementsAre(true));
     EXPECT_EQ(Completions(), 1u);
     EXPECT_FALSE(game.IsShown("ConfirmPurchaseWindow"));
+}
+
+TEST_F(Payment, ItsPictureIsFetchedOnceAndAfterThatOnlyConfirmed) {
+    constexpr const char* Picture = "Purchases/remote_offer.png";
+    game.Start(OverSockets());
+    WriteFileAtomically(world.Storage.PathOf(Picture), ReadFile(game.Screenshot("RemoteOffer")));
+    for (int launch = 0; launch < 2; ++launch) {
+        game.Restart();
+        Pay();
+        game.WaitFor("ConfirmPurchaseWindow");
+        const Image& image = game.Find("ConfirmPurchaseWindow").FindBelow<ImageWithPreloaderView>()->GetImage();
+        EXPECT_TRUE(game.RunUntil([&] { return image.IsEnabled() && image.GetSprite(); }));
+        Press("Cancel");
+    }
+    EXPECT_EQ(world.Server.GetRequests(fmt::format("GET /{}", Picture)).size(), 1u);
+    const std::vector<HttpRequest> checks = world.Server.GetRequests(fmt::format("HEAD /{}", Picture));
+    ASSERT_EQ(checks.size(), 1u);
+    EXPECT_EQ(world.Server.Handle(checks[0]).Response.Status, HttpStatus::NotModified);
 }
 
 TEST_F(Payment, EveryOtherEndingIsOneRefusal) {

@@ -86,5 +86,30 @@ TEST_F(Wire, TheConnectionCheckFailsWithoutAnAnswer) {
     EXPECT_THAT(outcomes, ElementsAre(false));
 }
 
+TEST_F(Wire, TheConnectionCheckTakesOnlyAWellFormedDate) {
+    struct DatedHost final : INetwork {
+        Task<HttpResponse> Send(HttpRequest) override { co_return {.Status = 200, .Headers = {{"Date", Date}}}; }
+        std::unique_ptr<WebSocket> OpenWebSocket(const std::string&) override { return nullptr; }
+        void Poll() override {}
+        bool HasPendingRequests() const override { return false; }
+        std::string Date;
+    } host;
+    Container dated(&scope);
+    dated.BindInstance<INetwork>(host);
+    dated.Build();
+    const auto check = dated.Create<ConnectionSystem>();
+    std::vector<bool> outcomes;
+    check->Connected.Add(check.get(), [&](bool connected) { outcomes.push_back(connected); });
+
+    for (const auto& [date, setTime] : {std::pair{"Fri, 02 Jan 1970 00:00:01 GMT", true},
+                                        {"Sat, 03 Jan 1970 00:00:00 GMT", false},
+                                        {"yesterday", true}}) {
+        host.Date = date;
+        check->RunCheckConnection(setTime);
+    }
+    EXPECT_THAT(outcomes, ElementsAre(true, false, false));
+    EXPECT_EQ(check->ServerTime().ToUnixSeconds(), 86401);
+}
+
 } // namespace
 } // namespace tillside
