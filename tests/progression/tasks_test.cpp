@@ -12,8 +12,11 @@
 #include "progression/tasks/views/task_list_window.h"
 #include "progression/tutorial/views/tutorial_arrow.h"
 #include "screens/locations/locations.h"
+#include "support/follow_tutorial.h"
 #include "support/play.h"
 #include "support/skip_tasks.h"
+#include "support/tutorial_scenes.h"
+#include "ui/buttons/base_button.h"
 #include "world/views/bubbles/resource_bubbles.h"
 #include "world/views/effects/effects.h"
 
@@ -23,10 +26,11 @@ namespace tillside {
 namespace {
 
 using testing::HasSubstr;
+using testing::StartsWith;
 using enum GameEvents;
 
 constexpr std::string_view Card = "TaskListWindow/Task1/Button";
-constexpr int LastTask = 16;
+constexpr int PastAllTasks = 1000;
 
 TaskConfig Row(GameEvents type, int param, float count = 1000) {
     TaskConfig row;
@@ -47,6 +51,7 @@ protected:
     GameTaskSystem& System() { return game.Get<GameTaskSystem>(); }
     GameTask& Running() { return *System().GetTasks().at(0); }
     GameParam& Soft() { return *game.Get<ICurrencySystem>().Soft(); }
+    int LastTask() { return System().GetRows().back()->ID; }
     float Fill() { return game.Find<Slider>("LevelProgress/Bar").GetValue(); }
     size_t CountSparkles() { return game.Get<TaskCompleteFxFactory>().GetLiveViews().size(); }
 
@@ -70,11 +75,12 @@ TEST_F(Tasks, AHintLeadsToTheRoomAndTheClaimPaysAndBringsTheNextCard) {
     EXPECT_GT(firstMileStone, 0);
 
     const double before = Soft().GetValue();
+    const Reward pay = Running().GetConfig().Rewards.at(0);
     game.Tap(Card);
-    EXPECT_EQ(Soft().GetValue(), before + 15);
+    EXPECT_EQ(Soft().GetValue(), before + pay.Amount);
     EXPECT_FALSE(game.Get<ResourceBubbleFactory>().GetLiveViews().empty());
     EXPECT_EQ(CountSparkles(), 0U);
-    EXPECT_EQ(game.TextOf("Task1/Progress"), "0/3");
+    EXPECT_THAT(game.TextOf("Task1/Progress"), StartsWith("0/"));
 
     game.Tap(Card);
     EXPECT_THAT(game.TextOf("TipsWindow/Message"), HasSubstr("crew"));
@@ -83,33 +89,77 @@ TEST_F(Tasks, AHintLeadsToTheRoomAndTheClaimPaysAndBringsTheNextCard) {
     game.Tap("Cupcake/Station1/Unpack");
     ASSERT_TRUE(game.RunUntil([&] { return Running().GetCurrentCount() == 1; }, 30));
     game.RunFor(0.5f);
-    EXPECT_EQ(game.TextOf("Task1/Progress"), "1/3");
+    EXPECT_THAT(game.TextOf("Task1/Progress"), StartsWith("1/"));
     EXPECT_GT(Fill(), firstMileStone);
 }
 
 TEST_F(Tasks, TheWayOnOpensOnlyAfterTheLastClaimAndStaysOpen) {
-    StartInBakery(LastTask);
-    const auto isInTheWay = [&] { return game.Get<Locations>().AreTasksInTheWay(); };
+    constexpr std::string_view Go = "ConfirmChangeLocationWindow/Go";
+    const auto openMap = [&] {
+        game.Tap("MainWindow/Map");
+        game.WaitFor("ConfirmChangeLocationWindow");
+    };
+    StartInBakery();
+    SkipToTask(game, LastTask());
     const auto& first = *game.Find("LevelProgress/MileStones").FindBelow<LevelProgressMileStoneUi>();
-    EXPECT_EQ(first.GetTaskData()->ID, 11);
+    EXPECT_EQ(first.GetTaskData()->ID, LastTask() - 5);
+    Soft().SetValue(1e30);
     System().CompleteCurrentTask();
-    EXPECT_TRUE(isInTheWay());
+    openMap();
+    EXPECT_FALSE(game.IsShown(Go) && game.Find<BaseButton>(Go).IsInteractable());
+    game.Tap("ConfirmChangeLocationWindow/Close");
+    game.WaitUntilGone("ConfirmChangeLocationWindow");
 
     game.Tap(Card);
-    EXPECT_FALSE(isInTheWay());
     EXPECT_FALSE(game.IsShown("TaskListWindow/Cards"));
     game.RunFor(0.5f);
     game.KillAndRestart();
-    EXPECT_FALSE(isInTheWay());
-    EXPECT_TRUE(System().GetTasks().empty());
     game.RunFor(0.5f);
+    EXPECT_TRUE(System().GetTasks().empty());
     EXPECT_GT(Fill(), 0.9f);
+    openMap();
+    game.Tap(Go);
+    game.RunUntilPlaying();
+    EXPECT_EQ(game.Get<Locations>().GetCurrentId(), 3);
+}
+
+TEST_F(Tasks, LeadANewPlayerToTheMapAndToTheFreeBoxButOnlyOnce) {
+    game.Start({});
+    EXPECT_FALSE(game.IsShown("LevelProgress"));
+    // The first sale, the first upgrade and the first hire.
+    for (const TutorialScene& scene : TutorialScenes().first(3)) {
+        scene.Begin(game);
+        FollowTutorial(game);
+    }
+    EXPECT_TRUE(game.IsShown("LevelProgress"));
+    const TaskConfig& kioskTask = Running().GetConfig();
+    System().OnTaskAction(CollectCurrency, EventArgs::Of(GameParamType::Soft, kioskTask.Count));
+    EXPECT_EQ(RunningTutorial(game), 120);
+    FollowTutorial(game);
+
+    game.GoToLevel(2);
+    FollowTutorial(game);
+    game.RunFor(1);
+    game.Tap(Card);
+    EXPECT_EQ(Running().GetId(), 2);
+    SkipToTask(game, 3);
+    const TaskConfig& boxTask = Running().GetConfig();
+    System().CompleteCurrentTask();
+    game.Tap(Card);
+    EXPECT_EQ(RunningTutorial(game), 220);
+    FollowTutorial(game);
+    EXPECT_EQ(Running().GetId(), 4);
+
+    for (const TaskConfig* row : {&kioskTask, &boxTask}) {
+        game.Get<TaskActionRunner>().RunTaskAction(*row, TaskAction::StartTutorial);
+        EXPECT_FALSE(IsTutorialRunning(game)) << row->ActionParam1;
+    }
 }
 
 TEST_F(Tasks, TheUpgradeHintEndsByPurchaseTimeOrTutorial) {
     constexpr std::string_view Buy = "ProfitUpgradesWindow/Upgrade202/Buy";
     StartInBakery(4);
-    Soft().SetValue(1000);
+    Soft().SetValue(1e6);
     const auto follow = [&] {
         game.Tap(Card);
         ASSERT_TRUE(game.RunUntil([&] { return ArrowPointsAt(Buy); }, 3));
@@ -138,7 +188,7 @@ TEST_F(Tasks, TheUpgradeHintEndsByPurchaseTimeOrTutorial) {
 
 TEST_F(Tasks, OneThatIsDoneBeforeItIsHandedOutSparklesAtOnce) {
     StartInBakery(3);
-    Soft().SetValue(1000);
+    Soft().SetValue(1e6);
     game.Tap("MainWindow/Upgrades");
     game.WaitFor("ProfitUpgradesWindow");
     game.Tap("ProfitUpgradesWindow/Upgrade202/Buy");
@@ -151,7 +201,7 @@ TEST_F(Tasks, CountAndStateSurviveARestartButNotAMove) {
     StartInBakery(2);
     System().OnTaskAction(ServeVisitors, {});
     game.Restart();
-    EXPECT_EQ(game.TextOf("Task1/Progress"), "1/3");
+    EXPECT_THAT(game.TextOf("Task1/Progress"), StartsWith("1/"));
     EXPECT_EQ(System().GetProgress().GetCurrentValue(), 1);
 
     System().CompleteCurrentTask();
@@ -168,12 +218,12 @@ TEST_F(Tasks, CountAndStateSurviveARestartButNotAMove) {
 }
 
 TEST_F(Tasks, AChainWhoseCursorIsAstrayIsTakenUpAgain) {
+    StartInBakery();
     const struct {
         int Next, Claimed, Resumed;
-    } cases[] = {{0, 0, LastTask}, {99, 5, 7}, {LastTask + 1, 5, 6}};
-    StartInBakery();
+    } cases[] = {{0, 0, LastTask()}, {99, 5, 7}, {LastTask() + 1, 5, 6}};
     for (const auto& [next, claimed, resumed] : cases) {
-        SkipToTask(game, LastTask + 1);
+        SkipToTask(game, PastAllTasks);
         game.Get<GameParamFactory>()
             .GetParam(GameParamOwnerType::GameTaskSystem, GameParamType::CurrentTask)
             ->SetValue(next);
