@@ -1,26 +1,17 @@
 #include "content/level_rules.h"
-#include "core/balance/balance_config.h"
-#include "core/balance/balance_loader.h"
-#include "core/balance/game_balance_configs.h"
+#include "content/shipped_content.h"
 #include "core/resources/game_resources.h"
-#include "engine/assets/assets.h"
 #include "engine/skeleton/skeleton_data.h"
-#include "support/engine/engine_test.h"
 
 #include <gmock/gmock.h>
 
 namespace tillside {
 namespace {
 
-class LevelScenes : public EngineTest {
-protected:
-    LevelScenes() { configs.SetDefaultBalance(); }
-
-    GameBalanceConfigs configs{ResourcesBalanceLoader(Assets::Current())};
+using LevelScenes = ShippedContent;
 };
 
 TEST_F(LevelScenes, EveryLocationHasWhatItsRowsNeed) {
-    const BalanceConfig& balance = configs.DefaultBalance();
     ASSERT_FALSE(balance.LevelConfigs.empty());
     for (const LevelConfig& level : balance.LevelConfigs) {
         if (level.LevelType != LevelType::MainGame)
@@ -38,7 +29,7 @@ TEST_F(LevelScenes, AWrongSceneFailsWithSentences) {
           <QueueBlock><PointView name="Lost" type="QueueCyclePoint" scale="0.5 1"/></QueueBlock>
         </Node>)");
     using testing::HasSubstr;
-    const std::vector<std::string> faults = FindLevelFaults(scene.GetRoot(), 1, configs.DefaultBalance());
+    const std::vector<std::string> faults = FindLevelFaults(scene.GetRoot(), 1, balance);
     for (const char* fault : {"no LevelViewConfig", "Item 1 has 0 rooms", "item 99 has no row", "moveQueue", "0 desks",
                               "Lost lies at the origin", "Lost faces nowhere", "0 of RealtorCharExitPoint"})
         EXPECT_THAT(faults, testing::Contains(HasSubstr(fault)));
@@ -47,7 +38,7 @@ TEST_F(LevelScenes, AWrongSceneFailsWithSentences) {
 TEST_F(LevelScenes, EverybodyWhoWalksHasALook) {
     using enum CharacterSkin;
     std::vector<CharacterSkin> walkers{Citizen1, Citizen2, Citizen3, Citizen4, Character0, Character1};
-    for (const CharacterCardConfig& card : configs.DefaultBalance().CharacterCards) {
+    for (const CharacterCardConfig& card : balance.CharacterCards) {
         if (card.Type != CharacterCardType::WorkerGirl)
             continue;
         EXPECT_THAT(walkers, testing::Not(testing::Contains(card.Skin)))

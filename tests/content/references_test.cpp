@@ -1,0 +1,274 @@
+#include "content/shipped_content.h"
+#include "core/balance/reward_string.h"
+#include "core/resources/game_resources.h"
+#include "core/tools/find.h"
+#include "core/vocabulary/game_sound_type.h"
+#include "core/vocabulary/language.h"
+#include "engine/assets/assets.h"
+#include "engine/base/strings.h"
+#include "engine/scene/element.h"
+#include "engine/skeleton/skeleton_data.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+
+namespace tillside {
+namespace {
+
+namespace fs = std::filesystem;
+
+bool IsOneOf(std::string_view word, std::string_view words) {
+    return std::ranges::count(SplitWords(words), word) > 0;
+}
+
+bool HasFile(std::string_view folder, std::string_view name, std::string_view extension) {
+    return Assets::Current().FindByName(folder, name, extension) != nullptr;
+}
+
+// The first group of every match.
+std::vector<std::string> FindAll(const std::regex& pattern, const std::string& text) {
+    return {std::sregex_token_iterator(text.begin(), text.end(), pattern, 1), std::sregex_token_iterator()};
+}
+
+// Whatever a row, a template or the code names must exist. An empty name names nothing.
+class References : public ShippedContent {
+protected:
+    void NeedText(std::string_view token) const {
+        EXPECT_TRUE(token.empty() || _texts.contains(token)) << "There is no text " << token;
+    }
+
+    // For a token that the code completes, such as "CHARACTER_NAME_".
+    void NeedTextsFrom(std::string_view start) const {
+        const auto first = _texts.lower_bound(start);
+        EXPECT_TRUE(first != _texts.end() && first->first.starts_with(start)) << "No text begins with " << start;
+    }
+
+    void NeedSprite(std::string_view name) const {
+        EXPECT_TRUE(name.empty() || _resources.IsSpriteExist(name.substr(0, name.find('#'))))
+            << "There is no sprite " << name;
+    }
+
+    template <class Rows, class Field>
+    static void NeedRow(const Rows& rows, Field field, int id, std::string_view what) {
+        EXPECT_TRUE(FindBy(rows, field, id)) << "There is no " << what << " " << id;
+    }
+    void NeedItem(int id) const { NeedRow(balance.Items, &ItemConfig::ItemId, id, "item"); }
+    void NeedCard(int id) const { NeedRow(balance.CharacterCards, &CharacterCardConfig::CardId, id, "card"); }
+    void NeedBoost(int id) const { NeedRow(balance.Boosts, &BoostConfig::Id, id, "boost"); }
+    void NeedTutorial(int id) const {
+        if (id != 0)
+            NeedRow(balance.Tutorial, &TutorialConfig::Region, id, "tutorial");
+    }
+
+    void CheckAction(TaskAction action, const std::string& parameter) const {
+        if (action == TaskAction::StartTutorial)
+            NeedTutorial(std::stoi(parameter));
+        if (action == TaskAction::StartOffer)
+            NeedRow(balance.InApps, &InAppsConfig::Id, std::stoi(parameter), "in-app");
+    }
+
+    void CheckRewards(const std::string& text) const {
+        const std::vector<Reward> rewards = ParseRewards(text);
+        EXPECT_EQ(rewards.size(), text.empty() ? 0 : Split(text, ';').size()) << text << " is not read to its end";
+        for (const Reward& reward : rewards) {
+            using enum GameParamType;
+            EXPECT_NE(reward.Type, TaskBox) << text;
+            switch (reward.Type) {
+            case Boost: NeedBoost(static_cast<int>(reward.Amount)); break;
+            case CharacterCards: NeedCard(reward.Id); break;
+            case ItemCards: NeedItem(reward.Id); break;
+            case InventoryItem:
+                NeedRow(balance.InventoryItems, &InventoryItemConfig::Id, reward.Id, "equipment");
+                break;
+            default: break;
+            }
+        }
+    }
+
+    void CheckElement(const Element& element) const {
+        for (const Attribute& attribute : element.Attributes) {
+            SCOPED_TRACE(attribute.Place.Fail(attribute.Name).what());
+            // What a parameter stands for is checked where it is given, and what is put together when it is loaded.
+            if (attribute.Value.find('$') == std::string::npos) {
+                for (const std::string_view word : SplitWords(attribute.Value))
+                    CheckWord(attribute.Name, word);
+            }
+        }
+        for (const Element& child : element.Children)
+            CheckElement(child);
+    }
+
+    void CheckWord(std::string_view attribute, std::string_view word) const {
+        static const std::regex Token("[A-Z][A-Z0-9_]+");
+        if (IsOneOf(attribute, "sprite sprite1 sprite2 spriteNames icon picture stubIconName"))
+            NeedSprite(word);
+        else if (attribute == "clip")
+            EXPECT_TRUE(HasFile("clips", word, ".xml") || HasFile("sounds", word, ".wav")) << "No clip " << word;
+        else if (IsOneOf(attribute, "clickSound openSoundType"))
+            EXPECT_TRUE(ParseEnum<GameSoundType>(word)) << "There is no sound " << word;
+        else if (IsOneOf(attribute, "data skeletonFront skeletonBack"))
+            EXPECT_TRUE(SkeletonData::Find(word)) << "There is no skeleton " << word;
+        else if (attribute == "skin")
+            EXPECT_TRUE(SkeletonData::Get("person_front").HasSkin(word) || SkeletonData::Get("box").HasSkin(word))
+                << "There is no skin " << word;
+        else if (attribute == "key" || (attribute != "name" && std::regex_match(word.begin(), word.end(), Token)))
+            NeedText(word);
+    }
+
+    void CheckCode(const std::string& line) const {
+        static const std::regex Token(R"re("([A-Z][A-Z0-9_]+(\{0?\})?)")re");
+        // Save keys and number formats are in capitals too.
+        static const std::regex NoText(R"re(Key\b|"[FX]\d")re");
+        static const std::regex InlineSprite(R"re((?:<sprite name=|SpriteTag\(")(\w+)[>"])re");
+        static const std::regex Tutorial(R"(TutorialId = (\d+);)");
+
+        for (const std::string& name : FindAll(InlineSprite, line))
+            NeedSprite(ToLower(name));
+        for (const std::string& id : FindAll(Tutorial, line))
+            NeedTutorial(std::stoi(id));
+        if (line.find("ToLocalized(\"") == std::string::npos && std::regex_search(line, NoText))
+            return;
+        for (const std::string& token : FindAll(Token, line)) {
+            if (token.ends_with('_') || token.ends_with('}'))
+                NeedTextsFrom(token.substr(0, token.find('{')));
+            else
+                NeedText(token);
+        }
+    }
+
+private:
+    Texts _texts = ReadTexts();
+    GameResources _resources;
+};
+
+TEST_F(References, OfLocationsAndRooms) {
+    for (const LevelConfig& level : balance.LevelConfigs) {
+        NeedText(fmt::format("LOCATION_TITLE_{}", level.Id));
+        NeedSprite(fmt::format("location-{}", level.Id));
+        NeedTutorial(level.TutorialId);
+        CheckRewards(level.OnUnlockRewards);
+    }
+    for (const auto* items : {&balance.Items, &balance.Items_base}) {
+        for (const ItemConfig& item : *items) {
+            NeedText(item.NameToken);
+            NeedText(fmt::format("ITEM_NAME_{}", item.ItemId));
+            for (const std::string& name : {item.SpriteName, item.SoftIconSprite, fmt::format("item_{}", item.ItemId)})
+                NeedSprite(name);
+        }
+    }
+    for (const ItemStarsConfig& star : balance.ItemStars)
+        NeedItem(star.ItemId);
+    for (const ItemCardConfig& card : balance.ItemsCardsConfig)
+        NeedItem(card.ItemId);
+}
+
+TEST_F(References, OfUpgradesCardsAndEquipment) {
+    for (const ProfitUpgradesConfig& upgrade : balance.ProfitUpgrades) {
+        NeedText(upgrade.Token);
+        NeedSprite(upgrade.IconStr);
+        NeedSprite(upgrade.PriceIcon);
+        CheckAction(upgrade.ActionFinish, upgrade.ActionParam1);
+        if (upgrade.Type == UpgradesConfigType::HireWorker)
+            NeedCard(upgrade.Param1);
+        if (upgrade.Type == UpgradesConfigType::ItemBoost)
+            NeedBoost(upgrade.Param1);
+    }
+    for (const SecondaryUpgradeConfig& upgrade : balance.SecondaryUpgrades) {
+        NeedText(upgrade.NameToken);
+        NeedText(upgrade.DescriptionToken);
+        NeedSprite(upgrade.SpriteName);
+    }
+    for (const CharacterCardConfig& card : balance.CharacterCards) {
+        NeedText(fmt::format("CHARACTER_NAME_{}", card.CardId));
+        NeedText(card.GetPlaceToken);
+        NeedText(card.Preferences);
+        NeedText(ToUpper(EnumName(card.Quality)));
+        NeedSprite(fmt::format("Character_{}", card.CardId));
+        NeedSprite(fmt::format("Character_{}_icon", card.CardId));
+    }
+    for (const InventoryItemConfig& piece : balance.InventoryItems) {
+        NeedText(piece.NameToken);
+        NeedText(ToUpper(EnumName(piece.Quality)));
+        NeedSprite(piece.SpriteName);
+    }
+}
+
+TEST_F(References, OfTasksTutorialsAndRewards) {
+    for (const TaskConfig& task : balance.Tasks) {
+        SCOPED_TRACE(fmt::format("Task {} of location {}", task.ID, task.Region));
+        NeedText(task.Token);
+        NeedSprite(task.Sprite);
+        NeedSprite(task.RewardSprite);
+        CheckRewards(task.RewardText);
+        for (const TaskAction action : {task.ActionStart, task.ActionCompleted, task.ActionFinish})
+            CheckAction(action, task.ActionParam1);
+    }
+    for (const TutorialConfig& step : balance.Tutorial) {
+        if (step.StepAction == TutorialStepAction::ShowTips) {
+            NeedText(step.StepActionParam1);
+            NeedCard(step.SpeakerId);
+        }
+    }
+    for (const int id : {balance.WorkerSelectTutorialId, balance.ItemsCardsTutorialId, balance.ManagerSetTutorialId,
+                         balance.EventTutorialId})
+        NeedTutorial(id);
+    for (const RankConfig& rank : balance.RankConfigs) {
+        CheckRewards(rank.RewardText);
+        CheckAction(rank.Action, rank.ActionParam1);
+    }
+    for (const GameResetConfig& reset : balance.GameResetConfig)
+        CheckRewards(reset.RewardStr);
+    for (const BoxFreeRewardConfig& prize : balance.FreeBoxRewards)
+        CheckRewards(prize.RewardText);
+}
+
+TEST_F(References, OfTheStore) {
+    for (const InAppsConfig& inApp : balance.InApps) {
+        NeedText(inApp.ItemName);
+        NeedText(inApp.Description);
+        NeedSprite(fs::path(inApp.ImageUrl).stem().string());
+        CheckRewards(inApp.PackRewards);
+    }
+    for (const BoxConfig& box : balance.Boxes) {
+        NeedText(fmt::format("BOX{}", box.Id));
+        NeedSprite(fmt::format("box{}", box.Id));
+    }
+    for (const CurrencyConfig& currency : balance.Currencies)
+        NeedSprite(currency.Icon);
+}
+
+TEST_F(References, OfScenesAndTemplates) {
+    CheckElement(ReadXml(*Assets::Current().Find("GameResources.xml")));
+    for (const char* folder : {"scenes", "templates"}) {
+        for (const Asset* file : Assets::Current().Below(folder))
+            CheckElement(ReadXml(*file));
+    }
+}
+
+TEST_F(References, OfTheCode) {
+    const fs::path sources = fs::canonical(Assets::Current().Find("labels.xml")->File).parent_path() / "../src";
+    for (const char* folder : {"ui", "economy", "world", "screens", "store", "progression"}) {
+        for (const fs::directory_entry& file : fs::recursive_directory_iterator(sources / folder)) {
+            SCOPED_TRACE(file.path().filename().string());
+            std::ifstream code(file.path());
+            for (std::string line; std::getline(code, line);) {
+                if (line.find_first_of("\"=") != std::string::npos && !line.starts_with('#'))
+                    CheckCode(line);
+            }
+        }
+    }
+}
+
+TEST_F(References, OfSoundsAndLanguages) {
+    for (const GameSoundType sound : EnumValues<GameSoundType>())
+        EXPECT_TRUE(sound == GameSoundType::None || HasFile("sounds", EnumName(sound), ".wav")) << EnumName(sound);
+    for (const Language language : EnumValues<Language>()) {
+        if (language != Language::None)
+            NeedText("LANGUAGE_" + ToUpper(EnumName(language)));
+    }
+}
+
+} // namespace
+} // namespace tillside
