@@ -9,7 +9,6 @@ namespace tillside {
 namespace {
 
 using LevelScenes = ShippedContent;
-};
 
 TEST_F(LevelScenes, EveryLocationHasWhatItsRowsNeed) {
     ASSERT_FALSE(balance.LevelConfigs.empty());
