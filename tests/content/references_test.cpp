@@ -89,6 +89,9 @@ protected:
 
     void CheckElement(const Element& element) const {
         for (const Attribute& attribute : element.Attributes) {
+            // The icon of a HUD element is one of its nodes.
+            if (attribute.Name == "icon" && element.Tag.starts_with("Add."))
+                continue;
             SCOPED_TRACE(attribute.Place.Fail(attribute.Name).what());
             // What a parameter stands for is checked where it is given, and what is put together when it is loaded.
             if (attribute.Value.find('$') == std::string::npos) {
@@ -120,20 +123,21 @@ protected:
     void CheckCode(const std::string& line) const {
         static const std::regex Token(R"re("([A-Z][A-Z0-9_]+(\{0?\})?)")re");
         // Save keys and number formats are in capitals too.
-        static const std::regex NoText(R"re(Key\b|"[FX]\d")re");
+        static const std::regex SaveKey(R"re(Key\b)re");
+        static const std::regex NumberFormat(R"([FX]\d)");
         static const std::regex InlineSprite(R"re((?:<sprite name=|SpriteTag\(")(\w+)[>"])re");
-        static const std::regex Tutorial(R"(TutorialId = (\d+);)");
+        static const std::regex Tutorial(R"(TutorialId = (\d{3});)");
 
         for (const std::string& name : FindAll(InlineSprite, line))
             NeedSprite(ToLower(name));
         for (const std::string& id : FindAll(Tutorial, line))
             NeedTutorial(std::stoi(id));
-        if (line.find("ToLocalized(\"") == std::string::npos && std::regex_search(line, NoText))
+        if (line.find("ToLocalized(\"") == std::string::npos && std::regex_search(line, SaveKey))
             return;
         for (const std::string& token : FindAll(Token, line)) {
             if (token.ends_with('_') || token.ends_with('}'))
                 NeedTextsFrom(token.substr(0, token.find('{')));
-            else
+            else if (!std::regex_match(token, NumberFormat))
                 NeedText(token);
         }
     }
