@@ -1,3 +1,5 @@
+#include "core/balance/balance_config.h"
+#include "core/balance/game_balance_configs.h"
 #include "core/state/game_flags.h"
 #include "economy/ports/items_factory.h"
 #include "economy/ports/resource_bubbles.h"
@@ -32,7 +34,8 @@ void BuildEverything(GameDriver& game) {
 
 TEST_F(Pictures, Locations) {
     Start();
-    for (const int level : {1, 2, 3, 4}) {
+    const auto count = std::ssize(game.Get<GameBalanceConfigs>().DefaultBalance().LevelConfigs);
+    for (int level = 1; level <= count; ++level) {
         const std::string name = "Level" + std::to_string(level);
         if (level > 1)
             game.GoToLevel(level);

@@ -3,6 +3,7 @@
 #include "economy/prestige/game_reset_system.h"
 #include "pictures/pictures.h"
 #include "screens/tips/tips_window.h"
+#include "support/meet_newcomers.h"
 #include "ui/windows/windows_system.h"
 
 namespace tillside {
@@ -89,6 +90,18 @@ TEST_F(Pictures, HudLocations) {
     game.Tap("ConfirmChangeLocationWindow/Locations");
     game.RunFor(0.5f);
     Shoot(game, "LocationsWindow");
+}
+
+TEST_F(Pictures, HudHarbour) {
+    Start();
+    game.GoToLevel(3);
+    MeetNewcomers(game);
+    game.Tap("MainWindow/Map");
+    game.WaitFor("ConfirmChangeLocationWindow");
+    game.Screenshot("ConfirmChangeLocationWindowHarbour");
+    game.Tap("ConfirmChangeLocationWindow/Locations");
+    game.RunFor(1);
+    game.Screenshot("LocationsWindowHarbour");
 }
 
 TEST_F(Pictures, HudPrestige) {
