@@ -83,7 +83,7 @@ TEST_F(Orders, TheFirstSpecialIsFreeAndTheNextCostsUntilTheCooldownEnds) {
     EXPECT_EQ(Target(), Lemonade);
     EXPECT_EQ(Hard(), 0);
 
-    game.Restart();
+    game.KillAndRestart();
     EXPECT_EQ(Target(), Lemonade);
     OpenProducts();
     game.RunFor(static_cast<float>(balance.TargetingOrderTimer));

@@ -11,6 +11,7 @@
 #include "economy/ports/character_slots.h"
 #include "economy/ports/items_factory.h"
 #include "engine/base/numbers.h"
+#include "online/saves/save_system.h"
 #include "ui/views/labels.h"
 #include "ui/windows/windows_system.h"
 #include "world/characters/slots/character_slot_data.h"
@@ -164,13 +165,16 @@ void TargetingProductWindow::UpdateTimers() {
 }
 
 Task<> TargetingProductWindow::OnItemSelected(int productId) {
-    if (!IsChoiceFree()) {
+    const bool isPaid = !IsChoiceFree();
+    if (isPaid) {
         if (!co_await _currencySystem->IsEnoughHardCurrency(GetPrice()))
             co_return;
         if (!co_await _currencySystem->SpendHardCurrencyValue(GetPrice(), SpendCurrencyPlace::TargetingOrder))
             co_return;
     }
     _orders->StartProductTargetingProgress(productId);
+    if (isPaid)
+        _saves->SaveToCloud();
     RedrawProducts();
 }
 

@@ -14,6 +14,7 @@ class IBoostSystem;
 class ICurrencySystem;
 class IItemsFactory;
 class IProductOrderSystem;
+class ISaveSystem;
 class IWorkerSlotsSystem;
 class WindowsSystem;
 
@@ -65,6 +66,7 @@ private:
     Inject<WindowsSystem> _windowsSystem{this};
     Inject<GameFlags> _flags{this};
     Inject<IBoostSystem> _boostSystem{this};
+    Inject<ISaveSystem> _saves{this};
 
     Ref<BaseButton> _targetingProductButton{this, "ProductsTab"};
     Ref<Node> _targetOrderContainer{this, "ProductsPage"};

@@ -3,6 +3,7 @@
 #include "core/text/pretty_print.h"
 #include "economy/currency/currency_system.h"
 #include "engine/base/strings.h"
+#include "online/saves/save_system.h"
 #include "store/purchases/hard_payment.h"
 #include "ui/toasts/text_message_factory.h"
 #include "ui/views/labels.h"
@@ -56,6 +57,7 @@ Task<> BuyResourcesWindow::OnPressedBuy() {
     const HardPayment outcome = co_await PayHard(*_currencies, _hardPrice, SpendCurrencyPlace::BuyResourcesWindow);
     if (outcome == HardPayment::Paid) {
         OnBuyResources(true);
+        _saves->SaveToCloud();
         PlaySound(GameSoundType::RewardReceive);
         Close();
         co_return;

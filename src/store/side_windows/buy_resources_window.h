@@ -8,6 +8,7 @@
 namespace tillside {
 
 class ICurrencySystem;
+class ISaveSystem;
 class TextMessageFactory;
 
 // Sells what an upgrade lacks for hard currency. It is opened with the names of two resources, their missing amounts
@@ -30,6 +31,7 @@ private:
 
     Inject<ICurrencySystem> _currencies{this};
     Inject<TextMessageFactory> _messages{this};
+    Inject<ISaveSystem> _saves{this};
     Ref<Text> _missing{this, "Missing"};
     Ref<BaseButton> _buyButton{this, "Buy"};
     int _hardPrice = 0;
