@@ -15,6 +15,7 @@
 #include "screens/tips/tips_window.h"
 #include "support/meet_newcomers.h"
 #include "support/play.h"
+#include "support/skip_tasks.h"
 #include "ui/buttons/base_button.h"
 #include "ui/windows/windows_system.h"
 
@@ -317,8 +318,7 @@ TEST_F(MainScreens, TheResetRewardComesBackUntilItIsClaimed) {
     Dismiss("ConfirmChangeLocationWindow");
 
     EXPECT_FALSE(game.IsShown("MainWindow/Reset"));
-    game.Get<GameResetSystem>().OnLastLevelCompleted();
-    game.Step();
+    SkipToTask(game, std::numeric_limits<int>::max());
     Open("MainWindow/Reset", "GameResetWindow");
     DoubleTap("GameResetWindow/Reset");
     game.RunUntilPlaying();
