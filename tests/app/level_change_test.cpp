@@ -1,11 +1,13 @@
 #include "core/balance/balance_config.h"
 #include "core/balance/game_balance_configs.h"
+#include "core/loading/base_component.h"
 #include "core/loading/level_system.h"
 #include "core/loading/loading_system.h"
 #include "core/state/game_flags.h"
 #include "core/state/game_param_factory.h"
 #include "core/state/game_system.h"
 #include "economy/income/level_offline_system.h"
+#include "engine/base/random_source.h"
 #include "online/time/main_time_system.h"
 #include "support/play.h"
 
@@ -36,23 +38,19 @@ TEST_F(LevelChange, ResetsLevelValuesAndKeepsGlobalOnes) {
 #if __has_feature(address_sanitizer)
 TEST_F(LevelChange, TenOfThemLeakNothing) {
     game.Start(Offline());
+    // With the same draws the same faces walk by on every trip, so the caches are full after the first ones.
     const auto bytesAfterRoundTrips = [this](int trips) {
         for (int trip = 0; trip < trips; ++trip) {
+            RandomSource::Current() = RandomSource(1);
             game.GoToLevel(2);
             game.GoToLevel(1);
         }
         return __sanitizer_get_current_allocated_bytes();
     };
-    // Caches fill on the first visits, and later whenever a new face walks by. A leak shows on every trip.
-    constexpr size_t Slack = 4 << 10;
-    size_t before = bytesAfterRoundTrips(2);
-    int steadyTrips = 0;
-    for (int trip = 0; trip < 5; ++trip) {
-        const size_t after = bytesAfterRoundTrips(1);
-        steadyTrips += after < before + Slack ? 1 : 0;
-        before = after;
-    }
-    EXPECT_GE(steadyTrips, 2);
+    for (int i = 0; i < 20; ++i)
+        printf("%zu\n", bytesAfterRoundTrips(1)); // DBG
+    const size_t before = bytesAfterRoundTrips(3);
+    EXPECT_LE(bytesAfterRoundTrips(5), before);
 }
 #endif
 
@@ -77,6 +75,19 @@ TEST_F(Minimising, AtAnyMomentOfALocationChangeDoesNotStopIt) {
         game.StayAway(TimeSpan::FromMinutes(10));
     EXPECT_TRUE(game.IsPlaying());
     EXPECT_EQ(game.Get<LevelSystem>().GetSceneName(), "Level2");
+}
+
+TEST_F(Minimising, BehindTheLoadingScreenCountsOnceTheLevelIsSetUp) {
+    game.Start(Offline());
+    auto& loading = game.Get<LoadingSystem>();
+    game.Get<GameSystem>().PauseGame();
+    loading.LoadLevel();
+    ASSERT_TRUE(game.RunUntil(
+        [&] { return loading.GetCurrentStep() && loading.GetCurrentStep()->GetName() == "EndLoadingComponent"; }));
+
+    game.StayAway(TimeSpan::FromMinutes(10));
+    game.RunUntilPlaying();
+    EXPECT_NEAR(game.Get<ILevelOfflineSystem>().GetOfflineTime(), 600, 1);
 }
 
 TEST_F(Minimising, DoesNotKeepTheGameFromQuitting) {

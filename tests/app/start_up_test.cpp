@@ -6,10 +6,14 @@
 #include "core/lifecycle/exception_reports.h"
 #include "core/loading/level_system.h"
 #include "core/loading/loading_system.h"
+#include "core/ports/loading_chains.h"
 #include "core/state/game_system.h"
 #include "economy/currency/currency_system.h"
+#include "engine/assets/assets.h"
 #include "engine/audio/audio_source.h"
+#include "engine/frame/time.h"
 #include "engine/storage/preferences.h"
+#include "support/follow_tutorial.h"
 #include "support/play.h"
 
 namespace tillside {
@@ -52,6 +56,60 @@ TEST_F(StartUp, OfflineAKilledGameComesBackWithItsCoinsAndLevel) {
     EXPECT_EQ(game.Get<ICurrencySystem>().GetCurrencyValue(GameParamType::Soft), coins);
 }
 
+TEST_F(StartUp, OfflineTheFirstSaleSurvivesAKill) {
+    game.Start(Offline({}));
+    FollowTutorial(game);
+    const auto coins = [this] { return game.Get<ICurrencySystem>().GetCurrencyValue(GameParamType::Soft); };
+    const double spent = coins();
+    ASSERT_TRUE(game.RunUntil([&] { return coins() > spent; }, 60));
+    const double earned = coins();
+    game.RunFor(3.1f);
+    const double latest = coins();
+
+    game.KillAndRestart();
+    EXPECT_THAT(coins(), testing::AllOf(testing::Ge(earned), testing::Le(latest)));
+    EXPECT_FALSE(IsTutorialRunning(game));
+}
+
+TEST_F(StartUp, OfflineDamagedParamsShowTheErrorAndSpareTheOtherRecords) {
+    const auto records = [this] {
+        const Preferences store(game.GetDataPath() + "/preferences.db");
+        std::vector<std::string> texts;
+        for (const char* key : {"MAIN_DATA", "FLAGS", "PROGRESSES", "ITEMS", "BOOSTS", "CARD_CHARACTERS", "OFFLINE"})
+            texts.push_back(store.GetString(key));
+        return texts;
+    };
+    game.Start(Offline());
+    game.Close();
+    const std::vector<std::string> before = records();
+    ASSERT_THAT(before, testing::Not(testing::Contains("")));
+    {
+        Preferences store(game.GetDataPath() + "/preferences.db");
+        store.SetString("GAME_PARAMS", "{damaged");
+        store.Flush();
+    }
+
+    errors.Expect("SaveLoadException");
+    game.Begin(Offline());
+    game.WaitFor("CriticalErrorWindow");
+    game.RunFor(10);
+    game.Close();
+    EXPECT_EQ(records(), before);
+}
+
+TEST_F(StartUp, TheDevelopmentSettingsSwitchTheCheatKeysOn) {
+    game.Start(PastTutorial());
+    game.PressKey(Key::W);
+    EXPECT_EQ(Time::GetScale(), 1);
+
+    const std::string file = Assets::Current().Read("settings/development.json");
+    Launch launch = PastTutorial();
+    launch.Settings = file.substr(file.find('{') + 1, file.rfind('}') - file.find('{') - 1);
+    game.Start(launch);
+    game.PressKey(Key::W);
+    EXPECT_EQ(Time::GetScale(), 3);
+}
+
 TEST_F(StartUp, ALevelWithoutARowIsReportedInsteadOfAwaited) {
     game.Start(Offline());
     errors.Expect("LevelLoaderComponent");
@@ -74,6 +132,29 @@ TEST_F(StartUp, TheOtherChainsComeBackToTheSameLevelWithItsCoins) {
         EXPECT_FALSE(before);
         EXPECT_EQ(game.Get<ICurrencySystem>().GetCurrencyValue(GameParamType::Soft), coins);
     }
+}
+
+TEST_F(StartUp, TheEventChainPutsTheMainGameAwayAndLeavingBringsItBack) {
+    game.Start(PastTutorial());
+    game.GoToLevel(2);
+    game.Get<ICurrencySystem>().AddCurrency(GameParamType::Soft, 500, GetRewardPlace::None);
+    const double coins = game.Get<ICurrencySystem>().GetCurrencyValue(GameParamType::Soft);
+
+    game.Get<GameSystem>().PauseGame();
+    game.Get<LoadingSystem>().LoadEventScene({.EventId = 1, .EventName = "Fair", .SceneName = "Event1"});
+    EXPECT_TRUE(game.IsShown("EventLoader"));
+    game.RunUntilPlaying();
+    EXPECT_FALSE(game.IsShown("Level2"));
+
+    game.Get<GameSystem>().PauseGame();
+    game.Get<LoadingSystem>().LeaveEvent();
+    EXPECT_TRUE(game.IsShown("GameLoader"));
+    game.RunUntilPlaying();
+    EXPECT_TRUE(game.IsShown("Level2"));
+    EXPECT_EQ(game.Get<ICurrencySystem>().GetCurrencyValue(GameParamType::Soft), coins);
+
+    errors.Expect("Bad event loading params");
+    EXPECT_THAT(game.Get<ILoadingChains>().BuildChain(LoaderState::Event, nullptr), testing::IsEmpty());
 }
 
 // How often a step that is in no chain has ended.
@@ -102,6 +183,8 @@ TEST_F(StartUp, ThePrivacyStepAsksOncePerInstallation) {
 TEST_F(StartUp, TheSpareStepsEndAsTheyShould) {
     game.Start(PastTutorial());
     game.Get<GameSystem>().PauseGame();
+    BalanceLoaderComponent unbound;
+    EXPECT_EQ(LoneStep(unbound).Ends, 1);
     EXPECT_EQ(LoneStep(game.Get<SaveDataLoaderComponent>()).Ends, 1);
     EXPECT_EQ(LoneStep(game.Get<UpdateVersionComponent>()).Ends, 0);
     EXPECT_EQ(LoneStep(game.Get<ReopenGameComponent>()).Ends, 1);

@@ -155,6 +155,9 @@ TEST(GameBalanceConfigs, TheShippedTablesLoadFromTheAssets) {
     configs.SetDefaultBalance();
     EXPECT_FALSE(LevelTables::Of(configs.DefaultBalance()).Items.empty());
     EXPECT_NE(configs.GetLocalizationTable().Find("exp306"), nullptr) << "the largest amounts need a suffix too";
+    EXPECT_EQ(
+        RemoteBalanceConfig::GetBalance<BalanceConfig>(ResourcesBalanceLoader(assets), "BalanceConfig").Items.size(),
+        configs.DefaultBalance().Items.size());
 }
 
 } // namespace

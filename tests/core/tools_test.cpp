@@ -1,6 +1,8 @@
 #include "core_fixture.h"
 
+#include "core/tools/collection_extensions.h"
 #include "core/tools/device_info.h"
+#include "core/tools/math_extensions.h"
 #include "core/tools/nodes.h"
 #include "core/tools/random.h"
 #include "core/tools/swipe_listener.h"
@@ -78,6 +80,17 @@ TEST_F(Tools, APopupIsPushedBackInsideItsParent) {
 TEST_F(Tools, TheFingerprintHashesTheDescriptionInOrder) {
     const DeviceInfo device({.Model = "a", .OperatingSystem = "b", .UniqueId = "c", .Platform = "not counted"});
     EXPECT_EQ(device.GetFingerprint(), "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
+}
+
+TEST_F(Tools, ZeroCountsAsPositiveAndAnEmptyListGivesDefaults) {
+    EXPECT_EQ(Positiveness(-0.0f), 1);
+    EXPECT_FALSE(SamePositiveness(0, -1));
+    EXPECT_EQ(IncInRange(-2, -5, 3), -3);
+
+    std::vector<int> list{4, 7};
+    EXPECT_EQ(PopFirst(list), 4);
+    EXPECT_EQ(PopFirst(list), 7);
+    EXPECT_EQ(PopFirst(list) + FirstValue(list) + LastValue(list), 0);
 }
 
 } // namespace

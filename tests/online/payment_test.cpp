@@ -91,5 +91,14 @@ TEST_F(Payment, EveryOtherEndingIsOneRefusal) {
     EXPECT_EQ(Completions(), 1u);
 }
 
+TEST_F(Payment, ALevelChangeTakesTheQuestionOffTheScreen) {
+    game.Start(PastTutorial());
+    Pay();
+    game.GoToLevel(2);
+    game.RunFor(1);
+    EXPECT_THAT(outcomes, ElementsAre(false));
+    EXPECT_FALSE(game.IsShown("ConfirmPurchaseWindow"));
+}
+
 } // namespace
 } // namespace tillside

@@ -30,6 +30,16 @@ TEST_F(Pictures, LoadingAssets) {
     game.Screenshot("LoadingWindowAssets");
 }
 
+TEST_F(Pictures, EventLoading) {
+    Start();
+    auto& loading = *game.Get<WindowsSystem>().GetWindow<ILoadingWindow>();
+    const EventLoadingParams event{.EventId = 1};
+    loading.StartLoading(LoaderState::Event, &event);
+    loading.UpdateProgress(0.25f, 0);
+    game.RunFor(1);
+    game.Screenshot("EventLoadingWindow");
+}
+
 TEST_F(Pictures, Notices) {
     Start();
     game.Get<ISaveSystem>().SaveToCloud();

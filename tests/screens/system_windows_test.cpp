@@ -1,12 +1,15 @@
 #include "core/ports/loading_window.h"
 #include "core/text/localization.h"
+#include "engine/canvas/text_input.h"
 #include "engine/frame/time.h"
 #include "engine/platform/version.h"
 #include "engine/tween/tween.h"
 #include "online/saves/save_system.h"
 #include "online/server/server_system.h"
 #include "screens/system/fatal_windows.h"
+#include "support/follow_tutorial.h"
 #include "support/play.h"
+#include "ui/views/level_ui.h"
 #include "ui/windows/windows_system.h"
 
 namespace tillside {
@@ -79,6 +82,36 @@ TEST_F(SystemWindows, ALostServerOffersARestartThroughEveryGate) {
     game.Tap("RetryConnectionWindow/Action");
     game.RunUntilPlaying();
     EXPECT_EQ(game.GetLaunchCount(), 2);
+}
+
+TEST_F(SystemWindows, ALostServerOffersARestartInTheMiddleOfATutorialStep) {
+    game.Start();
+    FollowTutorial(game, [] { return BaseButton::IsBlocked() || BaseButton::AllowedTutorialButton(); });
+    ASSERT_TRUE(IsTutorialRunning(game));
+
+    world.Server.Fail("GET /api/ws", Fault::Status(503));
+    world.Server.DropSockets();
+    game.WaitFor("RetryConnectionWindow", 60);
+    EXPECT_EQ(game.Find("RetryConnectionWindow/Window").GetScale().X, 1);
+    world.Server.ClearFaults();
+    game.Tap("RetryConnectionWindow/Action");
+    game.RunUntilPlaying();
+    EXPECT_EQ(game.GetLaunchCount(), 2);
+
+    EXPECT_TRUE(IsTutorialRunning(game));
+    FollowTutorial(game);
+}
+
+TEST_F(SystemWindows, EscapeLeavesATextFieldBeforeItAsksToLeaveTheGame) {
+    game.Start(PastTutorial());
+    game.Tap(game.Get<LevelUI>().GetNode().Instantiate("TextField"));
+    ASSERT_TRUE(TextInput::IsAnyFocused());
+
+    game.PressKey(Key::Escape);
+    EXPECT_FALSE(TextInput::IsAnyFocused());
+    EXPECT_FALSE(game.IsShown("ConfirmAppExitWindow"));
+    game.PressKey(Key::Escape);
+    EXPECT_TRUE(game.IsShown("ConfirmAppExitWindow"));
 }
 
 TEST_F(SystemWindows, ACriticalErrorNamesThePlayerAndWritesToSupport) {

@@ -107,6 +107,14 @@ TEST_F(WindowsTest, OverLeavesTheQueueAloneAndAloneClearsIt) {
     EXPECT_EQ(Camera->Type, CameraRenderType::Default);
 }
 
+TEST_F(WindowsTest, TheWorldComesBackWhenAWindowThatHidItGoesWithItsLevel) {
+    Build(R"(<SpyWindow name="A" renderUiOnly="true"/>)");
+    Open("A");
+    Windows->RemoveWindow(Spy("A"));
+    Windows->ResetGameLogic();
+    EXPECT_EQ(Camera->Type, CameraRenderType::Default);
+}
+
 TEST_F(WindowsTest, CloseWindowIsAnnouncedAtOnceAndAgainWhenTheAnimationEnds) {
     Build(R"(<Dialog class="SpyWindow" name="A"/>)");
     std::string heard;

@@ -16,6 +16,12 @@ private:
     Task<> Load();
 };
 
+// For a chain whose tables are in place already.
+class BalanceLoaderComponent final : public LoadingStep {
+public:
+    void Start() override { End(); }
+};
+
 class AnalyticsComponent final : public LoadingStep {
 public:
     void Start() override;

@@ -13,28 +13,28 @@ namespace {
 
 using Steps = std::vector<BaseComponent*>;
 
-class LoadingChains final : public ILoadingChains {
+// Picks the steps of a chain from the project's scope.
+class ChainBuilder {
 public:
-    Steps BuildChain(LoaderState state, const EventLoadingParams* params) override {
-        switch (state) {
-        case LoaderState::GameLoading: return GameLoading();
-        case LoaderState::LevelLoading: return LevelLoading(Step<InitLevelComponent>());
-        case LoaderState::NextLevelLoading: return LevelLoading(Step<InitNextLevelComponent>());
-        case LoaderState::ReloadGame: return ReloadGame();
-        case LoaderState::Event: return EnterEvent(params);
-        case LoaderState::LeaveEvent: return LeaveEvent();
-        }
-        return {};
-    }
+    explicit ChainBuilder(Container& scope) : _scope(scope) {}
 
-private:
+protected:
     template <class T>
     T* Step() {
-        return &_scope->Resolve<T>();
+        return &_scope.Resolve<T>();
     }
 
     BaseComponent* SaveAndReset() { return &Step<ResetBeforeLoadComponent>()->SetSaveBeforeReset(true); }
     BaseComponent* ResetUnsaved() { return &Step<ResetBeforeLoadComponent>()->SetSaveBeforeReset(false); }
+
+private:
+    Container& _scope;
+};
+
+// The chains that stay within the main game.
+class MainGameLoader final : public ChainBuilder {
+public:
+    using ChainBuilder::ChainBuilder;
 
     Steps GameLoading() {
         return {
@@ -59,7 +59,8 @@ private:
         };
     }
 
-    Steps LevelLoading(BaseComponent* initLevel) {
+    template <class InitLevel>
+    Steps LevelLoading() {
         return {
             Step<CloseUIComponent>(),
             SaveAndReset(),
@@ -69,7 +70,7 @@ private:
             Step<AwaitAssetsComponent>(),
             Step<ClearComponent>(),
             Step<RecalculateTemporaryOffersComponent>(),
-            initLevel,
+            Step<InitLevel>(),
             Step<EndLoadingComponent>(),
             Step<LevelStartComponent>(),
         };
@@ -93,12 +94,19 @@ private:
             Step<GameStartComponent>(),
         };
     }
+};
 
-    Steps EnterEvent(const EventLoadingParams* params) {
+// The way into a live event, of whichever template.
+class Event1Loader final : public ChainBuilder {
+public:
+    using ChainBuilder::ChainBuilder;
+
+    Steps Build(const EventLoadingParams* params) {
         if (!params) {
             LogError("Error: Bad event loading params");
             return {};
         }
+        IEventLoadingSteps& eventSteps = *Step<IEventLoadingSteps>();
         return {
             Step<CloseUIComponent>(),
             SaveAndReset(),
@@ -107,16 +115,22 @@ private:
             Step<UnloadLevelComponent>(),
             Step<ClearComponent>(),
             Step<ServerCheckEventSavesComponent>(),
-            &_eventSteps->LoadScene(params->SceneName),
+            &eventSteps.LoadScene(params->SceneName),
             Step<SnapshotLoaderComponent>(),
-            &_eventSteps->PreloadUi(),
-            &_eventSteps->InitLogic(),
+            &eventSteps.PreloadUi(),
+            &eventSteps.InitLogic(),
             Step<EndLoadingComponent>(),
             Step<LevelStartComponent>(),
         };
     }
+};
 
-    Steps LeaveEvent() {
+// The way back to the reached location.
+class LeaveEventLoader final : public ChainBuilder {
+public:
+    using ChainBuilder::ChainBuilder;
+
+    Steps Build() {
         return {
             Step<CloseUIComponent>(),
             SaveAndReset(),
@@ -130,9 +144,24 @@ private:
             Step<LevelStartComponent>(),
         };
     }
+};
 
+class LoadingChains final : public ILoadingChains {
+public:
+    Steps BuildChain(LoaderState state, const EventLoadingParams* params) override {
+        switch (state) {
+        case LoaderState::GameLoading: return MainGameLoader(*_scope).GameLoading();
+        case LoaderState::LevelLoading: return MainGameLoader(*_scope).LevelLoading<InitLevelComponent>();
+        case LoaderState::NextLevelLoading: return MainGameLoader(*_scope).LevelLoading<InitNextLevelComponent>();
+        case LoaderState::ReloadGame: return MainGameLoader(*_scope).ReloadGame();
+        case LoaderState::Event: return Event1Loader(*_scope).Build(params);
+        case LoaderState::LeaveEvent: return LeaveEventLoader(*_scope).Build();
+        }
+        return {};
+    }
+
+private:
     Inject<Container> _scope{this};
-    Inject<IEventLoadingSteps> _eventSteps{this};
 };
 
 template <class... Step>

@@ -24,6 +24,15 @@ public:
     }
 };
 
+// Fetches a table from whichever source it is handed, past the registry.
+class RemoteBalanceConfig {
+public:
+    template <class Table>
+    static Table GetBalance(const ILoadBalanceHandler& loader, std::string_view name) {
+        return loader.GetBalance<Table>(name);
+    }
+};
+
 // Reads the tables that the importer wrote among the assets.
 class ResourcesBalanceLoader final : public ILoadBalanceHandler {
 public:

@@ -63,12 +63,19 @@ void PushNotificationSystem::Renew(int identifier, int delay) {
 }
 
 void PushNotificationSystem::SendNotification(int identifier, int delay) {
-    _notifications->Schedule(identifier, ChannelId,
-                             {.Title = PrettyPrint::ToLocalized(fmt::format("{}_PUSH_TITLE", identifier)),
-                              .Text = PrettyPrint::ToLocalized(fmt::format("{}_PUSH_TEXT", identifier)),
-                              .SmallIcon = "small_icon",
-                              .LargeIcon = "large_icon",
-                              .FireTime = _deviceClock->UtcNow() + TimeSpan::FromSeconds(delay)});
+    _notifications->Schedule(identifier, ChannelId, CreateNotification(identifier, delay));
+}
+
+void PushNotificationSystem::UpdateScheduledNotification(int identifier, int delay) {
+    _notifications->Update(identifier, ChannelId, CreateNotification(identifier, delay));
+}
+
+Notification PushNotificationSystem::CreateNotification(int identifier, int delay) const {
+    return {.Title = PrettyPrint::ToLocalized(fmt::format("{}_PUSH_TITLE", identifier)),
+            .Text = PrettyPrint::ToLocalized(fmt::format("{}_PUSH_TEXT", identifier)),
+            .SmallIcon = "small_icon",
+            .LargeIcon = "large_icon",
+            .FireTime = _deviceClock->UtcNow() + TimeSpan::FromSeconds(delay)};
 }
 
 } // namespace tillside

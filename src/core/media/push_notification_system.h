@@ -9,6 +9,7 @@ class GameSettings;
 class IClock;
 class INotifications;
 class IOfferTimers;
+struct Notification;
 struct ProjectSettings;
 
 // Sets the reminders that call the player back while the game is in the background.
@@ -27,10 +28,14 @@ public:
     // The seconds from leaving until a reminder shows; -1 for an unknown one.
     int GetTime(int identifier) const;
 
+    // One reminder, `delay` seconds from now. Sending replaces it; updating moves only one that is still waiting.
+    void SendNotification(int identifier, int delay);
+    void UpdateScheduledNotification(int identifier, int delay);
+
 private:
     void OnInjected() override;
     void Renew(int identifier, int delay);
-    void SendNotification(int identifier, int delay);
+    Notification CreateNotification(int identifier, int delay) const;
 
     Inject<ProjectSettings> _settings{this};
     Inject<GameSettings> _playerSettings{this};

@@ -1,5 +1,6 @@
 #include "core/tools/swipe_listener.h"
 
+#include "core/tools/math_extensions.h"
 #include "engine/graphics/screen.h"
 #include "engine/input/input.h"
 
@@ -24,9 +25,9 @@ void SwipeListener::OnEndDrag(Vec2 end) {
     if (moved.Length() < MinSwipeDistance)
         return;
     if (std::abs(moved.X) > std::abs(moved.Y))
-        OnDragSwipeDirection({std::copysign(1.0f, moved.X), 0});
+        OnDragSwipeDirection({Positiveness(moved.X), 0});
     else
-        OnDragSwipeDirection({0, std::copysign(1.0f, moved.Y)});
+        OnDragSwipeDirection({0, Positiveness(moved.Y)});
 }
 
 } // namespace tillside

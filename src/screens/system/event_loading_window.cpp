@@ -10,8 +10,8 @@ REGISTER_COMPONENT(EventLoadingWindow);
 
 EventLoadingWindow::EventLoadingWindow() = default;
 
-void EventLoadingWindow::StartLoading(const EventLoadingParams* params) {
-    GameLoadingWindow::StartLoading(params);
+void EventLoadingWindow::InitializeLoader(LoadingWindow& window, const EventLoadingParams* params) {
+    GameLoadingWindow::InitializeLoader(window, params);
     const GameEventBalanceBase* balance = FindBalance(params);
     const Sprite picture = balance ? _resources->GetSprite(balance->LoaderWindowSpriteName) : Sprite();
     _loaderImage->SetSprite(picture);

@@ -13,7 +13,7 @@ class EventLoadingWindow final : public GameLoadingWindow {
 public:
     EventLoadingWindow();
 
-    void StartLoading(const EventLoadingParams* params) override;
+    void InitializeLoader(LoadingWindow& window, const EventLoadingParams* params) override;
 
 private:
     const GameEventBalanceBase* FindBalance(const EventLoadingParams* params) const;

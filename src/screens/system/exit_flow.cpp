@@ -1,6 +1,7 @@
 #include "screens/system/exit_flow.h"
 
 #include "core/state/game_system.h"
+#include "engine/canvas/text_input.h"
 #include "engine/input/input.h"
 #include "ui/windows/windows_system.h"
 
@@ -17,7 +18,8 @@ void ExitFlow::OnInjected() {
 }
 
 void ExitFlow::Update() {
-    if (Input::Current().KeyWentDown(Key::Escape))
+    // While the player types, the key only ends that.
+    if (Input::Current().KeyWentDown(Key::Escape) && !TextInput::IsAnyFocused())
         OnEscape();
 }
 

@@ -30,8 +30,8 @@ void GameLoadingWindow::OnInjected() {
     _serverSystem->OnAuthSuccess.Add(this, &GameLoadingWindow::ShowUid);
 }
 
-void GameLoadingWindow::StartLoading(const EventLoadingParams* params) {
-    WindowLoader::StartLoading(params);
+void GameLoadingWindow::StartLoading() {
+    WindowLoader::StartLoading();
     _appVersionText->SetText(fmt::format("v.{}", ApplicationVersion()));
     ShowUid();
     _dotsSeconds = 0;

@@ -15,7 +15,7 @@ class GameLoadingWindow : public WindowLoader, public IUpdate {
 public:
     GameLoadingWindow();
 
-    void StartLoading(const EventLoadingParams* params) override;
+    void StartLoading() override;
     void UpdateProgress(float value, float assetsProgress) override;
     void Update() override;
 

@@ -6,24 +6,23 @@ REGISTER_COMPONENT(LoadingWindow);
 
 void LoadingWindow::StartLoading(LoaderState state, const EventLoadingParams* params) {
     // A chain may replace one that never ended.
-    if (_currentLoader)
-        _currentLoader->EndLoading();
+    if (_needLoader)
+        _needLoader->EndLoading();
     _currentLoaderState = state;
-    _currentLoader = &ChooseLoader(state);
     SetActive(true);
-    _currentLoader->StartLoading(params);
+    _needLoader = &ChooseLoader(state);
+    _needLoader->InitializeLoader(*this, params);
+    OnStartLoading();
 }
 
 void LoadingWindow::UpdateProgress(float value, float assetsLoadProgress) {
-    if (_currentLoader && _currentLoaderState != LoaderState::LevelLoading)
-        _currentLoader->UpdateProgress(value, assetsLoadProgress);
+    if (_currentLoaderState != LoaderState::LevelLoading)
+        OnProgressUpdate(value, assetsLoadProgress);
 }
 
 void LoadingWindow::EndLoading() {
     SetActive(false);
-    if (_currentLoader)
-        _currentLoader->EndLoading();
-    _currentLoader = nullptr;
+    OnEndLoading();
 }
 
 WindowLoader& LoadingWindow::ChooseLoader(LoaderState state) const {

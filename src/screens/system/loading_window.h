@@ -11,6 +11,11 @@ class LoadingWindow final : public BaseWindow, public ILoadingWindow {
 public:
     WINDOW(BaseWindow, ILoadingWindow)
 
+    Event<> OnStartLoading;
+    // The chain's progress and its present step's.
+    Event<float, float> OnProgressUpdate;
+    Event<> OnEndLoading;
+
     void StartLoading(LoaderState state, const EventLoadingParams* params) override;
     void UpdateProgress(float value, float assetsLoadProgress) override;
     void EndLoading() override;
@@ -19,7 +24,7 @@ private:
     WindowLoader& ChooseLoader(LoaderState state) const;
 
     Refs<WindowLoader> _loaders{this, "."};
-    Handle<WindowLoader> _currentLoader;
+    Handle<WindowLoader> _needLoader;
     LoaderState _currentLoaderState{};
 };
 

@@ -5,20 +5,25 @@
 
 namespace tillside {
 
+class LoadingWindow;
+
 // What the loading screen shows for one kind of loading.
 class WindowLoader : public BaseUIView {
 public:
     LoaderState GetLoaderState() const { return _loaderState; }
 
-    // `params` is null unless an event is entered.
-    virtual void StartLoading(const EventLoadingParams* /*params*/) { SetActive(true); }
+    // Follows the window from now until EndLoading. `params` is null unless an event is entered.
+    virtual void InitializeLoader(LoadingWindow& window, const EventLoadingParams* params);
+
+    virtual void StartLoading() { SetActive(true); }
     virtual void UpdateProgress(float value, float assetsProgress) = 0;
-    virtual void EndLoading() { SetActive(false); }
+    virtual void EndLoading();
 
     FIELDS(BaseUIView, _loaderState)
 
 private:
     LoaderState _loaderState{};
+    Handle<LoadingWindow> _window;
 };
 
 } // namespace tillside

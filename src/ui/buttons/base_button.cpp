@@ -162,6 +162,13 @@ BaseButton& BaseButton::AddCallback(Callback<> callback) {
     return *this;
 }
 
+void BaseButton::Dispose() {
+    _callbacks.Clear();
+    Shared().OnAnyClicked.Clear();
+    Shared().OnClickWhileServerSync.Clear();
+    Shared().OnSyncAwaitFinished.Clear();
+}
+
 void BaseButton::OnClick() {
     if (IsServerSyncBlock() && !_ignoreGates)
         Shared().OnClickWhileServerSync();

@@ -50,6 +50,8 @@ public:
     // What a click does: SetCallback replaces all that was there.
     BaseButton& SetCallback(Callback<> callback);
     BaseButton& AddCallback(Callback<> callback);
+    // Drops its callbacks, and every listener of the events that all buttons share.
+    void Dispose();
     // A click as if by the player, through all the gates.
     void SimulateClick() { OnClick(); }
     // Makes it a button outside the game: it passes every gate, uses none up, and no tutorial hears of it.
@@ -76,6 +78,8 @@ public:
     void SetColors(bool interactable);
     void RestoreColors() { SetColors(true); }
     void SetUnInteractableColors() { SetColors(false); }
+    // Despite its name, the look of a button that takes no clicks.
+    void SetInteractableColor() { SetUnInteractableColors(); }
     void SetColors(Color image, Color back, Color front);
     void SetColorFront(Color front);
     void SetColorBack(Color back);

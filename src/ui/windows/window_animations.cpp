@@ -1,5 +1,7 @@
 #include "ui/windows/window_animations.h"
 
+#include "core/tools/math_extensions.h"
+
 #include <cmath>
 
 namespace tillside {
@@ -12,7 +14,7 @@ namespace {
 
 bool IsNear(float a, float b) {
     constexpr float Tolerance = 0.000001f;
-    return std::abs(a - b) < Tolerance;
+    return EqualTo(a, b, Tolerance);
 }
 
 Vec2 ToVec2(Direction direction) {

@@ -210,7 +210,7 @@ void WindowsSystem::CloseByTag(WindowTag tag) {
 
 void WindowsSystem::CloseAllWindows() {
     if (_openedWindow)
-        _openedWindow->Closed.Remove(this, &WindowsSystem::OnClosedWindow);
+        _openedWindow->Closed.Remove(this, &WindowsSystem::OnCloseButtonPressed);
     _openedWindow = nullptr;
 
     if (BaseWindow* overStack = _openedOverStackWindow) {
@@ -249,7 +249,7 @@ BaseWindow* WindowsSystem::SetWindowActive(WindowTag tag, bool active) {
 
 void WindowsSystem::Watch(BaseWindow& window) {
     window.Opened.Add(this, &WindowsSystem::OnOpenedWindow);
-    window.Closed.Add(this, &WindowsSystem::OnClosedWindow);
+    window.Closed.Add(this, &WindowsSystem::OnCloseButtonPressed);
 }
 
 void WindowsSystem::OnOpenedWindow(BaseWindow& window) {
@@ -257,8 +257,8 @@ void WindowsSystem::OnOpenedWindow(BaseWindow& window) {
     WindowOpenedEvent(window);
 }
 
-void WindowsSystem::OnClosedWindow(BaseWindow& window) {
-    window.Closed.Remove(this, &WindowsSystem::OnClosedWindow);
+void WindowsSystem::OnCloseButtonPressed(BaseWindow& window) {
+    window.Closed.Remove(this, &WindowsSystem::OnCloseButtonPressed);
     if (window.RenderUiOnly())
         ShowWorld(true);
     Release(window);
@@ -411,6 +411,8 @@ void WindowsSystem::ResetGameLogic() {
     _openedOverStackWindow = nullptr;
     _windowsStack.clear();
     _openedWindows.clear();
+    // A window that hid the world goes with its level, without ever finishing its close.
+    ShowWorld(true);
 }
 
 void WindowsSystem::ShowWorld(bool shown) {

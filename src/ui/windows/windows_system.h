@@ -132,7 +132,8 @@ private:
 
     void Watch(BaseWindow& window);
     void OnOpenedWindow(BaseWindow& window);
-    void OnClosedWindow(BaseWindow& window);
+    // Runs for every close of a watched window, whatever caused it.
+    void OnCloseButtonPressed(BaseWindow& window);
     void Release(BaseWindow& window);
 
     bool IsTicked(BaseWindow& window) const;
