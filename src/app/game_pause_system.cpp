@@ -1,8 +1,8 @@
 #include "app/game_pause_system.h"
 
+#include "app/installers/base_level_installer.h"
 #include "core/balance/balance_config.h"
 #include "core/balance/game_balance_configs.h"
-#include "core/loading/loading_system.h"
 #include "core/media/push_notification_system.h"
 #include "core/state/game_system.h"
 #include "economy/income/calculation_offline_system.h"
@@ -45,8 +45,8 @@ void GamePauseSystem::Return(const Departure& departure) {
     const TimeSpan away = TimeSpan::FromSeconds(_deviceClock->MonotonicSeconds() - departure.DeviceSeconds);
     _mainTime->CatchUpTo(departure.GameTime + away);
 
-    // In the middle of a chain the level is either gone or not yet set up.
-    if (!_loading->IsLoading())
+    // A level that is yet to be set up measures the time since its save by itself.
+    if (_level->IsRunning())
         Credit(static_cast<float>((MainTimeSystem::TimeNow() - departure.GameTime).TotalSeconds()));
     _gameSystem->ResumeFromBackground();
 }

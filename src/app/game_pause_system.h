@@ -3,23 +3,24 @@
 #include "engine/base/date_time.h"
 #include "engine/container/inject.h"
 #include "engine/scene/component.h"
+#include "engine/scene/ref.h"
 
 #include <optional>
 
 namespace tillside {
 
+class BaseLevelInstaller;
 class Engine;
 class GameBalanceConfigs;
 class GameSystem;
 class ICalculationOffline;
 class IClock;
 class ILevelOfflineSystem;
-class LoadingSystem;
 class MainTimeSystem;
 class PushNotificationSystem;
 class WindowsSystem;
 
-// In a level's scene: pauses the game while its window is minimised, and credits the time away on the return.
+// Beside a level's installer: pauses the game while its window is minimised, and credits the time away on the return.
 class GamePauseSystem final : public Component {
 public:
     GamePauseSystem();
@@ -41,12 +42,12 @@ private:
     Inject<MainTimeSystem> _mainTime{this};
     Inject<GameBalanceConfigs> _balance{this};
     Inject<GameSystem> _gameSystem{this};
-    Inject<LoadingSystem> _loading{this};
     Inject<WindowsSystem> _windows{this};
     InjectOptional<ICalculationOffline> _calculationOfflineSystem{this};
     InjectOptional<ILevelOfflineSystem> _levelOfflineSystem{this};
     InjectOptional<PushNotificationSystem> _pushNotificationSystem{this};
 
+    Ref<BaseLevelInstaller> _level{this, "."};
     std::optional<Departure> _departure;
 };
 

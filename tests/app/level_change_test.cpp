@@ -47,10 +47,10 @@ TEST_F(LevelChange, TenOfThemLeakNothing) {
         }
         return __sanitizer_get_current_allocated_bytes();
     };
-    for (int i = 0; i < 20; ++i)
-        printf("%zu\n", bytesAfterRoundTrips(1)); // DBG
-    const size_t before = bytesAfterRoundTrips(3);
-    EXPECT_LE(bytesAfterRoundTrips(5), before);
+    // A saved number may gain a digit, but ten changes cannot each keep even a pointer.
+    constexpr size_t Slack = 10 * sizeof(void*);
+    const size_t before = bytesAfterRoundTrips(2);
+    EXPECT_LT(bytesAfterRoundTrips(5), before + Slack);
 }
 #endif
 

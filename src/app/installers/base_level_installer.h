@@ -28,6 +28,8 @@ public:
     virtual void OpenLevelUI() {}
     virtual void ResetGameLogic();
 
+    // From its first phase to its reset.
+    bool IsRunning() const { return !_tickSystems.empty(); }
     // The level must stay while money or paid goods are on their way.
     bool IsPaymentUnderWay() const;
 

@@ -89,13 +89,17 @@ ResetBeforeLoadComponent& ResetBeforeLoadComponent::SetSaveBeforeReset(bool isSa
 }
 
 Task<> ResetBeforeLoadComponent::WaitForPayment() {
-    const BaseLevelInstaller* installer = FindInstaller(Use<LevelSystem>());
+    const Handle<BaseLevelInstaller> installer = FindInstaller(Use<LevelSystem>());
     BaseWindow* question = Use<WindowsSystem>().GetBaseWindow<ConfirmPurchaseWindow>();
-    while (installer && installer->IsPaymentUnderWay()) {
-        // Nobody could answer it behind the loading window.
+    // Nobody could answer it behind the loading window, and the chain would cut its close animation short for good.
+    const auto dismissQuestion = [question] {
         if (question && !question->IsClosed())
             question->ForceClose();
+    };
+    dismissQuestion();
+    while (installer && installer->IsPaymentUnderWay()) {
         co_await NextFrame();
+        dismissQuestion();
     }
 }
 
