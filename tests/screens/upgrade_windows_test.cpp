@@ -9,7 +9,7 @@
 #include "economy/upgrades/profit_upgrades_system.h"
 #include "economy/upgrades/secondary_upgrades_system.h"
 #include "online/server/server_system.h"
-#include "screens/slots/character_portrait.h"
+#include "screens/cards/character_portrait.h"
 #include "screens/slots/select_slot_character_window.h"
 #include "screens/upgrade_play.h"
 #include "screens/upgrades/profit_upgrade_line_view.h"

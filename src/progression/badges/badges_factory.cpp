@@ -54,10 +54,7 @@ void BadgesFactory::Subscribe() {
 
 int BadgesFactory::GetCount(BadgeNotificationType type) const {
     switch (type) {
-    case Badge::Store:
-        return _flags->Has(GameFlag::StoreOpened)
-                   ? SumOf({Badge::StoreOffers, Badge::StoreBoxes, Badge::StoreHard, Badge::StoreCharacterOffers})
-                   : 0;
+    case Badge::Store: return GetPossibleOffers();
     case Badge::StoreOffers: return _store->GetStoreOffersCount();
     case Badge::StoreBoxes: return _store->GetStoreBoxesCount();
     case Badge::StoreHard: return _store->GetStoreHardCount();
@@ -77,8 +74,8 @@ int BadgesFactory::GetCount(BadgeNotificationType type) const {
     case Badge::ItemCards: return _itemCards->GetAvailableUpgradeItemsCount();
     case Badge::InventoryButton: return CountNewEquipment();
     case Badge::MailBox: return _mailbox->GetUnreadCount();
-    case Badge::BattlePass: return _battlePass->RewardsIsAvailable();
-    case Badge::PiggyBank: return _piggyBank->BankIsFull() ? 1 : 0;
+    case Badge::BattlePass: return GetPossibleBattlePass();
+    case Badge::PiggyBank: return GetPossiblePiggyBank();
     default: return 0;
     }
 }
@@ -88,6 +85,20 @@ int BadgesFactory::SumOf(std::initializer_list<BadgeNotificationType> types) con
     for (const Badge type : types)
         sum += GetCount(type);
     return sum;
+}
+
+int BadgesFactory::GetPossibleOffers() const {
+    if (!_flags->Has(GameFlag::StoreOpened))
+        return 0;
+    return SumOf({Badge::StoreOffers, Badge::StoreBoxes, Badge::StoreHard, Badge::StoreCharacterOffers});
+}
+
+int BadgesFactory::GetPossibleBattlePass() const {
+    return _battlePass->RewardsIsAvailable();
+}
+
+int BadgesFactory::GetPossiblePiggyBank() const {
+    return _piggyBank->BankIsFull() ? 1 : 0;
 }
 
 int BadgesFactory::CountAffordableUpgrades() const {

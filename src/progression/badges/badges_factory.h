@@ -32,6 +32,9 @@ private:
     int GetCount(BadgeNotificationType type) const override;
 
     int SumOf(std::initializer_list<BadgeNotificationType> types) const;
+    int GetPossibleOffers() const;
+    int GetPossibleBattlePass() const;
+    int GetPossiblePiggyBank() const;
     int CountAffordableUpgrades() const;
     int CountCharactersToUpgrade() const;
     int CountChatsToProceed() const;

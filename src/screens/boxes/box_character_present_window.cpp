@@ -2,8 +2,8 @@
 
 #include "core/media/sound_events.h"
 #include "core/resources/game_resources.h"
-#include "core/text/pretty_print.h"
 #include "economy/cards/character_card.h"
+#include "screens/cards/card_looks.h"
 
 #include <fmt/core.h>
 
@@ -53,7 +53,8 @@ void BoxCharacterPresentWindow::OnTap() {
 
 void BoxCharacterPresentWindow::Present(const CharacterCard& card) {
     _characterImage->SetSprite(_resources->GetAvatarSprite(card.GetId()));
-    _nameText->SetText(PrettyPrint::ToLocalized(fmt::format("CHARACTER_NAME_{0}", card.GetId())));
+    _nameText->SetText(CharacterName(card.GetId()));
+    DrawCardFrames(*_cardFrame, *_cardBack, card.GetConfig().Quality, *_resources);
 
     const BoxCardQualityConfig* quality = _resources->GetRareQualityConfig(card.GetConfig().Quality);
     _glow->SetColor(quality ? quality->Color : Color::White());

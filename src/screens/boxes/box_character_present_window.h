@@ -30,6 +30,8 @@ private:
 
     Inject<GameResources> _resources{this};
     Ref<Image> _characterImage{this, "Portrait"};
+    Ref<Image> _cardFrame{this, "CardFrame"};
+    Ref<Image> _cardBack{this, "CardBack"};
     Ref<Text> _nameText{this, "Name"};
     Ref<Particles> _glow{this, "Glow"};
     Ref<BaseButton> _button{this, "Tap"};

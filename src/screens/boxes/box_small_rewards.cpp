@@ -9,7 +9,7 @@
 #include "economy/cards/character_cards_factory.h"
 #include "economy/formulas/math.h"
 #include "engine/base/numbers.h"
-#include "engine/base/strings.h"
+#include "screens/cards/card_looks.h"
 #include "world/items/items_card_system.h"
 
 #include <fmt/core.h>
@@ -24,13 +24,6 @@ REGISTER_COMPONENT(BoxSmallRewardItemCard);
 namespace {
 
 constexpr float FirstShortenedAmount = 1000;
-
-Sprite PortraitOf(const CharacterCard& card, const GameResources& resources) {
-    const CharacterViewSetup* setup = resources.GetCharacterViewSetup(card.GetConfig().Skin);
-    if (setup && card.IsOwned() && card.GetConfig().IsAnimatedAvatar)
-        return resources.GetSprite(setup->AnimAvatarPreviewName);
-    return resources.GetAvatarSprite(card.GetId());
-}
 
 } // namespace
 
@@ -50,9 +43,7 @@ void BoxSmallRewardBaseItem::SetCount(std::string_view text) {
 }
 
 void BoxSmallRewardBaseItem::SetFrames(Quality quality) {
-    const std::string name = ToLower(EnumName(quality));
-    _frontFrame->SetSprite(_resources->GetSprite(name + "_card_frame"));
-    _backFrame->SetSprite(_resources->GetSprite(name + "_card_back"));
+    DrawCardFrames(*_frontFrame, *_backFrame, quality, *_resources);
     if (_sparkles)
         _sparkles->SetActive(IsPrecious(quality));
 }
@@ -89,15 +80,14 @@ Quality BoxSmallRewardCharacterCard::Draw(const Reward& reward) {
     const double needed =
         _math->GetValue(GameParamType::CharacterCardUpgradeCards, card->GetLevel(), 0, static_cast<int>(quality));
     SetFrames(quality);
-    SetIcon(PortraitOf(*card, *_resources));
+    SetIcon(_resources->GetSprite(AvatarNameOf(*card, *_resources)));
     SetCopies(reward.Amount, card->GetAmount(), ToInt(needed));
     return quality;
 }
 
 Quality BoxSmallRewardInventoryItem::Draw(const Reward& reward) {
     const auto* row = FindBy(_balance->DefaultBalance().InventoryItems, &InventoryItemConfig::Id, reward.Id);
-    // The two scales of quality have the same steps.
-    const Quality quality = row ? static_cast<Quality>(row->Quality) : Quality::None;
+    const Quality quality = row ? ToQuality(row->Quality) : Quality::None;
     SetFrames(quality);
     SetIcon(row ? _resources->GetSprite(row->SpriteName) : Sprite());
     return quality;

@@ -6,18 +6,31 @@ namespace tillside {
 
 REGISTER_COMPONENT(BoxView);
 
+namespace {
+
+std::string_view GetAnimationByType(BoxAnimationType type) {
+    switch (type) {
+    case BoxAnimationType::Idle: return "idle";
+    case BoxAnimationType::Open: return "open";
+    case BoxAnimationType::Opened: return "light";
+    default: return {};
+    }
+}
+
+} // namespace
+
 void BoxView::ShowClosed(GameParamType kind) {
     const GameParamType look = kind == GameParamType::TaskBox ? GameParamType::Box1 : kind;
     if (const BoxViewConfig* config = FindBy(_boxViewConfigs, &BoxViewConfig::ParamType, look)) {
         _skeleton->SetSkin(config->Skin);
         _skeleton->GetNode().SetAnchoredPosition(config->AnchorPosOffset);
     }
-    _skeleton->Play("idle");
+    PlayBoxAnimation(BoxAnimationType::Idle);
     _staging->Play("box_arrive");
 }
 
 void BoxView::Open() {
-    _skeleton->Play("open", /*loop=*/false);
+    PlayBoxAnimation(BoxAnimationType::Open);
     _staging->Play("box_make_room");
 }
 
@@ -27,7 +40,11 @@ void BoxView::Burst() {
 }
 
 void BoxView::Shine() {
-    _skeleton->Play("light");
+    PlayBoxAnimation(BoxAnimationType::Opened);
+}
+
+void BoxView::PlayBoxAnimation(BoxAnimationType type) {
+    _skeleton->Play(GetAnimationByType(type), /*loop=*/type != BoxAnimationType::Open);
 }
 
 } // namespace tillside

@@ -8,6 +8,8 @@
 
 namespace tillside {
 
+enum class BoxAnimationType { None, Idle, Open, Opened };
+
 // How one kind of box looks.
 struct BoxViewConfig {
     GameParamType ParamType{};
@@ -29,6 +31,8 @@ public:
     FIELDS(BaseUIView, _boxViewConfigs)
 
 private:
+    void PlayBoxAnimation(BoxAnimationType type);
+
     Ref<Skeleton> _skeleton{this, "BoxSkeleton"};
     Ref<ClipPlayer> _staging{this, "."};
     Refs<Particles> _confetti{this, "Burst"};

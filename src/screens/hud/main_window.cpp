@@ -88,16 +88,16 @@ BaseGamePlayElement* MainWindow::GetGamePlayElement(GamePlayElement type) const 
 void MainWindow::Init() {
     _flags->OnFlagSet.Add(this, &MainWindow::OnFlagSet);
     _flags->OnFlagRemove.Add(this, &MainWindow::OnFlagRemove);
-    _windows->WindowOpenedEvent.Add(this, &MainWindow::OnWindowOpened);
-    _windows->WindowClosedEvent.Add(this, &MainWindow::OnWindowClosed);
+    _windows->WindowOpenedEvent.Add(this, &MainWindow::AnyWindowOpened);
+    _windows->WindowClosedEvent.Add(this, &MainWindow::AllWindowClosed);
     BaseWindow::Init();
 }
 
 void MainWindow::ResetGameLogic() {
     _flags->OnFlagSet.Remove(this, &MainWindow::OnFlagSet);
     _flags->OnFlagRemove.Remove(this, &MainWindow::OnFlagRemove);
-    _windows->WindowOpenedEvent.Remove(this, &MainWindow::OnWindowOpened);
-    _windows->WindowClosedEvent.Remove(this, &MainWindow::OnWindowClosed);
+    _windows->WindowOpenedEvent.Remove(this, &MainWindow::AnyWindowOpened);
+    _windows->WindowClosedEvent.Remove(this, &MainWindow::AllWindowClosed);
     BaseWindow::ResetGameLogic();
 }
 
@@ -136,12 +136,13 @@ void MainWindow::OnFlagRemove(GameFlag flag) {
         element->SetActive(false, {});
 }
 
-void MainWindow::OnWindowOpened(BaseWindow& window) {
+void MainWindow::AnyWindowOpened(BaseWindow& window) {
     if (!SharesScreenWithHud(window) && !window.RenderUiOnly())
         PlayCloseAnimation();
 }
 
-void MainWindow::OnWindowClosed(BaseWindow& window) {
+// Each closing counts, also one that leaves another window open.
+void MainWindow::AllWindowClosed(BaseWindow& window) {
     if (!SharesScreenWithHud(window) && !window.IgnoreAnimations())
         PlayOpenAnimation();
 }

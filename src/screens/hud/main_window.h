@@ -32,8 +32,8 @@ private:
     void OnFlagSet(GameFlag flag);
     void OnFlagRemove(GameFlag flag);
 
-    void OnWindowOpened(BaseWindow& window);
-    void OnWindowClosed(BaseWindow& window);
+    void AnyWindowOpened(BaseWindow& window);
+    void AllWindowClosed(BaseWindow& window);
 
     Inject<WindowsSystem> _windows{this};
     Inject<GameFlags> _flags{this};

@@ -10,7 +10,6 @@
 #include "core/text/pretty_print.h"
 #include "economy/currency/currency_system.h"
 #include "economy/rewards/reward_system.h"
-#include "engine/base/strings.h"
 #include "screens/locations/locations.h"
 #include "ui/views/labels.h"
 #include "ui/windows/windows_system.h"
@@ -32,8 +31,7 @@ std::string PictureOf(int levelId) {
 std::string DescribeRewards(const std::vector<Reward>& rewards) {
     std::string text;
     for (const Reward& reward : rewards)
-        text +=
-            fmt::format("{}{}{}", text.empty() ? "" : "    ", SpriteTag(ToLower(EnumName(reward.Type))), reward.Amount);
+        text += fmt::format("{}{}{}", text.empty() ? "" : "    ", PriceSprite(reward.Type), reward.Amount);
     return text;
 }
 

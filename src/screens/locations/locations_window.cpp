@@ -6,6 +6,7 @@
 #include "engine/canvas/layout_group.h"
 #include "engine/tween/tween.h"
 #include "screens/locations/locations.h"
+#include "screens/widgets/scroll_to.h"
 
 #include <algorithm>
 
@@ -15,7 +16,6 @@ REGISTER_COMPONENT(LocationsWindow);
 
 namespace {
 
-constexpr float FocusSeconds = 0.25f;
 constexpr float FocusDelay = 0.1f;
 
 } // namespace
@@ -66,30 +66,20 @@ void LocationsWindow::FocusOnCurrentLocation() {
 }
 
 void LocationsWindow::FocusOnItem(int levelId, bool withAnim) {
-    Node& content = _scroll->GetContent();
-    Layout::RebuildNow(content);
+    if (!_scroll)
+        return;
     LocationsWindowItem* const* item = FindBy(_items, &LocationsWindowItem::GetLevelId, levelId);
     if (!item) {
+        Layout::RebuildNow(_scroll->GetContent());
         _scroll->SetNormalizedPosition({0, 0});
         AllowDragging(true);
         return;
     }
-    const Vec2 target{content.GetAnchoredPosition().X, GetScrollTo((*item)->GetNode())};
-    const Tween move =
-        Tweens::MoveAnchored(content, target, FocusSeconds).SetDelay(FocusDelay).OnComplete({this, [this] {
-                                                                                                 AllowDragging(true);
-                                                                                             }});
+    const Margins& padding = _scroll->GetContent().Get<LayoutGroup>()->GetPadding();
+    const Tween move = ScrollTo(*_scroll, (*item)->GetNode(), padding.Top + padding.Bottom);
+    move.SetDelay(FocusDelay).OnComplete({this, [this] { AllowDragging(true); }});
     if (!withAnim)
         move.Complete();
-}
-
-// Brings the entry to the top, as far as the list's ends allow.
-float LocationsWindow::GetScrollTo(const Node& entry) const {
-    const Node& content = _scroll->GetContent();
-    const Margins& padding = content.Get<LayoutGroup>()->GetPadding();
-    const float depth = content.GetRect().Max.Y - (entry.GetLocalPosition().Y + entry.GetRect().Max.Y);
-    const float end = content.GetSize().Y - _scroll->GetViewport().GetSize().Y;
-    return std::max(0.0f, std::min(depth - padding.Top - padding.Bottom, end));
 }
 
 void LocationsWindow::AllowDragging(bool allowed) {

@@ -39,7 +39,6 @@ protected:
 
 private:
     void LoadPreset();
-    float GetScrollTo(const Node& entry) const;
     void AllowDragging(bool allowed);
 
     Inject<Locations> _locations{this};

@@ -12,6 +12,7 @@
 #include "economy/ports/resource_bubbles.h"
 #include "engine/base/strings.h"
 #include "online/saves/save_system.h"
+#include "screens/widgets/hard_payment.h"
 #include "ui/toasts/text_message_factory.h"
 #include "ui/views/labels.h"
 
@@ -122,7 +123,7 @@ Task<> ReturnToGameWindow::BuyDoubling() {
     _hardButton->SetInteractable(false);
     if (!co_await _currencySystem->SpendHardCurrencyValue(GetHardPrice(), SpendCurrencyPlace::ReturnToGameWindow)) {
         _hardButton->SetInteractable(true);
-        _messageFactory->SpawnMessage(PrettyPrint::ToLocalized("PURCHASE_FAILED"));
+        ShowFailure(*_messageFactory, HardPayment::Refused);
         co_return;
     }
     Unpaid().Change(otherHalf);

@@ -30,6 +30,8 @@ REGISTER_COMPONENT(ItemUpgradeWindow);
 namespace {
 
 constexpr int StarRewardScatter = 20;
+constexpr PopStyle LevelPop{.Scale = 1.15f, .Seconds = 0.2f};
+constexpr PopStyle StarPop{.Scale = 2.2f, .Seconds = 0.5f};
 
 } // namespace
 
@@ -66,7 +68,7 @@ void ItemUpgradeWindow::Buy(ItemData& item) {
     _items->Upgrade(item);
     _currencies->SpendCurrency(GameParamType::Soft, _price, SpendCurrencyPlace::ItemUpgradeWindow);
     UpdateDataView(item);
-    Pop(_levelText->GetNode(), 1.15f, 0.2f);
+    Pop(_levelText->GetNode(), LevelPop);
 
     if (_targetItemLevel > 0 && item.GetLevel() >= _targetItemLevel) {
         _targetItemLevel = 0;
@@ -82,7 +84,7 @@ void ItemUpgradeWindow::OnStarReached(ItemData& item, const Reward& reward) {
         {.Position = _starRewardIcon->GetNode().GetPosition().XY(), .RandomOffset = StarRewardScatter});
     RedrawMilestones(item);
     if (const size_t newest = CountStars(item) - 1; newest < _starIcons.size())
-        Pop(_starIcons[newest]->GetNode(), 2.2f, 0.5f);
+        Pop(_starIcons[newest]->GetNode(), StarPop);
 }
 
 void ItemUpgradeWindow::UpdateDataView(ItemData& item) {

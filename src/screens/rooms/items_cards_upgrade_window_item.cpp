@@ -8,7 +8,6 @@
 #include "economy/formulas/math.h"
 #include "engine/base/log.h"
 #include "engine/base/numbers.h"
-#include "engine/base/strings.h"
 #include "engine/canvas/slider.h"
 #include "screens/rooms/room_labels.h"
 #include "ui/views/labels.h"
@@ -93,7 +92,7 @@ void ItemsCardsUpgradeWindowItem::RedrawBonus() {
 void ItemsCardsUpgradeWindowItem::RedrawButton() {
     const ItemCardUpgradeCost cost = _cardSystem->GetUpgradeCost(*_itemCard);
     _buyButton->SetText(
-        Dimmed(fmt::format("{0}{1} <sprite name=item_{2}>{3}", SpriteTag(ToLower(EnumName(cost.CurrencyType))),
+        Dimmed(fmt::format("{0}{1} <sprite name=item_{2}>{3}", PriceSprite(cost.CurrencyType),
                            PrettyPrint::ToFormattedString(cost.Currency), _itemCard->GetId(), cost.Cards)));
     _buyButton->SetInteractable(_cardSystem->IsEnoughUpgradeResources(*_itemCard));
 }

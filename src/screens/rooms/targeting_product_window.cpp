@@ -12,6 +12,7 @@
 #include "economy/ports/items_factory.h"
 #include "engine/base/numbers.h"
 #include "online/saves/save_system.h"
+#include "screens/widgets/hard_payment.h"
 #include "ui/views/labels.h"
 #include "ui/windows/windows_system.h"
 #include "world/characters/slots/character_slot_data.h"
@@ -166,12 +167,9 @@ void TargetingProductWindow::UpdateTimers() {
 
 Task<> TargetingProductWindow::OnItemSelected(int productId) {
     const bool isPaid = !IsChoiceFree();
-    if (isPaid) {
-        if (!co_await _currencySystem->IsEnoughHardCurrency(GetPrice()))
-            co_return;
-        if (!co_await _currencySystem->SpendHardCurrencyValue(GetPrice(), SpendCurrencyPlace::TargetingOrder))
-            co_return;
-    }
+    if (isPaid &&
+        co_await PayHard(*_currencySystem, GetPrice(), SpendCurrencyPlace::TargetingOrder) != HardPayment::Paid)
+        co_return;
     _orders->StartProductTargetingProgress(productId);
     if (isPaid)
         _saves->SaveToCloud();

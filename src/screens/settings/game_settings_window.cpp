@@ -38,8 +38,8 @@ GameSettingsWindow::GameSettingsWindow() = default;
 void GameSettingsWindow::Init() {
     InitSwitches();
     InitLinks();
-    _languageButton->SetCallback({this, [this] { _windows->OpenWindow<LanguageWindow>(); }});
-    _saveButton->SetCallback({this, [this] { _saveSystem->SaveToCloud(); }});
+    _languageButton->SetCallback({this, &GameSettingsWindow::OnPressedLanguageButton});
+    _saveButton->SetCallback({this, &GameSettingsWindow::SaveGame});
     _cheatsButton->SetCallback({this, &GameSettingsWindow::OnPressedCheats});
     _changeNicknameButton->SetCallback({this, &GameSettingsWindow::OnPressedNickname});
     _nickname->OnSubmit.Add({this, [this](const std::string&) { ChangeNickname(); }});
@@ -108,14 +108,27 @@ void GameSettingsWindow::InitLinks() {
     Link(*_termsButton, _settings->TermsLink);
     Link(*_privacyButton, _settings->PrivacyLink);
     Link(*_discordButton, _settings->DiscordLink);
-    Link(*_rateUsButton, _settings->GooglePlayLink);
-    _rateUsButton->AddCallback({this, [this] { _preferences->SetString(AppRatedKey, ""); }});
+    _rateUsButton->SetCallback({this, &GameSettingsWindow::OnPressedRateUs});
+    _rateUsButton->SetActive(!_settings->GooglePlayLink.empty());
     _writeUsButton->SetActive(!_settings->FeedbackEmail.empty());
 }
 
 void GameSettingsWindow::Link(BaseButton& button, const std::string& address) {
     button.SetCallback({this, [this, address] { _shell->OpenLink(address); }});
     button.SetActive(!address.empty());
+}
+
+void GameSettingsWindow::OnPressedRateUs() {
+    _shell->OpenLink(_settings->GooglePlayLink);
+    _preferences->SetString(AppRatedKey, "");
+}
+
+void GameSettingsWindow::OnPressedLanguageButton() {
+    _windows->OpenWindow<LanguageWindow>();
+}
+
+void GameSettingsWindow::SaveGame() {
+    _saveSystem->SaveToCloud();
 }
 
 void GameSettingsWindow::OnPressedCheats() {
@@ -129,7 +142,7 @@ void GameSettingsWindow::OnPressedNickname() {
     if (_editing)
         ChangeNickname();
     else
-        SetEditing(true);
+        EditNickname();
 }
 
 void GameSettingsWindow::ChangeNickname() {

@@ -40,9 +40,13 @@ private:
 
     void InitLinks();
     void Link(BaseButton& button, const std::string& address);
+    void OnPressedRateUs();
+    void OnPressedLanguageButton();
+    void SaveGame();
     void OnPressedCheats();
 
     void OnPressedNickname();
+    void EditNickname() { SetEditing(true); }
     void ChangeNickname();
     void SetEditing(bool editing);
 

@@ -4,10 +4,9 @@
 #include "core/text/pretty_print.h"
 #include "economy/boosts/boost_system.h"
 #include "economy/cards/character_card.h"
-#include "screens/slots/character_portrait.h"
+#include "screens/cards/card_looks.h"
+#include "screens/cards/character_portrait.h"
 #include "world/characters/slots/character_slot_data.h"
-
-#include <fmt/format.h>
 
 namespace tillside {
 
@@ -46,19 +45,10 @@ void CharacterSlotUiView::ClearGraphics() {
 }
 
 void CharacterSlotUiView::ShowCharacter(const CharacterCard& card) {
-    _nameText->SetText(PrettyPrint::ToLocalized(fmt::format("CHARACTER_NAME_{0}", card.GetId())));
-    _portrait->ShowPicture(GetAvatarName(card));
+    _nameText->SetText(CharacterName(card.GetId()));
+    _portrait->ShowPicture(AvatarNameOf(card, *_resources));
     if (_changeFrameColorToRarity)
         _portrait->SetQuality(card.GetConfig().Quality);
-}
-
-std::string CharacterSlotUiView::GetAvatarName(const CharacterCard& card) const {
-    if (card.IsOwned() && card.GetConfig().IsAnimatedAvatar) {
-        const CharacterViewSetup* setup = _resources->GetCharacterViewSetup(card.GetConfig().Skin);
-        if (setup && !setup->AnimAvatarPreviewName.empty())
-            return setup->AnimAvatarPreviewName;
-    }
-    return fmt::format("Character_{0}", card.GetId());
 }
 
 std::string CharacterSlotUiView::DescribeBoost(const CharacterCard& card) const {

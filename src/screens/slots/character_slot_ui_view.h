@@ -30,7 +30,6 @@ public:
 
 private:
     void ShowCharacter(const CharacterCard& card);
-    std::string GetAvatarName(const CharacterCard& card) const;
     std::string DescribeBoost(const CharacterCard& card) const;
 
     Inject<GameResources> _resources{this};

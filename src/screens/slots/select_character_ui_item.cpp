@@ -4,8 +4,8 @@
 #include "core/text/pretty_print.h"
 #include "economy/boosts/boost_system.h"
 #include "economy/cards/character_card.h"
-#include "engine/base/strings.h"
-#include "screens/slots/character_portrait.h"
+#include "screens/cards/card_looks.h"
+#include "screens/cards/character_portrait.h"
 
 #include <fmt/format.h>
 
@@ -40,17 +40,22 @@ void SelectCharacterUiItem::Redraw() {
     if (_characterCard)
         ShowCard(*_characterCard);
     else
-        _nameText->SetText(PrettyPrint::ToLocalized("EMPTY_SLOT"));
+        ShowEmpty();
+}
+
+void SelectCharacterUiItem::ShowEmpty() {
+    _nameText->SetText(PrettyPrint::ToLocalized("EMPTY_SLOT"));
+    _boostsText->SetText("");
 }
 
 void SelectCharacterUiItem::ShowCard(const CharacterCard& card) {
-    _nameText->SetText(PrettyPrint::ToLocalized(fmt::format("CHARACTER_NAME_{0}", card.GetId())));
+    _nameText->SetText(CharacterName(card.GetId()));
     _portrait->ShowPicture(fmt::format("Character_{0}", card.GetId()));
 
     const Quality quality = card.GetConfig().Quality;
     _portrait->SetQuality(quality);
-    _qualityText->SetText(quality == Quality::None ? "" : PrettyPrint::ToLocalized(ToUpper(EnumName(quality))));
-    _qualityCardImage->SetSprite(_resources->GetSprite(ToLower(EnumName(quality)) + "_card"));
+    _qualityText->SetText(QualityName(quality));
+    _qualityCardImage->SetSprite(_resources->GetSprite(QualityIconName(quality)));
     _boostsText->SetText(DescribeBoosts(card));
 }
 

@@ -27,6 +27,7 @@ public:
 
 private:
     void Redraw();
+    void ShowEmpty();
     void ShowCard(const CharacterCard& card);
     std::string DescribeBoosts(const CharacterCard& card) const;
     void OnSelect();

@@ -13,6 +13,7 @@ public:
         line.Init(config);
         return line;
     }
+    void RemoveUpgradeLine(ProfitUpgradeLineView* line) { Remove(line); }
 };
 
 } // namespace tillside

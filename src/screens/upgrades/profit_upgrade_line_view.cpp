@@ -7,6 +7,7 @@
 #include "economy/currency/currency_system.h"
 #include "economy/ports/items_factory.h"
 #include "engine/base/strings.h"
+#include "screens/cards/card_looks.h"
 #include "ui/views/labels.h"
 
 namespace tillside {
@@ -20,6 +21,10 @@ void ProfitUpgradeLineView::Init(const ProfitUpgradesConfig& config) {
     GetNode().SetName("Upgrade" + std::to_string(config.Id));
     _image->SetSprite(_resources->GetSprite(config.IconStr));
     _image->SetEnabled(static_cast<bool>(_image->GetSprite()));
+    // A portrait is cut off at the shoulders, so it stands on the tile's edge.
+    const bool isPortrait = config.Type == UpgradesConfigType::HireWorker;
+    Node& picture = _image->GetNode();
+    picture.SetAnchoredPosition({0, isPortrait ? (picture.GetSize().Y - picture.GetParent()->GetSize().Y) / 2 : 0});
     _buyButton->SetText(PriceLabel(config.PriceIcon, config.Price));
     _buyButton->SetCallback({this, &ProfitUpgradeLineView::OnPressedBuy});
     UpdateLocalization();
@@ -70,8 +75,7 @@ std::string ProfitUpgradeLineView::ComposeTitle() const {
     const std::string title = PrettyPrint::ToLocalized(_config->Token);
     switch (_config->Type) {
     case UpgradesConfigType::AddCustomer: return ReplaceAll(title, "%", std::to_string(_config->Count));
-    case UpgradesConfigType::HireWorker:
-        return ReplaceAll(title, "%", PrettyPrint::ToLocalized("CHARACTER_NAME_" + std::to_string(_config->Param1)));
+    case UpgradesConfigType::HireWorker: return ReplaceAll(title, "%", CharacterName(_config->Param1));
     case UpgradesConfigType::ItemBoost:
         return ReplaceAll(ReplaceAll(title, "%1", std::to_string(_config->Param2)), "%2", GetBoostedItemName());
     default: return title;

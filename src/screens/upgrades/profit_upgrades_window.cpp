@@ -8,13 +8,11 @@
 #include "economy/currency/currency_conversion_system.h"
 #include "economy/currency/currency_system.h"
 #include "economy/upgrades/profit_upgrades_system.h"
-#include "engine/canvas/layout.h"
 #include "engine/canvas/scroll_view.h"
 #include "engine/tween/tween.h"
 #include "screens/ports/currency_offer_view.h"
 #include "screens/upgrades/profit_upgrade_line_factory.h"
-
-#include <algorithm>
+#include "screens/widgets/scroll_to.h"
 
 namespace tillside {
 
@@ -24,7 +22,6 @@ namespace {
 
 constexpr int FirstLevelWithOffer = 2;
 constexpr float ScrollHeadroom = 25;
-constexpr float ScrollSeconds = 0.25f;
 
 } // namespace
 
@@ -81,17 +78,8 @@ BaseButton* ProfitUpgradesWindow::GetTutorialButton(int id) {
 }
 
 void ProfitUpgradesWindow::ScrollToUpgrade(int id, Callback<> callback) {
-    const ProfitUpgradeLineView* line = GetUpgradeLine(id);
-    if (!line)
-        return;
-    Node& content = _list->GetContent();
-    Layout::RebuildNow(content);
-    const float lineTop = line->GetNode().GetLocalPosition().Y + line->GetNode().GetRect().Max.Y;
-    const float end = std::max(content.GetSize().Y - _list->GetViewport().GetSize().Y, 0.0f);
-    const float target = std::clamp(content.GetRect().Max.Y - lineTop - ScrollHeadroom, 0.0f, end);
-    _list->StopMovement();
-    Tweens::MoveAnchored(content, {content.GetAnchoredPosition().X, target}, ScrollSeconds)
-        .OnComplete(std::move(callback));
+    if (const ProfitUpgradeLineView* line = GetUpgradeLine(id))
+        ScrollTo(*_list, line->GetNode(), ScrollHeadroom).OnComplete(std::move(callback));
 }
 
 void ProfitUpgradesWindow::GenerateUpgrades() {
@@ -121,7 +109,7 @@ void ProfitUpgradesWindow::UpdateUpgradesList(const ProfitUpgradesConfig&) {
     std::erase_if(_lines, [this](ProfitUpgradeLineView* line) {
         const bool bought = _upgrades->IsUpgradeBought(line->GetConfig()->Id);
         if (bought)
-            _lineFactory->Remove(line);
+            _lineFactory->RemoveUpgradeLine(line);
         return bought;
     });
 }

@@ -7,6 +7,7 @@
 #include "economy/currency/currency_system.h"
 #include "economy/upgrades/secondary_upgrades_system.h"
 #include "screens/upgrades/secondary_upgrade_labels.h"
+#include "screens/widgets/hard_payment.h"
 #include "screens/widgets/pop.h"
 #include "ui/toasts/text_message_factory.h"
 #include "ui/views/labels.h"
@@ -16,6 +17,12 @@
 namespace tillside {
 
 REGISTER_COMPONENT(SecondaryUpgradesInfoWindow);
+
+namespace {
+
+constexpr PopStyle PurchasePop{.Scale = 1.3f, .Seconds = 0.4f};
+
+} // namespace
 
 SecondaryUpgradesInfoWindow::SecondaryUpgradesInfoWindow() = default;
 
@@ -70,14 +77,14 @@ Task<> SecondaryUpgradesInfoWindow::RedrawAvailability(bool isMaxLevel) {
 }
 
 // The window may have moved on to another upgrade by the time that the payment is through.
-Task<> SecondaryUpgradesInfoWindow::Buy(const SecondaryUpgradeConfig& config) {
+Task<> SecondaryUpgradesInfoWindow::Buy(const SecondaryUpgradeConfig* config) {
     if (!co_await _currencies->SpendHardCurrencyValue(_hardPrice, SpendCurrencyPlace::SecondaryUpgrades)) {
-        _messages->SpawnMessage(PrettyPrint::ToLocalized("PURCHASE_FAILED"));
+        ShowFailure(*_messages, HardPayment::Refused);
         co_return;
     }
-    _upgrades->UpgradeParam(config);
+    _upgrades->UpgradeParam(*config);
     Redraw();
-    Pop(_icon->GetNode(), 1.3f, 0.4f);
+    Pop(_icon->GetNode(), PurchasePop);
 }
 
 } // namespace tillside

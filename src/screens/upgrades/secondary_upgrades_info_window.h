@@ -31,8 +31,8 @@ private:
     void RedrawBonus(int level);
     // The button is off until the newest of these has its answer.
     Task<> RedrawAvailability(bool isMaxLevel);
-    void OnBuyPressed() { Buy(*_config); }
-    Task<> Buy(const SecondaryUpgradeConfig& config);
+    void OnBuyPressed() { Buy(_config); }
+    Task<> Buy(const SecondaryUpgradeConfig* config);
 
     Inject<ICurrencySystem> _currencies{this};
     Inject<GameResources> _resources{this};

@@ -5,10 +5,10 @@
 
 namespace tillside {
 
-void Pop(Node& node, float scale, float seconds) {
+void Pop(Node& node, PopStyle style) {
     Tweens::KillAllOf(node);
-    node.SetScale(scale);
-    Tweens::Scale(node, 1, seconds).SetEase(Ease::OutBack);
+    node.SetScale(style.Scale);
+    Tweens::Scale(node, 1, style.Seconds).SetEase(Ease::OutBack);
 }
 
 } // namespace tillside

@@ -13,7 +13,7 @@
 #include "online/saves/save_system.h"
 #include "online/server/server_system.h"
 #include "screens/ports/store_window.h"
-#include "store/purchases/hard_payment.h"
+#include "screens/widgets/hard_payment.h"
 #include "store/purchases/in_app.h"
 #include "ui/ports/badge_factory.h"
 #include "ui/toasts/text_message_factory.h"
@@ -39,17 +39,13 @@ bool HasFreeBox(const InApp& offer) {
     return offer.GetConfig().Type == FreeBoxType && !offer.IsRunning();
 }
 
-std::string SpriteNameOf(const InApp& offer) {
-    return ToLower(EnumName(offer.GetConfig().Type));
-}
-
 } // namespace
 
 BoxInfoWindow::BoxInfoWindow() = default;
 
 void BoxInfoWindow::Init() {
-    _buyButton->SetCallback({this, [this] { Purchase(_inApp, 1); }});
-    _buyMaxButton->SetCallback({this, [this] { Purchase(_inApp, GetBatchSize()); }});
+    _buyButton->SetCallback({this, &BoxInfoWindow::OpenBox});
+    _buyMaxButton->SetCallback({this, &BoxInfoWindow::OpenBoxX10});
     BaseWindow::Init();
 }
 
@@ -83,7 +79,7 @@ void BoxInfoWindow::Close() {
 void BoxInfoWindow::RedrawBoxInfo() {
     _title->SetText(PrettyPrint::ToLocalized(fmt::format("BOX{0}", FindBoxConfig(*_inApp)->Id)));
     _boxCount->SetText(std::to_string(_boxAmount));
-    _icon->SetSprite(Sprite::Find(SpriteNameOf(*_inApp)));
+    _icon->SetSprite(Sprite::Find(ToLower(EnumName(_inApp->GetConfig().Type))));
 }
 
 void BoxInfoWindow::RedrawButtons() {
@@ -95,9 +91,8 @@ void BoxInfoWindow::RedrawButtons() {
 void BoxInfoWindow::RedrawButton(BaseButton& button, int count) {
     const InAppsConfig& row = _inApp->GetConfig();
     button.SetText(CaptionLabel, Dimmed(fmt::format("{0} x{1}", PrettyPrint::ToLocalized("BOX_OPEN"), count)));
-    button.SetText(PriceLabelIndex, _boxAmount > 0 ? std::to_string(count) + SpriteTag(SpriteNameOf(*_inApp))
-                                                   : ToLower(PrettyPrint::ToParamText(row.PriceType)) +
-                                                         std::to_string(count * row.Price));
+    button.SetText(PriceLabelIndex, _boxAmount > 0 ? std::to_string(count) + PriceSprite(row.Type)
+                                                   : PriceSprite(row.PriceType) + std::to_string(count * row.Price));
 }
 
 void BoxInfoWindow::SetStoreSwipes(bool enabled) {

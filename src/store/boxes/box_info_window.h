@@ -39,6 +39,8 @@ private:
     void RedrawButton(BaseButton& button, int count);
     void SetStoreSwipes(bool enabled);
 
+    void OpenBox() { Purchase(_inApp, 1); }
+    void OpenBoxX10() { Purchase(_inApp, GetBatchSize()); }
     // These take the offer, as the window may show another one by the time the server answers.
     Task<> Purchase(InApp* offer, int count);
     void TakeOwnBoxes(InApp& offer, int count);

@@ -1,7 +1,6 @@
 #include "store/cards/store_texts.h"
 
 #include "core/text/pretty_print.h"
-#include "engine/base/strings.h"
 
 #include <fmt/format.h>
 
@@ -12,10 +11,6 @@ namespace {
 constexpr int TimeUnits = 3;
 
 } // namespace
-
-std::string PriceSprite(GameParamType type) {
-    return ToLower(PrettyPrint::ToParamText(type));
-}
 
 std::string CoinPrice(int price) {
     return fmt::format("<sprite name=TavokiCoin> {0}", price);

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "core/vocabulary/game_param_type.h"
-
 #include <string>
 #include <string_view>
 
@@ -9,8 +7,6 @@ namespace tillside {
 
 // The pieces of text that the store's cards and windows share.
 
-// The tag that draws the icon of a currency or a kind of reward.
-std::string PriceSprite(GameParamType type);
 // A price in the portal's coins.
 std::string CoinPrice(int price);
 // "Label: +value", with the value picked out.

@@ -4,7 +4,7 @@
 #include "economy/currency/currency_system.h"
 #include "engine/base/strings.h"
 #include "online/saves/save_system.h"
-#include "store/purchases/hard_payment.h"
+#include "screens/widgets/hard_payment.h"
 #include "ui/toasts/text_message_factory.h"
 #include "ui/views/labels.h"
 

@@ -3,6 +3,7 @@
 #include "core/state/game_flags.h"
 #include "core/text/pretty_print.h"
 #include "engine/canvas/layout.h"
+#include "ui/views/labels.h"
 
 namespace tillside {
 
@@ -11,7 +12,7 @@ REGISTER_COMPONENT(WindowNavigationButton);
 WindowNavigationButton::WindowNavigationButton() = default;
 
 void WindowNavigationButton::UpdateLocalization() {
-    SetText("<alpha=#65>" + PrettyPrint::ToLocalized(_nameToken));
+    SetText(Dimmed(PrettyPrint::ToLocalized(_nameToken)));
 }
 
 void WindowNavigationButton::ChangeButtonSelection(bool selected) {

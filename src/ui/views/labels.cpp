@@ -1,6 +1,7 @@
 #include "ui/views/labels.h"
 
 #include "core/text/pretty_print.h"
+#include "engine/base/strings.h"
 
 namespace tillside {
 
@@ -10,6 +11,10 @@ std::string Dimmed(std::string_view text) {
 
 std::string SpriteTag(std::string_view spriteName) {
     return "<sprite name=" + std::string(spriteName) + ">";
+}
+
+std::string PriceSprite(GameParamType type) {
+    return SpriteTag(ToLower(EnumName(type)));
 }
 
 std::string PriceLabel(std::string_view icon, double amount, std::string_view format) {

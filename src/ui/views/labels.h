@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/vocabulary/game_param_type.h"
+
 #include <string>
 #include <string_view>
 
@@ -11,6 +13,8 @@ namespace tillside {
 std::string Dimmed(std::string_view text);
 // The tag that draws a sprite inside a text.
 std::string SpriteTag(std::string_view spriteName);
+// The same for the icon of a currency or a kind of reward.
+std::string PriceSprite(GameParamType type);
 // An icon and an amount, as they stand on a button that buys. The formats are those of FormatNumber.
 std::string PriceLabel(std::string_view icon, double amount, std::string_view format = "0.##");
 

@@ -10,6 +10,7 @@
 #include "engine/graphics/image.h"
 #include "engine/scene/node.h"
 #include "engine/text/text.h"
+#include "screens/cards/card_looks.h"
 #include "ui/buttons/base_button.h"
 
 namespace tillside {
@@ -52,7 +53,7 @@ void TutorialWindow::ShowTips(int character, TutorialSpeakerPosition position, s
     PlayTipAnim();
 
     // Every time, since the language may have changed since her last bubble.
-    _avatarNameText->SetText(PrettyPrint::ToLocalized("CHARACTER_NAME_" + std::to_string(character)));
+    _avatarNameText->SetText(CharacterName(character));
     const Speaker speaker{character, position};
     if (std::exchange(_lastSpeaker, speaker) != speaker)
         PlayAvatarAnim(*config);

@@ -1,4 +1,4 @@
-#include "store/purchases/hard_payment.h"
+#include "screens/widgets/hard_payment.h"
 
 #include "core/text/pretty_print.h"
 #include "economy/currency/currency_system.h"

@@ -1,10 +1,8 @@
 #pragma once
 
-#include "core/vocabulary/quality.h"
 #include "engine/container/inject.h"
-#include "engine/graphics/image.h"
-#include "engine/scene/fields.h"
 #include "engine/scene/ref.h"
+#include "screens/cards/quality_frame.h"
 #include "ui/views/base_ui_view.h"
 
 namespace tillside {
@@ -25,27 +23,14 @@ public:
     // A picture that is neither shipped nor listed among the remote ones leaves it empty.
     void ShowPicture(const std::string& spriteName);
     void ClearPicture();
-    // A quality that has no colours leaves the frame as it is.
-    void SetQuality(Quality quality);
-
-    struct QualityColors {
-        tillside::Quality Quality{};
-        Color Front;
-        Color Back;
-
-        RECORD(Quality, Front, Back)
-    };
-
-    FIELDS(BaseUIView, _qualityColors)
+    void SetQuality(Quality quality) { _frame->SetQuality(quality); }
 
 private:
     Inject<GameResources> _resources{this};
     Inject<GameBalanceConfigs> _balance{this};
 
     Ref<ImageWithPreloaderView> _picture{this, "Avatar"};
-    Ref<Image> _frameImage{this, "Frame"};
-    Ref<Image> _frameBackImage{this, "FrameBack"};
-    std::vector<QualityColors> _qualityColors;
+    Ref<QualityFrame> _frame{this, "QualityFrame"};
 };
 
 } // namespace tillside

@@ -1,9 +1,8 @@
-#include "screens/slots/character_portrait.h"
+#include "screens/cards/character_portrait.h"
 
 #include "core/balance/balance_config.h"
 #include "core/balance/game_balance_configs.h"
 #include "core/resources/game_resources.h"
-#include "core/tools/find.h"
 #include "screens/widgets/image_with_preloader_view.h"
 
 namespace tillside {
@@ -45,13 +44,6 @@ void CharacterPortrait::ShowPicture(const std::string& spriteName) {
 
 void CharacterPortrait::ClearPicture() {
     _picture->Clear();
-}
-
-void CharacterPortrait::SetQuality(Quality quality) {
-    if (const QualityColors* colors = FindBy(_qualityColors, &QualityColors::Quality, quality)) {
-        _frameImage->SetColor(colors->Front);
-        _frameBackImage->SetColor(colors->Back);
-    }
 }
 
 } // namespace tillside

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "core/vocabulary/quality.h"
+
+#include <string>
+
+namespace tillside {
+
+class CharacterCard;
+class GameResources;
+class Image;
+
+// How every screen names and pictures characters and qualities.
+
+// In the player's language. The quality None has no name.
+std::string CharacterName(int cardId);
+std::string QualityName(Quality quality);
+
+// The name of a character's picture. An owned card with an animated avatar shows a still of that.
+std::string AvatarNameOf(const CharacterCard& card, const GameResources& resources);
+
+// The small card that stands for a quality, and the two layers of a full one.
+std::string QualityIconName(Quality quality);
+void DrawCardFrames(Image& frame, Image& back, Quality quality, const GameResources& resources);
+
+// Equipment has a scale of its own, with the same steps.
+constexpr Quality ToQuality(InventoryItemQuality quality) {
+    return static_cast<Quality>(quality);
+}
+
+} // namespace tillside
