@@ -107,7 +107,7 @@ TEST_F(InventoryScreens, NothingMoreIsSelectedOnceTheTopLevelIsReached) {
     EXPECT_TRUE(game.IsShown("Candidates/1_0/Selected"));
 }
 
-TEST_F(InventoryScreens, APieceFarDownTheListCanBeTapped) {
+TEST_F(InventoryScreens, APieceFarDownEitherListCanBeTapped) {
     game.Start(PastTutorial());
     Inventory().AddItems(PaperHat, 60);
     Open();
@@ -116,7 +116,12 @@ TEST_F(InventoryScreens, APieceFarDownTheListCanBeTapped) {
         game.Drag(middle, game.PixelOf(game.Find("InventoryWindow/Slots")), 20);
     game.RunFor(2);
     Go("InventoryWindow/Items/3_14");
-    EXPECT_TRUE(game.IsShown("ItemInfoWindow"));
+    Go("ItemInfoWindow/Upgrade");
+    for (int swipe = 0; swipe < 12; ++swipe)
+        game.Drag(middle, game.PixelOf(game.Find("InvItemUpgradeWindow/Progress")), 20);
+    game.RunFor(2);
+    Go("Candidates/2_14");
+    EXPECT_TRUE(game.IsShown("Candidates/2_14/Selected"));
 }
 
 } // namespace

@@ -1,23 +1,21 @@
 #include "core/balance/balance_config.h"
-#include "core/balance/game_balance_configs.h"
 #include "core/loading/level_system.h"
 #include "core/settings/game_settings.h"
 #include "core/settings/project_settings.h"
 #include "core/state/game_flags.h"
+#include "core/state/game_param_factory.h"
 #include "core/state/game_progress_factory.h"
-#include "economy/currency/currency_system.h"
 #include "economy/inventory/inventory_system.h"
 #include "economy/prestige/game_reset_system.h"
 #include "economy/upgrades/profit_upgrades_system.h"
+#include "engine/canvas/slider.h"
 #include "engine/frame/time.h"
 #include "screens/locations/locations.h"
 #include "screens/prestige/game_reset_window_progress.h"
 #include "screens/tips/tips_window.h"
 #include "support/meet_newcomers.h"
-#include "support/play.h"
+#include "support/screen_play.h"
 #include "support/skip_tasks.h"
-#include "ui/buttons/base_button.h"
-#include "ui/windows/windows_system.h"
 
 namespace tillside {
 
@@ -30,34 +28,8 @@ using enum GameParamType;
 
 constexpr const char* ChangeHard = "POST /api/me/params";
 
-class MainScreens : public Play {
+class MainScreens : public ScreenPlay {
 protected:
-    double Balance(GameParamType currency) { return game.Get<ICurrencySystem>().GetCurrencyValue(currency); }
-    void SetBalance(GameParamType currency, double value) {
-        game.Get<ICurrencySystem>().GetCurrency(currency)->SetValue(value);
-    }
-    void GiveHard(double amount) {
-        game.Get<ICurrencySystem>().AddHardCurrencyValue(amount, GetRewardPlace::None);
-        game.RunFor(1);
-    }
-    const BalanceConfig& Tables() { return game.Get<GameBalanceConfigs>().DefaultBalance(); }
-    WindowsSystem& Windows() { return game.Get<WindowsSystem>(); }
-
-    void Open(std::string_view button, std::string_view window) {
-        game.Tap(button);
-        game.WaitFor(window);
-    }
-    void Dismiss(std::string_view window, std::string_view button = "Close") {
-        game.Tap(std::string(window) + "/" + std::string(button));
-        game.WaitUntilGone(window);
-    }
-    void DoubleTap(std::string_view path) {
-        const Vec2 pixel = game.PixelOf(game.Find(path));
-        game.Tap(path);
-        game.Tap(pixel);
-    }
-    bool IsLive(std::string_view button) { return game.Find<BaseButton>(button).IsInteractable(); }
-
     void FinishTasks() {
         GameProgress& tasks = game.Get<GameProgressFactory>().CreateProgress(GameProgressOwnerType::GameTaskSystem,
                                                                              TaskProgress, 1, {.Id = 1});
@@ -76,7 +48,7 @@ TEST_F(MainScreens, ALockedButtonGivesItsToastUntilItsFlagIsSet) {
     EXPECT_FALSE(game.IsShown("CurrencyWindow/Hard"));
     EXPECT_FALSE(game.IsShown("CurrencyWindow/Soft/Plus"));
 
-    Open("MainWindow/Map", "TextMessageUI");
+    TapToOpen("MainWindow/Map", "TextMessageUI");
     EXPECT_EQ(game.TextOf("TextMessageUI"), "Keep playing to unlock this");
     EXPECT_FALSE(Windows().IsWindowOpened());
 
@@ -85,13 +57,13 @@ TEST_F(MainScreens, ALockedButtonGivesItsToastUntilItsFlagIsSet) {
         game.Get<GameFlags>().Set(flag);
     EXPECT_TRUE(game.IsShown("MainWindow/Upgrades"));
     EXPECT_TRUE(game.IsShown("CurrencyWindow/Hard/Plus"));
-    Open("MainWindow/Map", "ConfirmChangeLocationWindow");
+    TapToOpen("MainWindow/Map", "ConfirmChangeLocationWindow");
 }
 
 TEST_F(MainScreens, TheHudStepsAsideForAWindowAndReturns) {
     game.Start(PastTutorial());
     const Vec2 home = game.PixelOf(game.Find("MainWindow/Map"));
-    Open("MainWindow/Settings", "GameSettingsWindow");
+    TapToOpen("MainWindow/Settings", "GameSettingsWindow");
     game.RunFor(0.5f);
     EXPECT_LT(game.Find("MainWindow/Map").GetWorldRect().Max.Y, 0);
 
@@ -137,13 +109,13 @@ TEST_F(MainScreens, BadgesCountAffordableUpgradesAndNewEquipment) {
 
 TEST_F(MainScreens, LanguageMuteAndNicknameChangeAtOnceAndSurviveARestart) {
     game.Start(PastTutorial());
-    Open("MainWindow/Settings", "GameSettingsWindow");
+    TapToOpen("MainWindow/Settings", "GameSettingsWindow");
     game.Tap("GameSettingsWindow/Music");
     const std::string nickname = game.TextOf("GameSettingsWindow/Nickname") + "Bo";
     game.Tap("GameSettingsWindow/Rename");
     game.Type("Bo");
     game.Tap("GameSettingsWindow/Rename");
-    Open("GameSettingsWindow/Language", "LanguageWindow");
+    TapToOpen("GameSettingsWindow/Language", "LanguageWindow");
     game.Tap("LanguageWindow/Deutsch");
     EXPECT_FALSE(IsLive("LanguageWindow/Deutsch"));
     Dismiss("LanguageWindow");
@@ -156,7 +128,7 @@ TEST_F(MainScreens, LanguageMuteAndNicknameChangeAtOnceAndSurviveARestart) {
     };
     expectChanged();
     game.Restart();
-    Open("MainWindow/Settings", "GameSettingsWindow");
+    TapToOpen("MainWindow/Settings", "GameSettingsWindow");
     expectChanged();
 }
 
@@ -164,7 +136,7 @@ TEST_F(MainScreens, LinksOpenAndThoseWithoutAnAddressAreHidden) {
     Launch launch = PastTutorial();
     launch.Settings = R"("DiscordLink": "", "FeedbackEmail": "")";
     game.Start(launch);
-    Open("MainWindow/Settings", "GameSettingsWindow");
+    TapToOpen("MainWindow/Settings", "GameSettingsWindow");
     EXPECT_FALSE(game.IsShown("GameSettingsWindow/Community"));
     EXPECT_FALSE(game.IsShown("GameSettingsWindow/WriteUs"));
     game.Tap("GameSettingsWindow/Terms");
@@ -221,7 +193,7 @@ TEST_F(OfflineIncome, ALateDoublingAddsOnlyTheOtherHalf) {
 TEST_F(OfflineIncome, AFailedDoublingLeavesTheSingleAmount) {
     ReturnAfter(3600);
     world.Server.Fail(ChangeHard, Fault::Status(500));
-    Open("ReturnToGameWindow/Double", "TextMessageUI");
+    TapToOpen("ReturnToGameWindow/Double", "TextMessageUI");
     Dismiss("ReturnToGameWindow", "Continue");
     EXPECT_NEAR(Balance(Soft), PayFor(3600), 1);
     EXPECT_EQ(Balance(Hard), StartHard);
@@ -233,6 +205,14 @@ TEST_F(OfflineIncome, ASecondAbsenceAddsToTheUnpaidOfferAndIsCapped) {
     Dismiss("ReturnToGameWindow", "Continue");
     EXPECT_NEAR(Balance(Soft), PayFor(1000 + Tables().MaxOfflineTime), 1);
     EXPECT_FALSE(Windows().IsWindowOpened());
+}
+
+TEST_F(OfflineIncome, WithoutAnyOfflineTimeTheBarIsEmptyAndTheLeastIsPaid) {
+    game.Get<GameParamFactory>().GetParam(GameParamOwnerType::GameSystem, MaxOfflineTime)->SetValue(0);
+    ReturnAfter(3600);
+    EXPECT_EQ(game.Find<Slider>("ReturnToGameWindow/Away").GetValue(), 0);
+    Dismiss("ReturnToGameWindow", "Continue");
+    EXPECT_EQ(Balance(Soft), 100);
 }
 
 TEST_F(OfflineIncome, AShortAbsenceOrTheFlagSuppressesOneOffer) {
@@ -280,13 +260,13 @@ TEST_F(MainScreens, MeetingThePriceOpensTheWayAndMovingOnHappensOnce) {
     game.Start(PastTutorial());
     const LevelConfig next = *game.Get<Locations>().GetNext();
     SetBalance(Soft, next.SoftToProceed - 1);
-    Open("MainWindow/Map", "ConfirmChangeLocationWindow");
+    TapToOpen("MainWindow/Map", "ConfirmChangeLocationWindow");
     EXPECT_FALSE(IsLive("ConfirmChangeLocationWindow/Go"));
     EXPECT_FALSE(game.IsShown("MainWindow/Map/Badge"));
     SetBalance(Soft, next.SoftToProceed);
     EXPECT_TRUE(game.IsShown("MainWindow/Map/Badge"));
 
-    Open("ConfirmChangeLocationWindow/Locations", "LocationsWindow");
+    TapToOpen("ConfirmChangeLocationWindow/Locations", "LocationsWindow");
     game.RunFor(0.5f);
     EXPECT_TRUE(game.IsShown("Location1/Here"));
     EXPECT_EQ(game.TextOf("Location1/Status"), "Progress 100%");
@@ -299,8 +279,8 @@ TEST_F(MainScreens, MeetingThePriceOpensTheWayAndMovingOnHappensOnce) {
     for (const Reward& reward : next.Rewards)
         EXPECT_EQ(Balance(reward.Type), reward.Amount);
 
-    Open("MainWindow/Map", "ConfirmChangeLocationWindow");
-    Open("ConfirmChangeLocationWindow/Locations", "LocationsWindow");
+    TapToOpen("MainWindow/Map", "ConfirmChangeLocationWindow");
+    TapToOpen("ConfirmChangeLocationWindow/Locations", "LocationsWindow");
     EXPECT_EQ(game.TextOf("Location1/Status"), "Completed");
     EXPECT_TRUE(game.IsShown("Location2/Here"));
     EXPECT_TRUE(game.Get<Locations>().AreTasksInTheWay());
@@ -308,18 +288,33 @@ TEST_F(MainScreens, MeetingThePriceOpensTheWayAndMovingOnHappensOnce) {
     EXPECT_FALSE(game.Get<Locations>().AreTasksInTheWay());
 }
 
+TEST_F(MainScreens, TheMapScrollsToThePlayerAsFarAsItsEndAllows) {
+    game.Start(Offline());
+    game.GoToLevel(2);
+    TapToOpen("MainWindow/Map", "ConfirmChangeLocationWindow");
+    TapToOpen("ConfirmChangeLocationWindow/Locations", "LocationsWindow");
+    game.RunFor(0.5f);
+
+    const Rect view = game.Find("LocationsWindow/Viewport").GetWorldRect();
+    EXPECT_NEAR(game.Find("LocationsWindow/Content").GetWorldRect().Min.Y, view.Min.Y, 0.5f);
+    EXPECT_LT(game.Find("Location2").GetWorldRect().Max.Y, view.Max.Y);
+    EXPECT_EQ(game.TextOf("Location2/Status"), "Progress 0%");
+    EXPECT_TRUE(game.IsShown("Location3/Go"));
+    EXPECT_FALSE(game.IsShown("Location4/Go"));
+}
+
 TEST_F(MainScreens, TheResetRewardComesBackUntilItIsClaimed) {
     game.Start(PastTutorial());
     game.GoToLevel(Tables().LevelConfigs.back().Id);
     MeetNewcomers(game);
     SetBalance(Soft, 1e30);
-    Open("MainWindow/Map", "ConfirmChangeLocationWindow");
+    TapToOpen("MainWindow/Map", "ConfirmChangeLocationWindow");
     EXPECT_FALSE(IsLive("ConfirmChangeLocationWindow/Go"));
     Dismiss("ConfirmChangeLocationWindow");
 
     EXPECT_FALSE(game.IsShown("MainWindow/Reset"));
     SkipToTask(game, std::numeric_limits<int>::max());
-    Open("MainWindow/Reset", "GameResetWindow");
+    TapToOpen("MainWindow/Reset", "GameResetWindow");
     DoubleTap("GameResetWindow/Reset");
     game.RunUntilPlaying();
     game.WaitFor("GameResetRewardWindow");
@@ -367,7 +362,7 @@ TEST_F(MainScreens, CheatsDoNothingWithoutTheirSetting) {
     game.Start(PastTutorial());
     game.PressKey(Key::T);
     game.PressKey(Key::W);
-    Open("MainWindow/Settings", "GameSettingsWindow");
+    TapToOpen("MainWindow/Settings", "GameSettingsWindow");
     for (int tap = 0; tap < 3; ++tap)
         game.Tap("GameSettingsWindow/Cheats");
     EXPECT_EQ(Balance(Tokens), 0);
@@ -389,12 +384,12 @@ TEST_F(MainScreens, CheatKeysAndButtonsWorkExceptWhileTyping) {
     EXPECT_EQ(Balance(Soft), 60);
     EXPECT_EQ(Balance(Hard), 9000);
 
-    Open("MainWindow/Settings", "GameSettingsWindow");
+    TapToOpen("MainWindow/Settings", "GameSettingsWindow");
     game.Tap("GameSettingsWindow/Rename");
     game.PressKey(Key::T);
     game.Tap("GameSettingsWindow/Cheats");
     game.Tap("GameSettingsWindow/Cheats");
-    Open("GameSettingsWindow/Cheats", "CheatsWindow");
+    TapToOpen("GameSettingsWindow/Cheats", "CheatsWindow");
     game.Tap("CheatsWindow/AddTokens");
     EXPECT_EQ(Balance(Tokens), 2000);
 }

@@ -1,10 +1,11 @@
+#include "core/balance/level_tables.h"
 #include "core/state/item_data.h"
 #include "economy/formulas/math.h"
 #include "economy/ports/items_factory.h"
 #include "engine/canvas/slider.h"
+#include "engine/graphics/image.h"
 #include "screens/rooms/items_cards_upgrade_window.h"
-#include "screens/upgrade_play.h"
-#include "ui/windows/windows_system.h"
+#include "support/screen_play.h"
 #include "world/items/items_card_system.h"
 #include "world/views/bubbles/resource_bubbles.h"
 
@@ -19,7 +20,7 @@ constexpr int Lemonade = 1;
 constexpr const char* LemonadeRoom = "LemonadeBubble";
 constexpr const char* UpgradeButton = "ItemUpgradeWindow/Upgrade";
 
-class RoomPopups : public UpgradePlay {
+class RoomPopups : public ScreenPlay {
 protected:
     void SetUp() override { game.Start(Offline()); }
 
@@ -101,6 +102,19 @@ TEST_F(RoomPopups, HoldingSpeedsUpAStarFliesAndTheCapReadsMax) {
     EXPECT_EQ(Progress(), 1);
 }
 
+TEST_F(RoomPopups, ARoomWithoutStarsIsNeverCappedAndItsBarIsFull) {
+    auto& rows = const_cast<std::vector<ItemStarsConfig>&>(game.Get<LevelTables>().ItemStars);
+    for (ItemStarsConfig& row : rows)
+        row.ItemId = 0;
+    OpenAtLevel(30);
+    SetBalance(Soft, 1e30);
+    game.Tap(UpgradeButton);
+
+    EXPECT_EQ(Room().GetLevel(), 31);
+    EXPECT_EQ(Progress(), 1);
+    EXPECT_TRUE(game.Find("ItemUpgradeWindow/Stars").FindAllBelow<Image>(Search::ActiveOnly).empty());
+}
+
 TEST_F(RoomPopups, APopupStaysOnTheScreenWithItsArrowOverTheRoomAndClosesFromOutside) {
     OpenAtLevel(1);
     const Rect screen = game.Find("ItemUpgradeWindow").GetWorldRect();
@@ -113,14 +127,14 @@ TEST_F(RoomPopups, APopupStaysOnTheScreenWithItsArrowOverTheRoomAndClosesFromOut
     game.WaitUntilGone("ItemUpgradeWindow");
 }
 
-class ItemCardsWindow : public UpgradePlay {
+class ItemCardsWindow : public ScreenPlay {
 protected:
     void SetUp() override {
         game.Start(Offline());
         game.GoToLevel(2);
     }
     void OpenCards() {
-        game.Get<WindowsSystem>().OpenWindow<ItemsCardsUpgradeWindow>();
+        Windows().OpenWindow<ItemsCardsUpgradeWindow>();
         game.WaitFor("ItemsCardsUpgradeWindow");
     }
 };

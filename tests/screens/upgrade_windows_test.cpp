@@ -11,11 +11,10 @@
 #include "online/server/server_system.h"
 #include "screens/cards/character_portrait.h"
 #include "screens/slots/select_slot_character_window.h"
-#include "screens/upgrade_play.h"
 #include "screens/upgrades/profit_upgrade_line_view.h"
 #include "screens/upgrades/profit_upgrades_window.h"
 #include "screens/upgrades/secondary_upgrade_labels.h"
-#include "ui/windows/windows_system.h"
+#include "support/screen_play.h"
 #include "world/characters/slots/character_slot_data.h"
 
 #include <gmock/gmock.h>
@@ -26,10 +25,10 @@ namespace {
 using enum GameParamType;
 using testing::EndsWith;
 
-class ProfitUpgrades : public UpgradePlay {
+class ProfitUpgrades : public ScreenPlay {
 protected:
     void OpenList() { TapToOpen("MainWindow/Upgrades", "ProfitUpgradesWindow"); }
-    ProfitUpgradesWindow& Window() { return *game.Get<WindowsSystem>().GetWindow<ProfitUpgradesWindow>(); }
+    ProfitUpgradesWindow& Window() { return *Windows().GetWindow<ProfitUpgradesWindow>(); }
     void GrantAllBefore(int id) {
         // Nobody is new, so nobody is presented.
         for (const auto& card : game.Get<ICharacterCardFactory>().GetCards())
@@ -145,7 +144,7 @@ TEST_F(ProfitUpgrades, TheBannerSellsJustWhatTheFirstUpgradeLacksWhenThatIsWorth
     EXPECT_TRUE(IsLive("Upgrade208/Buy"));
 }
 
-class SecondaryUpgrades : public UpgradePlay {
+class SecondaryUpgrades : public ScreenPlay {
 protected:
     static constexpr const char* BuyButton = "SecondaryUpgradesInfoWindow/Buy";
 
@@ -226,11 +225,11 @@ TEST_F(SecondaryUpgrades, EachKindWritesItsBonusInItsOwnWay) {
         EXPECT_THAT(DescribeSecondaryBonus(type, value, {}, "red"), EndsWith(" \n <color=red>" + shown + "</color>"));
 }
 
-using SlotWindow = UpgradePlay;
+using SlotWindow = ScreenPlay;
 
 TEST_F(SlotWindow, ItOffersTheFreeOwnedCardsOfTheRoleBestFirstAndSeatsTheChosenOne) {
     game.Start(Offline());
-    auto& windows = game.Get<WindowsSystem>();
+    auto& windows = Windows();
     auto& slots = game.Get<IWorkerSlotsSystem>();
     for (const int card : {2, 3, 4, 5, 8})
         game.Get<ICharacterCardSystem>().AddCards(card, 1, GetRewardPlace::Cheats);

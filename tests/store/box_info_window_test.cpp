@@ -1,22 +1,19 @@
 #include "economy/boxes/store_box_storage_system.h"
-#include "economy/currency/currency_system.h"
 #include "engine/base/numbers.h"
 #include "store/purchases/in_app.h"
 #include "store/purchases/in_app_system.h"
-#include "support/play.h"
+#include "support/screen_play.h"
+#include "support/store.h"
 
 namespace tillside {
 namespace {
 
-class BoxPurchase : public Play {
+class BoxPurchase : public ScreenPlay {
 protected:
     void SetUp() override {
         game.Start(PastTutorial());
         game.RunFor(1);
-        game.Tap("MainWindow/Store");
-        game.WaitFor("StoreWindow");
-        game.Tap("StoreWindow/Navigation/Boxes");
-        game.RunFor(1);
+        OpenStore(game, "Boxes");
     }
 
     bool Open(const std::string& box) {
@@ -35,11 +32,6 @@ protected:
     }
     bool IsFreeBoxReady() { return !game.Get<IInAppSystem>().GetInAppById(1)->IsRunning(); }
     IStoreBoxStorageSystem& Stock() { return game.Get<IStoreBoxStorageSystem>(); }
-    double Balance(GameParamType type) { return game.Get<ICurrencySystem>().GetCurrencyValue(type); }
-    void GiveHard(double amount) {
-        game.Get<ICurrencySystem>().AddHardCurrencyValue(amount, GetRewardPlace::None);
-        game.RunFor(1);
-    }
 };
 
 TEST_F(BoxPurchase, TheFreeBoxIsUsedLastAndNeverSold) {

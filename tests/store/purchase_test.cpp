@@ -162,7 +162,7 @@ TEST_F(Purchases, TimeSkipsBoostsAndOfflineTimeDoWhatTheirCardsSay) {
     game.Tap("QuickBoost/Buy");
     game.RunFor(0.3f);
     EXPECT_EQ(Toast(), "Not enough gems");
-    GiveGems(20);
+    GiveHard(20);
     game.Tap("QuickBoost/Buy");
     game.RunFor(0.3f);
     EXPECT_EQ(Gems(), 5);

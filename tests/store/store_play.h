@@ -3,33 +3,25 @@
 #include "core/media/sound_events.h"
 #include "core/state/game_flags.h"
 #include "economy/boxes/store_box_storage_system.h"
-#include "economy/currency/currency_system.h"
 #include "engine/text/text.h"
 #include "store/purchases/in_app_system.h"
-#include "support/play.h"
+#include "support/screen_play.h"
 #include "support/store.h"
 #include "ui/toasts/text_message_ui.h"
 #include "ui/views/level_ui.h"
-#include "ui/windows/windows_system.h"
 
 #include <gmock/gmock.h>
 
 namespace tillside {
 
 // A test of the store in the running game.
-class StorePlay : public Play {
+class StorePlay : public ScreenPlay {
 protected:
     static constexpr const char* ChangeGemsRoute = "POST /api/me/params";
 
-    double Balance(GameParamType currency) { return game.Get<ICurrencySystem>().GetCurrencyValue(currency); }
     double Gems() { return Balance(GameParamType::Hard); }
     double Tokens() { return Balance(GameParamType::Tokens); }
     InApp& Offer(int id) { return *Handle<InApp>(game.Get<IInAppSystem>().GetInAppById(id)); }
-
-    void GiveGems(double amount) {
-        game.Get<ICurrencySystem>().AddHardCurrencyValue(amount, GetRewardPlace::Cheats);
-        game.RunFor(0.2f);
-    }
 
     // Closes the game, lets the time pass, and starts it again.
     void ComeBackAfter(TimeSpan absence) {
@@ -37,8 +29,7 @@ protected:
         world.Clock.Advance(absence);
         game.Start(PastTutorial());
         game.WaitFor("ReturnToGameWindow");
-        game.Tap("ReturnToGameWindow/Continue");
-        game.WaitUntilGone("ReturnToGameWindow");
+        Dismiss("ReturnToGameWindow", "Continue");
     }
 
     std::string Toast() {

@@ -126,13 +126,13 @@ TEST_F(Store, TheFreeBoxIsOpenedAndReturnsAlsoOverARestart) {
 
 TEST_F(Store, TenBoxesCostTheirGemsAndOutlastAKillWhileTheyOpen) {
     game.Start(PastTutorial());
-    GiveGems(599);
+    GiveHard(599);
     OpenStore(game, "Boxes");
     ChooseBox("Box2", "BuyMax");
     game.RunFor(0.3f);
     EXPECT_EQ(Toast(), "Not enough gems");
 
-    GiveGems(1);
+    GiveHard(1);
     game.Tap("BoxInfoWindow/BuyMax");
     game.WaitFor("BoxOpeningWindow");
     const double tokens = Tokens();
@@ -189,7 +189,7 @@ TEST_F(Store, SideWindowsRefuseBadParametersAndSellForGems) {
     game.WaitFor("BuyResourcesWindow");
     EXPECT_EQ(game.TextOf("Missing"), "     <sprite name=soft><size=85>3</size>");
     for (const int gems : {5, 30}) {
-        GiveGems(gems);
+        GiveHard(gems);
         game.Tap("BuyResourcesWindow/Buy");
         game.RunFor(1);
     }
