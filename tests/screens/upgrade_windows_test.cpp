@@ -167,7 +167,7 @@ TEST_F(SecondaryUpgrades, TheServerTakesThePriceAndAFailedPaymentChangesNothing)
     OpenOfflineTime(100);
     world.Server.Fail("POST /api/me/params", Fault::Status(500), 1);
     Buy();
-    EXPECT_EQ(game.TextOf("TextMessageUI"), "The purchase didn't go through");
+    EXPECT_EQ(game.TextOf("TextMessageUI"), "The purchase didn’t go through");
     EXPECT_EQ(Level(), 0);
     EXPECT_EQ(Balance(Hard), 100);
 

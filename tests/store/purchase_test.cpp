@@ -60,7 +60,7 @@ TEST_F(Purchases, GemsThatTheServerRefusesAreOwedUntilItTakesThem) {
     CountPurchaseSounds();
     world.Server.Fail(ChangeGemsRoute, Fault::Status(500));
     Pay(game, SmallGems);
-    EXPECT_EQ(Toast(), "The purchase didn't go through");
+    EXPECT_EQ(Toast(), "The purchase didn’t go through");
     EXPECT_EQ(sounds, 1);
 
     RestartAndSettle();
