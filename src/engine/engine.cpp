@@ -172,16 +172,19 @@ void Engine::Advance(float realSeconds) {
 }
 
 void Engine::Draw() {
+    Draw(_display->BeginFrame());
+    _display->EndFrame();
+}
+
+void Engine::Draw(DrawList& list) {
     // What changed after the frame's layout would otherwise show out of place once.
     RunEachGuarded(Canvas::FitAllToScreen, Layout::RebuildInvalid);
-    DrawList& list = _display->BeginFrame();
     RunEachGuarded(
         [&] {
             if (const Camera* camera = Camera::Current())
                 camera->Draw(list);
         },
         [&] { Canvas::DrawAll(list, CanvasSpace::Screen, {}); });
-    _display->EndFrame();
 }
 
 void Engine::SetMinimised(bool minimised) {

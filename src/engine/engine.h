@@ -14,6 +14,7 @@ struct SDL_WindowEvent;
 namespace tillside {
 
 class Display;
+class DrawList;
 class WindowInput;
 
 struct EngineOptions {
@@ -63,8 +64,9 @@ public:
     // One frame without drawing: time, input and pointer, Update, waiting coroutines, tweens, LateUpdate, layout,
     // end-of-frame waits, deferred destruction. While minimised, only OnFrameBegin.
     void Step(float realSeconds);
-    // Draws the world and then the screen canvases.
+    // Draws the world and then the screen canvases: on the display, or into a list whose frame has begun.
     void Draw();
+    static void Draw(DrawList& list);
     void SetMinimised(bool minimised);
     bool IsMinimised() const { return _minimised; }
 

@@ -1,0 +1,111 @@
+#include "busy_game.h"
+
+#include "core/balance/balance_config.h"
+#include "core/balance/game_balance_configs.h"
+#include "economy/ports/items_factory.h"
+#include "economy/upgrades/profit_upgrades_system.h"
+#include "engine/graphics/screen.h"
+#include "engine/scene/scene.h"
+#include "meters.h"
+#include "ui/windows/windows_system.h"
+#include "world/items/item_view.h"
+
+namespace tillside {
+namespace {
+
+// Long enough for every visitor to arrive and every worker to be busy.
+constexpr float WarmUpSeconds = 60;
+constexpr int WarmUpFrames = 60;
+
+// Takes textures like any renderer, and fills no pixels.
+class IdleRenderer final : public Renderer {
+public:
+    std::unique_ptr<Texture> CreateTexture(int width, int height) override {
+        return _textures->CreateTexture(width, height);
+    }
+    void BeginFrame(const Rect&) override {}
+    void Draw(Texture&, std::span<const Polygon>) override {}
+    Bitmap ReadPicture() override { return {}; }
+    void Present() override {}
+
+private:
+    std::unique_ptr<Renderer> _textures = CreateSoftware(nullptr);
+};
+
+// Ranks and new colleagues announce themselves one after another.
+void DismissWindows(GameDriver& game) {
+    auto& windows = game.Get<WindowsSystem>();
+    do {
+        windows.CloseAllWindows();
+        game.RunFor(2);
+    } while (windows.IsWindowOpened());
+}
+
+} // namespace
+
+Container& NewestScope() {
+    const auto& scenes = Scenes::Current().GetAll();
+    return *(scenes.back()->IsStarted() ? scenes.back() : scenes.front())->GetScope();
+}
+
+int BusiestLevelId(Container& scope) {
+    return static_cast<int>(scope.Resolve<GameBalanceConfigs>().DefaultBalance().LevelConfigs.size());
+}
+
+void BuildEverything(Container& level) {
+    auto& items = level.Resolve<IItemsFactory>();
+    for (ItemView* room : items.GetItemViews()) {
+        ItemData& item = *room->GetItemData();
+        item.Unlock();
+        while (item.GetLevel() < items.GetItemStarsConfigs(item.GetId()).back()->Levels)
+            items.Upgrade(item);
+        room->ForceUnlock();
+    }
+    auto& profits = level.Resolve<IProfitUpgradesSystem>();
+    for (const ProfitUpgradesConfig* upgrade : profits.GetUpgrades())
+        profits.UseUpgrade(*upgrade);
+}
+
+QuietLog::QuietLog()
+    : _capture([this](LogLevel level, std::string_view line) {
+          if (level != LogLevel::Error)
+              return;
+          ++_errors;
+          fmt::print(stderr, "{}\n", line);
+      }) {}
+
+void QuietLog::RequireNoErrors() const {
+    if (_errors > 0)
+        throw Error("The game logged {} errors", _errors);
+}
+
+BusyGame::BusyGame() : _renderer(std::make_unique<IdleRenderer>()) {
+    _driver.Start(PastTutorial());
+    _driver.GoToLevel(BusiestLevelId(NewestScope()));
+    BuildEverything(NewestScope());
+    _driver.RunFor(WarmUpSeconds);
+    DismissWindows(_driver);
+    if (!_driver.IsShown("MainWindow"))
+        throw Error("The HUD is not showing");
+    RunFrames(WarmUpFrames);
+}
+
+FrameCost BusyGame::RunFrame(const std::function<void()>& first) {
+    const int64_t allocationsBefore = CountAllocations();
+    const double milliseconds = MillisecondsOf(ThreadSeconds, [&] {
+        if (first)
+            first();
+        _driver.Step();
+        _list.BeginFrame(Screen::GetSize());
+        Engine::Draw(_list);
+        _list.EndFrame();
+    });
+    return {milliseconds, CountAllocations() - allocationsBefore, _batcher.GetStatistics()};
+}
+
+void BusyGame::RunFrames(int frames) {
+    for (int frame = 0; frame < frames; ++frame)
+        RunFrame();
+}
+
+} // namespace tillside

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "engine/base/log.h"
+#include "engine/graphics/batcher.h"
+#include "engine/graphics/draw_list.h"
+#include "support/game_driver.h"
+
+namespace tillside {
+
+// The scope of the level that was loaded last, or the project's while there is none.
+Container& NewestScope();
+// The last location, which has the most rooms and people.
+int BusiestLevelId(Container& scope);
+// Every room at its highest level, and every upgrade of the location bought.
+void BuildEverything(Container& level);
+
+// Keeps the log off the console, except for errors: a run that had one measured something else than the game.
+class QuietLog {
+public:
+    QuietLog();
+    void RequireNoErrors() const;
+
+private:
+    int _errors = 0;
+    LogCapture _capture;
+};
+
+// What one frame took.
+struct FrameCost {
+    double Milliseconds = 0;
+    int64_t Allocations = 0;
+    FrameStatistics Drawn;
+};
+
+// The busiest location, fully built and in full swing, under the HUD.
+//
+// Its frames are drawn as a window's are, up to the point where a graphics card would take over and fill the pixels.
+class BusyGame {
+public:
+    BusyGame();
+
+    GameDriver& GetDriver() { return _driver; }
+    // Steps and draws once. What `first` does counts as part of the frame.
+    FrameCost RunFrame(const std::function<void()>& first = {});
+    void RunFrames(int frames);
+
+private:
+    OutsideWorld _world;
+    GameDriver _driver{_world};
+    std::unique_ptr<Renderer> _renderer;
+    Batcher _batcher{*_renderer};
+    DrawList _list{_batcher, DrawList::Settling::AfterOneFrame};
+};
+
+} // namespace tillside

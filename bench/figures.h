@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+
+namespace tillside {
+
+// On a fixed step, without a window. Each prints its figures.
+void MeasureFrames();
+void MeasureHour();
+void MeasureCrowd();
+void MeasureWindows();
+void MeasureSaves();
+
+// The game as it is played, in real time. The first leaves the save of the busiest location for the second.
+void PrepareDesktopSave(const std::string& dataDir);
+void MeasureDesktop(const std::string& dataDir, double launchedAtUnixSeconds);
+
+} // namespace tillside

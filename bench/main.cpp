@@ -1,0 +1,44 @@
+#include "busy_game.h"
+#include "engine/base/error.h"
+#include "figures.h"
+
+namespace tillside {
+namespace {
+
+// One part to a process, so that none finds the memory or the caches as another left them.
+void RunPart(const std::vector<std::string>& words) {
+    const auto is = [&](std::string_view part, size_t arguments = 0) {
+        return words.size() == arguments + 1 && words[0] == part;
+    };
+    if (is("frames"))
+        MeasureFrames();
+    else if (is("hour"))
+        MeasureHour();
+    else if (is("crowd"))
+        MeasureCrowd();
+    else if (is("windows"))
+        MeasureWindows();
+    else if (is("saves"))
+        MeasureSaves();
+    else if (is("prepare", 1))
+        PrepareDesktopSave(words[1]);
+    else if (is("desktop", 2))
+        MeasureDesktop(words[1], std::stod(words[2]));
+    else
+        throw Error("Give one of: frames, hour, crowd, windows, saves, prepare DIR, desktop DIR LAUNCH_TIME");
+}
+
+} // namespace
+} // namespace tillside
+
+int main(int count, char** arguments) {
+    try {
+        tillside::QuietLog log;
+        tillside::RunPart({arguments + 1, arguments + count});
+        log.RequireNoErrors();
+        return EXIT_SUCCESS;
+    } catch (const std::exception& failure) {
+        fmt::print(stderr, "tillside-bench: {}\n", failure.what());
+        return EXIT_FAILURE;
+    }
+}

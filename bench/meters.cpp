@@ -1,0 +1,86 @@
+#include "meters.h"
+
+#include "engine/base/error.h"
+
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <cmath>
+#include <ctime>
+
+namespace tillside {
+namespace {
+
+thread_local int64_t allocations = 0;
+
+double Read(clockid_t clock) {
+    timespec time{};
+    clock_gettime(clock, &time);
+    return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) / 1e9;
+}
+
+} // namespace
+
+double ThreadSeconds() {
+    return Read(CLOCK_THREAD_CPUTIME_ID);
+}
+
+double ProcessSeconds() {
+    return Read(CLOCK_PROCESS_CPUTIME_ID);
+}
+
+double UnixSeconds() {
+    return Read(CLOCK_REALTIME);
+}
+
+int64_t CountAllocations() {
+    return allocations;
+}
+
+double PeakMegabytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) / 1024;
+}
+
+double Samples::Percentile(double percent) const {
+    if (_values.empty())
+        throw Error("Nothing was measured");
+    std::vector<double> sorted = _values;
+    std::ranges::sort(sorted);
+    return sorted[std::lround(percent / 100 * static_cast<double>(sorted.size() - 1))];
+}
+
+void Report(std::string_view figure, double value, double budget, std::string_view unit) {
+    fmt::print("{:<72} {:>7.4g} {:<2}  budget {:>4} {:<2}  {}\n", figure, std::round(value * 1000) / 1000, unit, budget,
+               unit, value <= budget ? "ok" : "over");
+}
+
+} // namespace tillside
+
+// The program's own allocator stands in front of the C library's, for every library in it. The sanitizers have theirs.
+#if !__has_feature(address_sanitizer)
+// NOLINTBEGIN(bugprone-reserved-identifier, readability-identifier-naming)
+extern "C" {
+
+void* __libc_malloc(size_t size);
+void* __libc_calloc(size_t count, size_t size);
+void* __libc_realloc(void* memory, size_t size);
+
+void* malloc(size_t size) noexcept {
+    ++tillside::allocations;
+    return __libc_malloc(size);
+}
+
+void* calloc(size_t count, size_t size) noexcept {
+    ++tillside::allocations;
+    return __libc_calloc(count, size);
+}
+
+void* realloc(void* memory, size_t size) noexcept {
+    ++tillside::allocations;
+    return __libc_realloc(memory, size);
+}
+}
+// NOLINTEND(bugprone-reserved-identifier, readability-identifier-naming)
+#endif

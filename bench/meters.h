@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+namespace tillside {
+
+// Clocks, in seconds. The processor's don't run while another program has the core.
+double ThreadSeconds();
+double ProcessSeconds();
+double UnixSeconds();
+
+template <class Work>
+double MillisecondsOf(double (*clock)(), Work work) {
+    const double start = clock();
+    work();
+    return (clock() - start) * 1000;
+}
+
+// How often this thread has asked for heap memory, in the game or in a library.
+int64_t CountAllocations();
+double PeakMegabytes();
+
+// Readings of one quantity.
+class Samples {
+public:
+    void Add(double value) { _values.push_back(value); }
+
+    double Percentile(double percent) const;
+    double Least() const { return Percentile(0); }
+    double Median() const { return Percentile(50); }
+    double Most() const { return Percentile(100); }
+
+private:
+    std::vector<double> _values;
+};
+
+// Prints a figure's line, which ends in "ok" or "over".
+void Report(std::string_view figure, double value, double budget, std::string_view unit = {});
+
+} // namespace tillside

@@ -1,0 +1,112 @@
+#include "busy_game.h"
+#include "economy/ports/spawn_character_system.h"
+#include "engine/graphics/screen.h"
+#include "figures.h"
+#include "meters.h"
+#include "online/saves/save_system.h"
+#include "world/characters/behaviours/character_behaviour_type.h"
+#include "world/characters/spawning/characters_factory.h"
+#include "world/map/points/map_points_factory.h"
+#include "world/map/points/point_view.h"
+
+#include <algorithm>
+
+namespace tillside {
+namespace {
+
+constexpr int FramesPerMinute = 60 * 60;
+
+// Workers, visitors and strollers in turns, all of them among the desks, where the camera sees them.
+void FillUpTo(GameDriver& game, size_t people) {
+    constexpr int StrollLegs = 100;
+    auto& spawns = game.Get<ISpawnCharacterSystem>();
+    const auto& points = game.Get<MapPointsFactory>();
+    const auto anyDesk = [&] { return points.GetRandomPoint(PointType::QueueCyclePoint); };
+    const auto& present = game.Get<CharactersFactory>().GetCharacters();
+    for (size_t count = present.size(); count < people; ++count) {
+        if (count % 3 == 0) {
+            spawns.SpawnCharacter(CharacterSkin::Character0, CharacterBehaviourType::DefaultWorker, anyDesk());
+        } else if (count % 3 == 1) {
+            spawns.SpawnCharacter(CharacterSkin::Citizen1, CharacterBehaviourType::DefaultCustomer, anyDesk());
+        } else {
+            std::vector<PointView*> route(StrollLegs);
+            std::ranges::generate(route, anyDesk);
+            spawns.SpawnCitizen(route);
+        }
+    }
+}
+
+} // namespace
+
+void MeasureFrames() {
+    BusyGame game;
+    Samples times;
+    Samples layers;
+    Samples drawCalls;
+    Samples allocations;
+    const Vec2 screen = Screen::GetSize();
+    for (int frame = 0; frame < 5 * FramesPerMinute; ++frame) {
+        const FrameCost cost = game.RunFrame();
+        times.Add(cost.Milliseconds);
+        layers.Add(static_cast<double>(cost.Drawn.Pixels) / (screen.X * screen.Y));
+        drawCalls.Add(cost.Drawn.DrawCalls);
+        allocations.Add(static_cast<double>(cost.Allocations));
+    }
+    Report("a frame's logic, layout and draw list, median", times.Median(), 0.3, "ms");
+    Report("a frame's logic, layout and draw list, 99th percentile", times.Percentile(99), 1, "ms");
+    Report("pixels drawn in the fullest frame, against the screen's", layers.Most(), 2.5, "x");
+    Report("draw calls in the fullest frame", drawCalls.Most(), 30);
+    Report("heap allocations in the median frame", allocations.Median(), 0);
+}
+
+void MeasureHour() {
+    BusyGame game;
+    GameDriver& driver = game.GetDriver();
+    int saves = 0;
+    driver.Get<ISaveSystem>().OnSave.Add(&driver.GetEngine(), [&saves] { ++saves; });
+    const double milliseconds = MillisecondsOf(ThreadSeconds, [&] { driver.Step(60 * FramesPerMinute); });
+    Report(fmt::format("an hour of play without drawing, with {} saves", saves), milliseconds / 1000, 15, "s");
+}
+
+void MeasureCrowd() {
+    constexpr int Frames = FramesPerMinute / 2;
+    BusyGame game;
+    GameDriver& driver = game.GetDriver();
+    const size_t people = driver.Get<CharactersFactory>().GetCharacters().size();
+    const auto medianFrame = [&](size_t atLeast) {
+        Samples times;
+        for (int frame = 0; frame < Frames; ++frame) {
+            FillUpTo(driver, atLeast);
+            times.Add(game.RunFrame().Milliseconds);
+        }
+        return times.Median();
+    };
+    const double usual = medianFrame(0);
+    const double crowded = medianFrame(10 * people);
+    Report(fmt::format("a frame with ten times the characters ({} for {})", 10 * people, people), crowded / usual, 12,
+           "x");
+}
+
+// By the wall clock, since a save waits for the disk.
+void MeasureSaves() {
+    constexpr int Rounds = 200;
+    BusyGame game;
+    GameDriver& driver = game.GetDriver();
+    auto& saves = driver.Get<ISaveSystem>();
+    int uploaded = 0;
+    saves.OnSaveToCloud.Add(&driver.GetEngine(), [&uploaded] { ++uploaded; });
+    Samples local;
+    Samples upload;
+    for (int round = 0; round < Rounds; ++round) {
+        driver.RunFor(2);
+        local.Add(MillisecondsOf(UnixSeconds, [&] { saves.Save(); }));
+        driver.RunFor(2);
+        upload.Add(MillisecondsOf(UnixSeconds, [&] { saves.SaveToCloud(); }));
+    }
+    if (uploaded < Rounds)
+        throw Error("Only {} of {} uploads were made", uploaded, Rounds);
+    Report("a local save, median", local.Median(), 2, "ms");
+    Report("packing an upload, with the local save before it, median", upload.Median(), 5, "ms");
+}
+
+} // namespace tillside

@@ -1,0 +1,113 @@
+#include "busy_game.h"
+#include "core/balance/balance_config.h"
+#include "core/balance/game_balance_configs.h"
+#include "economy/cards/character_card.h"
+#include "economy/cards/character_cards_factory.h"
+#include "economy/inventory/inventory_system.h"
+#include "economy/ports/items_factory.h"
+#include "engine/scene/scene.h"
+#include "figures.h"
+#include "meters.h"
+#include "store/purchases/in_app.h"
+#include "store/purchases/in_app_system.h"
+#include "ui/windows/windows_system.h"
+#include "world/items/item_view.h"
+
+namespace tillside {
+namespace {
+
+// A window fades or grows in, so its pictures may be rasterised in any frame of the animation.
+constexpr int OpeningFrames = 40;
+constexpr int Attempts = 3;
+
+std::vector<std::string> NamesOfClosedWindows() {
+    const BusyGame game;
+    std::vector<std::string> names;
+    for (const auto& scene : Scenes::Current().GetAll()) {
+        for (const BaseWindow* window : scene->GetRoot().FindAllBelow<BaseWindow>()) {
+            if (window->IsClosed())
+                names.push_back(window->GetNode().GetName());
+        }
+    }
+    return names;
+}
+
+void FillWardrobe(GameDriver& game) {
+    for (const auto& piece : game.Get<GameBalanceConfigs>().DefaultBalance().InventoryItems)
+        game.Get<IInventorySystem>().AddItems(piece.Id, 2);
+}
+
+// Something to show, for the windows that need it.
+WindowParams ParamsFor(std::string_view window, GameDriver& game) {
+    constexpr int LargestBoxId = 3;
+    constexpr int WorkerCardId = 2;
+    const BalanceConfig& balance = game.Get<GameBalanceConfigs>().DefaultBalance();
+    ItemView& room = *game.Get<IItemsFactory>().GetItemViews().front();
+    InApp* box = game.Get<IInAppSystem>().GetInAppById(LargestBoxId);
+
+    if (window == "ItemUnlockWindow" || window == "ItemUpgradeWindow")
+        return WindowParams::Of(room.GetItemData(), &room.GetNode());
+    if (window == "ItemInfoWindow" || window == "InvItemUpgradeWindow")
+        return WindowParams::Of(game.Get<IInventorySystem>().GetAllItems().front());
+    if (window == "BoxInfoWindow")
+        return WindowParams::Of(box);
+    if (window == "StoreBoxInfoWindow")
+        return WindowParams::Of(GameParamType::Box3);
+    if (window == "BoxOpeningWindow")
+        return WindowParams::Of(std::vector<Reward>{{.Type = GameParamType::Tokens, .Amount = 10}});
+    if (window == "BoxCharacterPresentWindow")
+        return WindowParams::Of(game.Get<ICharacterCardFactory>().GetById(WorkerCardId));
+    if (window == "SelectSlotCharacterWindow")
+        return WindowParams::Of(1, CharacterCardType::WorkerGirl);
+    if (window == "SecondaryUpgradesInfoWindow")
+        return WindowParams::Of(&balance.SecondaryUpgrades.front());
+    if (window == "NewRankWindow")
+        return WindowParams::Of(balance.RankConfigs.back());
+    if (window == "BuyResourcesWindow")
+        return WindowParams::Of(GameParamType::Soft, GameParamType::Tokens, 100, 10, 5);
+    if (window == "ConfirmPurchaseWindow")
+        return WindowParams::Of(box->GetConfig(), Callback<bool>(box, [](bool) {}));
+    if (window == "CriticalErrorWindow")
+        return WindowParams::Of("UNEXPECTED_ERROR_TITLE", "UNEXPECTED_ERROR_MSG", "400");
+    return {};
+}
+
+// In a game of its own, where no other window has loaded or rasterised anything for it.
+double LongestOpeningFrame(const std::string& name) {
+    BusyGame game;
+    GameDriver& driver = game.GetDriver();
+    FillWardrobe(driver);
+    game.RunFrame();
+    auto& window = driver.Find<BaseWindow>(name);
+    const WindowParams params = ParamsFor(name, driver);
+
+    Samples times;
+    times.Add(game.RunFrame([&] { driver.Get<WindowsSystem>().OpenWindow(window, params); }).Milliseconds);
+    bool wasShown = window.IsActive();
+    for (int frame = 1; frame < OpeningFrames; ++frame) {
+        times.Add(game.RunFrame().Milliseconds);
+        wasShown = wasShown || window.IsActive();
+    }
+    if (!wasShown)
+        LogError("{} did not open; ParamsFor may have to give it something to show", name);
+    return times.Most();
+}
+
+} // namespace
+
+void MeasureWindows() {
+    const std::vector<std::string> names = NamesOfClosedWindows();
+    std::pair<double, std::string> slowest;
+    for (const std::string& name : names) {
+        Samples attempts;
+        for (int attempt = 0; attempt < Attempts; ++attempt)
+            attempts.Add(LongestOpeningFrame(name));
+        slowest = std::max(slowest, {attempts.Median(), name});
+        if (std::getenv("TILLSIDE_BENCH_EACH_WINDOW"))
+            Report(name, attempts.Median(), 16, "ms");
+    }
+    Report(fmt::format("a window's first opening, the slowest of {} ({})", names.size(), slowest.second), slowest.first,
+           16, "ms");
+}
+
+} // namespace tillside

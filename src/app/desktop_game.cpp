@@ -1,0 +1,89 @@
+#include "app/desktop_game.h"
+
+#include "app/application.h"
+#include "engine/assets/assets.h"
+#include "engine/net/system_network.h"
+#include "engine/platform/clock.h"
+#include "engine/platform/notifications.h"
+#include "engine/platform/shell.h"
+#include "engine/storage/data_folder.h"
+#include "engine/storage/files.h"
+#include "standin/loopback_server.h"
+#include "standin/stand_in.h"
+
+#include <random>
+#include <thread>
+
+namespace tillside {
+namespace {
+
+// The server that the game brings along, so that one command gives the whole game.
+class OwnServer {
+public:
+    OwnServer(const IClock& clock, const DataFolder& data)
+        : _standIn(clock,
+                   {.DataPath = data.PathOf("server"), .StorageRoot = Assets::DefaultRoots().front() + "/storage"}),
+          _front(_standIn) {}
+
+    const std::string& GetAddress() const { return _front.GetAddress(); }
+
+private:
+    StandIn _standIn;
+    LoopbackServer _front;
+};
+
+std::string SystemLocale() {
+    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        if (const char* value = std::getenv(variable); value && *value)
+            return value;
+    }
+    return {};
+}
+
+// Lets what was sent in the last frames arrive.
+void FinishRequests(INetwork& network, const IClock& clock) {
+    constexpr double LongestWaitSeconds = 1;
+    const double end = clock.MonotonicSeconds() + LongestWaitSeconds;
+    while (network.HasPendingRequests() && clock.MonotonicSeconds() < end) {
+        network.Poll();
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+}
+
+EngineOptions RandomlySeeded() {
+    EngineOptions options = Application::DefaultEngineOptions();
+    options.Seed = std::random_device()();
+    return options;
+}
+
+} // namespace
+
+struct DesktopGame::Parts {
+    explicit Parts(const DesktopOptions& options)
+        : Data(options.DataDir.empty() ? DataFolder::DefaultPath("tillside") : options.DataDir),
+          Server(options.Server.empty() && !options.Offline ? std::make_unique<OwnServer>(Clock, Data) : nullptr),
+          Game(RandomlySeeded(), {Data, Clock, Wire, Shell, Notifications, SystemLocale()},
+               {.Json = options.SettingsFile.empty() ? "" : ReadFile(options.SettingsFile),
+                .ServerAddress = Server ? Server->GetAddress() : options.Server,
+                .Offline = options.Offline}) {}
+
+    DataFolder Data;
+    SystemClock Clock;
+    std::unique_ptr<OwnServer> Server;
+    Network Wire;
+    DesktopShell Shell;
+    RecordingNotifications Notifications{Clock};
+    Application Game;
+};
+
+DesktopGame::DesktopGame(const DesktopOptions& options) : _parts(std::make_unique<Parts>(options)) {}
+
+DesktopGame::~DesktopGame() = default;
+
+Engine::Outcome DesktopGame::Run() {
+    const Engine::Outcome outcome = _parts->Game.GetEngine().Run();
+    FinishRequests(_parts->Wire, _parts->Clock);
+    return outcome;
+}
+
+} // namespace tillside
