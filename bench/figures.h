@@ -9,6 +9,7 @@ void MeasureFrames();
 void MeasureHour();
 void MeasureCrowd();
 void MeasureWindows();
+void MeasureWindow(const std::string& name);
 void MeasureSaves();
 
 // The game as it is played, in real time. The first leaves the save of the busiest location for the second.

@@ -18,6 +18,8 @@ void RunPart(const std::vector<std::string>& words) {
         MeasureCrowd();
     else if (is("windows"))
         MeasureWindows();
+    else if (is("window", 1))
+        MeasureWindow(words[1]);
     else if (is("saves"))
         MeasureSaves();
     else if (is("prepare", 1))
@@ -25,7 +27,8 @@ void RunPart(const std::vector<std::string>& words) {
     else if (is("desktop", 2))
         MeasureDesktop(words[1], std::stod(words[2]));
     else
-        throw Error("Give one of: frames, hour, crowd, windows, saves, prepare DIR, desktop DIR LAUNCH_TIME");
+        throw Error(
+            "Give one of: frames, hour, crowd, windows, window NAME, saves, prepare DIR, desktop DIR LAUNCH_TIME");
 }
 
 } // namespace

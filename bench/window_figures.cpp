@@ -19,6 +19,7 @@ namespace {
 // A window fades or grows in, so its pictures may be rasterised in any frame of the animation.
 constexpr int OpeningFrames = 40;
 constexpr int Attempts = 3;
+constexpr double BudgetMilliseconds = 16;
 
 std::vector<std::string> NamesOfClosedWindows() {
     const BusyGame game;
@@ -81,8 +82,15 @@ double LongestOpeningFrame(const std::string& name) {
     auto& window = driver.Find<BaseWindow>(name);
     const WindowParams params = ParamsFor(name, driver);
 
+    const auto open = [&] {
+        if (name == "ReturnToGameWindow")
+            driver.StayAway(TimeSpan::FromSeconds(3600));
+        else
+            driver.Get<WindowsSystem>().OpenWindow(window, params);
+    };
+
     Samples times;
-    times.Add(game.RunFrame([&] { driver.Get<WindowsSystem>().OpenWindow(window, params); }).Milliseconds);
+    times.Add(game.RunFrame(open).Milliseconds);
     bool wasShown = window.IsActive();
     for (int frame = 1; frame < OpeningFrames; ++frame) {
         times.Add(game.RunFrame().Milliseconds);
@@ -93,21 +101,26 @@ double LongestOpeningFrame(const std::string& name) {
     return times.Most();
 }
 
+double MedianOpening(const std::string& name) {
+    Samples attempts;
+    for (int attempt = 0; attempt < Attempts; ++attempt)
+        attempts.Add(LongestOpeningFrame(name));
+    return attempts.Median();
+}
+
 } // namespace
 
 void MeasureWindows() {
     const std::vector<std::string> names = NamesOfClosedWindows();
     std::pair<double, std::string> slowest;
-    for (const std::string& name : names) {
-        Samples attempts;
-        for (int attempt = 0; attempt < Attempts; ++attempt)
-            attempts.Add(LongestOpeningFrame(name));
-        slowest = std::max(slowest, {attempts.Median(), name});
-        if (std::getenv("TILLSIDE_BENCH_EACH_WINDOW"))
-            Report(name, attempts.Median(), 16, "ms");
-    }
+    for (const std::string& name : names)
+        slowest = std::max(slowest, {MedianOpening(name), name});
     Report(fmt::format("a window's first opening, the slowest of {} ({})", names.size(), slowest.second), slowest.first,
-           16, "ms");
+           BudgetMilliseconds, "ms");
+}
+
+void MeasureWindow(const std::string& name) {
+    Report(fmt::format("the first opening of {}", name), MedianOpening(name), BudgetMilliseconds, "ms");
 }
 
 } // namespace tillside
