@@ -9,6 +9,8 @@ namespace {
 constexpr int WhiteSide = 4;
 // A picture that would take more than one part in so many of the page gets its own texture.
 constexpr int LargestShare = 16;
+// So does one that is taller than one part in so many: its row would be mostly empty, and crowd out the others.
+constexpr int TallestShare = 10;
 
 // Rows come in few heights, so that pictures of about the same size share them.
 int RowHeightFor(int height) {
@@ -79,7 +81,7 @@ void Atlas::EndFrame() {
 }
 
 bool Atlas::IsOversized(const Bitmap& bitmap) const {
-    return bitmap.GetWidth() > _pageSide || bitmap.GetHeight() > _pageSide / 4 ||
+    return bitmap.GetWidth() > _pageSide || bitmap.GetHeight() > _pageSide / TallestShare ||
            bitmap.GetWidth() * bitmap.GetHeight() > _pageSide * _pageSide / LargestShare;
 }
 
@@ -90,14 +92,26 @@ Atlas::Shelf& Atlas::AddOwnTexture(const Bitmap& bitmap) {
 
 Atlas::Shelf* Atlas::FindRoom(const Bitmap& bitmap) {
     const int height = RowHeightFor(bitmap.GetHeight());
-    for (Shelf& row : _rows) {
-        if (row.Height == height && row.UsedWidth + bitmap.GetWidth() <= _pageSide)
-            return &row;
-    }
+    Shelf* const lowest = FindLowestRowFor(bitmap);
+    if (lowest && lowest->Height <= height)
+        return lowest;
     Shelf* row = OpenRow(height);
+    // Wasting some height is cheaper than rasterising a whole row again.
+    if (!row && lowest)
+        return lowest;
     while (!row && DropStalest(_rows))
         row = OpenRow(height);
     return row;
+}
+
+Atlas::Shelf* Atlas::FindLowestRowFor(const Bitmap& bitmap) {
+    Shelf* lowest = nullptr;
+    for (Shelf& row : _rows) {
+        const bool fits = row.Height >= bitmap.GetHeight() && row.UsedWidth + bitmap.GetWidth() <= _pageSide;
+        if (fits && (!lowest || row.Height < lowest->Height))
+            lowest = &row;
+    }
+    return lowest;
 }
 
 Atlas::Shelf* Atlas::OpenRow(int height) {

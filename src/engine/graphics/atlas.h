@@ -50,6 +50,7 @@ private:
     bool IsOversized(const Bitmap& bitmap) const;
     Shelf& AddOwnTexture(const Bitmap& bitmap);
     Shelf* FindRoom(const Bitmap& bitmap);
+    Shelf* FindLowestRowFor(const Bitmap& bitmap);
     Shelf* OpenRow(int height);
     bool DropStalest(Shelves& shelves);
     int CountOversizedTexels() const;

@@ -10,7 +10,6 @@
 namespace tillside {
 namespace {
 
-constexpr float LargestRaster = 2560;
 // Less than this, in pixels or as a share of a pixel per pixel, is only the noise of floating point.
 constexpr float Noise = 1.0f / 1024;
 
@@ -239,10 +238,11 @@ void DrawList::AddPlain(const Rect& rect, const Paint& paint) {
 
 Raster DrawList::Fetch(const Sprite& sprite, Vec2 pixels, const Frame& frame) {
     const Vec2 size = RoundUp(frame.OnPixels ? pixels : Vec2{FilteredSize(pixels.X), FilteredSize(pixels.Y)});
-    const int width = ToInt(std::clamp(size.X, 1.0f, LargestRaster));
-    const int height = ToInt(std::clamp(size.Y, 1.0f, LargestRaster));
-    const bool grey = frame.Brush.Grey;
     const Picture& picture = *sprite.GetPicture();
+    const float largest = picture.GetShape().LargestRaster;
+    const int width = ToInt(std::max(std::min(size.X, largest), 1.0f));
+    const int height = ToInt(std::max(std::min(size.Y, largest), 1.0f));
+    const bool grey = frame.Brush.Grey;
     return _batcher.Fetch({picture.GetId(), {width, height, grey}}, [&] {
         Bitmap bitmap = picture.Rasterise(width, height);
         if (grey)

@@ -69,6 +69,7 @@ Picture::Shape ReadShape(const Element& root) {
     read("height", shape.Size.Y);
     read("data-pivot", shape.Pivot);
     read("data-slice", shape.Slice);
+    read("data-largest", shape.LargestRaster);
     if (root.Tag != "svg" || shape.Size.X <= 0 || shape.Size.Y <= 0)
         throw root.Place.Fail("a sprite is an <svg> with a width and a height");
     const Margins& slice = shape.Slice;

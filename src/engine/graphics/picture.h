@@ -15,6 +15,8 @@ public:
         Vec2 Size;
         Vec2 Pivot{0.5f, 0.5f};
         Margins Slice;
+        // In pixels to a side. What is shown larger is enlarged from this size.
+        float LargestRaster = 2560;
     };
 
     // `color` is "#rrggbb" for the file's currentColor, or empty. Throws Error, with file and line, for a bad file.

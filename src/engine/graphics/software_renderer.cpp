@@ -5,7 +5,9 @@
 #include <SDL_video.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstring>
 
 // SDL's own software renderer samples the nearest texel and truncates vertices, which frays whatever turns or scales.
 
@@ -27,17 +29,53 @@ Pixel Mix(Pixel from, Pixel to, Pixel weight) {
     return (even >> 8 & EvenChannels) | (odd & ~EvenChannels);
 }
 
-Pixel Multiply(Pixel a, Pixel b) {
-    const auto channel = [a, b](int shift) { return ((a >> shift & 0xff) * ((b >> shift & 0xff) + 1)) >> 8 << shift; };
-    return channel(24) | channel(16) | channel(8) | channel(0);
+// Pixels are blended four at a time, with room for a product in each of their channels.
+using Quad = Pixel __attribute__((vector_size(16)));
+using QuadWords = uint16_t __attribute__((vector_size(16)));
+constexpr size_t QuadPixels = sizeof(Quad) / sizeof(Pixel);
+
+// Each channel times a weight of up to WholeWeight: blue and red by the first weights, green and alpha by the second.
+Quad Scale(Quad pixels, Quad evenWeights, Quad oddWeights) {
+    const auto words = std::bit_cast<QuadWords>(pixels);
+    const QuadWords even = (words & 0xff) * std::bit_cast<QuadWords>(evenWeights);
+    const QuadWords odd = (words >> 8) * std::bit_cast<QuadWords>(oddWeights);
+    return std::bit_cast<Quad>(QuadWords(even >> 8 | (odd & 0xff00)));
 }
 
-void Blend(Pixel& below, Pixel above) {
-    if (above >= BlackPixel)
-        below = above;
-    else if (above != 0)
-        below = above + Mix(below, 0, above >> 24);
-}
+// Lays tinted texels over pixels.
+class Blender {
+public:
+    explicit Blender(Pixel tint)
+        : _evenTint(Quad{} + ((tint & EvenChannels) + OneInEach)),
+          _oddTint(Quad{} + ((tint >> 8 & EvenChannels) + OneInEach)) {}
+
+    void Blend(std::span<Pixel> run, const Pixel* texels) const {
+        size_t at = 0;
+        for (; at + QuadPixels <= run.size(); at += QuadPixels) {
+            Quad below;
+            Quad above;
+            std::memcpy(&below, &run[at], sizeof(Quad));
+            std::memcpy(&above, texels + at, sizeof(Quad));
+            below = Over(below, above);
+            std::memcpy(&run[at], &below, sizeof(Quad));
+        }
+        for (; at < run.size(); ++at)
+            run[at] = Over(Quad{run[at]}, Quad{texels[at]})[0];
+    }
+
+private:
+    static constexpr Pixel OneInEach = 0x00010001;
+
+    Quad Over(Quad below, Quad texels) const {
+        const Quad above = Scale(texels, _evenTint, _oddTint);
+        const Quad rest = WholeWeight - (above >> 24);
+        const Quad weights = rest | rest << 16;
+        return above + Scale(below, weights, weights);
+    }
+
+    Quad _evenTint;
+    Quad _oddTint;
+};
 
 // The first pixel whose centre lies at or after the edge, so that polygons which share it neither overlap nor gape.
 int PixelAfter(float edge, int limit) {
@@ -86,42 +124,63 @@ public:
 
     void Write(const Bitmap& bitmap, int left, int top) override { _texels.Paste(bitmap, left, top); }
 
-    // Blends a line of the texture, from `start` by `step` for each pixel, over a run of pixels.
-    void BlendOver(std::span<Pixel> run, Vec2 start, Vec2 step, Pixel tint) const {
+    // A line of the texture, from `start` by `step`, as many samples as `room` holds. They lie there or in the texture.
+    const Pixel* ReadLine(Vec2 start, Vec2 step, std::span<Pixel> room) const {
         // Half a step of the filter's weight, so that a texel's centre falls on that texel alone.
         constexpr int64_t Rounding = OneTexel / WholeWeight / 2;
         int64_t u = ToFixed(start.X - 0.5f) + Rounding;
         int64_t v = ToFixed(start.Y - 0.5f) + Rounding;
         const int64_t stepU = ToFixed(step.X);
         const int64_t stepV = ToFixed(step.Y);
-        if (stepU == 0 && stepV == 0) {
-            const Pixel flat = Multiply(Sample(u, v), tint);
-            for (Pixel& pixel : run)
-                Blend(pixel, flat);
-            return;
+        if (const Pixel* texels = stepU == OneTexel && stepV == 0 ? FindWholeTexels(u, v, room.size()) : nullptr)
+            return texels;
+        if (stepV == 0 && IsFlat(u, u + stepU * (std::ssize(room) - 1), v)) {
+            std::ranges::fill(room, Sample(u, v));
+            return room.data();
         }
-        for (Pixel& pixel : run) {
-            const Pixel texel = Sample(u, v);
-            Blend(pixel, tint == WhitePixel || texel == 0 ? texel : Multiply(texel, tint));
+        for (Pixel& sample : room) {
+            sample = Sample(u, v);
             u += stepU;
             v += stepV;
         }
+        return room.data();
     }
 
 private:
-    static int64_t ToFixed(float texels) { return ToInt(std::round(texels * OneTexel)); }
+    static int64_t ToFixed(float texels) { return ToInt(texels * OneTexel + std::copysign(0.5, texels)); }
     static Pixel WeightOf(int64_t fixed) { return static_cast<Pixel>(fixed >> (FractionBits - 8)) & 0xff; }
 
-    Pixel Sample(int64_t u, int64_t v) const {
-        const int width = _texels.GetWidth();
-        const int x = std::clamp(static_cast<int>(u >> FractionBits), 0, width - 2);
+    // The texels from a point to the right, if it is a texel's centre: these need no filter.
+    const Pixel* FindWholeTexels(int64_t u, int64_t v, size_t count) const {
+        const int64_t x = u >> FractionBits;
+        const int64_t y = v >> FractionBits;
+        const bool isInside =
+            x >= 0 && x + static_cast<int64_t>(count) < _texels.GetWidth() && y >= 0 && y + 1 < _texels.GetHeight();
+        return isInside && WeightOf(u) == 0 && WeightOf(v) == 0 ? _texels.Row(static_cast<int>(y)) + x : nullptr;
+    }
+
+    // Whether a level line has one colour from end to end, as in the stretched middle of a panel.
+    bool IsFlat(int64_t fromU, int64_t toU, int64_t v) const {
+        const Pixel* first = CornerAt(std::min(fromU, toU), v);
+        const Pixel* last = CornerAt(std::max(fromU, toU), v) + 1;
+        const int below = _texels.GetWidth();
+        return std::equal(first, last, first + 1) && std::equal(first + below, last + below, first + below + 1);
+    }
+
+    // The upper left of the four texels around a point.
+    const Pixel* CornerAt(int64_t u, int64_t v) const {
+        const int x = std::clamp(static_cast<int>(u >> FractionBits), 0, _texels.GetWidth() - 2);
         const int y = std::clamp(static_cast<int>(v >> FractionBits), 0, _texels.GetHeight() - 2);
-        const Pixel* upper = _texels.Row(y) + x;
+        return _texels.Row(y) + x;
+    }
+
+    [[gnu::always_inline]] Pixel Sample(int64_t u, int64_t v) const {
+        const Pixel* upper = CornerAt(u, v);
+        const Pixel* lower = upper + _texels.GetWidth();
+        if (upper[0] == upper[1] && upper[0] == lower[0] && upper[0] == lower[1])
+            return upper[0];
         const Pixel across = WeightOf(u);
-        const Pixel down = WeightOf(v);
-        if (across == 0 && down == 0)
-            return *upper;
-        return Mix(Mix(upper[0], upper[1], across), Mix(upper[width], upper[width + 1], across), down);
+        return Mix(Mix(upper[0], upper[1], across), Mix(lower[0], lower[1], across), WeightOf(v));
     }
 
     Bitmap _texels;
@@ -142,6 +201,7 @@ public:
             return;
         }
         _picture = Bitmap(ToInt(picture.Width()), ToInt(picture.Height()), BlackPixel);
+        _line.resize(static_cast<size_t>(_picture.GetWidth()));
         _surface = AsSdlSurface(_picture);
         SDL_SetSurfaceBlendMode(_surface.get(), SDL_BLENDMODE_NONE);
     }
@@ -158,7 +218,8 @@ public:
         if (!target)
             return;
         SDL_Rect place{ToInt(_place.X), ToInt(_place.Y), 0, 0};
-        SDL_FillRect(target, nullptr, 0);
+        if (target->w != _surface->w || target->h != _surface->h)
+            SDL_FillRect(target, nullptr, 0);
         SDL_BlitSurface(_surface.get(), nullptr, target, &place);
         SDL_UpdateWindowSurface(_window);
     }
@@ -168,6 +229,7 @@ private:
         const std::span<const Vertex> corners = polygon.GetCorners();
         const Affine toTexels = ScreenToTexels(corners);
         const auto [lowest, highest] = std::ranges::minmax(corners, {}, [](const Vertex& v) { return v.Position.Y; });
+        const Blender blender(polygon.Tint);
         const int height = _picture.GetHeight();
         const int endRow = PixelAfter(highest.Position.Y, height);
         for (int row = PixelAfter(lowest.Position.Y, height); row < endRow; ++row) {
@@ -179,7 +241,8 @@ private:
                 continue;
             Pixel* pixels = _picture.Row(height - 1 - row);
             const Vec2 start = toTexels.Apply(Vec2{static_cast<float>(first) + 0.5f, y});
-            texture.BlendOver({pixels + first, pixels + end}, start, toTexels.XAxis, polygon.Tint);
+            const std::span<Pixel> run(pixels + first, pixels + end);
+            blender.Blend(run, texture.ReadLine(start, toTexels.XAxis, std::span(_line).first(run.size())));
         }
     }
 
@@ -187,6 +250,8 @@ private:
     Vec2 _place;
     Bitmap _picture;
     std::shared_ptr<SDL_Surface> _surface;
+    // Room for the samples of one row.
+    std::vector<Pixel> _line;
 };
 
 } // namespace
