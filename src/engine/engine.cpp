@@ -7,6 +7,7 @@
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/layout.h"
 #include "engine/canvas/pointer.h"
+#include "engine/canvas/screen_cover.h"
 #include "engine/frame/time.h"
 #include "engine/frame/wait.h"
 #include "engine/graphics/display.h"
@@ -181,7 +182,7 @@ void Engine::Draw(DrawList& list) {
     RunEachGuarded(Canvas::FitAllToScreen, Layout::RebuildInvalid);
     RunEachGuarded(
         [&] {
-            if (const Camera* camera = Camera::Current())
+            if (const Camera* camera = Camera::Current(); camera && !ScreenCover::FindCanvas())
                 camera->Draw(list);
         },
         [&] { Canvas::DrawAll(list, CanvasSpace::Screen, {}); });

@@ -1,6 +1,7 @@
 #include "engine/canvas/canvas.h"
 
 #include "engine/base/app_state.h"
+#include "engine/canvas/screen_cover.h"
 #include "engine/graphics/screen.h"
 #include "engine/stage/camera.h"
 
@@ -162,8 +163,9 @@ void Canvas::FitAllToScreen() {
 }
 
 void Canvas::DrawAll(DrawList& list, CanvasSpace space, const Affine& toScreen) {
+    const Canvas* cover = ScreenCover::FindCanvas();
     for (const Canvas* canvas : CanvasStack::Current().GetAll()) {
-        if (canvas && canvas->GetSpace() == space)
+        if (canvas && canvas->GetSpace() == space && (!cover || canvas->GetOrder() >= cover->GetOrder()))
             DrawTree(canvas->GetNode(), list, toScreen, AlphaAbove(canvas->GetNode()));
     }
 }
