@@ -1,4 +1,5 @@
 #include "engine/assets/assets.h"
+#include "engine/canvas/canvas.h"
 #include "engine/graphics/display.h"
 #include "engine/graphics/image.h"
 #include "engine/graphics/screen.h"
@@ -120,7 +121,7 @@ TEST_F(Drawing, AGrowingSpriteIsRasterisedRarelyAndSettlesOnItsExactSize) {
 
 TEST_F(Drawing, AFullAtlasGivesUpWhatIsStaleButNothingOfThisFrame) {
     const auto renderer = Renderer::CreateSoftware(nullptr);
-    Atlas atlas(*renderer, 128);
+    Atlas atlas(*renderer, 512);
     const Bitmap tile(24, 24);
     uint64_t added = 0;
     while (atlas.TryAdd({added}, tile))
@@ -131,7 +132,31 @@ TEST_F(Drawing, AFullAtlasGivesUpWhatIsStaleButNothingOfThisFrame) {
     EXPECT_TRUE(atlas.Find({0}));
     EXPECT_TRUE(atlas.TryAdd({added}, tile));
     EXPECT_TRUE(atlas.Find({0}));
-    EXPECT_FALSE(atlas.Find({4}));
+    constexpr uint64_t InSecondRow = 20;
+    EXPECT_FALSE(atlas.Find({InSecondRow}));
+}
+
+TEST_F(Drawing, PicturesOfManyHeightsShareTheAtlasInOneFrame) {
+    const auto renderer = Renderer::CreateSoftware(nullptr);
+    Atlas atlas(*renderer, 2048);
+    for (int height = 500; height > 0; height -= 5)
+        ASSERT_TRUE(atlas.TryAdd({static_cast<uint64_t>(height)}, Bitmap(300, height))) << height;
+}
+
+TEST_F(Drawing, NothingIsDrawnBehindACoverUntilItFades) {
+    Show("<Node><Canvas><Image size='200' color='#ff0000'/></Canvas>"
+         "<Canvas name='Front' order='1'><Add.CanvasGroup/>"
+         "<Image size='200' color='#0000ff'><Add.ScreenCover/></Image></Canvas></Node>");
+    const auto pixelsDrawn = [this] {
+        engine.Draw();
+        return engine.GetDisplay().GetStatistics().Pixels;
+    };
+    EXPECT_EQ(pixelsDrawn(), 200 * 200);
+    EXPECT_EQ(ColorAt({100, 100}), Blue);
+    Find<CanvasGroup>("Front").SetAlpha(0.5f);
+    EXPECT_EQ(pixelsDrawn(), 2 * 200 * 200);
+    Find("Front").SetActive(false);
+    EXPECT_EQ(ColorAt({100, 100}), Red);
 }
 
 TEST_F(Drawing, AFrameThatOverflowsTheAtlasIsStillDrawnRight) {
@@ -140,7 +165,7 @@ TEST_F(Drawing, AFrameThatOverflowsTheAtlasIsStillDrawnRight) {
     for (int stripe = 0; stripe < Stripes; ++stripe) {
         const Vec2 corner{static_cast<float>(stripe) * 5, 0};
         list.PushClip({corner, corner + Vec2{5, 1}});
-        list.AddSprite(Sprite::Get(fmt::format("square#0000{:02x}", stripe)), {{}, {480, 480}}, {});
+        list.AddSprite(Sprite::Get(fmt::format("square#0000{:02x}", stripe)), {{}, {1000, 190}}, {});
         list.PopClip();
     }
     engine.GetDisplay().EndFrame();

@@ -14,7 +14,8 @@ namespace {
 // Sounds are kept in memory in the mixer's format, so it is no richer than that of our files.
 constexpr int SampleRate = 22050;
 constexpr int Speakers = 1;
-constexpr int BufferSamples = 512;
+// 46 ms. The sound thread wakes once for each buffer, even while the game is minimised.
+constexpr int BufferSamples = 1024;
 constexpr int Channels = 32;
 constexpr int AllChannels = -1;
 constexpr int AnyGroup = -1;
