@@ -1,10 +1,13 @@
 #include "content/level_rules.h"
+#include "app/game_pause_system.h"
 #include "app/installers/base_level_installer.h"
 #include "core/balance/balance_config.h"
 #include "core/scene/scene_context.h"
 #include "core/scene/templates_installer.h"
 #include "core/tools/find.h"
 #include "engine/stage/box_collider.h"
+#include "progression/tutorial/views/target_frame.h"
+#include "progression/tutorial/views/tutorial_arrow.h"
 #include "ui/views/level_ui.h"
 #include "ui/windows/window_animations.h"
 #include "world/items/item_view.h"
@@ -60,7 +63,9 @@ private:
 
     void CheckFrame() {
         NeedParts<SceneContext, BaseLevelInstaller, TemplatesInstaller, LevelUI, ScaleGuiAnim, WorldSpaceCanvas,
-                  ResourceBubbleConfigs, LevelViewConfig>();
+                  ResourceBubbleConfigs, LevelViewConfig, GamePauseSystem>();
+        // The FocusHelper is a service, and this frame is its look.
+        NeedParts<TutorialArrow, TargetFrame>();
     }
 
     void CheckCamera() {

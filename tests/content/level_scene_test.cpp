@@ -1,7 +1,9 @@
 #include "content/level_rules.h"
 #include "content/shipped_content.h"
 #include "core/resources/game_resources.h"
+#include "core/scene/templates_installer.h"
 #include "engine/skeleton/skeleton_data.h"
+#include "ui/views/level_ui.h"
 
 #include <gmock/gmock.h>
 
@@ -16,6 +18,9 @@ TEST_F(LevelScenes, EveryLocationHasWhatItsRowsNeed) {
         if (level.LevelType != LevelType::MainGame)
             continue;
         const Scene& scene = Scenes::Current().LoadNow("scenes/levels/" + level.SceneName + ".xml");
+        // The interface is built only when the level starts.
+        if (auto* ui = scene.GetRoot().FindBelow<LevelUI>())
+            ui->Initialize(scene.GetRoot().FindBelow<TemplatesInstaller>());
         for (const std::string& fault : FindLevelFaults(scene.GetRoot(), level.Id, balance))
             ADD_FAILURE() << level.SceneName << ": " << fault;
     }
@@ -29,8 +34,9 @@ TEST_F(LevelScenes, AWrongSceneFailsWithSentences) {
         </Node>)");
     using testing::HasSubstr;
     const std::vector<std::string> faults = FindLevelFaults(scene.GetRoot(), 1, balance);
-    for (const char* fault : {"no LevelViewConfig", "Item 1 has 0 rooms", "item 99 has no row", "moveQueue", "0 desks",
-                              "Lost lies at the origin", "Lost faces nowhere", "0 of RealtorCharExitPoint"})
+    for (const char* fault :
+         {"no LevelViewConfig", "no TutorialArrow", "Item 1 has 0 rooms", "item 99 has no row", "moveQueue", "0 desks",
+          "Lost lies at the origin", "Lost faces nowhere", "0 of RealtorCharExitPoint"})
         EXPECT_THAT(faults, testing::Contains(HasSubstr(fault)));
 }
 

@@ -180,16 +180,27 @@ TEST_F(CanvasTest, ADragFromAButtonScrollsAndCancelsTheClick) {
     ShowScrollView();
     const PointerDiary& row = Find("Row").Add<PointerDiary>();
     Drag(Pixel(0, 0), Pixel(0, 10));
-    EXPECT_THAT(row.Lines, ElementsAre("enter", "down", "up", "click"));
+    EXPECT_THAT(row.Lines, ElementsAre("enter", "down", "up", "click", "exit"));
     EXPECT_EQ(Scrolled(), 0);
 
     Drag(Pixel(0, 0), Pixel(0, 250));
-    EXPECT_THAT(row.Lines, ElementsAre("enter", "down", "up", "click", "down", "up", "drop Scroll"));
+    EXPECT_THAT(row.Lines,
+                ElementsAre("enter", "down", "up", "click", "exit", "enter", "down", "up", "drop Scroll", "exit"));
     const float atRelease = Scrolled();
     EXPECT_GT(atRelease, 200);
     RunFor(1);
     EXPECT_GT(Scrolled(), atRelease + 200);
-    EXPECT_EQ(row.Lines.back(), "exit");
+}
+
+TEST_F(CanvasTest, AMouseHoversWhereItRestsAndALiftedFingerDoesNot) {
+    ShowScrollView();
+    const PointerDiary& row = Find("Row").Add<PointerDiary>();
+    MoveTo(Pixel(0, 0));
+    Step(3);
+    EXPECT_THAT(row.Lines, ElementsAre("enter"));
+    Tap(Pixel(0, 0));
+    Step(3);
+    EXPECT_THAT(row.Lines, ElementsAre("enter", "down", "up", "click", "exit"));
 }
 
 TEST_F(CanvasTest, AScrollViewComesToRestWithinItsEnds) {

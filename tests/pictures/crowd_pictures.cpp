@@ -14,6 +14,7 @@ TEST_F(Pictures, Crowd) {
     game.GoToLevel(2);
     auto& items = game.Get<IItemsFactory>();
     for (ItemView* room : items.GetItemViews()) {
+        room->GetItemData()->Unlock();
         items.Upgrade(*room->GetItemData());
         room->ForceUnlock();
     }
@@ -24,9 +25,10 @@ TEST_F(Pictures, Crowd) {
     game.Get<WindowsSystem>().CloseAllWindows();
 
     game.RunFor(20);
-    for (const char* name : {"Crowd1", "Crowd2", "Crowd3"}) {
-        game.RunFor(1.3f);
-        game.Screenshot(name);
+    // Close enough together to follow everybody from one to the next.
+    for (int frame = 1; frame <= 8; ++frame) {
+        game.RunFor(0.4f);
+        game.Screenshot("Crowd" + std::to_string(frame));
     }
 }
 

@@ -84,8 +84,6 @@ TEST_F(Tasks, AHintLeadsToTheRoomAndTheClaimPaysAndBringsTheNextCard) {
 
     game.Tap(Card);
     EXPECT_THAT(game.TextOf("TipsWindow/Message"), HasSubstr("crew"));
-    // The world ignores a press in the frame in which the pointer leaves a button.
-    game.MoveTo(game.PixelOf(game.Find("Cupcake/Station1/Unpack")));
     game.Tap("Cupcake/Station1/Unpack");
     ASSERT_TRUE(game.RunUntil([&] { return Running().GetCurrentCount() == 1; }, 30));
     game.RunFor(0.5f);

@@ -39,8 +39,6 @@ void SaveUpFor(GameDriver& game) {
 void BuildCroissants(GameDriver& game) {
     CloseWindows(game);
     Earn(game, game.Get<IItemsFactory>().GetItemConfig(Croissant)->Price);
-    // A press is lost in the frame in which the pointer leaves a button.
-    game.MoveTo(game.PixelOf(game.Find("CroissantBubble")), 2);
     game.RunFor(1);
     game.Tap("CroissantBubble");
     game.WaitFor("ItemUnlockWindow");

@@ -77,6 +77,17 @@ TEST_F(Walking, APointIsReservedThenTakenThenFreed) {
     EXPECT_FLOAT_EQ(view->GetPosition().Y, 0);
 }
 
+TEST_F(Walking, TheStopDistanceOfAWalkToANodeHoldsForLaterWalks) {
+    guide->MoveToTransform(AddPoint("pos='106 0'").GetNode(), 1);
+    game.RunFor(1);
+    EXPECT_NEAR(view->GetPosition().X, 102.5f, 0.1f) << "at the base speed, not her own";
+    ASSERT_TRUE(game.RunUntil([this] { return !guide->IsMoving(); }));
+    EXPECT_NEAR(view->GetPosition().X, 105, 0.1f);
+
+    WalkTo(AddPoint("pos='110 0'"));
+    EXPECT_NEAR(view->GetPosition().X, 109, 0.1f);
+}
+
 TEST_F(Walking, TheGuideLeavesOnlyAtHerExit) {
     const auto& characters = game.Get<CharactersFactory>();
     WalkTo(AddPoint("pos='101 0'"), {guide, &RealtorBehaviour::DespawnCharacter});

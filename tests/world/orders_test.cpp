@@ -1,14 +1,15 @@
 #include "core/balance/balance_config.h"
 #include "core/balance/game_balance_configs.h"
+#include "core/balance/level_tables.h"
+#include "core/loading/level_system.h"
 #include "core/state/game_progress.h"
+#include "world/items/items_factory.h"
 #include "world/items/product_order_system.h"
 #include "world/shop.h"
 
 #include <map>
 
 namespace tillside {
-
-class TargetingProductWindow;
 
 namespace {
 
@@ -28,8 +29,7 @@ protected:
         RaiseRoom(itemId, 1);
     }
     void OpenProducts() {
-        game.Get<WindowsSystem>().OpenWindow<TargetingProductWindow>();
-        game.WaitFor("TargetingProductWindow");
+        OpenManagement();
         game.Tap("TargetingProductWindow/ProductsTab");
     }
 };
@@ -107,6 +107,26 @@ TEST_F(Orders, TheSpecialIsOrderedMoreOften) {
     }
     const auto specials = std::ranges::count(productOfVisitor, IceCream, &std::pair<const int, int>::second);
     EXPECT_GT(specials, std::ssize(productOfVisitor) * 6 / 10);
+}
+
+TEST_F(Orders, ALevelWithTablesOfItsOwnOrdersAndTimesItsOwnProducts) {
+    game.Start(Offline());
+    BalanceConfig own = EditBalance();
+    own.Items.resize(1);
+    own.Items.front().ItemId = 77;
+    own.Items.front().CycleTime = 13;
+    LevelTables tables = LevelTables::Of(own);
+
+    Container scope(&game.Get<Container>(), game.Get<LevelSystem>().GetSceneRoot());
+    scope.BindInstance(tables);
+    auto& items = scope.Bind<BaseItemsFactory>();
+    auto& orders = scope.Bind<ProductOrderSystem>();
+    scope.Build();
+    items.InitGameLogic();
+    orders.InitGameLogic();
+
+    EXPECT_EQ(orders.GenerateOrderData(Visitors().front())->ProductId, 77);
+    EXPECT_EQ(orders.GetItemTime(77), 13);
 }
 
 } // namespace

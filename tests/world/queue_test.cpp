@@ -21,6 +21,8 @@ struct Party final : IResource {
         point.SetReserved(true);
     }
 
+    void SetFreePoint() override { std::exchange(Point, nullptr)->SetReserved(false); }
+
     ResourceOnItem Entry;
     PointView* Point = nullptr;
 };
@@ -95,6 +97,32 @@ TEST_F(Queues, ALineMovesUpWhenItsHeadFrees) {
     std::exchange(parties[0].Point, nullptr)->FreePoint();
     EXPECT_THAT(Places(), ElementsAre("-", "a0", "a1", "a2"));
     EXPECT_FALSE(line.Holds(parties[0]));
+}
+
+TEST_F(Queues, AClaimMakesRoomForTheWaiters) {
+    QueueBlock& block = AddBlock("a", 3);
+    Open(6);
+    block.ClaimResource(2);
+    EXPECT_THAT(Places(), ElementsAre("-", "-", "a2", "a0", "a1", "-"));
+    block.ClaimNeedResource(parties[4]);
+    EXPECT_THAT(Places(), ElementsAre("-", "-", "a2", "a0", "-", "a1"));
+    block.ClaimResource(9);
+    EXPECT_TRUE(block.IsQueueIsEmpty());
+}
+
+TEST_F(Queues, PartiesBeyondTheLastPointStayWhereTheyAre) {
+    QueueBlock& line = AddBlock("a", 2, "moveQueue='true'");
+    Open(4);
+    for (const int waiter : {2, 3}) {
+        queues->RemoveFromAllQueue(parties[waiter]);
+        EXPECT_FALSE(line.AddResourceToQueue(parties[waiter].Entry));
+    }
+    line.ManualMoveInQueue();
+    EXPECT_THAT(Places(), ElementsAre("a0", "a1", "-", "-"));
+
+    parties[1].SetFreePoint();
+    line.MoveInQueueBySinceEmptyBlock(parties[1]);
+    EXPECT_THAT(Places(), ElementsAre("a0", "-", "a1", "-"));
 }
 
 TEST_F(Queues, AnUnlockedBlockTakesTheWaitersOfItsRoom) {

@@ -1,7 +1,12 @@
+#include "core/loading/level_system.h"
 #include "core/state/game_flags.h"
 #include "economy/formulas/math.h"
+#include "engine/scene/templates.h"
+#include "world/items/item_caps.h"
 #include "world/items/item_stars_system.h"
+#include "world/items/items_bubble_system.h"
 #include "world/items/items_card_system.h"
+#include "world/items/items_factory.h"
 #include "world/shop.h"
 #include "world/tips/cash_tip_view.h"
 #include "world/tips/cash_tips_system.h"
@@ -18,12 +23,6 @@ protected:
     int Stars() const { return game.Get<IItemStarsSystem>().GetItemStarsData(Lemonade)->StarsCount; }
     int FirstStarLevel() const { return game.Get<IItemsFactory>().GetItemStarsConfigs(Lemonade).front()->Levels; }
 
-    void BuildLemonade() {
-        game.Tap("LemonadeBubble");
-        game.WaitFor("ItemUnlockWindow");
-        game.Tap("ItemUnlockWindow/Unlock");
-        game.WaitUntilGone("ItemUnlockWindow");
-    }
     const std::vector<CashTipView*>& Tips() const { return game.Get<CashTipsFactory>().GetLiveViews(); }
 };
 
@@ -165,6 +164,51 @@ TEST_F(Rooms, AGainFliesToItsCounterAndBackIntoThePool) {
         2));
     const Vec2 counter = game.PixelOf(game.Find("CurrencyWindow/Soft"));
     EXPECT_LT(Distance(seenLast, counter), Distance(flight.Position, counter) / 4);
+}
+
+TEST_F(Rooms, TheFirstTapOnTheWorldAfterAButtonCounts) {
+    game.Start(Offline());
+    RaiseRoom(Lemonade, 1);
+    game.RunFor(1);
+    game.Tap("TaskListWindow/Task1/Button");
+    game.Tap("Lemonade/Station1/Unpack");
+    EXPECT_TRUE(Room(Lemonade).GetStations().front()->IsActivated());
+}
+
+TEST_F(Rooms, WithoutRowsNothingIsCappedAndNoCardIsAffordable) {
+    game.Start(Offline());
+    auto& cards = game.Get<ItemsCardSystem>();
+    cards.AddItemCards(Lemonade, 1000);
+    Wallet().Tokens()->SetValue(1e6);
+    ASSERT_GT(game.Get<ItemsFactory>().GetItemsLevelMax(), 0);
+    ASSERT_EQ(cards.GetAvailableUpgradeItemsCount(), 1);
+
+    EditBalance().ItemStars.clear();
+    EditBalance().ItemsCardsUpgradeConfig.clear();
+    EXPECT_EQ(game.Get<ItemsFactory>().GetItemsLevelMax(), 0);
+    EXPECT_FALSE(game.Get<ICalculateItemsCapSystem>().ItemIsCapLevel(*Room(Lemonade).GetItemData()));
+    EXPECT_FALSE(cards.TryUpgradeItem(Lemonade));
+}
+
+TEST_F(Rooms, ARoomWithoutARowOrWithoutAnchorsIsReportedAndLeftAlone) {
+    game.Start(Offline());
+    Node& root = *game.Get<LevelSystem>().GetSceneRoot();
+    root.Instantiate(Templates::Current().FromText("<ItemView name='Stray' itemId='99'/>"));
+    root.Instantiate(Templates::Current().FromText("<ItemView name='Bare' itemId='1'/>")).SetSiblingIndex(0);
+
+    Container scope(&game.Get<Container>(), &root);
+    auto& items = scope.Bind<ItemsFactory>();
+    auto& bubbles = scope.Bind<ItemsBubbleSystem>();
+    scope.Build();
+    items.InitGameLogic();
+    errors.Expect("no row for item 99");
+    items.InitSceneObjects();
+    errors.Expect("Bare needs an UnlockBubbleAnchor");
+    bubbles.InitSceneObjects();
+
+    EXPECT_EQ(items.GetItemView(99), nullptr);
+    game.Find<ItemView>("Stray").ClickItem();
+    EXPECT_FALSE(game.Get<WindowsSystem>().IsWindowOpened());
 }
 
 } // namespace

@@ -1,10 +1,15 @@
+#include "core/loading/level_system.h"
 #include "core/state/game_progress.h"
 #include "economy/formulas/math.h"
 #include "economy/ports/character_slots.h"
 #include "economy/ports/spawn_character_system.h"
 #include "engine/container/pool.h"
 #include "engine/frame/time.h"
+#include "world/characters/behaviours/base_worker_behaviour.h"
+#include "world/characters/spawning/worker_spawn_system.h"
+#include "world/items/characters_management_system.h"
 #include "world/items/product_order_system.h"
+#include "world/map/points/map_points_factory.h"
 #include "world/map/points/service_point_view.h"
 #include "world/map/queues/queue_system.h"
 #include "world/map/traffic/vehicle_factory.h"
@@ -58,7 +63,7 @@ protected:
 };
 
 TEST_F(Service, AnOrderIsTakenMadeCarriedAndPaidFor) {
-    RaiseRoom(Lemonade, 1);
+    BuildLemonade();
     UnpackFirstStation();
     const BaseCustomerBehaviour& visitor = *Visitors().front();
     const int firstVisitor = visitor.GetCharacter().GetId();
@@ -98,17 +103,66 @@ TEST_F(Service, OrdersWaitForAPackedStation) {
     EXPECT_TRUE(game.RunUntil([&] { return Soft() > before; }));
 }
 
+TEST_F(Service, ATappedBarIsPunchedAndForgetsThatWhenItReturns) {
+    auto& bars = game.Get<ProgressBarFactory>();
+    GameProgress& timer = game.Get<IProductOrderSystem>().GetTargetingTimer();
+    Node& spot = game.Get<LevelSystem>().GetSceneRoot()->AddChild("Spot");
+    spot.SetPosition({0, -3});
+    ProgressBarView& bar = bars.SpawnProgressBar(timer, spot);
+    const Image& fill = *bar.GetNode().FindNode("Fill")->Get<Image>();
+    timer.SetCurrent(timer.GetTargetValue() / 2);
+    EXPECT_FLOAT_EQ(fill.GetFill(), 0.5f);
+
+    int presses = 0;
+    bar.OnPressed.Add(&bar, [&] { ++presses; });
+    game.Step();
+    game.Tap(bar.GetNode());
+    game.Step(4);
+    EXPECT_EQ(presses, 1);
+    EXPECT_GT(bar.GetNode().GetScale().X, 1.1f);
+
+    bars.Remove(&bar);
+    timer.SetCurrent(0);
+    EXPECT_GT(fill.GetFill(), 0);
+    EXPECT_FLOAT_EQ(bars.SpawnProgressBar(timer, spot).GetNode().GetScale().X, 1);
+}
+
+TEST_F(Service, AWorkerNeedsASpawnPointButNoDeskToBeFree) {
+    auto* worker = static_cast<BaseWorkerBehaviour*>(game.Get<CharacterLogicSystem>().AddCharacter(
+        game.Get<CharactersFactory>().SpawnCharacter(CharacterSkin::Character3),
+        CharacterBehaviourType::DefaultWorker));
+    worker->BecameFree();
+    worker->GetCharacter().SetPosition(Visitors().front()->GetCharacter().GetPosition());
+    EXPECT_EQ(game.Get<CharactersManagementSystem>().GetClosestWorker(*Visitors().front()), worker);
+
+    // These have never looked for the level's points.
+    Container scope(&game.Get<Container>(), game.Get<LevelSystem>().GetSceneRoot());
+    scope.Bind<MapPointsFactory>();
+    auto& spawner = scope.Bind<WorkerSpawnSystem>();
+    scope.Build();
+    errors.Expect("no WorkerSpawnPoint");
+    EXPECT_EQ(spawner.SpawnWorker(CharacterSkin::Character4), nullptr);
+}
+
 TEST_F(Service, ASwappedWorkerKeepsHerTask) {
     OpenEverything(1);
+    game.Get<ICharacterCardFactory>().GetById(3)->Unlock();
+    game.RunFor(1);
+    CloseWindows();
+    OpenManagement();
+    game.Tap("TargetingProductWindow/Slot1/Choose");
+    game.WaitFor("SelectSlotCharacterWindow");
+
     CharacterView& worker = *Character(CharacterSkin::Character2);
     const BaseCharacterBehaviour* behaviour = game.Get<CharacterLogicSystem>().GetBehavior(worker);
     const auto isAtAStation = [&] {
         const PointView* point = behaviour->GetTargetPoint();
         return point && point->GetType() == PointType::WorkerStationPoint && !behaviour->IsMoving();
     };
+    ASSERT_TRUE(game.RunUntil([&] { return !isAtAStation(); }, 30));
     ASSERT_TRUE(game.RunUntil(isAtAStation, 30));
 
-    ASSERT_TRUE(game.Get<IWorkerSlotsSystem>().TrySetWorker(*game.Get<ICharacterCardFactory>().GetById(3), 1));
+    game.Tap("SelectSlotCharacterWindow/Character3/Select");
     game.RunFor(0.2f);
     EXPECT_EQ(Character(CharacterSkin::Character2), nullptr);
     EXPECT_EQ(Character(CharacterSkin::Character3), &worker);

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "core/balance/balance_config.h"
+#include "core/balance/game_balance_configs.h"
+#include "core/state/game_flags.h"
 #include "economy/cards/character_card_system.h"
 #include "economy/cards/character_cards_factory.h"
 #include "economy/currency/currency_system.h"
@@ -32,9 +35,30 @@ protected:
         return visitors;
     }
 
+    // For a test of rows that the game doesn't ship. They stay so until the next start.
+    BalanceConfig& EditBalance() const {
+        return const_cast<BalanceConfig&>(game.Get<GameBalanceConfigs>().DefaultBalance());
+    }
+
     // The middle of a tap area of the world.
     void TapCollider(const Node& node) {
         game.Tap(Camera::Current()->ToScreen(node.Get<BoxCollider>()->GetWorldBox().Center()));
+    }
+
+    // As a player does, for its price.
+    void BuildLemonade() {
+        game.Tap("LemonadeBubble");
+        game.WaitFor("ItemUnlockWindow");
+        game.Tap("ItemUnlockWindow/Unlock");
+        game.WaitUntilGone("ItemUnlockWindow");
+    }
+
+    // By its button, which the first locations don't show yet.
+    void OpenManagement() {
+        game.Get<GameFlags>().Set(GameFlag::TargetingOrderUnlocked, FlagScope::Global);
+        game.WaitFor("MainWindow/Orders");
+        game.Tap("MainWindow/Orders");
+        game.WaitFor("TargetingProductWindow");
     }
 
     // These two are free of charge, and close what they bring up.

@@ -66,6 +66,12 @@ TEST_F(Slots, ASaveThatDoesNotFitIsPutRight) {
     EXPECT_THAT(Seating<IManagerSlotsSystem>(), testing::Each("Empty -1"));
 }
 
+TEST_F(Slots, AnOpenSlotWhoseWorkerIsUnknownComesBackEmpty) {
+    BuyAll(UpgradesConfigType::HireWorker);
+    RestartWith({{"WORKER_SLOTS", R"({"Data":[{"SlotId":1,"CharacterId":777,"State":2}]})"}});
+    EXPECT_THAT(Seating<IWorkerSlotsSystem>(), testing::Each("Empty -1"));
+}
+
 TEST_F(Slots, WorkersOfBothOldFormatsAreSeated) {
     BuyAll(UpgradesConfigType::HireWorker);
     const std::pair<const char*, const char*> saves[] = {

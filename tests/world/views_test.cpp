@@ -4,6 +4,7 @@
 #include "world/views/bubbles/character_text_bubble.h"
 #include "world/views/bubbles/emotion_bubble.h"
 #include "world/views/door_view.h"
+#include "world/views/effects/change_progress_blind.h"
 #include "world/views/effects/upgrade_fx.h"
 #include "world/views/visual_view.h"
 #include "world/views/world_text.h"
@@ -87,6 +88,63 @@ TEST_F(Views, AnUpgradeEffectTakesItsTargetsSizeForOneShowing) {
     EXPECT_EQ(flash.GetStartSize(), (Vec2{150, 150}));
 }
 
+TEST_F(Views, MoneyOfAnotherKindIsForOneShowing) {
+    auto& effects = Bind<MoneyFxFactory, MoneyFx>("MoneyFx");
+    effects.SpawnWithDifferentMat(plain, Sprite::Get("hard"));
+    const Particles& coins = *effects.GetLiveViews().front()->GetNode().FindBelow<Particles>();
+    EXPECT_EQ(coins.GetSprite(), Sprite::Get("hard"));
+    InvokeSystem::Tick(3);
+    effects.Spawn(plain);
+    EXPECT_EQ(coins.GetSprite(), Sprite::Get("soft"));
+}
+
+TEST_F(Views, EffectsThatFollowDoSoUntilTheyAreLetGo) {
+    auto& effects = Bind<StreetManFxFactory, StreetManFx>("StreetManFx");
+    StreetManFx& dust = effects.Spawn(plain);
+    auto& glow =
+        *Show("<CharacterLevelUpFx baseScale='2 2 2'><Particles sprite='glow' burst='1'/></CharacterLevelUpFx>")
+             .Get<CharacterLevelUpFx>();
+    glow.ShowWithFollow(plain);
+
+    plain.SetPosition({7, 7});
+    effects.Tick(0);
+    glow.Tick();
+    EXPECT_TRUE(IsAt(dust, {7, 7}) && IsAt(glow, {7, 7}));
+    EXPECT_EQ(glow.GetNode().GetScale().X, 2);
+
+    glow.ResetFollowParent();
+    plain.SetPosition({8, 8});
+    glow.Tick();
+    EXPECT_TRUE(IsAt(glow, {7, 7}));
+
+    // Neither time nor its own Remove returns it, until its owner says how.
+    InvokeSystem::Tick(5);
+    dust.Remove();
+    EXPECT_EQ(effects.GetLiveViews().size(), 1u);
+    dust.SetCallback({&effects, [&](StreetManFx& done) { effects.Remove(&done); }});
+    dust.Remove();
+    EXPECT_TRUE(effects.GetLiveViews().empty());
+}
+
+TEST_F(Views, ABarFlashesAndSparksAtTheEdgeOfItsFill) {
+    Show(R"(<Canvas><Image name="Bar" size="400 40" color="#00ff00">
+        <Add.ChangeProgressBlind/><Particles name="Sparks" sprite="sparkle" burst="3"/>
+    </Image></Canvas>)");
+    Image& bar = Find<Image>("Bar");
+    const Color rest = bar.GetColor();
+    auto& flash = Find<ChangeProgressBlind>("Bar");
+    flash.Init();
+    bar.SetFill(0.75f);
+    flash.Play();
+    EXPECT_EQ(bar.GetColor(), Color::White());
+    Step();
+    EXPECT_GT(Find<Particles>("Sparks").GetCount(), 0);
+    const Rect whole = bar.GetNode().GetWorldRect();
+    EXPECT_NEAR(Find("Sparks").GetPosition().X, whole.Min.X + whole.Width() * 0.75f, 0.5f);
+    RunFor(0.6f);
+    EXPECT_EQ(bar.GetColor(), rest);
+}
+
 TEST_F(Views, SpeechFitsItsTextFollowsAndEnds) {
     auto& bubbles = Bind<CharacterTextBubbleFactory, CharacterTextBubbleView>("CharacterTextBubbleView");
     CharacterTextBubbleView& bubble = bubbles.Spawn("Hi", anchored);
@@ -109,6 +167,9 @@ TEST_F(Views, AnEmotionPopsUpAndFollowsOnlySideways) {
     plain.SetPosition({6, 9});
     bubble.Tick();
     EXPECT_TRUE(IsAt(bubble, {6, 2}));
+
+    bubble.Hide();
+    EXPECT_TRUE(bubble.IsActive()) << "its owner has set no callback";
 }
 
 TEST_F(Views, ADoorClosesBehindTheLastToLeave) {

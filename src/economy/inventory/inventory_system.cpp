@@ -172,7 +172,7 @@ void InventorySystem::UpdateOnSceneCharEquip() {
     if (view->IsSkinLoaded())
         RedrawItemsOnMainCharacter();
     else
-        view->OnSkinLoaded.Add(this, &InventorySystem::OnSkinLoaded);
+        view->OnSkinUpdate.Add(this, &InventorySystem::OnSkinLoaded);
 }
 
 void InventorySystem::UpdateItemsBoost() {
@@ -249,7 +249,7 @@ void InventorySystem::RestoreSlot(const InventorySlotData& saved) {
 }
 
 void InventorySystem::OnSkinLoaded() {
-    _mainCharacter->OnSkinLoaded.RemoveAll(this);
+    _mainCharacter->OnSkinUpdate.RemoveAll(this);
     RedrawItemsOnMainCharacter();
 }
 

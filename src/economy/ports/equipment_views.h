@@ -10,7 +10,7 @@ namespace tillside {
 // A character in the level, as far as it can be dressed.
 class IEquipmentView : public virtual Object {
 public:
-    Event<> OnSkinLoaded;
+    Event<> OnSkinUpdate;
 
     virtual bool IsSkinLoaded() const = 0;
     // An empty name clears the part.

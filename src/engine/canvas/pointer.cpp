@@ -58,23 +58,27 @@ public:
         _event.Position = input.GetPointer();
         _event.Delta = input.GetPointerDelta();
         _hit = Pointer::HitTest(_event.Position);
-        Hover();
+        Hover(input.IsPointerPresent() || input.PointerWentUp() ? _hit.Get() : nullptr);
 
         if (input.PointerWentDown())
             Press();
         else if (input.IsPointerHeld() || input.PointerWentUp())
             Move();
-        if (input.PointerWentUp())
+        if (input.PointerWentUp()) {
             Release();
+            // At once, or the exit would fall into the frame of the next press.
+            if (!input.IsPointerPresent())
+                Hover(nullptr);
+        }
         if (const float wheel = input.GetPinchDelta(); wheel != 0)
             Send(FindHandler<IWheelHandler>(_hit), &IWheelHandler::OnWheel, wheel);
     }
 
 private:
-    void Hover() {
+    void Hover(Node* hit) {
         std::swap(_hovered, _hoveredBefore);
         _hovered.clear();
-        for (Node* node = FindHandler<IPointerHandler>(_hit); node;
+        for (Node* node = FindHandler<IPointerHandler>(hit); node;
              node = FindHandler<IPointerHandler>(node->GetParent()))
             _hovered.emplace_back(node);
 

@@ -8,8 +8,8 @@ Input& Input::Current() {
     return AppState<Input>();
 }
 
-void Input::PostPointerMove(Vec2 position) {
-    _posted.push_back({.What = Posted::Kind::Move, .Position = position});
+void Input::PostPointerMove(Vec2 position, PointerKind kind) {
+    _posted.push_back({.What = Posted::Kind::Move, .Position = position, .MovedBy = kind});
 }
 
 void Input::PostPointerButton(bool down) {
@@ -59,7 +59,10 @@ bool Input::FitsThisFrame(const Posted& posted) const {
 
 void Input::Apply(const Posted& posted) {
     switch (posted.What) {
-    case Posted::Kind::Move: _pointer = posted.Position; break;
+    case Posted::Kind::Move:
+        _pointer = posted.Position;
+        _kind = posted.MovedBy;
+        break;
     case Posted::Kind::Button: _held = posted.Down; break;
     case Posted::Kind::Pinch: _pinch = _pinch.value_or(0) + posted.Pinch; break;
     case Posted::Kind::Text: _typed += posted.Text; break;

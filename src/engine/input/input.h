@@ -15,6 +15,8 @@ ENUM(Key, None, Escape, Enter, Backspace, Delete, Tab, Space, Left, Right, Up, D
      D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z, Digit0, Digit1, Digit2, Digit3, Digit4,
      Digit5, Digit6, Digit7, Digit8, Digit9, F1, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12);
 
+enum class PointerKind { Mouse, Finger };
+
 // What the player does in this frame. Positions are Screen pixels.
 class Input {
 public:
@@ -26,6 +28,8 @@ public:
     bool IsPointerHeld() const { return _held; }
     bool PointerWentDown() const { return _held && !_wasHeld; }
     bool PointerWentUp() const { return !_held && _wasHeld; }
+    // A mouse is always over something, a finger only while it is down.
+    bool IsPointerPresent() const { return _held || _kind == PointerKind::Mouse; }
 
     // Two fingers, or the wheel: by how many pixels they moved apart in this frame.
     bool IsPinching() const { return _twoFingersDown || _pinch; }
@@ -36,7 +40,7 @@ public:
     std::string_view GetTypedText() const { return _typed; }
 
     // From the window, or from a test. A press and its release never fall into one frame.
-    void PostPointerMove(Vec2 position);
+    void PostPointerMove(Vec2 position, PointerKind kind = PointerKind::Mouse);
     void PostPointerButton(bool down);
     void PostPinch(float delta);
     void PostKey(Key key, bool down);
@@ -51,6 +55,7 @@ private:
         enum class Kind { Move, Button, Pinch, Key, Text };
         Kind What;
         Vec2 Position;
+        PointerKind MovedBy = PointerKind::Mouse;
         bool Down = false;
         float Pinch = 0;
         Key Which = Key::None;
@@ -64,6 +69,7 @@ private:
     std::vector<Posted> _posted;
     Vec2 _pointer;
     Vec2 _previousPointer;
+    PointerKind _kind = PointerKind::Mouse;
     bool _held = false;
     bool _wasHeld = false;
     bool _twoFingersDown = false;

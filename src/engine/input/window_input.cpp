@@ -62,11 +62,11 @@ void WindowInput::Translate(const SDL_Event& event) {
     Input& input = Input::Current();
     switch (event.type) {
     // The first finger arrives as the mouse too.
-    case SDL_MOUSEMOTION: MoveMouse(event.motion.x, event.motion.y); break;
+    case SDL_MOUSEMOTION: MoveMouse(event.motion.which, event.motion.x, event.motion.y); break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
         if (event.button.button == SDL_BUTTON_LEFT) {
-            MoveMouse(event.button.x, event.button.y);
+            MoveMouse(event.button.which, event.button.x, event.button.y);
             input.PostPointerButton(event.button.state == SDL_PRESSED);
         }
         break;
@@ -81,10 +81,11 @@ void WindowInput::Translate(const SDL_Event& event) {
     }
 }
 
-void WindowInput::MoveMouse(int x, int y) const {
+void WindowInput::MoveMouse(uint32_t device, int x, int y) const {
     const Vec2 size = _display.GetWindowSize();
     const Vec2 fractions{(static_cast<float>(x) + 0.5f) / size.X, (static_cast<float>(y) + 0.5f) / size.Y};
-    Input::Current().PostPointerMove(_display.ToScreen(fractions));
+    Input::Current().PostPointerMove(_display.ToScreen(fractions),
+                                     device == SDL_TOUCH_MOUSEID ? PointerKind::Finger : PointerKind::Mouse);
 }
 
 void WindowInput::TrackFinger(const SDL_TouchFingerEvent& event) {

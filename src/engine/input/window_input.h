@@ -25,7 +25,7 @@ private:
         Vec2 Position;
     };
 
-    void MoveMouse(int x, int y) const;
+    void MoveMouse(uint32_t device, int x, int y) const;
     void TrackFinger(const SDL_TouchFingerEvent& event);
     float GetFingerSpread() const;
 

@@ -22,6 +22,7 @@ public:
     void Hide() { ShowBuilt(false); }
 
     // What a tap on it does.
+    void ClickItem() { ResultClickItem(); }
     virtual void ResultClickItem() {}
 
     FIELDS(BaseView, _itemId)

@@ -1,6 +1,7 @@
 #include "world/items/characters_management_system.h"
 
 #include "economy/ports/spawn_character_system.h"
+#include "engine/base/log.h"
 #include "world/characters/behaviours/customer_behaviour.h"
 #include "world/characters/behaviours/worker_behaviour.h"
 #include "world/characters/views/character_view.h"
@@ -78,7 +79,7 @@ bool CharactersManagementSystem::TryTakeOrder() {
     ICustomerBehaviour* customer = *next;
     _awaitingCustomers.erase(next);
     customer->GetServicePoint()->ChangeServiceStatus(true);
-    TakeClosestWorker(*customer).MoveToServicePoint(customer);
+    GetClosestWorker(*customer)->MoveToServicePoint(customer);
     return true;
 }
 
@@ -89,17 +90,21 @@ void CharactersManagementSystem::TryStartProduction() {
         ProductOrderData& order = *customer->GetOrderData();
         if (ItemStationView* station = _productOrderSystem->GetFreeStationPoint(order.ProductId)) {
             order.InWorkAmount += order.CurrentAmount;
-            TakeClosestWorker(*customer).DoTask(station, customer);
+            GetClosestWorker(*customer)->DoTask(station, customer);
             return;
         }
     }
 }
 
-IWorkerBehaviour& CharactersManagementSystem::TakeClosestWorker(const ICustomerBehaviour& customer) {
+IWorkerBehaviour* CharactersManagementSystem::GetClosestWorker(const ICustomerBehaviour& customer) {
+    if (_freeWorkers.empty()) {
+        LogInfo("FREE worker not found");
+        return nullptr;
+    }
     const auto closest = std::ranges::min_element(_freeWorkers, {}, [&](const IWorkerBehaviour* worker) {
         return Distance(worker->GetCharacter().GetPosition(), customer.GetCharacter().GetPosition());
     });
-    IWorkerBehaviour& worker = **closest;
+    IWorkerBehaviour* worker = *closest;
     _freeWorkers.erase(closest);
     return worker;
 }

@@ -31,12 +31,12 @@ public:
 
     // Makes one pair at most.
     void TryToContinueWorkCycle();
+    // She is no longer idle afterwards. Null when nobody is.
+    IWorkerBehaviour* GetClosestWorker(const ICustomerBehaviour& customer);
 
 private:
     bool TryTakeOrder();
     void TryStartProduction();
-    // She is no longer idle afterwards. There must be one.
-    IWorkerBehaviour& TakeClosestWorker(const ICustomerBehaviour& customer);
 
     Inject<IProductOrderSystem> _productOrderSystem{this};
     Inject<ISpawnCharacterSystem> _spawnCharacterSystem{this};

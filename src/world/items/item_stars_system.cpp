@@ -18,9 +18,13 @@ const ItemStarsData* ItemStarsSystem::GetItemStarsData(int itemId) const {
 }
 
 void ItemStarsSystem::InitSceneObjects() {
+    InitData();
+    _itemsFactory->OnUpgradeItem.Add(this, &ItemStarsSystem::OnItemUpgrade);
+}
+
+void ItemStarsSystem::InitData() {
     for (const ItemData* item : _itemsFactory->GetItemsData())
         _starsData.push_back({item->GetId(), GetTargetStarsCount(*item)});
-    _itemsFactory->OnUpgradeItem.Add(this, &ItemStarsSystem::OnItemUpgrade);
 }
 
 int ItemStarsSystem::GetTargetStarsCount(const ItemData& item) const {
@@ -32,7 +36,8 @@ void ItemStarsSystem::OnItemUpgrade(ItemData& item) {
     if (!stars)
         return;
     for (const int target = GetTargetStarsCount(item); stars->StarsCount < target;) {
-        _itemsBoostSystem->UpdateItemBoost(item.GetId(), ++stars->StarsCount);
+        stars->IncreaseStars(1);
+        _itemsBoostSystem->UpdateItemBoost(item.GetId(), stars->StarsCount);
         OnNextStarReached(item, stars->StarsCount);
     }
 }

@@ -17,6 +17,8 @@ class ISaveSystem;
 struct ItemStarsData {
     int ItemId = 0;
     int StarsCount = 0;
+
+    void IncreaseStars(int amount) { StarsCount += amount; }
 };
 
 // The stars that the rooms have earned.
@@ -39,6 +41,7 @@ public:
     void InitSceneObjects() override;
 
 private:
+    void InitData();
     int GetTargetStarsCount(const ItemData& item) const;
     void OnItemUpgrade(ItemData& item);
     void OnNextStarReached(ItemData& item, int star);

@@ -112,7 +112,7 @@ ProductOrderData* ProductOrderSystem::GenerateOrderData(ICustomerBehaviour* cust
         return &order;
 
     order.CurrentAmount = Random::Range(1, _maxOrdersCount + 1);
-    order.ProductId = DrawsTarget() ? _targetingOrderId->GetIntValue() : GetRandomAvailableItemId();
+    order.ProductId = GetProductId();
     ++_orderCounts[order.ProductId];
 
     const ItemConfig& product = _itemsFactory->GetItemData(order.ProductId)->GetConfig();
@@ -128,6 +128,10 @@ void ProductOrderSystem::RemoveProductData(ICustomerBehaviour* customer) {
     _orderBubblesFactory->Remove(entry->second.Bubble);
     --_orderCounts[entry->second.ProductId];
     _ordersData.erase(entry);
+}
+
+int ProductOrderSystem::GetProductId() const {
+    return DrawsTarget() ? _targetingOrderId->GetIntValue() : GetRandomAvailableItemId();
 }
 
 // The target draws orders only while it has no more of them than unpacked stations.

@@ -111,6 +111,7 @@ private:
     void OnItemUnlock(ItemData& item);
     void CheckQueueToItem(ItemView& view);
 
+    int GetProductId() const;
     bool DrawsTarget() const;
     int GetRandomAvailableItemId() const;
 

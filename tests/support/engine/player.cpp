@@ -99,15 +99,17 @@ Vec2 Player::PixelOf(const Node& node) {
 }
 
 void Player::Press(Vec2 pixel) {
-    Input::Current().PostPointerMove(pixel);
+    Input::Current().PostPointerMove(pixel, PointerKind::Finger);
     Input::Current().PostPointerButton(true);
     Step();
 }
 
 void Player::MoveTo(Vec2 pixel, int frames) {
     const Vec2 start = Input::Current().GetPointer();
+    const PointerKind kind = Input::Current().IsPointerHeld() ? PointerKind::Finger : PointerKind::Mouse;
     for (int frame = 1; frame <= frames; ++frame) {
-        Input::Current().PostPointerMove(Lerp(start, pixel, static_cast<float>(frame) / static_cast<float>(frames)));
+        Input::Current().PostPointerMove(Lerp(start, pixel, static_cast<float>(frame) / static_cast<float>(frames)),
+                                         kind);
         Step();
     }
 }

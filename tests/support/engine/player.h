@@ -32,7 +32,7 @@ public:
     // The middle of a node in Screen pixels, whether it is on a screen canvas or in the world.
     static Vec2 PixelOf(const Node& node);
 
-    // The pointer, in Screen pixels.
+    // The pointer, in Screen pixels. A press is a finger's; moving without one is a mouse that hovers.
     void Press(Vec2 pixel);
     void MoveTo(Vec2 pixel, int frames = 1);
     void Release();

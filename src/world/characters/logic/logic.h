@@ -16,7 +16,6 @@ public:
     void Reinitialize(View& view) { _view = &view; }
     const View* GetView() const { return _view; }
 
-    const std::vector<Behaviour*>& GetBehaviours() const { return _behaviours; }
     // Null when there is none.
     Behaviour* GetLastBehaviour() const { return _behaviours.empty() ? nullptr : _behaviours.back(); }
     Behaviour* GetBehaviour(Behaviour::Kind type) const {
@@ -25,9 +24,16 @@ public:
         return last == _behaviours.rend() ? nullptr : *last;
     }
 
+    std::vector<Behaviour*> GetBehaviours(Behaviour::Kind type) const {
+        std::vector<Behaviour*> found = _behaviours;
+        std::erase_if(found, [type](const Behaviour* each) { return each->GetBehaviourType() != type; });
+        return found;
+    }
+
     void AddBehaviour(Behaviour& behaviour) { _behaviours.push_back(&behaviour); }
     void RemoveBehaviour(Behaviour& behaviour) { std::erase(_behaviours, &behaviour); }
 
+    void InitLastBehaviour(Route route = {}) { _behaviours.back()->Init(route); }
     // By index, since a behaviour may remove itself meanwhile.
     void Start() {
         for (size_t index = 0; index < _behaviours.size(); ++index)

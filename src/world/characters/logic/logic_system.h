@@ -28,12 +28,8 @@ public:
     // Every behaviour of a kind, current or not.
     Behaviours GetBehaviors(Kind type) const {
         Behaviours found;
-        for (const Logic<Behaviour>* logic : _logics) {
-            for (Behaviour* behaviour : logic->GetBehaviours()) {
-                if (behaviour->GetBehaviourType() == type)
-                    found.push_back(behaviour);
-            }
-        }
+        for (const Logic<Behaviour>* logic : _logics)
+            std::ranges::copy(logic->GetBehaviours(type), std::back_inserter(found));
         return found;
     }
 
@@ -84,7 +80,7 @@ protected:
         Behaviour& behaviour = pool->SpawnBehaviour(view);
         behaviour.InitSceneObjects();
         logic->AddBehaviour(behaviour);
-        behaviour.Init(route);
+        logic->InitLastBehaviour(route);
         logic->Start();
         return &behaviour;
     }

@@ -17,11 +17,11 @@
 namespace tillside {
 namespace {
 
-constexpr std::array CitizenSkins{CharacterSkin::Citizen1, CharacterSkin::Citizen2, CharacterSkin::Citizen3,
-                                  CharacterSkin::Citizen4};
+constexpr std::array CitizenSkin{CharacterSkin::Citizen1, CharacterSkin::Citizen2, CharacterSkin::Citizen3,
+                                 CharacterSkin::Citizen4};
 
 CharacterSkin RandomCitizenSkin() {
-    return Random::RandomValue(CitizenSkins);
+    return Random::RandomValue(CitizenSkin);
 }
 
 } // namespace
@@ -60,7 +60,7 @@ void SpawnCharacterSystem::InitSceneObjects() {
 
 Outfit SpawnCharacterSystem::ChooseOutfit(CharacterSkin skin, CharacterBehaviourType /*type*/) const {
     const CharacterViewSetup* setup = _resources->GetCharacterViewSetup(skin);
-    if (!setup || std::ranges::count(CitizenSkins, skin) == 0)
+    if (!setup || std::ranges::count(CitizenSkin, skin) == 0)
         return {};
     return {Random::RandomValue(setup->CharacterSkins).Skin};
 }

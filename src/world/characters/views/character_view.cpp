@@ -77,7 +77,7 @@ void CharacterView::ShowSkin(CharacterSkin skin, const Outfit& outfit, bool isSm
         else
             _controller->ShowAtOnce();
         _isSkinLoaded = true;
-        OnSkinLoaded();
+        OnSkinUpdate();
     };
     InvokeSystem::StartInvoke({this, show}, SkinChangeDelay);
 }

@@ -33,13 +33,15 @@ public:
     // Its running number in the level.
     int GetId() const { return _id; }
 
-    // The look. A new one is hidden for a few frames first, and then raises OnSkinLoaded, without equipment.
+    // The look. A new one is hidden for a few frames first, and then raises OnSkinUpdate, without equipment.
     CharacterSkin GetCurrentCharacterSkin() const { return _currentCharacterSkin; }
     void ShowSkin(CharacterSkin skin, const Outfit& outfit = {}, bool isSmoothShow = true);
     bool IsSkinLoaded() const override { return _isSkinLoaded; }
     // An empty name puts the part's default item back.
     void ChangeEquipItem(CharacterBodyPart bodyPart, std::string_view itemName) override;
     void SmoothHide();
+    void Show() { SetActive(true); }
+    void Hide() { SetActive(false); }
 
     // The pose.
     void UpdateMovingVector(Facing facing, bool isMoving) { _controller->SetMovingVector(facing, isMoving); }

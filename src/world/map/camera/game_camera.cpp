@@ -64,7 +64,7 @@ bool GameCamera::Move(Vec2 delta) {
 
 bool GameCamera::MoveAnim(Vec2 delta) {
     const Vec3 requested = WithLock(GetPosition() + delta);
-    const Vec3 allowed = _config ? Limit(requested, _config->GetBounds(), _config->GetDeltaBounds()) : requested;
+    const Vec3 allowed = GetBoundedAnim(requested);
     const bool bounded = allowed != requested;
     MoveTo(allowed, bounded ? BoundedLerpSpeed : MoveLerpSpeed);
     return bounded;
@@ -72,6 +72,10 @@ bool GameCamera::MoveAnim(Vec2 delta) {
 
 Vec3 GameCamera::GetBounded(Vec3 position) const {
     return _config ? Limit(position, _config->GetBounds()) : position;
+}
+
+Vec3 GameCamera::GetBoundedAnim(Vec3 position) const {
+    return _config ? Limit(position, _config->GetBounds(), _config->GetDeltaBounds()) : position;
 }
 
 void GameCamera::MoveBackToXDefault() {

@@ -52,7 +52,9 @@ public:
     // One frame's step of a drag, and of a fling. Each goes part of the way, and is true when the bounds cut it short.
     bool Move(Vec2 delta);
     bool MoveAnim(Vec2 delta);
+    // The nearest place within the bounds, and within the margin that a fling keeps from them.
     Vec3 GetBounded(Vec3 position) const;
+    Vec3 GetBoundedAnim(Vec3 position) const;
     void MoveBackToXDefault();
 
     // The size, at once. Zooming keeps to the level's limits; a step that isn't positive is the usual one.
@@ -75,6 +77,7 @@ public:
     // Glides to the target and then keeps to its Y. KillFollow ends a follow or a focus, and glides to the default X.
     void FollowObject(Node& target);
     void KillFollow();
+    void RemoveTarget() { KillFollow(); }
 
     // How long a change of size and a move take.
     float GetScaleDuration(float size) const;

@@ -80,7 +80,7 @@ void QueueBlock::MoveInQueueBySinceEmptyBlock(const IResource& resource) {
 }
 
 PointView& QueueBlock::FindFirstPoint() const {
-    const auto head = std::ranges::find(_blockPoints, PointType::QueueFirstPoint, &PointView::GetType);
+    const auto head = std::ranges::find_if_not(_blockPoints, IsCyclePoint, &PointView::GetType);
     return head == _blockPoints.end() ? *_blockPoints.front() : **head;
 }
 

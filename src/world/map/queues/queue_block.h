@@ -35,6 +35,7 @@ public:
 
     QueueKey GetKey() const { return {_itemID, _queueRoomType, _blockID}; }
     bool IsMoveQueue() const { return _moveQueue; }
+    static bool IsCyclePoint(PointType type) { return type == PointType::QueueCyclePoint; }
 
     // Its points. The free ones are those that are also available.
     const std::vector<PointView*>& GetBlockPoints() const { return _blockPoints; }

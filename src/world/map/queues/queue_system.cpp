@@ -101,14 +101,25 @@ QueueBlock* QueueSystem::RequireBlock(QueueKey key) const {
 }
 
 void QueueSystem::CallResource(QueueBlock& block) {
-    for (int free = block.GetFreePoints(); free > 0; --free)
+    CallResources(block, block.GetFreePoints());
+}
+
+void QueueSystem::CallResources(QueueBlock& block, int freePoints) {
+    for (; freePoints > 0; --freePoints)
         CallFirstResource(block);
 }
 
 void QueueSystem::CallResourceOnFirstUnlock(QueueBlock& block) {
-    const bool sharesWaiters = block.GetKey().RoomType != QueueRoomType::ClickerRoom;
-    for (size_t points = block.GetBlockPoints().size(); points > 0; --points) {
-        if (!CallFirstResource(block) && sharesWaiters)
+    const int points = static_cast<int>(block.GetBlockPoints().size());
+    if (block.GetKey().RoomType == QueueRoomType::ClickerRoom)
+        CallResources(block, points);
+    else
+        CallResourceOnUnlock(block, points);
+}
+
+void QueueSystem::CallResourceOnUnlock(QueueBlock& block, int freePoints) {
+    for (; freePoints > 0; --freePoints) {
+        if (!CallFirstResource(block))
             CallFirstResourceOfRoom(block);
     }
 }

@@ -32,6 +32,13 @@ public:
 
     // Lets the oldest waiter of the key's block in.
     void MoveNextResource(QueueKey key);
+    // These let in a block's own waiters: as many as it has free points, so many at most, or one (false without any).
+    void CallResource(QueueBlock& block);
+    void CallResources(QueueBlock& block, int freePoints);
+    bool CallFirstResource(QueueBlock& block);
+    // A block that opens also takes those who wait for another of its room, unless that is a clicker room.
+    void CallResourceOnFirstUnlock(QueueBlock& block);
+    void CallResourceOnUnlock(QueueBlock& block, int freePoints);
 
     void InitGameLogic() override;
 
@@ -43,10 +50,6 @@ private:
     };
 
     QueueBlock* RequireBlock(QueueKey key) const;
-    void CallResource(QueueBlock& block);
-    void CallResourceOnFirstUnlock(QueueBlock& block);
-    // Each is false when nobody waits: for this block, or for any block of its room.
-    bool CallFirstResource(QueueBlock& block);
     bool CallFirstResourceOfRoom(QueueBlock& block);
     bool Admit(std::vector<QueueResource>::iterator waiter, QueueBlock& block);
 

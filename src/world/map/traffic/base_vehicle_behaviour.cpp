@@ -22,6 +22,7 @@ constexpr Seconds Patience(10);
 void BaseVehicleBehaviour::Reinitialize(VehicleView& vehicle, VehicleBehaviourType type) {
     Behaviour::Reinitialize(vehicle, type);
     _state = VehicleState::Idle;
+    ResetSpeed();
 }
 
 void BaseVehicleBehaviour::GoTo(Callback<> onArrived, const PointView* targetPoint) {

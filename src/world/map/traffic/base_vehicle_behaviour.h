@@ -20,6 +20,12 @@ public:
     void Tick(float deltaTime) override { UpdateMovement(deltaTime); }
 
     VehicleState GetState() const { return _state; }
+    void SetState(VehicleState state) { _state = state; }
+
+    // For a behaviour that keeps a pace of its own. The driving goes by the agent's.
+    float GetCurrentSpeed() const { return _speed; }
+    void SetSpeed(float speed) { _speed = speed; }
+    void ResetSpeed() { _speed = _baseSpeed; }
     void GoTo(Callback<> onArrived, const PointView* targetPoint);
     // Ends the trip as if it had arrived.
     void Stop();
@@ -28,6 +34,9 @@ public:
     void CheckObstacles();
     void SetCheckObstacleFlag(bool check) { _checkObstacles = check; }
 
+protected:
+    float _baseSpeed = 0;
+
 private:
     void UpdateMovement(float deltaTime);
     Vec3 GetRemainingWay() const;
@@ -35,6 +44,7 @@ private:
     bool WaitsForEver() const;
 
     VehicleState _state = VehicleState::Idle;
+    float _speed = 0;
     Callback<> _callback;
     bool _checkObstacles = true;
     size_t _directionsCounter = 0;

@@ -12,8 +12,8 @@ VehicleView& VehicleFactory::SpawnVehicle(VehicleType type) {
     VehicleView& vehicle = _pool->Spawn();
     _vehicles.push_back(&vehicle);
     vehicle.Reinitialize(type, static_cast<int>(_vehicles.size()));
-    if (VehicleVisualView* visual = vehicle.GetCurrentVisual())
-        visual->Show(_resources->GetSprite(visual->GetSpriteName()));
+    if (const VehicleVisualView* visual = vehicle.GetCurrentVisual())
+        vehicle.SetVisualView(_resources->GetSprite(visual->GetSpriteName()));
     return vehicle;
 }
 

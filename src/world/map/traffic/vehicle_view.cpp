@@ -18,6 +18,10 @@ REGISTER_COMPONENT(VehicleView);
 void VehicleView::Reinitialize(VehicleType type, int id) {
     GetNode().SetName(fmt::format("VehicleView {0}", id));
     _id = id;
+    SetVisualType(type);
+}
+
+void VehicleView::SetVisualType(VehicleType type) {
     _type = type;
     _currentVisual = nullptr;
     for (VehicleVisualView* visual : _visuals) {
@@ -27,11 +31,16 @@ void VehicleView::Reinitialize(VehicleType type, int id) {
     }
 }
 
+void VehicleView::SetVisualView(Sprite sprite) {
+    if (_currentVisual)
+        _currentVisual->Show(std::move(sprite));
+}
+
 void VehicleView::SetRotation(float degrees, bool toDefaultRotation) {
     GetNode().SetRotation(degrees);
     if (toDefaultRotation && _smoke) {
         _smoke->SetActive(false);
-        InvokeSystem::StartInvoke({this, &VehicleView::EnableSmoke}, SmokeRestartDelay);
+        InvokeSystem::StartInvoke({this, &VehicleView::EnablePS}, SmokeRestartDelay);
     }
 }
 

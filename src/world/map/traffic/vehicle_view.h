@@ -14,6 +14,9 @@ public:
     void Reinitialize(VehicleType type, int id);
     int GetId() const { return _id; }
     VehicleType GetType() const { return _type; }
+    // The first hides the look on show and picks that of another kind; the second shows it.
+    void SetVisualType(VehicleType type);
+    void SetVisualView(Sprite sprite);
     // Null for a kind that the template has no look for.
     VehicleVisualView* GetCurrentVisual() const { return _currentVisual; }
 
@@ -36,7 +39,7 @@ public:
 
 private:
     void ShiftModel(float x, float speed);
-    void EnableSmoke() { _smoke->SetActive(true); }
+    void EnablePS() { _smoke->SetActive(true); }
 
     Ref<PathAgent> _aiPath{this, "."};
     Ref<Node> _model{this, "Model"};

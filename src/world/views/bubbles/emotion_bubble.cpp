@@ -35,7 +35,7 @@ void EmotionBubbleView::Tick() {
 
 void EmotionBubbleView::OnAnimationEvent(const std::string& name) {
     if (name == "SpawnFinished")
-        OnSpawnAnimationFinish();
+        OnSpawnAnimationFinished();
 }
 
 EmotionsBubbleFactory::EmotionsBubbleFactory() = default;

@@ -24,6 +24,7 @@ public:
     // Hide only calls what its owner has set.
     void SetCallback(Callback<EmotionBubbleView&> onHide) { _callback = std::move(onHide); }
     void Hide() { _callback(*this); }
+    void OnSpawnAnimationFinished() { OnSpawnAnimationFinish(); }
 
 private:
     void OnCreated() override;
