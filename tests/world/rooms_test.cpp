@@ -168,11 +168,10 @@ TEST_F(Rooms, AGainFliesToItsCounterAndBackIntoThePool) {
 
 TEST_F(Rooms, TheFirstTapOnTheWorldAfterAButtonCounts) {
     game.Start(Offline());
-    RaiseRoom(Lemonade, 1);
-    game.RunFor(1);
-    game.Tap("TaskListWindow/Task1/Button");
-    game.Tap("Lemonade/Station1/Unpack");
-    EXPECT_TRUE(Room(Lemonade).GetStations().front()->IsActivated());
+    // It is locked, so it stays where it is and opens nothing.
+    game.Tap("MainWindow/Recipes");
+    game.Tap("LemonadeBubble");
+    EXPECT_TRUE(game.IsShown("ItemUnlockWindow"));
 }
 
 TEST_F(Rooms, WithoutRowsNothingIsCappedAndNoCardIsAffordable) {

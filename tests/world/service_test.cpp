@@ -65,8 +65,10 @@ protected:
 TEST_F(Service, AnOrderIsTakenMadeCarriedAndPaidFor) {
     BuildLemonade();
     UnpackFirstStation();
-    const BaseCustomerBehaviour& visitor = *Visitors().front();
-    const int firstVisitor = visitor.GetCharacter().GetId();
+    // The first visitor ordered while the room was being built: this follows the second.
+    ASSERT_TRUE(game.RunUntil([&] { return Visitors().size() == 2; }, 30));
+    const BaseCustomerBehaviour& visitor = *Visitors().back();
+    const int visitorId = visitor.GetCharacter().GetId();
     const CharacterView& worker = *Character(CharacterSkin::Character0);
     const double before = Soft();
 
@@ -87,7 +89,7 @@ TEST_F(Service, AnOrderIsTakenMadeCarriedAndPaidFor) {
     EXPECT_EQ(Soft(), before + value);
     EXPECT_TRUE(IsOut<WorldTextFactory>() && IsOut<CashFxFactory>());
 
-    ASSERT_TRUE(game.RunUntil([&] { return !game.Get<CharactersFactory>().GetById(firstVisitor); }));
+    ASSERT_TRUE(game.RunUntil([&] { return !game.Get<CharactersFactory>().GetById(visitorId); }));
     ASSERT_EQ(Visitors().size(), 1u);
     EXPECT_TRUE(game.RunUntil([&] { return Visitors().front()->GetOrderData() != nullptr; }));
 }
@@ -110,7 +112,8 @@ TEST_F(Service, ATappedBarIsPunchedAndForgetsThatWhenItReturns) {
     spot.SetPosition({0, -3});
     ProgressBarView& bar = bars.SpawnProgressBar(timer, spot);
     const Image& fill = *bar.GetNode().FindNode("Fill")->Get<Image>();
-    timer.SetCurrent(timer.GetTargetValue() / 2);
+    timer.Reset();
+    timer.Change(timer.GetTargetValue() / 2);
     EXPECT_FLOAT_EQ(fill.GetFill(), 0.5f);
 
     int presses = 0;
@@ -122,7 +125,7 @@ TEST_F(Service, ATappedBarIsPunchedAndForgetsThatWhenItReturns) {
     EXPECT_GT(bar.GetNode().GetScale().X, 1.1f);
 
     bars.Remove(&bar);
-    timer.SetCurrent(0);
+    timer.Reset();
     EXPECT_GT(fill.GetFill(), 0);
     EXPECT_FLOAT_EQ(bars.SpawnProgressBar(timer, spot).GetNode().GetScale().X, 1);
 }
