@@ -1,3 +1,5 @@
+#include "core/balance/balance_config.h"
+#include "core/balance/game_balance_configs.h"
 #include "core/bus/event_args.h"
 #include "core/state/game_flags.h"
 #include "core/state/game_param_factory.h"
@@ -230,6 +232,16 @@ TEST_F(Tasks, AChainWhoseCursorIsAstrayIsTakenUpAgain) {
         EXPECT_EQ(Running().GetId(), resumed) << next;
         EXPECT_FALSE(System().GetProgress().IsCompleted()) << next;
     }
+}
+
+TEST_F(Tasks, ALocationWithoutRowsHandsOutNone) {
+    game.Start(PastTutorial());
+    for (TaskConfig& row : const_cast<BalanceConfig&>(game.Get<GameBalanceConfigs>().DefaultBalance()).Tasks)
+        row.Region = 0;
+    game.GoToLevel(2);
+    game.RunFor(1);
+    EXPECT_TRUE(System().GetTasks().empty());
+    EXPECT_FALSE(game.IsShown("TaskListWindow/Cards"));
 }
 
 TEST_F(Tasks, EachKindCountsByItsOwnRule) {

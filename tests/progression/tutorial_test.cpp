@@ -1,15 +1,23 @@
 #include "core/balance/level_tables.h"
+#include "core/bus/app_event_provider.h"
 #include "core/loading/level_system.h"
 #include "core/state/game_flags.h"
 #include "core/state/item_data.h"
+#include "economy/cards/character_cards_factory.h"
 #include "economy/currency/currency_system.h"
 #include "economy/ports/items_factory.h"
 #include "economy/prestige/game_reset_system.h"
+#include "engine/engine.h"
 #include "engine/frame/time.h"
 #include "engine/text/text.h"
+#include "progression/tasks/game_task.h"
 #include "progression/tutorial/tutorial_system.h"
+#include "progression/tutorial/views/target_frame.h"
+#include "progression/tutorial/views/tutorial_arrow.h"
 #include "progression/tutorial/views/tutorial_over_screen_window.h"
 #include "progression/tutorial/views/tutorial_speed_up_button.h"
+#include "screens/ports/task_system.h"
+#include "store/purchases/in_app_system.h"
 #include "support/follow_tutorial.h"
 #include "support/play.h"
 #include "support/tutorial_scenes.h"
@@ -185,6 +193,151 @@ TEST_P(TutorialMonkey, RandomTapsNeverLeaveThePlayerStuck) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, TutorialMonkey, testing::Range(1u, 4u));
+
+// Whatever set a tutorial off must be undone by a quit together with it, or its feature would stay locked.
+TEST_F(Tutorial, EveryOneThatIsQuitComesAgain) {
+    game.Start({});
+    for (const TutorialScene& scene : TutorialScenes()) {
+        scene.Begin(game);
+        int taps = 0;
+        FollowTutorial(game, [&] { return ++taps > 2; });
+        ASSERT_EQ(RunningTutorial(game), scene.Id);
+        game.Restart();
+        if (!IsTutorialRunning(game))
+            scene.Begin(game);
+        ASSERT_EQ(RunningTutorial(game), scene.Id);
+        FollowTutorial(game);
+        game.RunFor(0.5f);
+    }
+}
+
+TEST_F(Tutorial, OneThatIsQuitWhileItWaitsItsTurnComesAgain) {
+    PlayFirstTutorial();
+    // Enough for the upgrade, the hire and the kiosk's task at once.
+    constexpr double Windfall = 1e6;
+    Earn(Windfall);
+    ASSERT_EQ(RunningTutorial(game), 110);
+    FollowTutorial(game, [&] { return RunningTutorial(game) != 110; });
+    game.Restart();
+    EXPECT_FALSE(Has(GameFlag::ChangeLocationButtonUnlocked));
+
+    Earn(Windfall);
+    FollowTutorial(game);
+    EXPECT_TRUE(Has(GameFlag::ChangeLocationButtonUnlocked));
+}
+
+TEST_F(Tutorial, ThePlayerCanThinkOfLeavingAtEveryStepAndStay) {
+    game.Start({});
+    for (const TutorialScene& scene : TutorialScenes().first(3)) {
+        scene.Begin(game);
+        FollowTutorial(game, [&] {
+            game.GetEngine().OnQuitRequested(Engine::QuitSource::Window);
+            game.WaitFor("ConfirmAppExitWindow");
+            game.Tap("ConfirmAppExitWindow/Cancel");
+            game.WaitUntilGone("ConfirmAppExitWindow");
+            return false;
+        });
+    }
+    EXPECT_EQ(CountOf(CharacterSkin::Character2), 1);
+}
+
+TEST_F(Tutorial, AFreeBoxThatIsTakenAlreadyIsPassedOver) {
+    PlayFirstTutorial();
+    game.Get<IInAppSystem>().GetInAppById(1)->Change();
+    errors.Expect("button that can be pressed");
+    Start(220);
+    FollowTutorial(game);
+    EXPECT_TRUE(Has(GameFlag::InventoryTutorialFinished));
+}
+
+TEST_F(Tutorial, RowsCanBringTheGuideGiveCardsAndHoldTheWorld) {
+    PlayFirstTutorial();
+    game.RunFor(8);
+    const CharacterCard& card = *game.Get<ICharacterCardFactory>().GetById(1);
+    const int copies = card.GetAmount();
+    AddTutorial(1, {{Action::AddCharacterCards, "1"},
+                    {Action::AddCharacterCards, "99"},
+                    {Action::SpawnRealtor, ""},
+                    {Action::SpawnWorker, "2"},
+                    {Action::UpdateBadges, "1"},
+                    {Action::ShowGamePlayElement, "9"},
+                    {Action::BlockScroll, ""},
+                    {Action::BlockTap, ""},
+                    {Action::ChatDialogueOpened, ""},
+                    {Action::UnblockTap, ""},
+                    {Action::AwaitChatFinished, ""},
+                    {Action::FinishChatTutorial, ""}});
+    Rows()[Rows().size() - 12].StepActionParam2 = "3";
+    Start(1);
+    EXPECT_EQ(card.GetAmount(), copies + 3);
+    EXPECT_EQ(CountOf(CharacterSkin::Character1), 1);
+    EXPECT_EQ(CountOf(CharacterSkin::Character2), 1);
+
+    const auto roomAnswers = [&] {
+        game.Tap(game.PixelOf(game.Find("LemonadeBubble")));
+        game.RunFor(0.6f);
+        return game.IsShown("ItemUpgradeWindow");
+    };
+    EXPECT_FALSE(roomAnswers());
+    AppEventProvider::TriggerEvent(AppEventType::Tutorial, GameEvents::ChatOpened);
+    EXPECT_TRUE(roomAnswers());
+    AppEventProvider::TriggerEvent(GameEvents::ChatFinished);
+    EXPECT_FALSE(IsTutorialRunning(game));
+    EXPECT_TRUE(Has(GameFlag::ChatTutorialFinished));
+}
+
+TEST_F(Tutorial, RowsCanLeadToATasksClaimAndToTheWayOn) {
+    PlayFirstTutorial();
+    game.GoToLevel(2);
+    FollowTutorial(game);
+    AddTutorial(1, {{Action::FocusOnTask, "1"},
+                    {Action::OpenConfirmLocationWindow, ""},
+                    {Action::FocusConfirmLocationWindow, ""}});
+    game.Get<ITaskSystem>().CompleteCurrentTask();
+    game.Get<GameFlags>().Set(GameFlag::ChangeLocationButtonUnlocked);
+    Start(1);
+    FollowTutorial(game);
+    EXPECT_EQ(game.Get<ITaskSystem>().GetTasks().at(0)->GetId(), 2);
+    EXPECT_EQ(game.Get<TutorialArrow>().GetNode().GetParent(), &game.Find("ConfirmChangeLocationWindow/Go"));
+}
+
+TEST_F(Tutorial, TheFrameShowsItsTargetsInTurnAndSkipsOneWithoutASetUp) {
+    game.Start(PastTutorial());
+    auto& frame = *game.Find("MainLevelUI").Instantiate("FixtureTargetFrame").Get<TargetFrame>();
+    const auto runFor = [&](float seconds) {
+        for (float passed = 0; passed < seconds; passed += Player::FrameSeconds) {
+            game.Step();
+            frame.UpdateMe(Player::FrameSeconds);
+        }
+    };
+    const Node& ring = game.Find("FixtureTargetFrame/Frame");
+    const Node& room = game.Find("IceCreamBubble");
+
+    errors.Expect("no set-up");
+    frame.FocusOnTarget(TargetElementType::BattleUnits, {}, false);
+    frame.FocusOnTarget(TargetElementType::QuestCard, {100, 200}, false);
+    frame.FocusOnTarget(TargetElementType::Worker, room.GetPosition().XY(), true);
+    runFor(0.5f);
+    EXPECT_LT((game.PixelOf(ring) - Vec2(100, 210)).Length(), 1);
+    EXPECT_EQ(ring.GetScale().X, 2);
+
+    runFor(2.5f);
+    ASSERT_TRUE(frame.IsOpened());
+    EXPECT_LT((game.PixelOf(ring) - game.PixelOf(room)).Length(), 1);
+    runFor(1.5f);
+    EXPECT_FALSE(frame.IsOpened());
+}
+
+TEST_F(Tutorial, TheWorldsArrowKeepsLevelWithItsTarget) {
+    game.Start(PastTutorial());
+    auto& arrow = *game.Find("MainLevelUI").Instantiate("WorldScreenArrow").Get<WorldScreenArrow>();
+    Node& target = game.Find("Lemonade");
+    const Vec3 start = target.GetPosition();
+    arrow.Show(target);
+    target.SetPosition(start + Vec3(2, 3, 0));
+    game.Step();
+    EXPECT_LT((arrow.GetNode().GetPosition().XY() - start.XY() - Vec2(2, 0)).Length(), 0.01f);
+}
 
 TEST_F(Tutorial, RequestsWaitTheirTurnOnceEachAndTheLastBubbleGoes) {
     PlayFirstTutorial();

@@ -4,6 +4,7 @@
 #include "engine/canvas/scroll_view.h"
 #include "store/cards/base_store_item_ui.h"
 #include "store/store_play.h"
+#include "support/follow_tutorial.h"
 
 namespace tillside {
 
@@ -71,6 +72,25 @@ TEST_F(Purchases, GemsThatTheServerRefusesAreOwedUntilItTakesThem) {
     EXPECT_EQ(Gems(), 100);
     RestartAndSettle();
     EXPECT_EQ(Gems(), 100);
+}
+
+TEST_F(Purchases, OwedGemsArriveOnceThoughTheLevelsTutorialIsQuit) {
+    game.Start({.UnlockFlags = true});
+    FollowTutorial(game);
+    OpenStore(game, "Gems");
+    world.Server.Fail(ChangeGemsRoute, Fault::Status(500), 1);
+    Pay(game, SmallGems);
+    game.GoToLevel(2);
+    game.RunFor(1);
+    ASSERT_TRUE(IsTutorialRunning(game));
+
+    RestartAndSettle();
+    const double before = Gems();
+    FollowTutorial(game);
+    game.RunFor(1);
+    EXPECT_EQ(Gems(), before + 100);
+    RestartAndSettle();
+    EXPECT_EQ(Gems(), before + 100);
 }
 
 TEST_F(Purchases, GemsWhoseReplyWasLostAreNotSentAgain) {

@@ -1,5 +1,7 @@
+#include "screens/ports/task_system.h"
 #include "store/purchases/starter_pack_sale_system.h"
 #include "store/store_play.h"
+#include "support/skip_tasks.h"
 
 namespace tillside {
 namespace {
@@ -25,6 +27,18 @@ protected:
         EXPECT_EQ(game.Get<IStoreBoxStorageSystem>().GetAmountBoxByType(GameParamType::Box2), 2);
     }
 };
+
+TEST_F(StarterSale, IsStartedByATaskOfTheBakeryAndRunsOnAfterAKill) {
+    game.Start({.Tutorial = false});
+    game.GoToLevel(2);
+    for (int task = 2; !game.Get<StarterPackSaleSystem>().IsSaleActive(); ++task) {
+        ASSERT_FALSE(game.Get<ITaskSystem>().GetTasks().empty());
+        SkipToTask(game, task);
+    }
+    game.KillAndRestart();
+    OpenStore(game, "Boxes");
+    EXPECT_TRUE(game.IsShown("StarterPack/BuyOnSale"));
+}
 
 TEST_F(StarterSale, ShowsTwoPricesSellsOnceAndIsGone) {
     StartOnSale();

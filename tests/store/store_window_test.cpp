@@ -1,12 +1,16 @@
+#include "core/balance/balance_config.h"
+#include "engine/canvas/scroll_view.h"
 #include "engine/graphics/screen.h"
 #include "screens/ports/store_window.h"
 #include "store/cards/base_store_item_ui.h"
 #include "store/side_windows/buy_resources_window.h"
 #include "store/store_play.h"
+#include "store/window/store_badges_system.h"
 
 namespace tillside {
 
 class CurrencyStoreWindow;
+class OfflineLimitWindow;
 class StoreBoxInfoWindow;
 
 namespace {
@@ -76,6 +80,40 @@ TEST_F(Store, OpensOnlyOnceUnlockedAndAnnouncesItAfterItsFocus) {
         CloseStore(game);
     }
     EXPECT_THAT(wasOnGems, ElementsAre(true, false)) << "the second tab doesn't exist";
+}
+
+TEST_F(Store, AButtonLeadsToItsTabAndATutorialFindsItsGroupAndCard) {
+    game.Start(PastTutorial());
+    game.Find("MainLevelUI").Instantiate("FixtureStoreButton");
+    game.Step();
+    game.Tap("FixtureStoreButton/Open");
+    game.WaitFor("StoreWindow");
+    game.RunFor(0.5f);
+    EXPECT_TRUE(IsInView("GemsTab"));
+
+    SelectStoreTab(game, "Boxes");
+    Node& list = game.Find<ScrollView>("BoxesTab/List").GetContent();
+    list.SetAnchoredPosition({0, 5000});
+    Windows().GetWindow<IStoreWindow>()->FocusStoreGroup(CharactersStoreGroup, ChestsStoreGroup);
+    auto& store = game.Find<BaseWindow>("StoreWindow");
+    EXPECT_FALSE(store.GetTutorialButton(999));
+    game.Tap(store.GetTutorialButton(1)->GetNode());
+    game.WaitFor("BoxInfoWindow");
+}
+
+TEST_F(Store, WithoutAnyOfferItsWindowsAreEmptyOrStayShut) {
+    game.Start(PastTutorial());
+    for (InAppsConfig& row : Tables().InApps)
+        row.Id += 1000;
+    game.GoToLevel(2);
+    game.Get<GameFlags>().Set(GameFlag::StarterOfferEnabled, FlagScope::Global);
+    EXPECT_EQ(game.Get<StoreBadgesSystem>().GetStoreBoxesCount(), 0);
+    EXPECT_FALSE(Windows().OpenWindow<OfflineLimitWindow>());
+
+    TapToOpen("MainWindow/Store", "StoreWindow");
+    EXPECT_THAT(game.Find("StoreWindow").FindAllBelow<BaseStoreItemUI>(Search::ActiveOnly), testing::IsEmpty());
+    Swipe("TabFrame", -400);
+    CloseStore(game);
 }
 
 TEST_F(Store, FreeGemsAreClaimedAndReturnAlsoOverARestart) {

@@ -56,7 +56,7 @@ void OpenRecipes(GameDriver& game) {
 void BuyOpenPosition(GameDriver& game) {
     auto& upgrades = game.Get<IProfitUpgradesSystem>();
     for (const UpgradeData& upgrade : upgrades.GetAllUpgradesData()) {
-        if (upgrade.Config.Type == UpgradesConfigType::HireWorkerAny)
+        if (upgrade.Config.Type == UpgradesConfigType::HireWorkerAny && !upgrade.IsBought)
             return upgrades.UseUpgrade(upgrade.Config);
     }
 }

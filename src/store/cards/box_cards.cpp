@@ -58,14 +58,10 @@ void FreeBoxStoreItemWithTimerUI::Init() {
 
 void FreeBoxStoreItemWithTimerUI::Draw() {
     BoxStoreItemUI::Draw();
-    _button->SetColors(CountReadyBoxes() > 0);
+    // Not merely grey: a tutorial must not point at it, and then wait for a window that won't open.
+    _button->SetInteractable(CountReadyBoxes() > 0);
     _badges->UpdateBadges(BadgeNotificationType::Store);
     _badges->UpdateBadges(BadgeNotificationType::StoreBoxes);
-}
-
-void FreeBoxStoreItemWithTimerUI::OnPressedBuyButton() {
-    if (CountReadyBoxes() > 0)
-        BoxStoreItemUI::OnPressedBuyButton();
 }
 
 int FreeBoxStoreItemWithTimerUI::CountReadyBoxes() const {

@@ -44,7 +44,6 @@ public:
 private:
     void Init() override;
     void Draw() override;
-    void OnPressedBuyButton() override;
     int CountReadyBoxes() const override;
     std::string GetEmptyText() const override;
 

@@ -1,6 +1,7 @@
 #include "store/purchases/in_app_reward_system.h"
 
 #include "core/media/sound_events.h"
+#include "core/state/game_flags.h"
 #include "core/state/game_param_factory.h"
 #include "core/text/pretty_print.h"
 #include "economy/currency/currency_system.h"
@@ -97,9 +98,21 @@ Task<bool> InAppRewardSystem::SendHard(double amount, GetRewardPlace place) {
 Task<> InAppRewardSystem::SendOwedHard() {
     // The wallet uploads its balance to a server that holds none; overtaking that check would count the debt twice.
     co_await _currencies->UpdateHardValue();
+    // Nothing is saved during a tutorial, so quitting it would bring back a debt that has been paid.
+    if (_flags->Has(GameFlag::TutorialRunning)) {
+        _flags->OnFlagRemove.Add(this, &InAppRewardSystem::OnFlagRemove);
+        co_return;
+    }
     const double owed = _owedHard->GetValue();
     SetOwedHard(0);
     co_await SendHard(owed, GetRewardPlace::Store);
+}
+
+void InAppRewardSystem::OnFlagRemove(GameFlag flag) {
+    if (flag != GameFlag::TutorialRunning)
+        return;
+    _flags->OnFlagRemove.RemoveAll(this);
+    SendOwedHard();
 }
 
 void InAppRewardSystem::SetOwedHard(double amount) {

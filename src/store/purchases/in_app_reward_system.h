@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/lifecycle/lifecycle.h"
+#include "core/vocabulary/game_flag.h"
 #include "core/vocabulary/places.h"
 #include "core/vocabulary/reward.h"
 #include "engine/base/task.h"
@@ -10,6 +11,7 @@
 
 namespace tillside {
 
+class GameFlags;
 class GameParam;
 class GameParamFactory;
 class ICurrencySystem;
@@ -55,6 +57,7 @@ private:
     Task<bool> GrantHard(float amount, GetRewardPlace place);
     Task<bool> SendHard(double amount, GetRewardPlace place);
     Task<> SendOwedHard();
+    void OnFlagRemove(GameFlag flag);
     void SetOwedHard(double amount);
 
     Inject<IInAppSystem> _inApps{this};
@@ -62,6 +65,7 @@ private:
     Inject<IRewardSystem> _rewards{this};
     Inject<IResourceBubbles> _bubbles{this};
     Inject<ISaveSystem> _saves{this};
+    Inject<GameFlags> _flags{this};
     Inject<GameParamFactory> _params{this};
     Inject<TextMessageFactory> _messages{this};
 

@@ -4,8 +4,8 @@
 #include "engine/base/event.h"
 #include "engine/container/inject.h"
 #include "engine/scene/ref.h"
-#include "progression/tasks/views/highlight.h"
 #include "ui/views/base_ui_view.h"
+#include "ui/views/highlight.h"
 
 namespace tillside {
 

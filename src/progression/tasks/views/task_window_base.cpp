@@ -10,6 +10,7 @@
 #include "progression/tasks/game_task.h"
 #include "progression/tasks/hints/tasks_tutorial_system.h"
 #include "progression/tasks/views/task_list_item.h"
+#include "screens/cards/card_looks.h"
 #include "screens/ports/task_system.h"
 #include "ui/buttons/base_button.h"
 #include "ui/windows/windows_system.h"
@@ -178,7 +179,7 @@ std::string TaskWindowBase::GetUpgradeText(const ProfitUpgradesConfig& upgrade) 
     if (upgrade.Type == UpgradesConfigType::AddCustomer)
         return ReplaceAll(title, "%", std::to_string(upgrade.Count));
     if (upgrade.Type == UpgradesConfigType::HireWorker)
-        return ReplaceAll(title, "%", PrettyPrint::ToLocalized("CHARACTER_NAME_" + std::to_string(upgrade.Param1)));
+        return ReplaceAll(title, "%", CharacterName(upgrade.Param1));
 
     const std::string boosted =
         upgrade.Param3 > 0 ? GetItemName(upgrade.Param3) : PrettyPrint::ToLocalized("PROFIT_ALL_ITEMS");

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "progression/tasks/views/highlight.h"
+#include "ui/views/highlight.h"
 #include "ui/windows/base_window.h"
 
 namespace tillside {

@@ -7,6 +7,7 @@ namespace tillside {
 
 REGISTER_COMPONENT(CustomTutorialArrowAnchor);
 REGISTER_COMPONENT(TutorialArrow);
+REGISTER_COMPONENT(SoftTutorialArrow);
 REGISTER_COMPONENT(WorldScreenArrow);
 
 TutorialArrow::TutorialArrow() = default;
@@ -51,7 +52,7 @@ void WorldScreenArrow::Show(const Node& target) {
     ShowInWorld(target, /*resetPosition=*/true);
 }
 
-void WorldScreenArrow::Tick(float /*deltaTime*/) {
+void WorldScreenArrow::LateUpdate() {
     if (!_target)
         return;
     const Vec3 target = _target->GetPosition();

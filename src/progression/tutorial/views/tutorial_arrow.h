@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/lifecycle/lifecycle.h"
 #include "engine/base/geometry.h"
 #include "engine/container/inject.h"
 #include "engine/scene/fields.h"
@@ -54,12 +53,15 @@ private:
     Vec3 _worldSpaceScale = Vec3::All(0.6f);
 };
 
+// A second hand, for a nudge that a screen gives by itself: tutorials and hints neither move nor hide it.
+class SoftTutorialArrow final : public TutorialArrow {};
+
 // An arrow that keeps level with something that moves sideways through the scene.
-class WorldScreenArrow final : public TutorialArrow, public ITickableSystem {
+class WorldScreenArrow final : public TutorialArrow, public ILateUpdate {
 public:
     void Show(const Node& target);
 
-    void Tick(float deltaTime) override;
+    void LateUpdate() override;
 
 private:
     Handle<const Node> _target;

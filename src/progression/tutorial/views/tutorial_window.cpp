@@ -5,13 +5,13 @@
 #include "core/text/pretty_print.h"
 #include "core/tools/find.h"
 #include "engine/base/error.h"
-#include "engine/base/strings.h"
 #include "engine/frame/time.h"
 #include "engine/graphics/image.h"
 #include "engine/scene/node.h"
 #include "engine/text/text.h"
 #include "screens/cards/card_looks.h"
 #include "ui/buttons/base_button.h"
+#include "ui/views/highlight.h"
 
 namespace tillside {
 
@@ -49,7 +49,7 @@ void TutorialWindow::ShowTips(int character, TutorialSpeakerPosition position, s
     _name->SetAnchoredPosition(config->NamePosition);
     _back->SetScale({position == TutorialSpeakerPosition::Left ? 1.0f : -1.0f, 1, 1});
 
-    _tipText->SetText(ReplaceAll(ReplaceAll(std::move(text), "%1", "<color=" + _highlight + ">"), "%2", "</color>"));
+    _tipText->SetText(Highlight(std::move(text), _highlight));
     PlayTipAnim();
 
     // Every time, since the language may have changed since her last bubble.

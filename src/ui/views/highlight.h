@@ -13,7 +13,7 @@ struct HighlightMarks {
 
 constexpr std::string_view DefaultHighlightColor = "139AFF";
 
-// The colour is "rrggbb".
+// The colour is "rrggbb" or "#rrggbb".
 std::string Highlight(std::string text, std::string_view color, HighlightMarks marks = {});
 std::string WithoutHighlight(std::string text, HighlightMarks marks = {});
 
