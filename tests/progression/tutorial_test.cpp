@@ -188,7 +188,8 @@ TEST_P(TutorialMonkey, RandomTapsNeverLeaveThePlayerStuck) {
     for (const GameFlag flag :
          {GameFlag::StoreOpened, GameFlag::InventoryButtonUnlocked, GameFlag::ChangeLocationButtonUnlocked,
           GameFlag::SecondaryUpgradesUnlocked, GameFlag::HardCurrencyUnlocked, GameFlag::TokensCurrencyUnlocked,
-          GameFlag::CashTipsTutorialFinished, GameFlag::InventoryTutorialFinished, GameFlag::ItemCardsTutorialFinished})
+          GameFlag::CashTipsTutorialFinished, GameFlag::InventoryTutorialFinished, GameFlag::ItemCardsTutorialFinished,
+          GameFlag::StarterPackSaleActivated})
         EXPECT_TRUE(Has(flag)) << EnumName(flag);
 }
 

@@ -1,5 +1,4 @@
 #include "core/balance/balance_config.h"
-#include "engine/canvas/scroll_view.h"
 #include "engine/graphics/screen.h"
 #include "screens/ports/store_window.h"
 #include "store/cards/base_store_item_ui.h"
@@ -91,14 +90,15 @@ TEST_F(Store, AButtonLeadsToItsTabAndATutorialFindsItsGroupAndCard) {
     game.RunFor(0.5f);
     EXPECT_TRUE(IsInView("GemsTab"));
 
-    SelectStoreTab(game, "Boxes");
-    Node& list = game.Find<ScrollView>("BoxesTab/List").GetContent();
-    list.SetAnchoredPosition({0, 5000});
-    Windows().GetWindow<IStoreWindow>()->FocusStoreGroup(CharactersStoreGroup, ChestsStoreGroup);
+    SelectStoreTab(game, "Boosts");
+    const float top = game.PixelOf(game.Find("TimeSkip1")).Y;
+    Windows().GetWindow<IStoreWindow>()->FocusStoreGroup(BoostsStoreGroup, BoostsStoreGroup);
+    EXPECT_GT(game.PixelOf(game.Find("TimeSkip1")).Y, top + 100);
+    game.Step();
     auto& store = game.Find<BaseWindow>("StoreWindow");
     EXPECT_FALSE(store.GetTutorialButton(999));
-    game.Tap(store.GetTutorialButton(1)->GetNode());
-    game.WaitFor("BoxInfoWindow");
+    ASSERT_EQ(store.GetTutorialButton(18), &game.Find<BaseButton>("Boost1/Buy"));
+    StartPayment(game, "Boost1/Buy");
 }
 
 TEST_F(Store, WithoutAnyOfferItsWindowsAreEmptyOrStayShut) {

@@ -7,7 +7,6 @@
 #include "core/text/pretty_print.h"
 #include "core/tools/find.h"
 #include "core/vocabulary/reward.h"
-#include "economy/boosts/boost_system.h"
 #include "economy/currency/currency_system.h"
 #include "economy/formulas/math.h"
 #include "economy/ports/items_factory.h"
@@ -154,13 +153,11 @@ void ItemUpgradeWindow::RedrawMileStoneReward(const ItemData& item) {
 }
 
 void ItemUpgradeWindow::RedrawIncomeBonus(const ItemData& item) {
-    const bool boosted = _boosts->GetBoost(BoostSourceType::TargetItemBoost, item.GetId()) != nullptr;
-    _incomeBonusText->SetActive(boosted);
-    if (!boosted)
-        return;
     const ItemConfig& config = item.GetConfig();
     const double factor =
         _math->GetValue(GameParamType::ItemStarsBoostValue, item.GetLevel(), config.Value, item.GetId());
+    // It is 0 until the first star is earned.
+    _incomeBonusText->SetActive(factor > 0);
     _incomeBonusText->SetText(SpriteTag(config.SoftIconSprite) + "x" + FormatNumber(factor, "0.##"));
 }
 

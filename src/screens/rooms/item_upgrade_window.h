@@ -5,7 +5,6 @@
 namespace tillside {
 
 class GameResources;
-class IBoostSystem;
 class ICalculateItemsCapSystem;
 class IItemStarsSystem;
 class IMath;
@@ -54,7 +53,6 @@ private:
     Inject<IMath> _math{this};
     Inject<IItemStarsSystem> _stars{this};
     Inject<ICalculateItemsCapSystem> _caps{this};
-    Inject<IBoostSystem> _boosts{this};
     Inject<IProductOrderSystem> _orders{this};
     Inject<ItemsBubbleSystem> _itemBubbles{this};
     Inject<IResourceBubbles> _resourceBubbles{this};

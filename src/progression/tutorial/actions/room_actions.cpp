@@ -14,6 +14,7 @@
 #include "world/items/items_card_system.h"
 #include "world/items/items_factory.h"
 #include "world/map/camera/game_camera.h"
+#include "world/map/camera/level_view_config.h"
 #include "world/map/input/button_collider.h"
 #include "world/tips/cash_tip_view.h"
 #include "world/tips/cash_tips_system.h"
@@ -64,8 +65,8 @@ TutorialWait RoomActions::AwaitReachItemLevel(const TutorialStep& step) {
 
 TutorialWait RoomActions::SpawnCashTipsWithFocus(const TutorialStep&) {
     const CashTipView& tip = RequireTarget(_cashTips ? _cashTips->SpawnTutorialTip() : nullptr, "cash tip");
-    // The counter may be out of view, or behind the HUD.
-    _camera->Focus(tip.GetNode().GetPosition());
+    // The counter may be out of view. Centring on it would leave the upper rooms behind the HUD.
+    _camera->Focus(_levelView->GetDefaultPos());
     _pointer->Frame(tip);
     BaseButton::BlockAll();
     ButtonCollider::SetAllowedView(&tip);

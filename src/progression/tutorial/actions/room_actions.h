@@ -11,6 +11,7 @@ class ICurrencySystem;
 class IItemsFactory;
 class ItemBubbleFactory;
 class ItemsCardSystem;
+class LevelViewConfig;
 class TutorialPointer;
 class WindowsSystem;
 
@@ -32,6 +33,7 @@ private:
     Inject<TutorialPointer> _pointer{this};
     Inject<WindowsSystem> _windows{this};
     Inject<GameCamera> _camera{this};
+    Inject<LevelViewConfig> _levelView{this};
     Inject<IItemsFactory> _items{this};
     Inject<ItemBubbleFactory> _bubbles{this};
     Inject<ICurrencySystem> _currencies{this};
