@@ -49,6 +49,21 @@ TEST_F(Orders, TheySpreadEvenlyOverTheBuiltRooms) {
     EXPECT_EQ(std::abs(orders[Lemonade] - orders[IceCream]), 1);
 }
 
+TEST_F(Orders, TheirWindowHoldsTheScreenThoughItWaitsForTheServer) {
+    game.Start(PastTutorial());
+    auto& windows = game.Get<WindowsSystem>();
+    windows.OpenWindow<TargetingProductWindow>();
+    windows.CloseAllWindows();
+    game.RunFor(2);
+    EXPECT_FALSE(game.IsShown("TargetingProductWindow"));
+    EXPECT_FALSE(windows.IsWindowOpened());
+
+    OpenProducts();
+    EXPECT_TRUE(windows.IsWindowOpened());
+    windows.CloseAllWindows();
+    game.WaitUntilGone("TargetingProductWindow");
+}
+
 TEST_F(Orders, TheirSizeGrowsWithThePerkUpToItsLastLevelAndIsKept) {
     game.Start(Offline());
     EXPECT_EQ(System().GetMaxOrdersCount(), 1);

@@ -64,7 +64,11 @@ void TargetingProductWindow::Init() {
 }
 
 Task<> TargetingProductWindow::OpenWithWallet(WindowParams params) {
+    // Not closed, so that it keeps its turn in the queue while it waits.
+    SetState(WindowState::PlayingAnim);
     _isEnoughHardCurrency = co_await _currencySystem->IsEnoughHardCurrency(GetPrice());
+    if (IsClosed() || IsClosing())
+        co_return;
     BaseWindow::Open(params);
     Subscribe();
 
