@@ -66,8 +66,9 @@ void TargetingProductWindow::Init() {
 Task<> TargetingProductWindow::OpenWithWallet(WindowParams params) {
     // Not closed, so that it keeps its turn in the queue while it waits.
     SetState(WindowState::PlayingAnim);
+    const bool isReopening = IsClosing();
     _isEnoughHardCurrency = co_await _currencySystem->IsEnoughHardCurrency(GetPrice());
-    if (IsClosed() || IsClosing())
+    if (IsClosed() || (IsClosing() && !isReopening))
         co_return;
     BaseWindow::Open(params);
     Subscribe();
