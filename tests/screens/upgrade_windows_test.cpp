@@ -129,17 +129,19 @@ TEST_F(ProfitUpgrades, TheBannerSellsJustWhatTheFirstUpgradeLacksWhenThatIsWorth
     EXPECT_FALSE(isOffered(0, 5)) << "in the first location";
 
     game.GoToLevel(2);
-    // Which costs 30 000.
     GrantAllBefore(208);
-    EXPECT_FALSE(isOffered(25000, 10)) << "too little is missing";
-    EXPECT_FALSE(isOffered(15000, 1000)) << "too cheap";
-    EXPECT_FALSE(isOffered(15000, 1)) << "too dear";
-    ASSERT_TRUE(isOffered(15000, 50));
+    const double price = game.Get<IProfitUpgradesSystem>().GetUpgrades().front()->Price;
+    const double half = price / 2;
+    EXPECT_FALSE(isOffered(price * 0.8, price / 3000)) << "too little is missing";
+    EXPECT_FALSE(isOffered(half, half / 15)) << "too cheap";
+    EXPECT_FALSE(isOffered(half, half / 15000)) << "too dear";
+    // Just under six minutes of income.
+    ASSERT_TRUE(isOffered(half, half / 340));
 
     SetBalance(Hard, 10);
     game.Tap("ProfitUpgradesWindow/BuyOffer");
     game.RunFor(2);
-    EXPECT_EQ(Balance(Soft), 30000);
+    EXPECT_EQ(Balance(Soft), price);
     EXPECT_EQ(Balance(Hard), 7);
     EXPECT_TRUE(IsLive("Upgrade208/Buy"));
 }

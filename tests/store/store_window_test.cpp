@@ -2,6 +2,8 @@
 #include "engine/graphics/screen.h"
 #include "screens/ports/store_window.h"
 #include "store/cards/base_store_item_ui.h"
+#include "store/purchases/in_app.h"
+#include "store/purchases/in_app_system.h"
 #include "store/side_windows/buy_resources_window.h"
 #include "store/store_play.h"
 #include "store/window/store_badges_system.h"
@@ -151,11 +153,12 @@ TEST_F(Store, TheFreeBoxIsOpenedAndReturnsAlsoOverARestart) {
     game.RunFor(0.5f);
     EXPECT_FALSE(game.IsShown("BoxInfoWindow"));
 
-    ComeBackAfter(TimeSpan::FromHours(3));
+    const double countdown = game.Get<IInAppSystem>().GetInAppById(1)->GetConfig().Timer;
+    ComeBackAfter(TimeSpan::FromSeconds(countdown - 15 * 60));
     OpenStore(game, "Boxes");
-    EXPECT_THAT(game.TextOf("StoreWindow/Box1/Buy"), HasSubstr(">59:"));
+    EXPECT_THAT(game.TextOf("StoreWindow/Box1/Buy"), HasSubstr(">14:"));
 
-    ComeBackAfter(TimeSpan::FromHours(1));
+    ComeBackAfter(TimeSpan::FromMinutes(15));
     EXPECT_EQ(game.TextOf("MainWindow/Store/Count"), "2");
     OpenStore(game, "Boxes");
     ChooseBox("Box1", "Buy");
