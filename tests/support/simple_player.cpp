@@ -9,13 +9,13 @@
 #include "engine/scene/scene.h"
 #include "support/follow_tutorial.h"
 #include "support/game_driver.h"
-#include "ui/buttons/base_button.h"
 #include "ui/windows/base_window.h"
 #include "ui/windows/windows_system.h"
 
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <utility>
 
 namespace tillside {
 namespace {
@@ -152,10 +152,7 @@ bool SimplePlayer::CanTap(const Node& node) const {
 }
 
 void SimplePlayer::Tap(const Node& node, float pauseSeconds) {
-    // The world ignores a press in the very frame in which the pointer leaves a button.
-    const Vec2 pixel = Player::PixelOf(node);
-    _game.MoveTo(pixel);
-    _game.Tap(pixel);
+    _game.Tap(Player::PixelOf(node));
     _game.RunFor(pauseSeconds);
 }
 
@@ -170,7 +167,6 @@ bool SimplePlayer::TryDragIntoView(const Node& node) {
         return false;
 
     const float reach = Screen::GetSize().Y * LongestDragShare;
-    _game.MoveTo(grip);
     _game.Press(grip);
     _game.MoveTo(grip + Vec2{0, std::clamp(grip.Y - target.Y, -reach, reach)}, DragFrames);
     _game.RunFor(RestSeconds);

@@ -11,6 +11,8 @@
 
 namespace tillside {
 
+class TargetingProductWindow;
+
 namespace {
 
 class Orders : public Shop {
