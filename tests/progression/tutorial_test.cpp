@@ -289,6 +289,9 @@ TEST_F(Tutorial, RowsCanBringTheGuideGiveCardsAndHoldTheWorld) {
 
 TEST_F(Tutorial, RowsCanLeadToATasksClaimAndToTheWayOn) {
     PlayFirstTutorial();
+    // Or the task's coins might start these lessons of the kiosk, which nobody leaves without.
+    for (const GameFlag lesson : {GameFlag::UpgradeTutorialFinished, GameFlag::ChatTutorialFinished})
+        game.Get<GameFlags>().Set(lesson, FlagScope::Global);
     game.GoToLevel(2);
     FollowTutorial(game);
     AddTutorial(1, {{Action::FocusOnTask, "1"},
