@@ -4,6 +4,8 @@ set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 # With paths relative to the checkout, all checkouts share one compiler cache.
 export CCACHE_BASEDIR=$root CCACHE_NOHASHDIR=1
+# How many jobs the build and the tests run at once; TILLSIDE_JOBS lowers it where several checkouts share a machine.
+jobs=${TILLSIDE_JOBS:-$(nproc)}
 
 install_packages() {
     local package missing=()
@@ -30,7 +32,7 @@ configure() {
 # build PRESET [TARGET...]
 build() {
     configure "$1"
-    ninja -C "$root/build/$1" "${@:2}" >&2
+    ninja -C "$root/build/$1" -j "$jobs" "${@:2}" >&2
 }
 
 install_packages
