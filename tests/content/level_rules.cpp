@@ -37,6 +37,7 @@ public:
         CheckFrame();
         CheckCamera();
         CheckRooms();
+        CheckLayout();
         CheckCounter();
         CheckPointCounts();
         for (const PointView* point : _root.FindAllBelow<PointView>())
@@ -117,6 +118,25 @@ private:
              room.GetStations().size(), stars + 1);
         for (const ItemStationView* station : room.GetStations())
             CheckStation(*station);
+    }
+
+    // Every room can be tapped, and every station unpacked, without moving the camera sideways.
+    void CheckLayout() {
+        const auto* config = _root.FindBelow<LevelViewConfig>();
+        if (!config)
+            return;
+        const float halfWidth = config->GetScaleConfig().DefaultCamSize * ScreenAspect;
+        const Rect seen = Rect::Around(config->GetDefaultPos().XY(), {2 * halfWidth, 1e6f});
+        for (const ItemView* room : _root.FindAllBelow<ItemView>()) {
+            std::vector<const Node*> taps{room->GetNode().FindNode("RoomButton")};
+            for (const ItemStationView* station : room->GetStations())
+                taps.push_back(station->GetUnpackCollider() ? &station->GetUnpackCollider()->GetNode() : nullptr);
+            for (const Node* tap : taps) {
+                if (const BoxCollider* box = tap ? tap->Get<BoxCollider>() : nullptr)
+                    Need(seen.Intersection(box->GetWorldBox()) == box->GetWorldBox(),
+                         "{} lies outside the view at the camera's default X.", tap->GetPath());
+            }
+        }
     }
 
     void CheckStation(const ItemStationView& station) {

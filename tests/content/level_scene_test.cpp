@@ -38,6 +38,20 @@ TEST_F(LevelScenes, AWrongSceneFailsWithSentences) {
          {"no LevelViewConfig", "no TutorialArrow", "Item 1 has 0 rooms", "item 99 has no row", "moveQueue", "0 desks",
           "Lost lies at the origin", "Lost faces nowhere", "0 of RealtorCharExitPoint"})
         EXPECT_THAT(faults, testing::Contains(HasSubstr(fault)));
+
+    const Scene& wide = Load(R"(
+        <Node name="Wide">
+          <LevelViewConfig defaultPos="0 2">
+            <Set.cameraMobileScaleConfig minCamSize="7" maxCamSize="14" defaultCamSize="10" startCamSize="10"/>
+            <Node name="BoundsMin" pos="-1 0"/>
+            <Node name="BoundsMax" pos="1 5"/>
+          </LevelViewConfig>
+          <ItemView itemId="1" pos="5 4">
+            <TapArea name="RoomButton" box="-2 -1 2 1"/>
+          </ItemView>
+        </Node>)");
+    EXPECT_THAT(FindLevelFaults(wide.GetRoot(), 1, balance),
+                testing::Contains(HasSubstr("RoomButton lies outside the view")));
 }
 
 TEST_F(LevelScenes, EverybodyWhoWalksHasALook) {

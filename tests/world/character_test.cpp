@@ -1,4 +1,5 @@
 #include "core/loading/level_system.h"
+#include "core/state/game_param_factory.h"
 #include "engine/scene/templates.h"
 #include "support/play.h"
 #include "world/characters/behaviours/realtor_behaviour.h"
@@ -112,6 +113,31 @@ TEST_F(Walking, ABehaviourWithoutAPoolIsReported) {
     errors.Expect("no pool for the behaviour DefaultWaiter");
     EXPECT_EQ(game.Get<CharacterLogicSystem>().AddNewBehaviour(*view, CharacterBehaviourType::DefaultWaiter), nullptr);
     EXPECT_EQ(game.Get<CharacterLogicSystem>().GetBehavior(*view), guide);
+}
+
+// A kind of level whose street has townsfolk of its own.
+class OwnTownsfolk final : public SpawnCharacterSystem {
+protected:
+    CharacterSkin ChooseCitizenSkin() const override { return CharacterSkin::Citizen5; }
+};
+
+TEST_F(Walking, AKindOfLevelChoosesItsOwnTownsfolk) {
+    Container scope(&game.Get<Container>(), game.Get<LevelSystem>().GetSceneRoot());
+    auto& spawner = scope.Bind<OwnTownsfolk>();
+    scope.Build();
+    spawner.InitGameLogic();
+
+    PointView& from = AddPoint("pos='100 3'");
+    const CharacterView* walker = spawner.SpawnCitizen({&from, &AddPoint("pos='104 3'")});
+    ASSERT_NE(walker, nullptr);
+    EXPECT_EQ(walker->GetCurrentCharacterSkin(), CharacterSkin::Citizen5);
+
+    const size_t before = game.Get<CharactersFactory>().GetCharacters().size();
+    game.Get<GameParamFactory>().GetParam(GameParamOwnerType::SpawnSystem, GameParamType::Counter, true)->Change(1);
+    spawner.CheckCustomerSpawn();
+    const auto& everybody = game.Get<CharactersFactory>().GetCharacters();
+    ASSERT_GT(everybody.size(), before);
+    EXPECT_EQ(everybody.back()->GetCurrentCharacterSkin(), CharacterSkin::Citizen5);
 }
 
 } // namespace

@@ -20,10 +20,6 @@ namespace {
 constexpr std::array CitizenSkin{CharacterSkin::Citizen1, CharacterSkin::Citizen2, CharacterSkin::Citizen3,
                                  CharacterSkin::Citizen4};
 
-CharacterSkin RandomCitizenSkin() {
-    return Random::RandomValue(CitizenSkin);
-}
-
 } // namespace
 
 SpawnCharacterSystem::SpawnCharacterSystem() = default;
@@ -40,7 +36,7 @@ CharacterView* SpawnCharacterSystem::SpawnCharacter(CharacterSkin skin, Characte
 }
 
 CharacterView* SpawnCharacterSystem::SpawnCitizen(const std::vector<PointView*>& points) {
-    return points.empty() ? nullptr : &Spawn(RandomCitizenSkin(), CharacterBehaviourType::EnvironmentCharacter, points);
+    return points.empty() ? nullptr : &Spawn(ChooseCitizenSkin(), CharacterBehaviourType::EnvironmentCharacter, points);
 }
 
 void SpawnCharacterSystem::DeSpawnCharacter(CharacterView& view) {
@@ -56,6 +52,10 @@ void SpawnCharacterSystem::InitGameLogic() {
 void SpawnCharacterSystem::InitSceneObjects() {
     if (_flags->Has(GameFlag::TutorialFinished))
         InitiateCustomersSpawn();
+}
+
+CharacterSkin SpawnCharacterSystem::ChooseCitizenSkin() const {
+    return Random::RandomValue(CitizenSkin);
 }
 
 Outfit SpawnCharacterSystem::ChooseOutfit(CharacterSkin skin, CharacterBehaviourType /*type*/) const {
@@ -89,13 +89,13 @@ void SpawnCharacterSystem::InitiateCustomersSpawn() {
     _isCustomerSpawnInProgress = true;
     for (int burst = std::max(CountMissingCustomers() / 2, 1); burst > 0; --burst) {
         PointView* desk = _pointsFactory->GetRandomPoint(PointType::QueueCyclePoint, PointFilter::Free);
-        SpawnCharacter(RandomCitizenSkin(), CharacterBehaviourType::DefaultCustomer, desk);
+        SpawnCharacter(ChooseCitizenSkin(), CharacterBehaviourType::DefaultCustomer, desk);
     }
     ScheduleNextCustomer();
 }
 
 void SpawnCharacterSystem::SpawnCustomer() {
-    SpawnCharacter(RandomCitizenSkin(), CharacterBehaviourType::DefaultCustomer, nullptr);
+    SpawnCharacter(ChooseCitizenSkin(), CharacterBehaviourType::DefaultCustomer, nullptr);
     ScheduleNextCustomer();
 }
 

@@ -33,6 +33,8 @@ public:
     void InitSceneObjects() override;
 
 protected:
+    // Who comes in as a visitor or walks by. Here it is any of the townsfolk.
+    virtual CharacterSkin ChooseCitizenSkin() const;
     // What a character wears in this level. Here the townsfolk pick any of their looks, and the staff their first.
     virtual Outfit ChooseOutfit(CharacterSkin skin, CharacterBehaviourType type) const;
 
