@@ -44,6 +44,7 @@ protected:
 
 TEST_F(ProfitUpgrades, AVisitorABoostAndAWorkerAreBoughtAndSurviveARestart) {
     game.Start(Offline());
+    const Vec2 hudHome = game.PixelOf(game.Find("MainWindow/Upgrades"));
     SetBalance(Soft, 25 + 150 + 80);
     OpenList();
     EXPECT_EQ(game.TextOf("Upgrade103/Name"), "Lemonade");
@@ -63,6 +64,7 @@ TEST_F(ProfitUpgrades, AVisitorABoostAndAWorkerAreBoughtAndSurviveARestart) {
     game.Tap("BoxCharacterPresentWindow/Tap");
     game.WaitUntilGone("BoxCharacterPresentWindow");
     game.RunFor(1);
+    EXPECT_EQ(game.PixelOf(game.Find("MainWindow/Upgrades")), hudHome);
     EXPECT_FALSE(game.IsShown("MainWindow/Upgrades/Badge"));
     EXPECT_EQ(Balance(Soft), 0);
     OpenList();
