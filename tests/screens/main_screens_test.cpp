@@ -215,6 +215,23 @@ TEST_F(OfflineIncome, WithoutAnyOfflineTimeTheBarIsEmptyAndTheLeastIsPaid) {
     EXPECT_EQ(Balance(Soft), 100);
 }
 
+TEST_F(OfflineIncome, ARankWaitsBehindAnOfferThatWaitsForTheServer) {
+    // The offer keeps its turn while it waits, so the rank that comes meanwhile is not shown over it.
+    world.Server.Fail("GET /api/me/params/hard", Fault::Delay(2), 1);
+    game.StayAway(TimeSpan::FromSeconds(3600));
+    game.Step(3);
+    const auto& ranks = Tables().RankConfigs;
+    game.Get<ICurrencySystem>().AddCurrency(Exp, ranks[0].Exp + ranks[1].Exp, GetRewardPlace::None);
+    game.RunFor(0.5f);
+    EXPECT_FALSE(game.IsShown("NewRankWindow"));
+    EXPECT_FALSE(game.IsShown("ReturnToGameWindow"));
+    game.RunFor(2);
+    EXPECT_TRUE(game.IsShown("ReturnToGameWindow"));
+    EXPECT_FALSE(game.IsShown("NewRankWindow"));
+    Dismiss("ReturnToGameWindow", "Continue");
+    game.WaitFor("NewRankWindow");
+}
+
 TEST_F(OfflineIncome, AShortAbsenceOrTheFlagSuppressesOneOffer) {
     game.StayAway(TimeSpan::FromSeconds(Tables().ReturnWindowShowOfflineTime - 5));
     game.Get<GameFlags>().Set(GameFlag::ReturnWindowClose, FlagScope::Global);

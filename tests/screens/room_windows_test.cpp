@@ -115,6 +115,22 @@ TEST_F(RoomPopups, ARoomWithoutStarsIsNeverCappedAndItsBarIsFull) {
     EXPECT_TRUE(game.Find("ItemUpgradeWindow/Stars").FindAllBelow<Image>(Search::ActiveOnly).empty());
 }
 
+TEST_F(RoomPopups, StarsBeyondTheIconsAreCounted) {
+    auto& rows = const_cast<std::vector<ItemStarsConfig>&>(game.Get<LevelTables>().ItemStars);
+    ItemStarsConfig star = *std::ranges::find(rows, Lemonade, &ItemStarsConfig::ItemId);
+    std::erase_if(rows, [](const ItemStarsConfig& row) { return row.ItemId == Lemonade; });
+    for (int level = 2; level <= 8; ++level) {
+        star.Levels = level;
+        rows.push_back(star);
+    }
+    OpenAtLevel(9);
+
+    EXPECT_EQ(game.Find("ItemUpgradeWindow/Stars").FindAllBelow<Image>(Search::ActiveOnly).size(), 5u);
+    EXPECT_EQ(game.TextOf("ItemUpgradeWindow/MoreStars"), "+2");
+    EXPECT_EQ(Progress(), 1);
+    EXPECT_EQ(game.TextOf(UpgradeButton), "<alpha=#65>MAX");
+}
+
 TEST_F(RoomPopups, APopupStaysOnTheScreenWithItsArrowOverTheRoomAndClosesFromOutside) {
     OpenAtLevel(1);
     const Rect screen = game.Find("ItemUpgradeWindow").GetWorldRect();

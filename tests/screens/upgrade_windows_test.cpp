@@ -10,10 +10,12 @@
 #include "economy/upgrades/secondary_upgrades_system.h"
 #include "online/server/server_system.h"
 #include "screens/cards/character_portrait.h"
+#include "screens/inventory/inventory_window.h"
 #include "screens/slots/select_slot_character_window.h"
 #include "screens/upgrades/profit_upgrade_line_view.h"
 #include "screens/upgrades/profit_upgrades_window.h"
 #include "screens/upgrades/secondary_upgrade_labels.h"
+#include "screens/upgrades/secondary_upgrades_window.h"
 #include "support/screen_play.h"
 #include "world/characters/slots/character_slot_data.h"
 
@@ -44,6 +46,7 @@ protected:
 
 TEST_F(ProfitUpgrades, AVisitorABoostAndAWorkerAreBoughtAndSurviveARestart) {
     game.Start(Offline());
+    const Vec2 hudHome = game.PixelOf(game.Find("MainWindow/Upgrades"));
     SetBalance(Soft, 25 + 150 + 80);
     OpenList();
     EXPECT_EQ(game.TextOf("Upgrade103/Name"), "Lemonade");
@@ -63,6 +66,7 @@ TEST_F(ProfitUpgrades, AVisitorABoostAndAWorkerAreBoughtAndSurviveARestart) {
     game.Tap("BoxCharacterPresentWindow/Tap");
     game.WaitUntilGone("BoxCharacterPresentWindow");
     game.RunFor(1);
+    EXPECT_EQ(game.PixelOf(game.Find("MainWindow/Upgrades")), hudHome);
     EXPECT_FALSE(game.IsShown("MainWindow/Upgrades/Badge"));
     EXPECT_EQ(Balance(Soft), 0);
     OpenList();
@@ -254,6 +258,17 @@ TEST_F(SlotWindow, ItOffersTheFreeOwnedCardsOfTheRoleBestFirstAndSeatsTheChosenO
     game.Tap("SelectSlotCharacterWindow/Character3/Select");
     game.WaitUntilGone("SelectSlotCharacterWindow");
     EXPECT_EQ(slots.GetSlotDataById(slotId)->GetCharacterId(), 3);
+}
+
+TEST_F(SlotWindow, ATutorialAskingForAButtonThatIsNotThereGetsNone) {
+    game.Start(Offline());
+    auto& windows = Windows();
+    for (const int index : {-1, 5, 999}) {
+        EXPECT_EQ(windows.GetWindow<SecondaryUpgradesWindow>()->GetTutorialButton(index), nullptr) << index;
+        EXPECT_EQ(windows.GetWindow<InventoryWindow>()->GetTutorialButton(index), nullptr) << index;
+        EXPECT_EQ(windows.GetWindow<ProfitUpgradesWindow>()->GetTutorialButton(index), nullptr) << index;
+    }
+    EXPECT_EQ(windows.GetWindow<SelectSlotCharacterWindow>()->GetTutorialButton(0), nullptr);
 }
 
 TEST(RemotePortraits, CardOneIsNotMistakenForCardTen) {
