@@ -27,6 +27,8 @@ protected:
                        "<path d='M0 0h10v10H0z' fill='#f00'/></svg>");
         AddArt("frame", "<svg width='30' height='30' data-slice='10'><path d='M0 0h30v30H0z' fill='#f00'/>"
                         "<path d='M5 5h20v20H5z' fill='#00f'/></svg>");
+        AddArt("ring", "<svg width='30' height='30' data-slice='10'>"
+                       "<path d='M0 0h30v30H0zM5 5v20h20V5z' fill='#f00' fill-rule='evenodd'/></svg>");
         AddArt("torn", "<svg width='20' height='20'>\n<g>\n</svg>");
         AddArt("sizeless", "\n<svg/>");
         Assets::Current().AddRoot(_folder.GetPath());
@@ -87,6 +89,19 @@ TEST_F(Drawing, TilesAndSlicesLeaveNoSeamAndDoNotOverlap) {
             EXPECT_EQ(CountPixelsOtherThan(0x000080), 0) << image << place;
             root.SetActive(false);
         }
+    }
+}
+
+TEST_F(Drawing, TheStretchedMiddleOfAnOutlineIsLeftOut) {
+    constexpr float Side = 200;
+    constexpr float Middle = Side - 2 * 10;
+    for (const auto& [sprite, pixels] : {std::pair{"frame", Side * Side}, {"ring", Side * Side - Middle * Middle}}) {
+        Node& root = Show(fmt::format("<Canvas><Image sprite='{}' size='{}'/></Canvas>", sprite, Side));
+        engine.Draw();
+        EXPECT_EQ(engine.GetDisplay().GetStatistics().Pixels, pixels) << sprite;
+        EXPECT_EQ(ColorAt({2, 100}), Red) << sprite;
+        EXPECT_EQ(ColorAt({100, 100}), sprite == std::string_view("ring") ? Black : Blue) << sprite;
+        root.SetActive(false);
     }
 }
 

@@ -134,8 +134,11 @@ void DrawList::AddSliced(const Sprite& sprite, const Rect& rect, const Paint& pa
         SliceAxis(slice.Left / authored.X, slice.Right / authored.X, raster.Size.X, natural.X, frame.Size.X);
     const Slices y =
         SliceAxis(slice.Bottom / authored.Y, slice.Top / authored.Y, raster.Size.Y, natural.Y, frame.Size.Y);
+    const bool hollow = sprite.GetPicture()->IsHollow();
     for (size_t row = 0; row < 3; ++row) {
         for (size_t column = 0; column < 3; ++column) {
+            if (hollow && row == 1 && column == 1)
+                continue;
             AddPatch(raster, {{x.Source[column], y.Source[row]}, {x.Source[column + 1], y.Source[row + 1]}},
                      {{x.Target[column], y.Target[row]}, {x.Target[column + 1], y.Target[row + 1]}}, frame.Brush);
         }
