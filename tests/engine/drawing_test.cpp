@@ -105,6 +105,27 @@ TEST_F(Drawing, TheStretchedMiddleOfAnOutlineIsLeftOut) {
     }
 }
 
+// The camera shows ten world units across the screen: twenty pixels to a unit, a fifth of a pixel to an authored one.
+TEST_F(Drawing, WhatAnOpaqueImageHidesInTheWorldIsLeftOut) {
+    const auto drawWithFront = [&](bool opaque) {
+        Node& root = Show(fmt::format("<Node><Camera viewSize='5'/><SortGroup layer='Backdrop'>"
+                                      "<Image sprite='square#0000ff' mode='Tiled' size='900'/>"
+                                      "<Image sprite='square#ff0000' mode='Tiled' size='300 1100' opaque='{}'/>"
+                                      "</SortGroup></Node>",
+                                      opaque));
+        engine.Draw();
+        const int64_t pixels = engine.GetDisplay().GetStatistics().Pixels;
+        for (const auto& [pixel, color] : {std::pair{Vec2{69, 100}, Blue}, {{70, 100}, Red}, {{129, 100}, Red},
+                                           {{130, 100}, Blue}, {{100, 15}, Red}, {{40, 15}, Blue}})
+            EXPECT_EQ(ColorAt(pixel), color) << "at " << pixel.X << ", " << pixel.Y << (opaque ? ", opaque" : "");
+        root.SetActive(false);
+        return pixels;
+    };
+    const int64_t all = drawWithFront(false);
+    // The back is 180 pixels high, and cut where the front begins and ends, less a pixel to each side.
+    EXPECT_EQ(drawWithFront(true), all - (60 - 2) * 180);
+}
+
 TEST_F(Drawing, AClipCutsTurnedShapesWithinOneDrawCall) {
     Show("<Canvas><Image size='200' color='#000000'/>"
          "<ClipMask size='50 40'><Image sprite='square' size='150' rotation='30'/></ClipMask>"
