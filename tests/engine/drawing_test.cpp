@@ -27,6 +27,8 @@ protected:
                        "<path d='M0 0h10v10H0z' fill='#f00'/></svg>");
         AddArt("frame", "<svg width='30' height='30' data-slice='10'><path d='M0 0h30v30H0z' fill='#f00'/>"
                         "<path d='M5 5h20v20H5z' fill='#00f'/></svg>");
+        AddArt("ring", "<svg width='30' height='30' data-slice='10'>"
+                       "<path d='M0 0h30v30H0zM5 5v20h20V5z' fill='#f00' fill-rule='evenodd'/></svg>");
         AddArt("torn", "<svg width='20' height='20'>\n<g>\n</svg>");
         AddArt("sizeless", "\n<svg/>");
         Assets::Current().AddRoot(_folder.GetPath());
@@ -88,6 +90,40 @@ TEST_F(Drawing, TilesAndSlicesLeaveNoSeamAndDoNotOverlap) {
             root.SetActive(false);
         }
     }
+}
+
+TEST_F(Drawing, TheStretchedMiddleOfAnOutlineIsLeftOut) {
+    constexpr float Side = 200;
+    constexpr float Middle = Side - 2 * 10;
+    for (const auto& [sprite, pixels] : {std::pair{"frame", Side * Side}, {"ring", Side * Side - Middle * Middle}}) {
+        Node& root = Show(fmt::format("<Canvas><Image sprite='{}' size='{}'/></Canvas>", sprite, Side));
+        engine.Draw();
+        EXPECT_EQ(engine.GetDisplay().GetStatistics().Pixels, pixels) << sprite;
+        EXPECT_EQ(ColorAt({2, 100}), Red) << sprite;
+        EXPECT_EQ(ColorAt({100, 100}), sprite == std::string_view("ring") ? Black : Blue) << sprite;
+        root.SetActive(false);
+    }
+}
+
+// The camera shows ten world units across the screen: twenty pixels to a unit, a fifth of a pixel to an authored one.
+TEST_F(Drawing, WhatAnOpaqueImageHidesInTheWorldIsLeftOut) {
+    const auto drawWithFront = [&](bool opaque) {
+        Node& root = Show(fmt::format("<Node><Camera viewSize='5'/><SortGroup layer='Backdrop'>"
+                                      "<Image sprite='square#0000ff' mode='Tiled' size='900'/>"
+                                      "<Image sprite='square#ff0000' mode='Tiled' size='300 1100' opaque='{}'/>"
+                                      "</SortGroup></Node>",
+                                      opaque));
+        engine.Draw();
+        const int64_t pixels = engine.GetDisplay().GetStatistics().Pixels;
+        for (const auto& [pixel, color] : {std::pair{Vec2{69, 100}, Blue}, {{70, 100}, Red}, {{129, 100}, Red},
+                                           {{130, 100}, Blue}, {{100, 15}, Red}, {{40, 15}, Blue}})
+            EXPECT_EQ(ColorAt(pixel), color) << "at " << pixel.X << ", " << pixel.Y << (opaque ? ", opaque" : "");
+        root.SetActive(false);
+        return pixels;
+    };
+    const int64_t all = drawWithFront(false);
+    // The back is 180 pixels high, and cut where the front begins and ends, less a pixel to each side.
+    EXPECT_EQ(drawWithFront(true), all - (60 - 2) * 180);
 }
 
 TEST_F(Drawing, AClipCutsTurnedShapesWithinOneDrawCall) {

@@ -84,6 +84,7 @@ struct DrawList::Frame {
 void DrawList::BeginFrame(Vec2 screenSize) {
     _clips.assign(1, {{}, screenSize});
     _wedge.reset();
+    _covers = {};
     _previousScales = _scales;
     _scales.clear();
     _batcher.BeginFrame(screenSize);
@@ -134,8 +135,11 @@ void DrawList::AddSliced(const Sprite& sprite, const Rect& rect, const Paint& pa
         SliceAxis(slice.Left / authored.X, slice.Right / authored.X, raster.Size.X, natural.X, frame.Size.X);
     const Slices y =
         SliceAxis(slice.Bottom / authored.Y, slice.Top / authored.Y, raster.Size.Y, natural.Y, frame.Size.Y);
+    const bool hollow = sprite.GetPicture()->IsHollow();
     for (size_t row = 0; row < 3; ++row) {
         for (size_t column = 0; column < 3; ++column) {
+            if (hollow && row == 1 && column == 1)
+                continue;
             AddPatch(raster, {{x.Source[column], y.Source[row]}, {x.Source[column + 1], y.Source[row + 1]}},
                      {{x.Target[column], y.Target[row]}, {x.Target[column + 1], y.Target[row + 1]}}, frame.Brush);
         }
@@ -200,9 +204,49 @@ float DrawList::FilteredSize(float pixels) {
 }
 
 void DrawList::AddPatch(const Raster& raster, const Rect& source, const Rect& rect, const Paint& paint) {
+    AddPatchBehind(raster, source, rect, paint, 0);
+}
+
+// Covers before `cover` have been dealt with.
+void DrawList::AddPatchBehind(const Raster& raster, const Rect& source, const Rect& rect, const Paint& paint,
+                              size_t cover) {
     const Rect bounds = paint.ToScreen.Apply(rect);
     if (rect.IsEmpty() || !IsVisible(bounds))
         return;
+    for (; cover < _covers.size(); ++cover) {
+        const Rect& hiding = _covers[cover];
+        if (!hiding.Overlaps(bounds))
+            continue;
+        const bool acrossX = hiding.Min.X <= bounds.Min.X && hiding.Max.X >= bounds.Max.X;
+        const bool acrossY = hiding.Min.Y <= bounds.Min.Y && hiding.Max.Y >= bounds.Max.Y;
+        if (acrossX && acrossY)
+            return;
+        if (acrossX == acrossY || !IsUpright(paint.ToScreen))
+            continue;
+        // The cover's edges in the patch's own coordinates, where an axis may run backwards.
+        const Affine toLocal = paint.ToScreen.Inverse();
+        const Vec2 one = toLocal.Apply(hiding.Min);
+        const Vec2 other = toLocal.Apply(hiding.Max);
+        const Vec2 low{std::min(one.X, other.X), std::min(one.Y, other.Y)};
+        const Vec2 high{std::max(one.X, other.X), std::max(one.Y, other.Y)};
+        // The parts of the patch before and after the cover, along the axis that it cuts.
+        const auto addPart = [&](Vec2 from, Vec2 to) {
+            const Rect part{from, to};
+            if (part.IsEmpty())
+                return;
+            const Vec2 start = Divide(part.Min - rect.Min, rect.Size());
+            const Vec2 end = Divide(part.Max - rect.Min, rect.Size());
+            AddPatchBehind(raster, {source.At(start), source.At(end)}, part, paint, cover + 1);
+        };
+        if (acrossY) {
+            addPart(rect.Min, {std::min(low.X, rect.Max.X), rect.Max.Y});
+            addPart({std::max(high.X, rect.Min.X), rect.Min.Y}, rect.Max);
+        } else {
+            addPart(rect.Min, {rect.Max.X, std::min(low.Y, rect.Max.Y)});
+            addPart({rect.Min.X, std::max(high.Y, rect.Min.Y)}, rect.Max);
+        }
+        return;
+    }
 
     Polygon polygon;
     polygon.Tint = paint.Grey ? ToGrey(ToPixel(paint.Tint)) : ToPixel(paint.Tint);

@@ -4,6 +4,7 @@
 #include "engine/graphics/sprite.h"
 
 #include <optional>
+#include <span>
 #include <vector>
 
 namespace tillside {
@@ -46,6 +47,10 @@ public:
     void PopClip();
     bool IsVisible(const Rect& pixels) const;
 
+    // Opaque rectangles, in pixels, that are drawn later over what comes now. What lies wholly behind one is left out,
+    // and a patch that one crosses from side to side is cut to what shows. The caller keeps them until it sets others.
+    void SetCovers(std::span<const Rect> covers) { _covers = covers; }
+
     // While there is one, only what lies in this corner of the screen is drawn. It opens clockwise from the first
     // direction to the second, by half a turn at most.
     struct Wedge {
@@ -66,6 +71,7 @@ public:
 private:
     struct Frame;
 
+    void AddPatchBehind(const Raster& raster, const Rect& source, const Rect& rect, const Paint& paint, size_t cover);
     bool IsWorthDrawing(const Rect& rect, const Paint& paint) const;
     void AddPlain(const Rect& rect, const Paint& paint);
     Raster Fetch(const Sprite& sprite, Vec2 pixels, const Frame& frame);
@@ -74,6 +80,7 @@ private:
     Settling _settling;
     std::vector<Rect> _clips;
     std::optional<Wedge> _wedge;
+    std::span<const Rect> _covers;
     // Both sorted.
     std::vector<float> _scales;
     std::vector<float> _previousScales;

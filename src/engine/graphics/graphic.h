@@ -3,6 +3,8 @@
 #include "engine/graphics/draw_list.h"
 #include "engine/scene/fields.h"
 
+#include <optional>
+
 namespace tillside {
 
 // Something that is drawn. Below a Canvas it is drawn in tree order; anywhere else, by the camera.
@@ -19,6 +21,9 @@ public:
 
     // `paint` holds the node's place and the opacity of the groups above it, but not yet the graphic's own colour.
     virtual void Draw(DrawList& list, const Paint& paint) = 0;
+
+    // The rectangle, in pixels, that it hides entirely when drawn with `paint`, if it is opaque.
+    virtual std::optional<Rect> GetCover(const Paint& /*paint*/) const { return std::nullopt; }
 
     // The size that shows all of it, given the width if that is already settled.
     virtual float GetPreferredWidth() { return 0; }

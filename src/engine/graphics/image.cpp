@@ -70,6 +70,17 @@ void Image::Draw(DrawList& list, const Paint& paint) {
         DrawStraightFill(list, rect, own);
 }
 
+std::optional<Rect> Image::GetCover(const Paint& paint) const {
+    const ImageMode mode = GetMode();
+    const bool fills = mode == ImageMode::Stretch || mode == ImageMode::Sliced || mode == ImageMode::Tiled;
+    const bool upright = paint.ToScreen.XAxis.Y == 0 && paint.ToScreen.YAxis.X == 0;
+    if (!_opaque || !fills || !upright || _fill < 1 || (paint.Tint * GetColor()).A < 1)
+        return std::nullopt;
+    // Less a pixel to each side, where it may land on the pixel grid and leave an edge half clear.
+    const Rect pixels = paint.ToScreen.Apply(GetDrawnRect());
+    return Rect{pixels.Min + Vec2{1, 1}, pixels.Max - Vec2{1, 1}};
+}
+
 ImageMode Image::GetMode() const {
     if (!_sprite)
         return ImageMode::Stretch;

@@ -26,10 +26,12 @@ public:
     void SetBorderScale(float scale) { _borderScale = scale; }
 
     void Draw(DrawList& list, const Paint& paint) override;
+    // Only where it is marked `opaque`, since a picture may well leave parts of its rectangle clear.
+    std::optional<Rect> GetCover(const Paint& paint) const override;
     float GetPreferredWidth() override;
     float GetPreferredHeight() override;
 
-    FIELDS(Graphic, _sprite, _mode, _fill, _fillFrom, _grey, _borderScale)
+    FIELDS(Graphic, _sprite, _mode, _fill, _fillFrom, _grey, _borderScale, _opaque)
 
 private:
     ImageMode GetMode() const;
@@ -44,6 +46,8 @@ private:
     FillFrom _fillFrom = FillFrom::Left;
     bool _grey = false;
     float _borderScale = 1;
+    // Its sprite hides all of its rectangle, so that the world leaves out what lies behind it.
+    bool _opaque = false;
 };
 
 } // namespace tillside

@@ -2,6 +2,7 @@
 
 #include "engine/assets/assets.h"
 #include "engine/base/log.h"
+#include "engine/base/numbers.h"
 #include "engine/graphics/native.h"
 #include "engine/graphics/raster.h"
 #include "engine/scene/fields.h"
@@ -9,6 +10,7 @@
 #include <librsvg/rsvg.h>
 
 #include <algorithm>
+#include <cmath>
 
 namespace tillside {
 namespace {
@@ -104,6 +106,29 @@ std::shared_ptr<Picture> Picture::FromSvg(const Asset& asset, std::string_view c
     if (!color.empty())
         Recolor(*document, color);
     return std::make_shared<VectorPicture>(asset.Name + std::string(color), shape, std::move(document));
+}
+
+bool Picture::IsHollow() const {
+    if (_hollow)
+        return *_hollow;
+    const Margins& slice = _shape.Slice;
+    const int width = ToInt(std::ceil(_shape.Size.X));
+    const int height = ToInt(std::ceil(_shape.Size.Y));
+    // A pixel more on each side, for the filter, which reaches that far when the middle is stretched.
+    const int left = std::max(ToInt(std::floor(slice.Left)) - 1, 0);
+    const int right = std::min(ToInt(std::ceil(_shape.Size.X - slice.Right)) + 1, width);
+    const int top = std::max(ToInt(std::floor(slice.Top)) - 1, 0);
+    const int bottom = std::min(ToInt(std::ceil(_shape.Size.Y - slice.Bottom)) + 1, height);
+    _hollow = slice != Margins() && left < right && top < bottom;
+    if (*_hollow) {
+        const Bitmap bitmap = Rasterise(width, height);
+        const auto isClear = [](Pixel pixel) { return (pixel & BlackPixel) == 0; };
+        for (int y = top; y < std::min(bottom, bitmap.GetHeight()) && *_hollow; ++y) {
+            const Pixel* row = bitmap.Row(y);
+            _hollow = std::all_of(row + left, row + std::min(right, bitmap.GetWidth()), isClear);
+        }
+    }
+    return *_hollow;
 }
 
 std::shared_ptr<Picture> Picture::FromBitmap(Bitmap bitmap, std::string name) {

@@ -3,6 +3,7 @@
 #include "engine/graphics/bitmap.h"
 
 #include <memory>
+#include <optional>
 
 namespace tillside {
 
@@ -31,6 +32,9 @@ public:
 
     // May come out smaller than asked for, when there is no more detail to show.
     virtual Bitmap Rasterise(int width, int height) const = 0;
+    // Whether nothing at all shows between the slice borders, as in an outline, so that a stretched middle can be left
+    // out. Known after the first question, which rasterises the picture once at its own size.
+    bool IsHollow() const;
 
 protected:
     Picture(std::string name, Shape shape);
@@ -39,6 +43,7 @@ private:
     std::string _name;
     Shape _shape;
     uint64_t _id;
+    mutable std::optional<bool> _hollow;
 };
 
 } // namespace tillside

@@ -9,6 +9,7 @@
 #include "engine/stage/world_sprite.h"
 
 #include <algorithm>
+#include <span>
 #include <tuple>
 
 namespace tillside {
@@ -33,11 +34,28 @@ public:
         std::ranges::sort(_entries, {}, &Entry::SortKey);
     }
 
-    void Draw(DrawList& list, const Affine& worldToScreen) const {
+    void Draw(DrawList& list, const Affine& worldToScreen) {
         const Affine authoredToLocal = Affine::From({}, 0, Vec2{1, 1} / AuthoredUnitsPerWorldUnit);
-        for (const Entry& entry : _entries)
-            entry.Drawn->Draw(list,
-                              {.ToScreen = worldToScreen * entry.Drawn->GetNode().LocalToWorld() * authoredToLocal});
+        const auto paintOf = [&](const Entry& entry) {
+            return Paint{.ToScreen = worldToScreen * entry.Drawn->GetNode().LocalToWorld() * authoredToLocal};
+        };
+        // What the opaque ground hides, such as the sea under a pier, costs nothing.
+        _covers.clear();
+        _coverOwners.clear();
+        for (size_t index = 0; index < _entries.size(); ++index) {
+            if (const auto cover = _entries[index].Drawn->GetCover(paintOf(_entries[index]))) {
+                _covers.push_back(*cover);
+                _coverOwners.push_back(index);
+            }
+        }
+        size_t nextCover = 0;
+        for (size_t index = 0; index < _entries.size(); ++index) {
+            while (nextCover < _coverOwners.size() && _coverOwners[nextCover] <= index)
+                ++nextCover;
+            list.SetCovers(std::span(_covers).subspan(nextCover));
+            _entries[index].Drawn->Draw(list, paintOf(_entries[index]));
+        }
+        list.SetCovers({});
     }
 
 private:
@@ -83,6 +101,9 @@ private:
 
     std::vector<Entry> _entries;
     size_t _units = 0;
+    std::vector<Rect> _covers;
+    // The entry that draws each cover.
+    std::vector<size_t> _coverOwners;
 };
 
 } // namespace
