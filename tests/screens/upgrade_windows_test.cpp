@@ -205,6 +205,10 @@ TEST_F(SecondaryUpgrades, OfflineItIsFreeInATutorialAndEndsAtMax) {
     game.Get<GameFlags>().Set(GameFlag::TutorialRunning, FlagScope::Level, false);
     OpenOfflineTime(1000);
     EXPECT_EQ(game.TextOf(BuyButton), "<alpha=#65>Free");
+    // Of the tiles, the two of the tips say so too.
+    EXPECT_EQ(game.TextOf("SecondaryUpgradesWindow/CashTips/Open"), "Free");
+    EXPECT_EQ(game.TextOf("SecondaryUpgradesWindow/CashTipsValue/Open"), "Free");
+    EXPECT_EQ(game.TextOf("SecondaryUpgradesWindow/OverAllSoftBoost/Open"), "<sprite name=hard> 10");
     game.Get<GameFlags>().Remove(GameFlag::TutorialRunning);
     for (int press = 0; press < 13; ++press)
         Buy();
