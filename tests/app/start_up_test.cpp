@@ -4,6 +4,7 @@
 #include "core/balance/balance_config.h"
 #include "core/balance/game_balance_configs.h"
 #include "core/lifecycle/exception_reports.h"
+#include "core/loading/base_component.h"
 #include "core/loading/level_system.h"
 #include "core/loading/loading_system.h"
 #include "core/ports/loading_chains.h"
@@ -13,6 +14,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/frame/time.h"
 #include "engine/storage/preferences.h"
+#include "online/time/main_time_system.h"
 #include "support/follow_tutorial.h"
 #include "support/play.h"
 
@@ -108,6 +110,19 @@ TEST_F(StartUp, TheDevelopmentSettingsSwitchTheCheatKeysOn) {
     game.Start(launch);
     game.PressKey(Key::W);
     EXPECT_EQ(Time::GetScale(), 3);
+}
+
+TEST_F(StartUp, OnlyAServerTimeAfterTheLoginEndsTheLoginStep) {
+    game.Begin(PastTutorial());
+    const auto atLogin = [this] {
+        const BaseComponent* step = game.Get<LoadingSystem>().GetCurrentStep();
+        return step && step->GetName() == "ServerAuthComponent";
+    };
+    ASSERT_TRUE(game.RunUntil(atLogin));
+    // A time that the clock had asked for before the login.
+    game.Get<MainTimeSystem>().OnServerTimeObtained();
+    EXPECT_TRUE(atLogin());
+    game.RunUntilPlaying();
 }
 
 TEST_F(StartUp, ALevelWithoutARowIsReportedInsteadOfAwaited) {
