@@ -13,6 +13,7 @@
 #include "engine/assets/assets.h"
 #include "engine/audio/audio_source.h"
 #include "engine/frame/time.h"
+#include "engine/platform/version.h"
 #include "engine/storage/preferences.h"
 #include "online/time/main_time_system.h"
 #include "support/follow_tutorial.h"
@@ -97,6 +98,29 @@ TEST_F(StartUp, OfflineDamagedParamsShowTheErrorAndSpareTheOtherRecords) {
     game.RunFor(10);
     game.Close();
     EXPECT_EQ(records(), before);
+}
+
+TEST_F(StartUp, AnUpdateIsAnnouncedOnceAndAFirstInstallOnlyRecordsItsVersion) {
+    const auto recorded = [this] {
+        return Preferences(game.GetDataPath() + "/preferences.db").GetString("LAST_RECORDED_VER");
+    };
+    game.Start(Offline());
+    EXPECT_FALSE(game.IsShown("AppUpdateInfoWindow"));
+    game.Close();
+    const std::string present = recorded();
+    EXPECT_THAT(present, testing::HasSubstr(ApplicationVersion()));
+    {
+        Preferences store(game.GetDataPath() + "/preferences.db");
+        store.SetString("LAST_RECORDED_VER", R"({"LastRecordedVer":"0.0.1"})");
+        store.Flush();
+    }
+
+    game.Start(Offline());
+    game.WaitFor("AppUpdateInfoWindow");
+    game.Close();
+    EXPECT_EQ(recorded(), present);
+    game.Start(Offline());
+    EXPECT_FALSE(game.IsShown("AppUpdateInfoWindow"));
 }
 
 TEST_F(StartUp, TheDevelopmentSettingsSwitchTheCheatKeysOn) {
