@@ -4,15 +4,21 @@
 #include "core/balance/balance_config.h"
 #include "core/balance/game_balance_configs.h"
 #include "core/lifecycle/exception_reports.h"
+#include "core/loading/base_component.h"
 #include "core/loading/level_system.h"
 #include "core/loading/loading_system.h"
 #include "core/ports/loading_chains.h"
+#include "core/state/game_progress_factory.h"
 #include "core/state/game_system.h"
+#include "core/state/invoke_system.h"
 #include "economy/currency/currency_system.h"
 #include "engine/assets/assets.h"
 #include "engine/audio/audio_source.h"
 #include "engine/frame/time.h"
+#include "engine/platform/version.h"
 #include "engine/storage/preferences.h"
+#include "engine/tween/tween.h"
+#include "online/time/main_time_system.h"
 #include "support/follow_tutorial.h"
 #include "support/play.h"
 
@@ -32,6 +38,56 @@ TEST_F(StartUp, TheFirstChainRunsBehindTheLoadingScreenAndEndsWithMusic) {
         EXPECT_TRUE(game.IsShown("Level1"));
         EXPECT_TRUE(game.Find<AudioSource>("SoundSystem/Music").IsPlaying());
     }
+}
+
+TEST_F(StartUp, TimersDelayedCallsAndTheManualTweensMoveOnlyInPlay) {
+    game.Begin(Offline());
+    game.Step(10);
+    ASSERT_EQ(game.Get<GameSystem>().GetState(), GameState::Loading);
+
+    struct Moved {
+        double Timer = 0;
+        int Calls = 0;
+        float Manual = 0, Scaled = 0, Unscaled = 0;
+        bool operator==(const Moved&) const = default;
+    } moved;
+    const Object owner;
+    const GameProgress& timer = game.Get<GameProgressFactory>().CreateProgress(
+        GameProgressOwnerType::WheelFortune, GameParamType::Timer, 1000, {.Updatable = true, .Global = true});
+    InvokeSystem::StartInvoke({&owner, [&] { ++moved.Calls; }}, Seconds(0));
+    const std::pair<TweenClock, float Moved::*> clocks[] = {{TweenClock::Manual, &Moved::Manual},
+                                                            {TweenClock::Scaled, &Moved::Scaled},
+                                                            {TweenClock::Unscaled, &Moved::Unscaled}};
+    for (const auto& [clock, value] : clocks)
+        Tweens::Float(&owner, 0, 1000, 1000, [&moved, value](float now) { moved.*value = now; }).SetClock(clock);
+    const auto now = [&] {
+        moved.Timer = timer.GetData().Current;
+        return moved;
+    };
+
+    game.Step(30);
+    const Moved loading = now();
+    EXPECT_EQ(loading.Timer, 0);
+    EXPECT_EQ(loading.Calls, 0);
+    EXPECT_EQ(loading.Manual, 0);
+    EXPECT_GT(loading.Scaled, 0) << "the scale is still 1";
+    EXPECT_GT(loading.Unscaled, 0);
+
+    game.RunUntilPlaying();
+    game.Step(5);
+    const Moved playing = now();
+    EXPECT_GT(playing.Timer, 0);
+    EXPECT_EQ(playing.Calls, 1);
+    EXPECT_GT(playing.Manual, 0);
+
+    game.Get<GameSystem>().PauseGame();
+    game.Step();
+    const Moved paused = now();
+    game.Step(30);
+    Moved later = now();
+    EXPECT_GT(later.Unscaled, paused.Unscaled);
+    later.Unscaled = paused.Unscaled;
+    EXPECT_EQ(later, paused);
 }
 
 TEST_F(StartUp, ARemoteTableChangesAValueAndABrokenOneLeavesIt) {
@@ -97,6 +153,29 @@ TEST_F(StartUp, OfflineDamagedParamsShowTheErrorAndSpareTheOtherRecords) {
     EXPECT_EQ(records(), before);
 }
 
+TEST_F(StartUp, AnUpdateIsAnnouncedOnceAndAFirstInstallOnlyRecordsItsVersion) {
+    const auto recorded = [this] {
+        return Preferences(game.GetDataPath() + "/preferences.db").GetString("LAST_RECORDED_VER");
+    };
+    game.Start(Offline());
+    EXPECT_FALSE(game.IsShown("AppUpdateInfoWindow"));
+    game.Close();
+    const std::string present = recorded();
+    EXPECT_THAT(present, testing::HasSubstr(ApplicationVersion()));
+    {
+        Preferences store(game.GetDataPath() + "/preferences.db");
+        store.SetString("LAST_RECORDED_VER", R"({"LastRecordedVer":"0.0.1"})");
+        store.Flush();
+    }
+
+    game.Start(Offline());
+    game.WaitFor("AppUpdateInfoWindow");
+    game.Close();
+    EXPECT_EQ(recorded(), present);
+    game.Start(Offline());
+    EXPECT_FALSE(game.IsShown("AppUpdateInfoWindow"));
+}
+
 TEST_F(StartUp, TheDevelopmentSettingsSwitchTheCheatKeysOn) {
     game.Start(PastTutorial());
     game.PressKey(Key::W);
@@ -108,6 +187,19 @@ TEST_F(StartUp, TheDevelopmentSettingsSwitchTheCheatKeysOn) {
     game.Start(launch);
     game.PressKey(Key::W);
     EXPECT_EQ(Time::GetScale(), 3);
+}
+
+TEST_F(StartUp, OnlyAServerTimeAfterTheLoginEndsTheLoginStep) {
+    game.Begin(PastTutorial());
+    const auto atLogin = [this] {
+        const BaseComponent* step = game.Get<LoadingSystem>().GetCurrentStep();
+        return step && step->GetName() == "ServerAuthComponent";
+    };
+    ASSERT_TRUE(game.RunUntil(atLogin));
+    // A time that the clock had asked for before the login.
+    game.Get<MainTimeSystem>().OnServerTimeObtained();
+    EXPECT_TRUE(atLogin());
+    game.RunUntilPlaying();
 }
 
 TEST_F(StartUp, ALevelWithoutARowIsReportedInsteadOfAwaited) {
