@@ -112,18 +112,18 @@ void MeasureDesktop(const std::string& dataDir, double launchedAtUnixSeconds) {
     });
     run.Do([] { NewestScope().Resolve<WindowsSystem>().CloseAllWindows(); });
     run.Wait(PlaySeconds);
-    run.Do([] { Report("peak memory, stand-in included", PeakMegabytes(), 110, "MB"); });
+    run.Do([] { Report("peak memory, stand-in included", PeakMegabytes() + ChildrenPeakMegabytes(), 110, "MB"); });
 
     double processStart = 0;
     double wallStart = 0;
     run.Do([&] {
-        processStart = ProcessSeconds();
+        processStart = ProcessSeconds() + ChildrenSeconds();
         wallStart = UnixSeconds();
         Engine::Current().SetMinimised(true);
     });
     run.Wait(MinimisedSeconds);
     run.Do([&] {
-        const double share = (ProcessSeconds() - processStart) / (UnixSeconds() - wallStart);
+        const double share = (ProcessSeconds() + ChildrenSeconds() - processStart) / (UnixSeconds() - wallStart);
         Report("CPU while minimised, of a core", share * 100, 1, "%");
     });
     run.Run();

@@ -3,10 +3,15 @@
 #include "engine/base/error.h"
 
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
 #include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
 
 namespace tillside {
 namespace {
@@ -19,7 +24,54 @@ double Read(clockid_t clock) {
     return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) / 1e9;
 }
 
+// The value of a line of /proc/PID/status, such as "PPid:" or "VmHWM:".
+std::string StatusOf(const std::filesystem::path& process, std::string_view key) {
+    std::ifstream status(process / "status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with(key))
+            return line.substr(key.size());
+    }
+    return {};
+}
+
+std::vector<std::filesystem::path> RunningChildren() {
+    const std::string self = std::to_string(getpid());
+    std::vector<std::filesystem::path> children;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+        const std::string name = entry.path().filename();
+        if (std::ranges::all_of(name, [](char c) { return c >= '0' && c <= '9'; }) &&
+            std::stoi("0" + StatusOf(entry.path(), "PPid:")) == std::stoi(self))
+            children.push_back(entry.path());
+    }
+    return children;
+}
+
 } // namespace
+
+double ChildrenSeconds() {
+    double seconds = 0;
+    for (const auto& child : RunningChildren()) {
+        std::ifstream stat(child / "stat");
+        std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+        // After the name in parentheses: the state, ten numbers, then the user and the system time in ticks.
+        std::istringstream fields(text.substr(text.rfind(')') + 2));
+        std::string field;
+        double ticks = 0;
+        for (int index = 0; index < 13 && fields >> field; ++index) {
+            if (index >= 11)
+                ticks += std::stod(field);
+        }
+        seconds += ticks / static_cast<double>(sysconf(_SC_CLK_TCK));
+    }
+    return seconds;
+}
+
+double ChildrenPeakMegabytes() {
+    double kilobytes = 0;
+    for (const auto& child : RunningChildren())
+        kilobytes += std::stod("0" + StatusOf(child, "VmHWM:"));
+    return kilobytes / 1024;
+}
 
 double ThreadSeconds() {
     return Read(CLOCK_THREAD_CPUTIME_ID);

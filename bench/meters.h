@@ -10,6 +10,8 @@ namespace tillside {
 double ThreadSeconds();
 double ProcessSeconds();
 double UnixSeconds();
+// The processor time of the running processes that this one started, such as its server.
+double ChildrenSeconds();
 
 template <class Work>
 double MillisecondsOf(double (*clock)(), Work work) {
@@ -21,6 +23,8 @@ double MillisecondsOf(double (*clock)(), Work work) {
 // How often this thread has asked for heap memory, in the game or in a library.
 int64_t CountAllocations();
 double PeakMegabytes();
+// The peaks of the running processes that this one started, added up. Libraries that they share count in each.
+double ChildrenPeakMegabytes();
 
 // Readings of one quantity.
 class Samples {
