@@ -83,6 +83,8 @@ StandInProcess::StandInProcess(const Options& options) {
                                    options.DataPath, "--port", "0"};
     if (std::error_code missing; !options.StorageRoot.empty() && fs::is_directory(options.StorageRoot, missing))
         words.insert(words.end(), {"--storage", options.StorageRoot});
+    if (access(words[0].c_str(), X_OK) != 0)
+        throw Error("Can't start {}: {}", words[0], std::strerror(errno));
     std::vector<char*> arguments;
     for (std::string& word : words)
         arguments.push_back(word.data());
