@@ -41,7 +41,10 @@ constexpr auto LongestStop = std::chrono::seconds(5);
     sigset_t none;
     sigemptyset(&none);
     sigprocmask(SIG_SETMASK, &none, nullptr);
-    // Nor may it hold the game's sockets or its lock on the data folder.
+    // It reads nothing, and in a group of its own it must not touch the terminal. Nor may it hold the game's sockets or
+    // its lock on the data folder.
+    if (const int nothing = open("/dev/null", O_RDONLY); nothing >= 0)
+        dup2(nothing, STDIN_FILENO);
     dup2(output, STDOUT_FILENO);
     close_range(STDERR_FILENO + 1, ~0U, 0);
     execv(arguments[0], arguments.data());
