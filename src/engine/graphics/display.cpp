@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 namespace tillside {
 namespace {
@@ -24,6 +25,8 @@ constexpr int IconSide = 128;
 class VideoSystem {
 public:
     VideoSystem() {
+        if (NamesNoDisplay())
+            throw Error("There is no display to open a window on");
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
         SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
         SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
@@ -42,6 +45,19 @@ public:
     VideoSystem& operator=(const VideoSystem&) = delete;
 
 private:
+    // SDL would try each of its drivers, and some complain on the way in lines of their own.
+    static bool NamesNoDisplay() {
+#ifdef __linux__
+        const auto isUnset = [](const char* name) {
+            const char* value = std::getenv(name);
+            return value == nullptr || *value == '\0';
+        };
+        return isUnset("DISPLAY") && isUnset("WAYLAND_DISPLAY") && isUnset("SDL_VIDEODRIVER");
+#else
+        return false;
+#endif
+    }
+
     // Without a display SDL picks a driver that shows nothing, and the game would run unseen.
     static bool FellBackOnNothing() {
         const std::string_view driver = SDL_GetCurrentVideoDriver();
