@@ -1,3 +1,6 @@
+#include "core/loading/level_system.h"
+#include "core/state/game_system.h"
+#include "core/loading/loading_system.h"
 #include "core/ports/loading_window.h"
 #include "core/text/localization.h"
 #include "engine/canvas/text_input.h"
@@ -169,6 +172,26 @@ TEST_F(SystemWindows, TheExitWaitsForTheUploadButNotForever) {
         RequestClose();
         EXPECT_NEAR(SecondsUntilQuit(), seconds, 0.2);
     }
+}
+
+TEST_F(SystemWindows, TheExitWaitsForALevelChangeAndTheUploadAtItsEnd) {
+    game.Start(PastTutorial());
+    world.Server.Fail(Upload, Fault::Delay(1));
+    game.Get<LevelSystem>().SetLevel(2);
+    game.Get<GameSystem>().PauseGame();
+    auto& loading = game.Get<LoadingSystem>();
+    loading.LoadNextLevel();
+    const double start = world.Clock.MonotonicSeconds();
+    RequestClose();
+    RequestClose();
+
+    ASSERT_TRUE(game.RunUntil([&] { return !loading.IsLoading(); }));
+    const double changed = world.Clock.MonotonicSeconds() - start;
+    EXPECT_GT(changed, 1);
+    // The arrival uploads the new location, and the server takes a second to answer.
+    const double afterwards = SecondsUntilQuit();
+    EXPECT_GT(afterwards, 1);
+    EXPECT_LT(afterwards, 1.5);
 }
 
 TEST_F(SystemWindows, TheGameQuitsUnaskedWhileItStartsAndOnASignal) {
