@@ -135,6 +135,13 @@ TEST_F(SystemWindows, ACriticalErrorNamesThePlayerAndWritesToSupport) {
     EXPECT_FALSE(game.IsRunning()) << "behind a fatal window there is nothing to ask";
 }
 
+TEST_F(SystemWindows, ACriticalErrorWithAnEmptyTextRestartsTheGame) {
+    game.Start(PastTutorial());
+    Windows().OpenWindow<CriticalErrorWindow>("UNEXPECTED_ERROR_TITLE", "", "400");
+    game.RunUntilPlaying();
+    EXPECT_EQ(game.GetLaunchCount(), 2);
+}
+
 TEST_F(SystemWindows, ARequiredUpdateStopsTheStartAndQuits) {
     world.Server.SetMinimumVersion("99.0.0");
     game.Begin(PastTutorial());
