@@ -237,6 +237,24 @@ TEST_F(SystemWindows, AnUploadShowsItsNoticeInThePresentLanguage) {
     EXPECT_FALSE(game.IsShown("SaveIndicator"));
 }
 
+TEST_F(SystemWindows, TheHudComesBackAfterTheDialogsThatLieOverEverything) {
+    game.Start(PastTutorial());
+    const Vec2 home = game.PixelOf(game.Find("MainWindow/Map"));
+    const std::pair<std::function<void()>, const char*> cases[] = {
+        {[this] { game.PressKey(Key::Escape); }, "ConfirmAppExitWindow/Cancel"},
+        {[this] { Windows().OpenWindow<PrivacyPolicyWindow>(); }, "PrivacyPolicyWindow/Continue"},
+    };
+    for (const auto& [open, dismiss] : cases) {
+        SCOPED_TRACE(dismiss);
+        open();
+        game.RunFor(0.5f);
+        game.Tap(dismiss);
+        game.RunFor(0.5f);
+        EXPECT_EQ(game.PixelOf(game.Find("MainWindow/Map")), home);
+        EXPECT_FALSE(Windows().IsWindowOpened());
+    }
+}
+
 TEST_F(SystemWindows, ThePrivacyWindowLinksToBothDocuments) {
     game.Start(PastTutorial());
     Windows().OpenWindow<PrivacyPolicyWindow>();
