@@ -219,7 +219,9 @@ TEST(Network, BothTransportsGiveUpOnAServerThatNeverAnswers) {
     ASSERT_EQ(bind(listener.Get(), generic, size), 0);
     ASSERT_EQ(listen(listener.Get(), SOMAXCONN), 0);
     getsockname(listener.Get(), generic, &size);
-    const auto at = [&](const char* scheme) { return fmt::format("{}://localhost:{}/", scheme, ntohs(address.sin_port)); };
+    const auto at = [&](const char* scheme) {
+        return fmt::format("{}://localhost:{}/", scheme, ntohs(address.sin_port));
+    };
 
     const NetworkOptions options{.Timeouts = {.ConnectSeconds = 0.5, .StallSeconds = 0.5}};
     const SystemClock clock;

@@ -1,7 +1,7 @@
 #include "core/loading/level_system.h"
-#include "core/state/game_system.h"
 #include "core/loading/loading_system.h"
 #include "core/ports/loading_window.h"
+#include "core/state/game_system.h"
 #include "core/text/localization.h"
 #include "engine/canvas/text_input.h"
 #include "engine/frame/time.h"
