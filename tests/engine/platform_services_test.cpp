@@ -47,12 +47,14 @@ TEST(Display, WithoutOneTheGameSaysSoInOneLineOfItsOwn) {
         for (const auto& [name, value] : saved) {
             if (value)
                 setenv(name.c_str(), value->c_str(), 1);
+            else
+                unsetenv(name.c_str());
         }
     });
 
     testing::internal::CaptureStderr();
     try {
-        Display display({540, 960}, "Tillside", Sprite());
+        Display opened({540, 960}, "Tillside", Sprite());
         ADD_FAILURE() << "a window opened on no display";
     } catch (const Error& error) {
         EXPECT_STREQ(error.what(), "There is no display to open a window on");
