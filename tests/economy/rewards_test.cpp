@@ -187,6 +187,21 @@ TEST_F(RewardRules, OneGainCanBeWorthSeveralRanksAndPaysEachOnce) {
                                               Reward{CharacterCards, 2, 3}));
 }
 
+TEST_F(RewardRules, TheStoreCountsOnlyItsOwnBoxesAndNoneBelowNone) {
+    Run<StoreBoxStorageSystem>();
+    auto& stock = Get<IStoreBoxStorageSystem>();
+    stock.Change(Box2, 3);
+    stock.Change(Box2, -1);
+    stock.Change(Box1, -4);
+    stock.Change(TaskBox, 1);
+    EXPECT_EQ(stock.GetAmountBoxByType(Box2), 2);
+    EXPECT_EQ(stock.GetAmountBoxByType(Box1), 0);
+    EXPECT_EQ(stock.GetAmountBoxByType(TaskBox), 0);
+    EXPECT_EQ(stock.GetAllBoxesAmount(), 0) << "2 and -4";
+    stock.Change(Box3, 5);
+    EXPECT_EQ(stock.GetAllBoxesAmount(), 3);
+}
+
 TEST_F(RewardRules, TheFreePrizeIsKeptUntilItIsClaimed) {
     table.BoxCountForReward = 10;
     table.FreeBoxRewards.resize(1);
