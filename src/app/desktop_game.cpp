@@ -8,8 +8,7 @@
 #include "engine/platform/shell.h"
 #include "engine/storage/data_folder.h"
 #include "engine/storage/files.h"
-#include "standin/loopback_server.h"
-#include "standin/stand_in.h"
+#include "standin/stand_in_process.h"
 
 #include <random>
 #include <thread>
@@ -18,19 +17,10 @@ namespace tillside {
 namespace {
 
 // The server that the game brings along, so that one command gives the whole game.
-class OwnServer {
-public:
-    OwnServer(const IClock& clock, const DataFolder& data)
-        : _standIn(clock,
-                   {.DataPath = data.PathOf("server"), .StorageRoot = Assets::DefaultRoots().front() + "/storage"}),
-          _front(_standIn) {}
-
-    const std::string& GetAddress() const { return _front.GetAddress(); }
-
-private:
-    StandIn _standIn;
-    LoopbackServer _front;
-};
+std::unique_ptr<StandInProcess> StartOwnServer(const DataFolder& data) {
+    return std::make_unique<StandInProcess>(StandInProcess::Options{
+        .DataPath = data.PathOf("server"), .StorageRoot = Assets::DefaultRoots().front() + "/storage"});
+}
 
 std::string SystemLocale() {
     for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
@@ -61,7 +51,7 @@ EngineOptions RandomlySeeded() {
 struct DesktopGame::Parts {
     explicit Parts(const DesktopOptions& options)
         : Data(options.DataDir.empty() ? DataFolder::DefaultPath("tillside") : options.DataDir),
-          Server(options.Server.empty() && !options.Offline ? std::make_unique<OwnServer>(Clock, Data) : nullptr),
+          Server(options.Server.empty() && !options.Offline ? StartOwnServer(Data) : nullptr),
           Game(RandomlySeeded(), {Data, Clock, Wire, Shell, Notifications, SystemLocale()},
                {.Json = options.SettingsFile.empty() ? "" : ReadFile(options.SettingsFile),
                 .ServerAddress = Server ? Server->GetAddress() : options.Server,
@@ -69,7 +59,7 @@ struct DesktopGame::Parts {
 
     DataFolder Data;
     SystemClock Clock;
-    std::unique_ptr<OwnServer> Server;
+    std::unique_ptr<StandInProcess> Server;
     Network Wire;
     DesktopShell Shell;
     RecordingNotifications Notifications{Clock};

@@ -1,4 +1,5 @@
 #include "app/desktop_game.h"
+#include "engine/net/url.h"
 #include "engine/platform/version.h"
 
 #include <CLI/CLI.hpp>
@@ -7,6 +8,16 @@
 
 namespace tillside {
 namespace {
+
+// Said at once, rather than as a lost connection behind the loading screen.
+std::string CheckServer(const std::string& address) {
+    const std::optional<Url> url = Url::Parse(address);
+    if (!url || url->IsWebSocket())
+        return "Not an http or https address: " + address;
+    if (!url->IsEncrypted() && !url->IsLoopback())
+        return "Plain http reaches this machine only: " + address;
+    return {};
+}
 
 int Main(int count, char** arguments) {
     DesktopOptions options;
@@ -17,7 +28,8 @@ int Main(int count, char** arguments) {
     parser.add_option("--settings", options.SettingsFile, "JSON laid over the project settings")->type_name("FILE");
     CLI::Option* server =
         parser.add_option("--server", options.Server, "Play against this server, not the built-in one")
-            ->type_name("URL");
+            ->type_name("URL")
+            ->check(CheckServer);
     parser.add_flag("--offline", options.Offline, "Play without any server")->excludes(server);
     CLI11_PARSE(parser, count, arguments);
 

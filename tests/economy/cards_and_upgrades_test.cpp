@@ -173,7 +173,6 @@ TEST_F(CardRules, OlderAndDamagedRecordsOfProfitUpgrades) {
 
 TEST_F(CardRules, SecondaryUpgradesStopAtTheirLastLevel) {
     table.MaxOfflineTime = 1000;
-    table.Boosts = {{.Id = 2, .BaseValue = 0.01f}};
     table.SecondaryUpgrades.resize(2);
     SecondaryUpgradeConfig& offline = table.SecondaryUpgrades[0];
     offline.UpgradeType = GameParamType::MaxOfflineTime;
@@ -183,8 +182,13 @@ TEST_F(CardRules, SecondaryUpgradesStopAtTheirLastLevel) {
     offline.HardPriceK = 2;
     SecondaryUpgradeConfig& overall = table.SecondaryUpgrades[1];
     overall.UpgradeType = GameParamType::OverAllSoftBoost;
+    overall.ParamValue1 = 2;
     overall.LevelUpK = 0.05f;
     overall.MaxLevel = 2;
+    Run<BoostSystem, SecondaryUpgradesSystem>();
+    EXPECT_EQ(Get<SecondaryUpgradesSystem>().GetBonusValue(overall, 0), 0) << "without its boost";
+
+    table.Boosts = {{.Id = 2, .BaseValue = 0.01f}};
     Run<BoostSystem, SecondaryUpgradesSystem>();
     auto& upgrades = Get<SecondaryUpgradesSystem>();
     const Boost& boost = *Get<IBoostSystem>().GetBoostById(2);

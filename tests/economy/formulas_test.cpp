@@ -150,7 +150,8 @@ TEST_F(Formulas, CardCostsAndEquipmentLevels) {
 TEST_F(Formulas, IncomeFollowsRoomsStarsAndBoostsThatRunOut) {
     table.Items = {Room(1, 1, 5, 2), Room(2, 0, 8, 4)};
     table.ItemStars = {{.ItemId = 2, .Levels = 1}};
-    table.Boosts = {IncomeBoost(3, Source::Store, 0, 100, true), IncomeBoost(4, Source::TargetItemBoost, 2, 3)};
+    table.Boosts = {IncomeBoost(3, Source::Store, 0, 100, true), IncomeBoost(4, Source::TargetItemBoost, 2, 3),
+                    IncomeBoost(5, Source::CharacterCardBoost, 7, 0.5f)};
     table.Boosts[0].Duration = 60;
     Start();
     EXPECT_EQ(Get<ICalculationSystem>().GetIncomeByTime(1), 2);
@@ -163,6 +164,12 @@ TEST_F(Formulas, IncomeFollowsRoomsStarsAndBoostsThatRunOut) {
     PlayBoost(3);
     EXPECT_EQ(PerSecond(), 29);
     Get<IBoostSystem>().Advance(60);
+    EXPECT_EQ(PerSecond(), 14.5);
+    // A worker in a slot, and out of it again.
+    tillside::Boost& worker = *Get<IBoostSystem>().GetBoostById(5);
+    Get<IBoostSystem>().SetStack(worker, 2);
+    EXPECT_EQ(PerSecond(), 29);
+    worker.SetCounter(0);
     EXPECT_EQ(PerSecond(), 14.5);
 
     // The stars are counted from the level, which here is back at 0, and not taken from the save.

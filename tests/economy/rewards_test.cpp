@@ -5,6 +5,7 @@
 #include "economy/cards/character_cards_factory.h"
 #include "economy/currency/currency_system.h"
 #include "economy/economy_rules.h"
+#include "economy/prestige/game_reset_system.h"
 #include "economy/rewards/rank_system.h"
 #include "economy/rewards/reward_system.h"
 
@@ -185,6 +186,43 @@ TEST_F(RewardRules, OneGainCanBeWorthSeveralRanksAndPaysEachOnce) {
     EXPECT_THAT(Get<GrantLog>().Granted,
                 testing::UnorderedElementsAre(Reward{Hard, 0, 3}, Reward{InventoryItem, 5, 1}, Reward{Tokens, 0, 10},
                                               Reward{CharacterCards, 2, 3}));
+}
+
+TEST_F(RewardRules, TheStoreCountsOnlyItsOwnBoxesAndNoneBelowNone) {
+    Run<StoreBoxStorageSystem>();
+    auto& stock = Get<IStoreBoxStorageSystem>();
+    stock.Change(Box2, 3);
+    stock.Change(Box2, -1);
+    stock.Change(Box1, -4);
+    stock.Change(TaskBox, 1);
+    EXPECT_EQ(stock.GetAmountBoxByType(Box2), 2);
+    EXPECT_EQ(stock.GetAmountBoxByType(Box1), 0);
+    EXPECT_EQ(stock.GetAmountBoxByType(TaskBox), 0);
+    EXPECT_EQ(stock.GetAllBoxesAmount(), 0) << "2 and -4";
+    stock.Change(Box3, 5);
+    EXPECT_EQ(stock.GetAllBoxesAmount(), 3);
+}
+
+TEST_F(RewardRules, AResetPaysTheRowOfItsCountOnceAndNothingWithoutRows) {
+    for (const float soft : {10.f, 20.f, 30.f})
+        table.GameResetConfig.push_back({.Rewards = {{Soft, 0, soft}}});
+    Store("RUNNER_DATA", R"({"CompletedLevel":5})");
+    auto& flags = game.Get<GameFlags>();
+    flags.Set(GameFlag::GameReset, FlagScope::Global);
+    Run<GrantLog, GameResetSystem>();
+    auto& reset = Get<GameResetSystem>();
+    reset.ClaimReward();
+    reset.ClaimReward();
+    EXPECT_THAT(Get<GrantLog>().Granted, ElementsAre(Reward{Soft, 0, 30}));
+    EXPECT_EQ(reset.GetCompletedLevel(), 6);
+    EXPECT_FALSE(flags.Has(GameFlag::GameReset));
+
+    table.GameResetConfig.clear();
+    flags.Set(GameFlag::GameReset, FlagScope::Global);
+    Run<GrantLog, GameResetSystem>();
+    Get<GameResetSystem>().ClaimReward();
+    EXPECT_THAT(Get<GrantLog>().Granted, ElementsAre());
+    EXPECT_FALSE(flags.Has(GameFlag::GameReset));
 }
 
 TEST_F(RewardRules, TheFreePrizeIsKeptUntilItIsClaimed) {

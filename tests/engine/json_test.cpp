@@ -74,7 +74,8 @@ TEST(Json, WhateverIsWrittenCanBeReadBack) {
 TEST(Json, BadInputIsAnErrorThatSaysWhere) {
     const std::pair<std::string, std::string> cases[] = {
         {"", "malformed"},
-        {R"({"Count":1)", "malformed"},
+        {R"({"Count":1)", "malformed at line 1, column 11"},
+        {"{\n  \"Count\": 1,\n  \"Tip\": 2,,\n}", "malformed at line 3, column 12"},
         {"[]", "expected an object"},
         {R"({"Tip":1e999})", "too large"},
         {R"({"Count":1.5})", "Count: expected a whole number"},

@@ -210,6 +210,27 @@ TEST(Network, ARedirectMeetsTheRulesOfAFirstRequest) {
     EXPECT_THAT(failureOf(std::vector(10, RedirectTo("/"))), HasSubstr("Too many"));
 }
 
+TEST(Network, BothTransportsGiveUpOnAServerThatNeverAnswers) {
+    // It is let in by the kernel's backlog, and nothing ever reads what it is sent.
+    const FileDescriptor listener(socket(AF_INET, SOCK_STREAM, 0));
+    sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    socklen_t size = sizeof address;
+    auto* generic = reinterpret_cast<sockaddr*>(&address);
+    ASSERT_EQ(bind(listener.Get(), generic, size), 0);
+    ASSERT_EQ(listen(listener.Get(), SOMAXCONN), 0);
+    getsockname(listener.Get(), generic, &size);
+    const auto at = [&](const char* scheme) {
+        return fmt::format("{}://localhost:{}/", scheme, ntohs(address.sin_port));
+    };
+
+    const NetworkOptions options{.Timeouts = {.ConnectSeconds = 0.5, .StallSeconds = 0.5}};
+    const SystemClock clock;
+    const double start = clock.MonotonicSeconds();
+    EXPECT_NE(Fetch({.Url = at("http")}, options).ConnectionError, "");
+    EXPECT_THAT(Listen(at("ws"), options), ElementsAre(HasSubstr("error: ")));
+    EXPECT_LT(clock.MonotonicSeconds() - start, 5);
+}
+
 TEST(Network, LoopbackIgnoresTheProxy) {
     setenv("http_proxy", "http://127.0.0.1:1", 1);
     unsetenv("no_proxy");

@@ -1,3 +1,7 @@
+#include "engine/base/error.h"
+#include "engine/base/scope_exit.h"
+#include "engine/graphics/display.h"
+#include "engine/graphics/sprite.h"
 #include "engine/platform/notifications.h"
 #include "engine/platform/shell.h"
 #include "engine/storage/files.h"
@@ -6,6 +10,10 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+
+#include <cstdlib>
+#include <map>
+#include <optional>
 
 namespace tillside {
 namespace {
@@ -26,6 +34,32 @@ TEST(Notifications, OneIsDeliveredWhenItsTimeComesAndCannotBeUpdatedThen) {
     EXPECT_EQ(notifications.GetStatus(1), NotificationStatus::Delivered);
     notifications.Cancel(1);
     EXPECT_EQ(notifications.GetStatus(1), NotificationStatus::Unknown);
+}
+
+TEST(Display, WithoutOneTheGameSaysSoInOneLineOfItsOwn) {
+    std::map<std::string, std::optional<std::string>> saved;
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER", "XDG_RUNTIME_DIR"}) {
+        const char* value = std::getenv(name);
+        saved[name] = value ? std::optional<std::string>(value) : std::nullopt;
+        unsetenv(name);
+    }
+    const ScopeExit restore([&] {
+        for (const auto& [name, value] : saved) {
+            if (value)
+                setenv(name.c_str(), value->c_str(), 1);
+            else
+                unsetenv(name.c_str());
+        }
+    });
+
+    testing::internal::CaptureStderr();
+    try {
+        Display opened({540, 960}, "Tillside", Sprite());
+        ADD_FAILURE() << "a window opened on no display";
+    } catch (const Error& error) {
+        EXPECT_STREQ(error.what(), "There is no display to open a window on");
+    }
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
 }
 
 TEST(Shell, TheOpenerGetsOneUninterpretedArgument) {

@@ -1,4 +1,7 @@
+#include "core/loading/level_system.h"
+#include "core/loading/loading_system.h"
 #include "core/ports/loading_window.h"
+#include "core/state/game_system.h"
 #include "core/text/localization.h"
 #include "engine/canvas/text_input.h"
 #include "engine/frame/time.h"
@@ -132,6 +135,13 @@ TEST_F(SystemWindows, ACriticalErrorNamesThePlayerAndWritesToSupport) {
     EXPECT_FALSE(game.IsRunning()) << "behind a fatal window there is nothing to ask";
 }
 
+TEST_F(SystemWindows, ACriticalErrorWithAnEmptyTextRestartsTheGame) {
+    game.Start(PastTutorial());
+    Windows().OpenWindow<CriticalErrorWindow>("UNEXPECTED_ERROR_TITLE", "", "400");
+    game.RunUntilPlaying();
+    EXPECT_EQ(game.GetLaunchCount(), 2);
+}
+
 TEST_F(SystemWindows, ARequiredUpdateStopsTheStartAndQuits) {
     world.Server.SetMinimumVersion("99.0.0");
     game.Begin(PastTutorial());
@@ -171,6 +181,26 @@ TEST_F(SystemWindows, TheExitWaitsForTheUploadButNotForever) {
     }
 }
 
+TEST_F(SystemWindows, TheExitWaitsForALevelChangeAndTheUploadAtItsEnd) {
+    game.Start(PastTutorial());
+    world.Server.Fail(Upload, Fault::Delay(1));
+    game.Get<LevelSystem>().SetLevel(2);
+    game.Get<GameSystem>().PauseGame();
+    auto& loading = game.Get<LoadingSystem>();
+    loading.LoadNextLevel();
+    const double start = world.Clock.MonotonicSeconds();
+    RequestClose();
+    RequestClose();
+
+    ASSERT_TRUE(game.RunUntil([&] { return !loading.IsLoading(); }));
+    const double changed = world.Clock.MonotonicSeconds() - start;
+    EXPECT_GT(changed, 1);
+    // The arrival uploads the new location, and the server takes a second to answer.
+    const double afterwards = SecondsUntilQuit();
+    EXPECT_GT(afterwards, 1);
+    EXPECT_LT(afterwards, 1.5);
+}
+
 TEST_F(SystemWindows, TheGameQuitsUnaskedWhileItStartsAndOnASignal) {
     game.Begin(PastTutorial());
     RequestClose();
@@ -205,6 +235,24 @@ TEST_F(SystemWindows, AnUploadShowsItsNoticeInThePresentLanguage) {
     EXPECT_EQ(game.TextOf("SaveIndicator"), "Sauvegarde");
     game.RunFor(0.2f);
     EXPECT_FALSE(game.IsShown("SaveIndicator"));
+}
+
+TEST_F(SystemWindows, TheHudComesBackAfterTheDialogsThatLieOverEverything) {
+    game.Start(PastTutorial());
+    const Vec2 home = game.PixelOf(game.Find("MainWindow/Map"));
+    const std::pair<std::function<void()>, const char*> cases[] = {
+        {[this] { game.PressKey(Key::Escape); }, "ConfirmAppExitWindow/Cancel"},
+        {[this] { Windows().OpenWindow<PrivacyPolicyWindow>(); }, "PrivacyPolicyWindow/Continue"},
+    };
+    for (const auto& [open, dismiss] : cases) {
+        SCOPED_TRACE(dismiss);
+        open();
+        game.RunFor(0.5f);
+        game.Tap(dismiss);
+        game.RunFor(0.5f);
+        EXPECT_EQ(game.PixelOf(game.Find("MainWindow/Map")), home);
+        EXPECT_FALSE(Windows().IsWindowOpened());
+    }
 }
 
 TEST_F(SystemWindows, ThePrivacyWindowLinksToBothDocuments) {

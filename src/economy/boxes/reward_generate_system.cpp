@@ -37,10 +37,6 @@ Reward Draw(GameParamType type, int id, int min, int max) {
     return {type, id, static_cast<float>(Random::Range(min, max))};
 }
 
-Reward DrawTokens(const BoxConfig& config) {
-    return Draw(GameParamType::Tokens, 0, config.CoinMin, config.CoinMax);
-}
-
 Quality QualityOf(GameParamType randomCard) {
     switch (randomCard) {
     case GameParamType::RareCards: return Quality::Rare;
@@ -52,16 +48,38 @@ Quality QualityOf(GameParamType randomCard) {
 
 } // namespace
 
-RewardGenerateSystem::RewardGenerateSystem() = default;
+BaseRewardGenerateSystem::BaseRewardGenerateSystem() = default;
 
-std::vector<Reward> RewardGenerateSystem::GetRewardsForBox(const BoxConfig& config) const {
+std::vector<Reward> BaseRewardGenerateSystem::GetRewardsForBox(const BoxConfig& config) const {
     std::vector<Reward> rewards{DrawTokens(config)};
-    if (_flags->Has(GameFlag::InventoryButtonUnlocked))
-        AddItems(config, rewards);
-    AddItemCards(config, rewards);
+    AddExtras(config, rewards);
     AddCharacterCards(config, rewards);
     return rewards;
 }
+
+Reward BaseRewardGenerateSystem::DrawTokens(const BoxConfig& config) {
+    return Draw(GameParamType::Tokens, 0, config.CoinMin, config.CoinMax);
+}
+
+// Each quality is rolled by itself, and a box that wins none gets a common card.
+void BaseRewardGenerateSystem::AddCharacterCards(const BoxConfig& config, std::vector<Reward>& rewards) const {
+    const CardRoll common{Quality::Common, config.CommonCardsChance, config.CommonCardsMin, config.CommonCardsMax};
+    const CardRoll rare{Quality::Rare, config.RareCardsChance, config.RareCardsMin, config.RareCardsMax};
+    const CardRoll epic{Quality::Epic, config.EpicCardsChance, config.EpicCardsMin, config.EpicCardsMax};
+    const auto addCard = [&](const CardRoll& roll) {
+        if (const int id = GetCardId(config, roll.Quality); id > 0)
+            rewards.push_back(Draw(GameParamType::CharacterCards, id, roll.Min, roll.Max));
+    };
+
+    for (const CardRoll& roll : {common, rare, epic}) {
+        if (Random::Range(0.0f, Certain) <= roll.Chance)
+            addCard(roll);
+    }
+    if (!FindBy(rewards, &Reward::Type, GameParamType::CharacterCards))
+        addCard(common);
+}
+
+RewardGenerateSystem::RewardGenerateSystem() = default;
 
 std::optional<Reward> RewardGenerateSystem::GetRandomCards(GameParamType type) const {
     std::vector<int> candidates;
@@ -96,6 +114,12 @@ int RewardGenerateSystem::GetRandomCard(int boxId, const std::vector<CharacterCa
     for (; index < std::ssize(weights) && drawn > weights[index]; ++index)
         drawn -= weights[index];
     return index;
+}
+
+void RewardGenerateSystem::AddExtras(const BoxConfig& config, std::vector<Reward>& rewards) const {
+    if (_flags->Has(GameFlag::InventoryButtonUnlocked))
+        AddItems(config, rewards);
+    AddItemCards(config, rewards);
 }
 
 void RewardGenerateSystem::AddItems(const BoxConfig& config, std::vector<Reward>& rewards) const {
@@ -141,24 +165,6 @@ void RewardGenerateSystem::AddItemCards(const BoxConfig& config, std::vector<Rew
     const ItemCardConfig* drawn = Random::GetRandomItem(candidates, &ItemCardConfig::DropChance);
     rewards.push_back(Draw(GameParamType::ItemCards, drawn ? drawn->ItemId : firstRoom->ItemId, config.ItemCardsMin,
                            config.ItemCardsMax));
-}
-
-// Each quality is rolled by itself, and a box that wins none gets a common card.
-void RewardGenerateSystem::AddCharacterCards(const BoxConfig& config, std::vector<Reward>& rewards) const {
-    const CardRoll common{Quality::Common, config.CommonCardsChance, config.CommonCardsMin, config.CommonCardsMax};
-    const CardRoll rare{Quality::Rare, config.RareCardsChance, config.RareCardsMin, config.RareCardsMax};
-    const CardRoll epic{Quality::Epic, config.EpicCardsChance, config.EpicCardsMin, config.EpicCardsMax};
-    const auto addCard = [&](const CardRoll& roll) {
-        if (const int id = GetCardId(config, roll.Quality); id > 0)
-            rewards.push_back(Draw(GameParamType::CharacterCards, id, roll.Min, roll.Max));
-    };
-
-    for (const CardRoll& roll : {common, rare, epic}) {
-        if (Random::Range(0.0f, Certain) <= roll.Chance)
-            addCard(roll);
-    }
-    if (!FindBy(rewards, &Reward::Type, GameParamType::CharacterCards))
-        addCard(common);
 }
 
 // 0 for none. Characters who still have a chat to unlock come before all others.

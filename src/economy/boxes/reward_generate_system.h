@@ -25,12 +25,30 @@ public:
     virtual std::optional<Reward> GetRandomCards(GameParamType type) const = 0;
 };
 
-// Fills the boxes of the main game. No amount ever reaches its row's maximum, unless that is also the minimum.
-class RewardGenerateSystem final : public IRewardGenerateSystem {
+// A box of any kind of level: its tokens, then what the level adds, then its character cards, of which it holds at
+// least one whenever one can be had. No amount ever reaches its row's maximum, unless that is also the minimum.
+class BaseRewardGenerateSystem : public IRewardGenerateSystem {
+public:
+    std::vector<Reward> GetRewardsForBox(const BoxConfig& config) const override;
+
+protected:
+    BaseRewardGenerateSystem();
+
+    static Reward DrawTokens(const BoxConfig& config);
+    // What a box holds besides tokens and cards.
+    virtual void AddExtras(const BoxConfig& config, std::vector<Reward>& rewards) const = 0;
+    // A card of this quality that a box of the row can bring; 0 for none.
+    virtual int GetCardId(const BoxConfig& config, Quality quality) const = 0;
+
+private:
+    void AddCharacterCards(const BoxConfig& config, std::vector<Reward>& rewards) const;
+};
+
+// Fills the boxes of the main game, which also hold equipment and item cards.
+class RewardGenerateSystem final : public BaseRewardGenerateSystem {
 public:
     RewardGenerateSystem();
 
-    std::vector<Reward> GetRewardsForBox(const BoxConfig& config) const override;
     std::optional<Reward> GetRandomCards(GameParamType type) const override;
     // The scripted box: tokens, equipment and copies of the first worker's card.
     std::vector<Reward> GetRewardsForTutorial(const BoxConfig& config) const;
@@ -38,13 +56,15 @@ public:
     // An index drawn by the weights for box 1, 2 or 3; -1 for no items, and their count when none is hit.
     static int GetRandomCard(int boxId, const std::vector<CharacterCardConfig>& items);
 
+protected:
+    void AddExtras(const BoxConfig& config, std::vector<Reward>& rewards) const override;
+    int GetCardId(const BoxConfig& config, Quality quality) const override;
+
 private:
     void AddItems(const BoxConfig& config, std::vector<Reward>& rewards) const;
     int GetItemId(const BoxConfig& config, InventoryItemQuality quality) const;
     void AddItemCards(const BoxConfig& config, std::vector<Reward>& rewards) const;
 
-    void AddCharacterCards(const BoxConfig& config, std::vector<Reward>& rewards) const;
-    int GetCardId(const BoxConfig& config, Quality quality) const;
     std::vector<int> GetCardItems(const BoxConfig& config, Quality quality) const;
     bool IsCharacterHaveChats(int cardId) const;
 

@@ -8,32 +8,38 @@
 
 namespace tillside {
 
-StoreBoxStorageSystem::StoreBoxStorageSystem() = default;
+BaseStoreBoxStorageSystem::BaseStoreBoxStorageSystem() = default;
 
-void StoreBoxStorageSystem::Change(GameParamType type, int amount) {
-    if (GameParam* count = FindCount(type))
-        count->Change(amount);
+void BaseStoreBoxStorageSystem::Change(GameParamType type, int amount) {
+    if (IsStoreBox(type))
+        AddToCount(type, amount);
 }
 
-int StoreBoxStorageSystem::GetAmountBoxByType(GameParamType type) const {
-    const GameParam* count = FindCount(type);
-    return count ? std::max(count->GetIntValue(), 0) : 0;
+int BaseStoreBoxStorageSystem::GetAmountBoxByType(GameParamType type) const {
+    return IsStoreBox(type) ? std::max(GetCount(type), 0) : 0;
 }
 
-int StoreBoxStorageSystem::GetAllBoxesAmount() const {
-    double sum = 0;
+int BaseStoreBoxStorageSystem::GetAllBoxesAmount() const {
+    int sum = 0;
     for (const GameParamType type : StoreBoxTypes)
-        sum += _params->GetParamValue(GameParamOwnerType::RewardSystem, type);
-    return std::max(ToInt(sum), 0);
+        sum += GetCount(type);
+    return std::max(sum, 0);
 }
+
+StoreBoxStorageSystem::StoreBoxStorageSystem() = default;
 
 void StoreBoxStorageSystem::InitGameLogic() {
     for (const GameParamType type : StoreBoxTypes)
         _params->CreateParam(GameParamOwnerType::RewardSystem, type, 0, {.Global = true});
 }
 
-GameParam* StoreBoxStorageSystem::FindCount(GameParamType type) const {
-    return IsStoreBox(type) ? _params->GetParam(GameParamOwnerType::RewardSystem, type) : nullptr;
+int StoreBoxStorageSystem::GetCount(GameParamType type) const {
+    return ToInt(_params->GetParamValue(GameParamOwnerType::RewardSystem, type));
+}
+
+void StoreBoxStorageSystem::AddToCount(GameParamType type, int amount) {
+    if (GameParam* count = _params->GetParam(GameParamOwnerType::RewardSystem, type))
+        count->Change(amount);
 }
 
 } // namespace tillside

@@ -33,20 +33,33 @@ public:
     virtual int GetAllBoxesAmount() const = 0;
 };
 
+// The rules of a box store of any kind of level. Where the counts are kept is the level's own.
+class BaseStoreBoxStorageSystem : public IStoreBoxStorageSystem {
+public:
+    void Change(GameParamType type, int amount) final;
+    int GetAmountBoxByType(GameParamType type) const final;
+    int GetAllBoxesAmount() const final;
+
+protected:
+    BaseStoreBoxStorageSystem();
+
+    // Only ever asked about the three types that the store sells. A count may have gone below 0.
+    virtual int GetCount(GameParamType type) const = 0;
+    virtual void AddToCount(GameParamType type, int amount) = 0;
+};
+
 // Keeps the counts in global params, so they follow the player to every location.
-class StoreBoxStorageSystem final : public IStoreBoxStorageSystem, public IInitGameLogic {
+class StoreBoxStorageSystem final : public BaseStoreBoxStorageSystem, public IInitGameLogic {
 public:
     StoreBoxStorageSystem();
 
-    void Change(GameParamType type, int amount) override;
-    int GetAmountBoxByType(GameParamType type) const override;
-    int GetAllBoxesAmount() const override;
-
     void InitGameLogic() override;
 
-private:
-    GameParam* FindCount(GameParamType type) const;
+protected:
+    int GetCount(GameParamType type) const override;
+    void AddToCount(GameParamType type, int amount) override;
 
+private:
     Inject<GameParamFactory> _params{this};
 };
 

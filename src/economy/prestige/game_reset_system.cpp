@@ -54,11 +54,28 @@ int GameResetSystem::GetResetTarget() const {
 }
 
 void GameResetSystem::Reset() {
-    const int target = GetResetTarget();
+    // Before anything changes, since a location without a row can't be left this way.
+    GetResetTarget();
     _resetCounter->Change(1);
-    _flags->Set(GameFlag::GameReset, FlagScope::Global);
-    _currencies->AddPrestigeCurrencyValue(_balance->DefaultBalance().GameResetPrestige, GetRewardPlace::GameReset);
+    SetFlag();
+    AddPrestige();
+    ResetLevel();
+}
 
+void GameResetSystem::SetFlag() {
+    _flags->Set(GameFlag::GameReset, FlagScope::Global);
+}
+
+void GameResetSystem::RemoveFlag() {
+    _flags->Remove(GameFlag::GameReset, FlagScope::Global);
+}
+
+void GameResetSystem::AddPrestige() {
+    _currencies->AddPrestigeCurrencyValue(_balance->DefaultBalance().GameResetPrestige, GetRewardPlace::GameReset);
+}
+
+void GameResetSystem::ResetLevel() {
+    const int target = GetResetTarget();
     _game->PauseGame();
     _levels->SetLevel(target);
     _loading->LoadNextLevel();
@@ -79,7 +96,7 @@ void GameResetSystem::ClaimReward() {
         return;
     const std::vector<Reward> rewards = GetCurrentRewards();
     _rewards->ClaimRewards(rewards, GetRewardPlace::GameReset);
-    _flags->Remove(GameFlag::GameReset, FlagScope::Global);
+    RemoveFlag();
     IncreaseCompletedLevel();
     // Hard currency is the server's at once, and an older cloud save would offer it again.
     _saves->SaveToCloud();

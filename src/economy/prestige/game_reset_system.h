@@ -38,6 +38,11 @@ public:
     // The first location of the present biome. Throws Error when the present location has no row.
     int GetResetTarget() const;
     void Reset();
+    // The steps of a reset and its claim.
+    void SetFlag();
+    void RemoveFlag();
+    void AddPrestige();
+    void ResetLevel();
 
     // The reward of the next claim. An empty table has no row and no rewards.
     const GameResetConfig* GetConfig() const;

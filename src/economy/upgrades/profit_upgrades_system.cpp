@@ -58,6 +58,24 @@ bool IProfitUpgradesSystem::IsUpgradeBought(int upgradeId) const {
     });
 }
 
+BaseProfitUpgradesSystem::BaseProfitUpgradesSystem() = default;
+
+void BaseProfitUpgradesSystem::MarkBought(int upgradeId) {
+    for (UpgradeData& upgrade : _upgrades) {
+        if (upgrade.Config.Id == upgradeId)
+            upgrade.IsBought = true;
+    }
+}
+
+std::vector<int> BaseProfitUpgradesSystem::GetBoughtIds() const {
+    std::vector<int> ids;
+    for (const UpgradeData& upgrade : _upgrades) {
+        if (upgrade.IsBought)
+            ids.push_back(upgrade.Config.Id);
+    }
+    return ids;
+}
+
 ProfitUpgradesSystem::ProfitUpgradesSystem() = default;
 
 void ProfitUpgradesSystem::UseUpgrade(const ProfitUpgradesConfig& config) {
@@ -73,7 +91,7 @@ void ProfitUpgradesSystem::UseUpgrade(const ProfitUpgradesConfig& config) {
 void ProfitUpgradesSystem::InitGameLogic() {
     for (const ProfitUpgradesConfig& row : _tables->ProfitUpgrades) {
         if (row.LocationId == _levels->GetLevelId())
-            _upgrades.push_back({.Config = row});
+            Offer(row);
     }
 }
 
@@ -90,12 +108,7 @@ bool ProfitUpgradesSystem::Load(bool clearData) {
 }
 
 SaveData ProfitUpgradesSystem::GetData() {
-    ProfitUpgradeSaveData record;
-    for (const UpgradeData& upgrade : _upgrades) {
-        if (upgrade.IsBought)
-            record.Data.push_back(upgrade.Config.Id);
-    }
-    return Saves::Write(SaveKey, record);
+    return Saves::Write(SaveKey, ProfitUpgradeSaveData{GetBoughtIds()});
 }
 
 // Older saves list whole rows, under another key. The cloud brings that one back at every start, so it must not hide
@@ -110,16 +123,9 @@ std::vector<int> ProfitUpgradesSystem::ReadBoughtIds() {
     return ids;
 }
 
-void ProfitUpgradesSystem::MarkBought(int upgradeId) {
-    for (UpgradeData& upgrade : _upgrades) {
-        if (upgrade.Config.Id == upgradeId)
-            upgrade.IsBought = true;
-    }
-}
-
 void ProfitUpgradesSystem::CheckBoughtUpgrades() {
     int customers = CustomersWithoutUpgrades;
-    for (const auto& [config, isBought] : _upgrades) {
+    for (const auto& [config, isBought] : GetAllUpgradesData()) {
         if (isBought && config.Type == UpgradesConfigType::AddCustomer)
             customers += config.Count;
         if (isBought && config.Type == UpgradesConfigType::HireWorker) {

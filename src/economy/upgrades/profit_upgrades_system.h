@@ -58,15 +58,32 @@ public:
     virtual void UseUpgrade(const ProfitUpgradesConfig& config) = 0;
 };
 
+// The list of any kind of level. What an upgrade does, and how the bought ones are kept, is the level's own.
+class BaseProfitUpgradesSystem : public IProfitUpgradesSystem {
+public:
+    const std::vector<UpgradeData>& GetAllUpgradesData() const final { return _upgrades; }
+
+protected:
+    BaseProfitUpgradesSystem();
+
+    // A row is for sale until it is marked as bought. An id that the list lacks is passed over.
+    void Offer(const ProfitUpgradesConfig& row) { _upgrades.push_back({.Config = row}); }
+    void MarkBought(int upgradeId);
+    // In table order.
+    std::vector<int> GetBoughtIds() const;
+
+private:
+    std::vector<UpgradeData> _upgrades;
+};
+
 // The profit upgrades of a location of the main game.
-class ProfitUpgradesSystem final : public IProfitUpgradesSystem,
+class ProfitUpgradesSystem final : public BaseProfitUpgradesSystem,
                                    public IInitGameLogic,
                                    public ILoadSystem,
                                    public IInitSceneObjects {
 public:
     ProfitUpgradesSystem();
 
-    const std::vector<UpgradeData>& GetAllUpgradesData() const override { return _upgrades; }
     void UseUpgrade(const ProfitUpgradesConfig& config) override;
 
     void InitGameLogic() override;
@@ -76,7 +93,6 @@ public:
 
 private:
     std::vector<int> ReadBoughtIds();
-    void MarkBought(int upgradeId);
     // Rebuilds what has no save of its own, or has lost it.
     void CheckBoughtUpgrades();
 
@@ -103,7 +119,6 @@ private:
     Inject<ISpawnCharacterSystem> _spawns{this};
     Inject<IWorkerSlotsSystem> _workerSlots{this};
     Inject<IActionsResponseSystem> _actions{this};
-    std::vector<UpgradeData> _upgrades;
 };
 
 } // namespace tillside

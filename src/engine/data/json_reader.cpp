@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cmath>
 
 namespace tillside {
@@ -27,6 +28,14 @@ void CheckDepth(std::string_view text) {
         else if ((letter == '[' || letter == '{') && ++depth > JsonDocument::MaxDepth)
             throw Error("JSON is nested deeper than {} levels", JsonDocument::MaxDepth);
     }
+}
+
+// Where the reader gave up, as an editor counts: `byte` is the count of bytes it read.
+std::string PlaceOf(std::string_view text, size_t byte) {
+    const std::string_view read = text.substr(0, std::min(std::max<size_t>(byte, 1) - 1, text.size()));
+    const size_t lineStart = read.rfind('\n') == std::string_view::npos ? 0 : read.rfind('\n') + 1;
+    const auto line = std::count(read.begin(), read.end(), '\n') + 1;
+    return fmt::format("line {}, column {}", line, read.size() - lineStart + 1);
 }
 
 std::optional<double> ParseReal(std::string_view text) {
@@ -145,7 +154,7 @@ JsonDocument::JsonDocument(std::string_view text) {
     try {
         _root = std::make_unique<Json>(Json::parse(text));
     } catch (const Json::parse_error& failure) {
-        throw Error("JSON is malformed at byte {}", failure.byte);
+        throw Error("JSON is malformed at {}", PlaceOf(text, failure.byte));
     } catch (const Json::out_of_range&) {
         throw Error("JSON holds a number that is too large");
     }

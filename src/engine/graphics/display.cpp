@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 namespace tillside {
 namespace {
@@ -24,14 +25,21 @@ constexpr int IconSide = 128;
 class VideoSystem {
 public:
     VideoSystem() {
+        if (NamesNoDisplay())
+            throw Error("There is no display to open a window on");
+        if (CannotReachWayland())
+            SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
         SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
         SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
         SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
-        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
-            throw Error("There is no display to open a window on: {}", SDL_GetError());
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+            const std::string reason = SDL_GetError();
+            SDL_Quit();
+            throw Error("There is no display to open a window on: {}", reason);
+        }
         if (FellBackOnNothing()) {
             SDL_Quit();
             throw Error("There is no display to open a window on");
@@ -42,6 +50,30 @@ public:
     VideoSystem& operator=(const VideoSystem&) = delete;
 
 private:
+    // SDL would try each of its drivers, and some complain on the way in lines of their own.
+    static bool NamesNoDisplay() {
+#ifdef __linux__
+        return IsUnset("DISPLAY") && IsUnset("WAYLAND_DISPLAY") && IsUnset("SDL_VIDEODRIVER");
+#else
+        return false;
+#endif
+    }
+
+    // Without a runtime folder a relative Wayland name leads nowhere.
+    static bool CannotReachWayland() {
+#ifdef __linux__
+        const char* wayland = std::getenv("WAYLAND_DISPLAY");
+        return IsUnset("SDL_VIDEODRIVER") && IsUnset("XDG_RUNTIME_DIR") && (wayland == nullptr || *wayland != '/');
+#else
+        return false;
+#endif
+    }
+
+    static bool IsUnset(const char* name) {
+        const char* value = std::getenv(name);
+        return value == nullptr || *value == '\0';
+    }
+
     // Without a display SDL picks a driver that shows nothing, and the game would run unseen.
     static bool FellBackOnNothing() {
         const std::string_view driver = SDL_GetCurrentVideoDriver();
