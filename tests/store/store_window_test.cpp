@@ -168,6 +168,22 @@ TEST_F(Store, FreeGemsAreClaimedAndReturnAlsoOverARestart) {
     EXPECT_EQ(Gems(), 20);
 }
 
+TEST_F(Store, FreeGemsThatTheServerRefusesAreOwed) {
+    game.Start(PastTutorial());
+    OpenStore(game, "Gems");
+    world.Server.Fail(ChangeGemsRoute, Fault::Status(500), 1);
+    game.Tap("FreeGems/Buy");
+    game.RunFor(0.3f);
+    EXPECT_EQ(Toast(), "The purchase didn’t go through");
+    EXPECT_EQ(Gems(), 0);
+
+    game.KillAndRestart();
+    game.RunFor(0.5f);
+    EXPECT_EQ(Gems(), 10);
+    OpenStore(game, "Gems");
+    EXPECT_FALSE(game.IsShown("FreeGems/Buy"));
+}
+
 TEST_F(Store, TheFreeBoxIsOpenedAndReturnsAlsoOverARestart) {
     game.Start(PastTutorial());
     OpenStore(game, "Boxes");
