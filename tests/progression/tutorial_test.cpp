@@ -5,6 +5,8 @@
 #include "core/state/item_data.h"
 #include "economy/cards/character_cards_factory.h"
 #include "economy/currency/currency_system.h"
+#include "economy/inventory/inventory_item.h"
+#include "economy/inventory/inventory_system.h"
 #include "economy/ports/items_factory.h"
 #include "economy/prestige/game_reset_system.h"
 #include "engine/engine.h"
@@ -35,6 +37,8 @@ using Action = TutorialStepAction;
 
 constexpr int Lemonade = 1;
 constexpr int Cupcake = 4;
+constexpr CharacterBodyPart Outfit[] = {CharacterBodyPart::Head, CharacterBodyPart::Body, CharacterBodyPart::Apron,
+                                        CharacterBodyPart::Tool, CharacterBodyPart::Accessory};
 
 class Tutorial : public Play {
 protected:
@@ -249,6 +253,29 @@ TEST_F(Tutorial, AFreeBoxThatIsTakenAlreadyIsPassedOver) {
     Start(220);
     FollowTutorial(game);
     EXPECT_TRUE(Has(GameFlag::InventoryTutorialFinished));
+}
+
+// The outfit's tabs answer even while the buttons are blocked.
+TEST_F(Tutorial, ATabTurnedToWhileTheOutfitOpensDoesNotHideTheItemToPutOn) {
+    PlayFirstTutorial();
+    Start(220);
+    // Up to the outfit's button.
+    FollowTutorial(game, [&] {
+        return Step() == Action::FocusGamePlayElement &&
+               game.Get<TutorialSystem>().GetConfig()->StepActionParam1 == "8";
+    });
+    const auto& inventory = game.Get<IInventorySystem>();
+    const auto empty =
+        std::ranges::find_if(Outfit, [&](CharacterBodyPart part) { return inventory.GetAllItemsByType(part).empty(); });
+    ASSERT_NE(empty, std::end(Outfit));
+    TapWhatTutorialShows(game);
+    game.RunFor(0.1f);
+    ASSERT_EQ(Step(), Action::OpenInventoryWindow);
+    game.Tap("InventoryWindow/" + std::string(EnumName(*empty)));
+
+    FollowTutorial(game);
+    EXPECT_TRUE(
+        std::ranges::any_of(inventory.GetAllItems(), [](const InventoryItem* item) { return item->Data.IsEquipped; }));
 }
 
 TEST_F(Tutorial, RowsCanBringTheGuideGiveCardsAndHoldTheWorld) {

@@ -2,11 +2,20 @@
 #include "engine/graphics/screen.h"
 #include "screens/ports/store_window.h"
 #include "store/cards/base_store_item_ui.h"
+#include "store/cards/bonus_cards.h"
+#include "store/cards/box_cards.h"
+#include "store/cards/currency_cards.h"
+#include "store/cards/free_hard_card.h"
+#include "store/cards/hard_price_cards.h"
+#include "store/cards/pack_cards.h"
 #include "store/purchases/in_app.h"
 #include "store/purchases/in_app_system.h"
 #include "store/side_windows/buy_resources_window.h"
 #include "store/store_play.h"
 #include "store/window/store_badges_system.h"
+
+#include <set>
+#include <typeindex>
 
 namespace tillside {
 
@@ -63,6 +72,23 @@ TEST_F(Store, SwipesTurnTheTabsAndSkipAnEmptyOne) {
         Swipe("TabFrame", -400);
         EXPECT_TRUE(IsInView(next)) << next;
     }
+}
+
+// A kind that no row reaches could break unnoticed. The timed pack and the ticket card are only pictured for now.
+TEST_F(Store, SellsThroughACardOfEveryKind) {
+    game.Start(PastTutorial());
+    std::set<std::type_index> bound;
+    for (const BaseStoreItemUI* card : game.Find("StoreWindow").FindAllBelow<BaseStoreItemUI>()) {
+        if (card->GetInApp())
+            bound.insert(typeid(*card));
+    }
+    const std::set<std::type_index> kinds{
+        typeid(InAppStoreItemUI),      typeid(TokensStoreItemUI),           typeid(TimeSkipStoreItemUI),
+        typeid(BoostStoreItemUi),      typeid(OfflineStoreItemUi),          typeid(PackStoreItemUi),
+        typeid(BoxesPackStoreItemUi),  typeid(RewardsPackStoreItemUi),      typeid(PackStoreWithSaleItemUi),
+        typeid(BoxStoreItemUI),        typeid(FreeBoxStoreItemWithTimerUI), typeid(FreeHardStoreItemWithTimerUI),
+        typeid(ActiveBoostStoreItemUI)};
+    EXPECT_EQ(bound, kinds);
 }
 
 TEST_F(Store, OpensOnlyOnceUnlockedAndAnnouncesItAfterItsFocus) {
@@ -140,6 +166,22 @@ TEST_F(Store, FreeGemsAreClaimedAndReturnAlsoOverARestart) {
     game.Tap("FreeGems/Buy");
     game.RunFor(0.3f);
     EXPECT_EQ(Gems(), 20);
+}
+
+TEST_F(Store, FreeGemsThatTheServerRefusesAreOwed) {
+    game.Start(PastTutorial());
+    OpenStore(game, "Gems");
+    world.Server.Fail(ChangeGemsRoute, Fault::Status(500), 1);
+    game.Tap("FreeGems/Buy");
+    game.RunFor(0.3f);
+    EXPECT_EQ(Toast(), "The purchase didn’t go through");
+    EXPECT_EQ(Gems(), 0);
+
+    game.KillAndRestart();
+    game.RunFor(0.5f);
+    EXPECT_EQ(Gems(), 10);
+    OpenStore(game, "Gems");
+    EXPECT_FALSE(game.IsShown("FreeGems/Buy"));
 }
 
 TEST_F(Store, TheFreeBoxIsOpenedAndReturnsAlsoOverARestart) {

@@ -2,9 +2,9 @@
 
 #include "core/media/sound_events.h"
 #include "core/text/pretty_print.h"
-#include "economy/rewards/reward_system.h"
 #include "online/saves/save_system.h"
 #include "store/cards/store_texts.h"
+#include "store/purchases/in_app_reward_system.h"
 #include "store/purchases/purchase_bubbles.h"
 #include "ui/ports/badge_factory.h"
 
@@ -31,10 +31,10 @@ void FreeHardStoreItemWithTimerUI::OnPressedBuyButton() {
     const InAppsConfig& gift = GetConfig();
     if (GetInApp()->IsRunning() || gift.Rewards.empty())
         return;
-    for (const Reward& reward : gift.Rewards) {
-        _rewards->ClaimReward(reward, GetRewardPlace::Store);
+    // As with paid gems, those that the server refuses are owed, rather than lost with the countdown restarted.
+    _gifts->GrantPaidRewards(gift.Rewards, GetRewardPlace::Store);
+    for (const Reward& reward : gift.Rewards)
         _bubbles->SpawnResourceBubble(reward.Type, gift.Amount, PurchaseFlight(_button->GetNode().GetPosition().XY()));
-    }
     GetInApp()->Change();
     UpdateButton();
     SoundEvents::Play(GameSoundType::ClaimFreeHard);

@@ -5,8 +5,8 @@
 namespace tillside {
 
 class IBadgeFactory;
+class IInAppRewardSystem;
 class IResourceBubbles;
-class IRewardSystem;
 class ISaveSystem;
 
 // Gives hard currency away whenever its countdown has run out: it shows its node "Active" then, and else "Inactive".
@@ -23,7 +23,7 @@ private:
     void UpdateButton();
     void UpdateBadges();
 
-    Inject<IRewardSystem> _rewards{this};
+    Inject<IInAppRewardSystem> _gifts{this};
     Inject<IResourceBubbles> _bubbles{this};
     Inject<IBadgeFactory> _badges{this};
     Inject<ISaveSystem> _saves{this};

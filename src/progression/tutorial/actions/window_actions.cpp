@@ -148,7 +148,11 @@ void WindowActions::AddInventory(TutorialActions& actions) {
         _pointer->StopPointing();
         return AwaitOpening<InventoryWindow>();
     };
-    actions[FocusInventoryItem] = [this](Step) { return PointAtButton<InventoryWindow>(0, Untouched); };
+    actions[FocusInventoryItem] = [this](Step) {
+        // Its tabs answer even to blocked taps, so the player may have turned to one without the item meanwhile.
+        Window<InventoryWindow>().As<InventoryWindow>()->TutorialCategoryFocus();
+        return PointAtButton<InventoryWindow>(0, Untouched);
+    };
     actions[OpenItemInfoWindow] = [this](Step) { return AwaitOpening<ItemInfoWindow>(); };
     actions[EquipInventoryItem] = [this](Step) { return PointAtButton<ItemInfoWindow>(0, Untouched); };
 }
