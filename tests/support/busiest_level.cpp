@@ -13,7 +13,7 @@ int BusiestLevelId(Container& scope) {
     return static_cast<int>(scope.Resolve<GameBalanceConfigs>().DefaultBalance().LevelConfigs.size());
 }
 
-void BuildEverything(Container& level) {
+void BuildEveryRoom(Container& level) {
     auto& items = level.Resolve<IItemsFactory>();
     for (ItemView* room : items.GetItemViews()) {
         ItemData& item = *room->GetItemData();
@@ -22,6 +22,10 @@ void BuildEverything(Container& level) {
             items.Upgrade(item);
         room->ForceUnlock();
     }
+}
+
+void BuildEverything(Container& level) {
+    BuildEveryRoom(level);
     auto& profits = level.Resolve<IProfitUpgradesSystem>();
     for (const ProfitUpgradesConfig* upgrade : profits.GetUpgrades())
         profits.UseUpgrade(*upgrade);
