@@ -34,7 +34,7 @@ constexpr int LongestRecovery = 400;
 // A player who taps, drags, minimises and quits at random, from the first launch on.
 class RandomPlay : public Play {
 protected:
-    RandomPlay() : random(SoakSeed()) {}
+    RandomPlay() : seed(SoakSeed()), random(seed) {}
 
     unsigned Below(unsigned limit) { return static_cast<unsigned>(random() % limit); }
     Vec2 Anywhere() { return Screen::GetSize() * Vec2(float(Below(1000)), float(Below(1000))) / 1000; }
@@ -97,10 +97,13 @@ protected:
         }
     }
 
-    // However the game was left, a player can always find the HUD again and open a window from it.
-    void CheckNotStuck(int move) {
-        SimplePlayer player(game, world.Clock);
-        for (int tap = 0; tap < LongestRecovery; ++tap) {
+    bool IsAtTheHud() {
+        return game.IsPlaying() && !IsTutorialRunning(game) && !game.Get<WindowsSystem>().IsWindowOpened();
+    }
+
+    // Follows what a tutorial shows and closes windows until only the HUD is left.
+    void FindTheHud(SimplePlayer& player) {
+        for (int tap = 0; tap < LongestRecovery && !IsAtTheHud(); ++tap) {
             if (!game.IsRunning())
                 StartGame();
             if (!game.IsPlaying())
@@ -108,32 +111,40 @@ protected:
             else if (IsTutorialRunning(game)) {
                 if (!TapWhatTutorialShows(game))
                     game.RunFor(0.5f);
-            } else if (game.Get<WindowsSystem>().IsWindowOpened())
+            } else
                 player.CloseWindow();
-            else
-                break;
         }
+    }
+
+    // However the game was left, a player can always find the HUD again and open a window from it.
+    void CheckNotStuck(int move) {
         const auto where = [&] {
             const TutorialConfig* step = game.IsRunning() ? game.Get<TutorialSystem>().GetConfig() : nullptr;
             return fmt::format(
                 "move {} (tutorial {} step {}, buttons blocked {}, by the server {}, one allowed {}): {}", move,
                 step ? step->Region : 0, step ? step->StepId : 0, BaseButton::IsBlocked(),
                 BaseButton::IsServerSyncBlock(), BaseButton::AllowedTutorialButton() != nullptr,
-                game.ScreenshotOfFailure());
+                // Players in parallel would overwrite one picture.
+                game.Screenshot(fmt::format("failures/RandomPlay-{}", seed)));
         };
-        ASSERT_TRUE(game.IsPlaying() && !IsTutorialRunning(game) && !game.Get<WindowsSystem>().IsWindowOpened())
-            << "no way back to the HUD at " << where();
-        // A tap while the HUD still slides in may miss, as a person's would; a few must not.
+        SimplePlayer player(game, world.Clock);
+        // A tap while the HUD still slides in may miss, as a person's would, and a tutorial may begin meanwhile; a
+        // few tries must not all fail.
         bool answered = false;
-        for (int tap = 0; tap < 3 && !answered; ++tap) {
+        for (int attempt = 0; attempt < 3 && !answered; ++attempt) {
+            FindTheHud(player);
+            ASSERT_TRUE(IsAtTheHud()) << "no way back to the HUD at " << where();
             game.RunFor(1);
-            game.Tap("MainWindow/Settings");
+            if (!IsAtTheHud())
+                continue;
+            game.Tap(Player::PixelOf(game.Find("MainWindow/Settings")));
             answered = game.RunUntil([&] { return game.Get<WindowsSystem>().IsWindowOpened(); }, 3);
         }
         ASSERT_TRUE(answered) << "the HUD does not answer at " << where();
         player.CloseWindow();
     }
 
+    const uint64_t seed;
     std::mt19937_64 random;
 };
 
