@@ -1,14 +1,9 @@
 #include "busy_game.h"
 
-#include "core/balance/balance_config.h"
-#include "core/balance/game_balance_configs.h"
-#include "economy/ports/items_factory.h"
-#include "economy/upgrades/profit_upgrades_system.h"
 #include "engine/graphics/screen.h"
 #include "engine/scene/scene.h"
 #include "meters.h"
 #include "ui/windows/windows_system.h"
-#include "world/items/item_view.h"
 
 namespace tillside {
 namespace {
@@ -46,24 +41,6 @@ void DismissWindows(GameDriver& game) {
 Container& NewestScope() {
     const auto& scenes = Scenes::Current().GetAll();
     return *(scenes.back()->IsStarted() ? scenes.back() : scenes.front())->GetScope();
-}
-
-int BusiestLevelId(Container& scope) {
-    return static_cast<int>(scope.Resolve<GameBalanceConfigs>().DefaultBalance().LevelConfigs.size());
-}
-
-void BuildEverything(Container& level) {
-    auto& items = level.Resolve<IItemsFactory>();
-    for (ItemView* room : items.GetItemViews()) {
-        ItemData& item = *room->GetItemData();
-        item.Unlock();
-        while (item.GetLevel() < items.GetItemStarsConfigs(item.GetId()).back()->Levels)
-            items.Upgrade(item);
-        room->ForceUnlock();
-    }
-    auto& profits = level.Resolve<IProfitUpgradesSystem>();
-    for (const ProfitUpgradesConfig* upgrade : profits.GetUpgrades())
-        profits.UseUpgrade(*upgrade);
 }
 
 QuietLog::QuietLog()

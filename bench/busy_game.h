@@ -3,16 +3,13 @@
 #include "engine/base/log.h"
 #include "engine/graphics/batcher.h"
 #include "engine/graphics/draw_list.h"
+#include "support/busiest_level.h"
 #include "support/game_driver.h"
 
 namespace tillside {
 
 // The scope of the level that was loaded last, or the project's while there is none.
 Container& NewestScope();
-// The last location, which has the most rooms and people.
-int BusiestLevelId(Container& scope);
-// Every room at its highest level, and every upgrade of the location bought.
-void BuildEverything(Container& level);
 
 // Keeps the log off the console, except for errors: a run that had one measured something else than the game.
 class QuietLog {

@@ -18,3 +18,9 @@ if(TILLSIDE_SANITIZE)
     add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_link_options(-fsanitize=address,undefined)
 endif()
+
+# Only the fuzz preset: libFuzzer follows the coverage of all the game's code, and the fuzz targets get built.
+option(TILLSIDE_FUZZ "Build the fuzz targets, with coverage for libFuzzer" OFF)
+if(TILLSIDE_FUZZ)
+    add_compile_options(-fsanitize=fuzzer-no-link)
+endif()

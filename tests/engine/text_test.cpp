@@ -52,6 +52,19 @@ TEST_F(Label, TagsAreNotCountedAndWhatIsNoTagIsShown) {
     EXPECT_EQ(label.GetGlyphCount(), 9);
 }
 
+TEST(Utf8, WhatIsMalformedBecomesTheReplacementCharacter) {
+    const std::pair<std::string_view, std::u32string_view> cases[] = {
+        {"a\u00e9\u20ac\U0001F600", U"a\u00e9\u20ac\U0001F600"},
+        {"\xff", U"\ufffd"},
+        {"\xc3", U"\ufffd"},
+        {"\xed\xa1\x9b", U"\ufffd"},     // half of a UTF-16 pair
+        {"\xc0\xaf", U"\ufffd"},         // an overlong "/"
+        {"\xf4\x90\x80\x80", U"\ufffd"}, // beyond Unicode
+        {"\xf7\xbf\xbf\xbfx", U"\ufffdx"}};
+    for (const auto& [text, characters] : cases)
+        EXPECT_EQ(DecodeUtf8(text), characters) << text;
+}
+
 TEST_F(Label, ColoursNestAndDimmedTextStaysOpaque) {
     const auto spans = ParseMarkup("<alpha=#65>a<color=#FF0000>b<color=blue>c</color>d</color>e");
     const Color red = Color::FromRgb(0xff0000);

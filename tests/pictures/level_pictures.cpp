@@ -5,23 +5,16 @@
 #include "economy/ports/resource_bubbles.h"
 #include "economy/upgrades/profit_upgrades_system.h"
 #include "pictures/pictures.h"
+#include "support/busiest_level.h"
 #include "support/meet_newcomers.h"
 #include "ui/windows/windows_system.h"
-#include "world/items/item_view.h"
 #include "world/map/camera/game_camera.h"
 
 namespace tillside {
 namespace {
 
 void BuildEverything(GameDriver& game) {
-    auto& items = game.Get<IItemsFactory>();
-    for (ItemView* room : items.GetItemViews()) {
-        ItemData& item = *room->GetItemData();
-        item.Unlock();
-        while (item.GetLevel() < items.GetItemStarsConfigs(item.GetId()).back()->Levels)
-            items.Upgrade(item);
-        room->ForceUnlock();
-    }
+    BuildEveryRoom(game.Get<Container>());
     auto& profits = game.Get<IProfitUpgradesSystem>();
     for (const ProfitUpgradesConfig* upgrade : profits.GetUpgrades()) {
         if (upgrade->Type != UpgradesConfigType::ItemBoost)

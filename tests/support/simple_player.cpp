@@ -179,7 +179,7 @@ bool SimplePlayer::TryDragIntoView(const Node& node) {
 void SimplePlayer::CloseWindow() {
     for (const auto& scene : Scenes::Current().GetAll()) {
         for (const BaseWindow* window : scene->GetRoot().FindAllBelow<BaseWindow>(Search::ActiveOnly)) {
-            for (const char* name : {"Skip", "Tap", "Continue", "Close"}) {
+            for (const char* name : {"Skip", "Tap", "Continue", "Close", "Cancel"}) {
                 const Node* button = window->GetNode().FindNode(name);
                 if (button && button->IsActive() && CanTap(*button))
                     return Tap(*button, TapSeconds);

@@ -38,6 +38,9 @@ public:
     // One line for each entry.
     std::string PrintDiary() const;
 
+    // One tap towards closing the open window, by its own buttons or beside it.
+    void CloseWindow();
+
 private:
     void TakeTurn();
     void Pursue(const Errand& errand);
@@ -45,7 +48,6 @@ private:
     void Tap(const Node& node, float pauseSeconds);
     // Scrolls its list, or pans the world. False when that would not help.
     bool TryDragIntoView(const Node& node);
-    void CloseWindow();
     void Note(const Errand& errand);
     void CheckNotStuck() const;
 

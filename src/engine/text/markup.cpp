@@ -128,6 +128,10 @@ char32_t TakeCharacter(std::string_view& text) {
         character = character << 6 | (text.front() & 0x3f);
         text.remove_prefix(1);
     }
+    // Overlong forms, halves of UTF-16 pairs and what lies beyond Unicode are malformed too.
+    constexpr char32_t Least[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (character < Least[length] || character > 0x10ffff || (character >= 0xd800 && character <= 0xdfff))
+        return ReplacementCharacter;
     return character;
 }
 

@@ -1,5 +1,6 @@
 #include "online/server/login_replies.h"
 
+#include "engine/base/error.h"
 #include "engine/data/json.h"
 
 namespace tillside {
@@ -8,6 +9,11 @@ namespace {
 struct BlockedUser {
     std::string user_id;
     RECORD(user_id)
+};
+
+struct SocketMessage {
+    std::optional<std::string> event;
+    RECORD(event)
 };
 
 } // namespace
@@ -23,6 +29,14 @@ std::optional<std::string> ParseFromErrorUserNumericId(std::string_view refusal)
     BlockedUser user;
     ReadNullableJson(*error, user);
     return user.user_id.empty() ? std::nullopt : std::optional(user.user_id);
+}
+
+std::optional<std::string> ReadSocketEvent(std::string_view message) {
+    try {
+        return FromJson<SocketMessage>(message).event;
+    } catch (const Error&) {
+        return std::nullopt;
+    }
 }
 
 std::string_view WithoutToken(std::string_view text) {

@@ -21,6 +21,8 @@ struct LoginAcceptance {
 // The id of the player, if this refusal says that they are blocked. Throws Error when it is no JSON object.
 std::optional<std::string> ParseFromErrorUserNumericId(std::string_view refusal);
 
+// The event that a message on the socket names; nothing when it names none, or can't be read.
+std::optional<std::string> ReadSocketEvent(std::string_view message);
 // A login's reply as it may be logged.
 std::string_view WithoutToken(std::string_view text);
 

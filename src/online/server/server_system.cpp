@@ -33,11 +33,6 @@ struct SocketAuthMessage {
     RECORD(event, payload)
 };
 
-struct SocketMessage {
-    std::optional<std::string> event;
-    RECORD(event)
-};
-
 // An empty record for a text that can't be read.
 template <class T>
 T ReadOrEmpty(std::string_view json) {
@@ -143,7 +138,7 @@ void ServerSystem::Tick() {
 }
 
 void ServerSystem::OnMessageReceived(const std::string& message) {
-    const std::optional<std::string> event = ReadOrEmpty<SocketMessage>(message).event;
+    const std::optional<std::string> event = ReadSocketEvent(message);
     if (!event) {
         LogInfo("msgData do not contains EVENT key");
     } else if (event == "Authorization complete") {

@@ -1,0 +1,34 @@
+#include "support/busiest_level.h"
+
+#include "core/balance/balance_config.h"
+#include "core/balance/game_balance_configs.h"
+#include "economy/ports/items_factory.h"
+#include "economy/upgrades/profit_upgrades_system.h"
+#include "engine/container/container.h"
+#include "world/items/item_view.h"
+
+namespace tillside {
+
+int BusiestLevelId(Container& scope) {
+    return static_cast<int>(scope.Resolve<GameBalanceConfigs>().DefaultBalance().LevelConfigs.size());
+}
+
+void BuildEveryRoom(Container& level) {
+    auto& items = level.Resolve<IItemsFactory>();
+    for (ItemView* room : items.GetItemViews()) {
+        ItemData& item = *room->GetItemData();
+        item.Unlock();
+        while (item.GetLevel() < items.GetItemStarsConfigs(item.GetId()).back()->Levels)
+            items.Upgrade(item);
+        room->ForceUnlock();
+    }
+}
+
+void BuildEverything(Container& level) {
+    BuildEveryRoom(level);
+    auto& profits = level.Resolve<IProfitUpgradesSystem>();
+    for (const ProfitUpgradesConfig* upgrade : profits.GetUpgrades())
+        profits.UseUpgrade(*upgrade);
+}
+
+} // namespace tillside
