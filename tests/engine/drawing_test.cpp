@@ -115,8 +115,12 @@ TEST_F(Drawing, WhatAnOpaqueImageHidesInTheWorldIsLeftOut) {
                                       opaque));
         engine.Draw();
         const int64_t pixels = engine.GetDisplay().GetStatistics().Pixels;
-        for (const auto& [pixel, color] : {std::pair{Vec2{69, 100}, Blue}, {{70, 100}, Red}, {{129, 100}, Red},
-                                           {{130, 100}, Blue}, {{100, 15}, Red}, {{40, 15}, Blue}})
+        for (const auto& [pixel, color] : {std::pair{Vec2{69, 100}, Blue},
+                                           {{70, 100}, Red},
+                                           {{129, 100}, Red},
+                                           {{130, 100}, Blue},
+                                           {{100, 15}, Red},
+                                           {{40, 15}, Blue}})
             EXPECT_EQ(ColorAt(pixel), color) << "at " << pixel.X << ", " << pixel.Y << (opaque ? ", opaque" : "");
         root.SetActive(false);
         return pixels;
