@@ -54,15 +54,16 @@ const Raster* Atlas::Find(const RasterKey& key) {
 
 const Raster* Atlas::TryAdd(const RasterKey& key, const Bitmap& bitmap) {
     // The rim keeps the filter from reaching into the neighbours.
-    const Bitmap rimmed = bitmap.WithRim();
-    Shelf* shelf = IsOversized(rimmed) ? &AddOwnTexture(rimmed) : FindRoom(rimmed);
+    const int width = bitmap.GetWidth() + 2;
+    const int height = bitmap.GetHeight() + 2;
+    Shelf* shelf = IsOversized(width, height) ? &AddOwnTexture(width, height) : FindRoom(width, height);
     if (!shelf)
         return nullptr;
 
     Texture* sheet = shelf->OwnTexture ? shelf->OwnTexture.get() : _page.get();
-    sheet->Write(rimmed, shelf->UsedWidth, shelf->Top);
+    sheet->WriteWithRim(bitmap, shelf->UsedWidth, shelf->Top);
     const Vec2 corner{static_cast<float>(shelf->UsedWidth + 1), static_cast<float>(shelf->Top + 1)};
-    shelf->UsedWidth += rimmed.GetWidth();
+    shelf->UsedWidth += width;
     shelf->Keys.push_back(key);
     _entries.insert_or_assign(key, Entry{{sheet, corner, bitmap.GetSize()}, shelf});
     return Find(key);
@@ -80,34 +81,33 @@ void Atlas::EndFrame() {
     ++_frame;
 }
 
-bool Atlas::IsOversized(const Bitmap& bitmap) const {
-    return bitmap.GetWidth() > _pageSide || bitmap.GetHeight() > _pageSide / TallestShare ||
-           bitmap.GetWidth() * bitmap.GetHeight() > _pageSide * _pageSide / LargestShare;
+bool Atlas::IsOversized(int width, int height) const {
+    return width > _pageSide || height > _pageSide / TallestShare ||
+           width * height > _pageSide * _pageSide / LargestShare;
 }
 
-Atlas::Shelf& Atlas::AddOwnTexture(const Bitmap& bitmap) {
-    return _oversized.emplace_back(Shelf{.OwnTexture = _renderer.CreateTexture(bitmap.GetWidth(), bitmap.GetHeight()),
-                                         .Height = bitmap.GetHeight()});
+Atlas::Shelf& Atlas::AddOwnTexture(int width, int height) {
+    return _oversized.emplace_back(Shelf{.OwnTexture = _renderer.CreateTexture(width, height), .Height = height});
 }
 
-Atlas::Shelf* Atlas::FindRoom(const Bitmap& bitmap) {
-    const int height = RowHeightFor(bitmap.GetHeight());
-    Shelf* const lowest = FindLowestRowFor(bitmap);
-    if (lowest && lowest->Height <= height)
+Atlas::Shelf* Atlas::FindRoom(int width, int height) {
+    const int rowHeight = RowHeightFor(height);
+    Shelf* const lowest = FindLowestRowFor(width, height);
+    if (lowest && lowest->Height <= rowHeight)
         return lowest;
-    Shelf* row = OpenRow(height);
+    Shelf* row = OpenRow(rowHeight);
     // Wasting some height is cheaper than rasterising a whole row again.
     if (!row && lowest)
         return lowest;
     while (!row && DropStalest(_rows))
-        row = OpenRow(height);
+        row = OpenRow(rowHeight);
     return row;
 }
 
-Atlas::Shelf* Atlas::FindLowestRowFor(const Bitmap& bitmap) {
+Atlas::Shelf* Atlas::FindLowestRowFor(int width, int height) {
     Shelf* lowest = nullptr;
     for (Shelf& row : _rows) {
-        const bool fits = row.Height >= bitmap.GetHeight() && row.UsedWidth + bitmap.GetWidth() <= _pageSide;
+        const bool fits = row.Height >= height && row.UsedWidth + width <= _pageSide;
         if (fits && (!lowest || row.Height < lowest->Height))
             lowest = &row;
     }

@@ -47,10 +47,11 @@ private:
         size_t operator()(const RasterKey& key) const;
     };
 
-    bool IsOversized(const Bitmap& bitmap) const;
-    Shelf& AddOwnTexture(const Bitmap& bitmap);
-    Shelf* FindRoom(const Bitmap& bitmap);
-    Shelf* FindLowestRowFor(const Bitmap& bitmap);
+    // Sizes in texels, the rim included.
+    bool IsOversized(int width, int height) const;
+    Shelf& AddOwnTexture(int width, int height);
+    Shelf* FindRoom(int width, int height);
+    Shelf* FindLowestRowFor(int width, int height);
     Shelf* OpenRow(int height);
     bool DropStalest(Shelves& shelves);
     int CountOversizedTexels() const;

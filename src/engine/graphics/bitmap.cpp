@@ -66,15 +66,19 @@ void Bitmap::TurnGrey() {
     std::ranges::transform(_pixels, _pixels.begin(), ToGrey);
 }
 
+void Bitmap::PasteWithRim(const Bitmap& source, int left, int top) {
+    for (int y = 0; y < source._height + 2; ++y) {
+        const Pixel* from = source.Row(std::clamp(y - 1, 0, source._height - 1));
+        Pixel* to = Row(top + y) + left;
+        to[0] = from[0];
+        std::copy_n(from, source._width, to + 1);
+        to[source._width + 1] = from[source._width - 1];
+    }
+}
+
 Bitmap Bitmap::WithRim() const {
     Bitmap larger(_width + 2, _height + 2);
-    for (int y = 0; y < larger._height; ++y) {
-        const Pixel* from = Row(std::clamp(y - 1, 0, _height - 1));
-        Pixel* to = larger.Row(y);
-        to[0] = from[0];
-        std::copy_n(from, _width, to + 1);
-        to[_width + 1] = from[_width - 1];
-    }
+    larger.PasteWithRim(*this, 0, 0);
     return larger;
 }
 

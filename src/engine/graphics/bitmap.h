@@ -38,6 +38,8 @@ public:
 
     void Fill(Pixel pixel);
     void Paste(const Bitmap& source, int left, int top);
+    // As Paste of source.WithRim(), without making it.
+    void PasteWithRim(const Bitmap& source, int left, int top);
     void TurnGrey();
     // One pixel larger on every side, repeating its edge.
     Bitmap WithRim() const;

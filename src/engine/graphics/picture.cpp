@@ -17,11 +17,12 @@ namespace {
 
 using Document = Owned<RsvgHandle, g_object_unref>;
 
-// Paints on a new bitmap in coordinates where `size` covers all of it.
+// Paints, in coordinates where `size` covers a `width` x `height` bitmap, the part of that bitmap given in pixels.
 template <class Paint>
-Bitmap PaintScaled(Vec2 size, int width, int height, Paint paint) {
-    Bitmap bitmap(width, height);
+Bitmap PaintScaled(Vec2 size, int width, int height, const Picture::Pixels& part, Paint paint) {
+    Bitmap bitmap(part.Width, part.Height);
     const auto cairo = PaintOn(bitmap);
+    cairo_translate(cairo.get(), -part.Left, -part.Top);
     cairo_scale(cairo.get(), width / static_cast<double>(size.X), height / static_cast<double>(size.Y));
     paint(cairo.get());
     return bitmap;
@@ -32,9 +33,9 @@ public:
     VectorPicture(std::string name, Shape shape, Document document)
         : Picture(std::move(name), shape), _document(std::move(document)) {}
 
-    Bitmap Rasterise(int width, int height) const override {
+    Bitmap RasterisePart(int width, int height, const Pixels& part) const override {
         const Vec2 size = GetShape().Size;
-        return PaintScaled(size, width, height, [&](cairo_t* cairo) {
+        return PaintScaled(size, width, height, part, [&](cairo_t* cairo) {
             const RsvgRectangle viewport{0, 0, size.X, size.Y};
             if (!rsvg_handle_render_document(_document.get(), cairo, &viewport, nullptr))
                 LogError("The sprite {} can't be drawn at {} x {}", GetName(), width, height);
@@ -53,7 +54,11 @@ public:
     Bitmap Rasterise(int width, int height) const override {
         width = std::min(width, _bitmap.GetWidth());
         height = std::min(height, _bitmap.GetHeight());
-        return PaintScaled(_bitmap.GetSize(), width, height, [&](cairo_t* cairo) {
+        return RasterisePart(width, height, {0, 0, width, height});
+    }
+
+    Bitmap RasterisePart(int width, int height, const Pixels& part) const override {
+        return PaintScaled(_bitmap.GetSize(), width, height, part, [&](cairo_t* cairo) {
             cairo_set_source_surface(cairo, AsCairoSurface(_bitmap).get(), 0, 0);
             cairo_pattern_set_extend(cairo_get_source(cairo), CAIRO_EXTEND_PAD);
             cairo_paint(cairo);
@@ -121,14 +126,19 @@ bool Picture::IsHollow() const {
     const int bottom = std::min(ToInt(std::ceil(_shape.Size.Y - slice.Bottom)) + 1, height);
     _hollow = slice != Margins() && left < right && top < bottom;
     if (*_hollow) {
-        const Bitmap bitmap = Rasterise(width, height);
+        // Only the middle, which costs far less than the whole on a large panel.
+        const Bitmap middle = RasterisePart(width, height, {left, top, right - left, bottom - top});
         const auto isClear = [](Pixel pixel) { return (pixel & BlackPixel) == 0; };
-        for (int y = top; y < std::min(bottom, bitmap.GetHeight()) && *_hollow; ++y) {
-            const Pixel* row = bitmap.Row(y);
-            _hollow = std::all_of(row + left, row + std::min(right, bitmap.GetWidth()), isClear);
+        for (int y = 0; y < middle.GetHeight() && *_hollow; ++y) {
+            const Pixel* row = middle.Row(y);
+            _hollow = std::all_of(row, row + middle.GetWidth(), isClear);
         }
     }
     return *_hollow;
+}
+
+Bitmap Picture::Rasterise(int width, int height) const {
+    return RasterisePart(width, height, {0, 0, width, height});
 }
 
 std::shared_ptr<Picture> Picture::FromBitmap(Bitmap bitmap, std::string name) {

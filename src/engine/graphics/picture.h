@@ -31,9 +31,18 @@ public:
     uint64_t GetId() const { return _id; }
 
     // May come out smaller than asked for, when there is no more detail to show.
-    virtual Bitmap Rasterise(int width, int height) const = 0;
+    virtual Bitmap Rasterise(int width, int height) const;
+    // A rectangle of whole pixels, from the upper left corner.
+    struct Pixels {
+        int Left;
+        int Top;
+        int Width;
+        int Height;
+    };
+    // Just that part of the rendering at `width` x `height`, with the same pixels there.
+    virtual Bitmap RasterisePart(int width, int height, const Pixels& part) const = 0;
     // Whether nothing at all shows between the slice borders, as in an outline, so that a stretched middle can be left
-    // out. Known after the first question, which rasterises the picture once at its own size.
+    // out. Known after the first question, which rasterises that middle once at the picture's own size.
     bool IsHollow() const;
 
 protected:

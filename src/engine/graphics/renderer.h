@@ -15,6 +15,8 @@ class Texture {
 public:
     virtual ~Texture() = default;
     virtual void Write(const Bitmap& bitmap, int left, int top) = 0;
+    // With a rim of one texel all round that repeats the bitmap's edge, from `left`, `top`.
+    virtual void WriteWithRim(const Bitmap& bitmap, int left, int top) { Write(bitmap.WithRim(), left, top); }
 };
 
 struct Vertex {

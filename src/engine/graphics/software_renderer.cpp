@@ -123,6 +123,7 @@ public:
     SoftwareTexture(int width, int height) : _texels(width, height) {}
 
     void Write(const Bitmap& bitmap, int left, int top) override { _texels.Paste(bitmap, left, top); }
+    void WriteWithRim(const Bitmap& bitmap, int left, int top) override { _texels.PasteWithRim(bitmap, left, top); }
 
     // A line of the texture, from `start` by `step`, as many samples as `room` holds. They lie there or in the texture.
     const Pixel* ReadLine(Vec2 start, Vec2 step, std::span<Pixel> room) const {
