@@ -55,7 +55,11 @@ struct DesktopGame::Parts {
           Game(RandomlySeeded(), {Data, Clock, Wire, Shell, Notifications, SystemLocale()},
                {.Json = options.SettingsFile.empty() ? "" : ReadFile(options.SettingsFile),
                 .ServerAddress = Server ? Server->GetAddress() : options.Server,
-                .Offline = options.Offline}) {}
+                .Offline = options.Offline}) {
+        // The server started while the game was set up, and whatever the game has sent it waits on its socket.
+        if (Server)
+            Server->WaitUntilListening();
+    }
 
     DataFolder Data;
     SystemClock Clock;

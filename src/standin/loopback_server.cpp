@@ -201,15 +201,25 @@ private:
 class LoopbackServer::Listener {
 public:
     Listener(StandIn& standIn, std::uint16_t port) : _acceptor(_io, {asio::ip::address_v4::loopback(), port}) {
-        _port = _acceptor.local_endpoint().port();
-        asio::co_spawn(_io, Accept(standIn), asio::detached);
-        _thread = std::jthread([this] { _io.run(); });
+        Start(standIn);
+    }
+    Listener(StandIn& standIn, LoopbackServer::ListeningSocket socket) : _acceptor(_io) {
+        _acceptor.assign(Tcp::v4(), socket.Descriptor);
+        if (!_acceptor.local_endpoint().address().is_loopback())
+            throw Error("The socket that was handed down doesn't listen on this machine only");
+        Start(standIn);
     }
     ~Listener() { _io.stop(); }
 
     int GetPort() const { return _port; }
 
 private:
+    void Start(StandIn& standIn) {
+        _port = _acceptor.local_endpoint().port();
+        asio::co_spawn(_io, Accept(standIn), asio::detached);
+        _thread = std::jthread([this] { _io.run(); });
+    }
+
     awaitable<void> Accept(StandIn& standIn) {
         for (;;) {
             beast::error_code failure;
@@ -234,6 +244,15 @@ LoopbackServer::LoopbackServer(StandIn& standIn, int port) {
         _listener = std::make_unique<Listener>(standIn, static_cast<std::uint16_t>(port));
     } catch (const boost::system::system_error& failure) {
         throw Error("Cannot listen on port {}: {}", port, failure.code().message());
+    }
+    _address = fmt::format("http://127.0.0.1:{}", _listener->GetPort());
+}
+
+LoopbackServer::LoopbackServer(StandIn& standIn, ListeningSocket socket) {
+    try {
+        _listener = std::make_unique<Listener>(standIn, socket);
+    } catch (const boost::system::system_error& failure) {
+        throw Error("Cannot listen on the socket that was handed down: {}", failure.code().message());
     }
     _address = fmt::format("http://127.0.0.1:{}", _listener->GetPort());
 }

@@ -14,6 +14,12 @@ public:
 
     // Throws Error when the port is taken.
     explicit LoopbackServer(StandIn& standIn, int port = AnyFreePort);
+    // A socket that already listens on a loopback address, handed down by the process that started this one, so that
+    // it knew the address before this one was ready. Throws Error for any other socket.
+    struct ListeningSocket {
+        int Descriptor;
+    };
+    LoopbackServer(StandIn& standIn, ListeningSocket socket);
     ~LoopbackServer();
 
     // "http://127.0.0.1:<port>".

@@ -11,7 +11,7 @@
 namespace tillside {
 namespace {
 
-void ServeUntilStopped(const StandInOptions& options, int port) {
+void ServeUntilStopped(const StandInOptions& options, int port, int listening) {
     // Blocked before the server's thread starts, so that only the wait below ever sees them.
     sigset_t stopSignals;
     sigemptyset(&stopSignals);
@@ -21,7 +21,8 @@ void ServeUntilStopped(const StandInOptions& options, int port) {
 
     const SystemClock clock;
     StandIn standIn(clock, options);
-    const LoopbackServer server(standIn, port);
+    const LoopbackServer server = listening >= 0 ? LoopbackServer(standIn, LoopbackServer::ListeningSocket{listening})
+                                                 : LoopbackServer(standIn, port);
     fmt::print("Listening on {}\n", server.GetAddress());
     std::fflush(stdout);
 
@@ -38,12 +39,16 @@ int main(int argc, char** argv) try {
 
     CLI::App commandLine("A local game server, portal and storage host for Tillside.", "tillside-standin");
     commandLine.add_option("--data-dir", options.DataPath, "The folder for its data")->required();
-    commandLine.add_option("--port", port, "The loopback port (default: any free one)");
+    int listening = -1;
+    CLI::Option* portOption = commandLine.add_option("--port", port, "The loopback port (default: any free one)");
+    commandLine
+        .add_option("--listen-fd", listening, "A socket that already listens on a loopback address, handed down to it")
+        ->excludes(portOption);
     commandLine.add_option("--storage", options.StorageRoot, "The folder whose files it serves")
         ->check(CLI::ExistingDirectory);
     CLI11_PARSE(commandLine, argc, argv);
 
-    tillside::ServeUntilStopped(options, port);
+    tillside::ServeUntilStopped(options, port, listening);
     return EXIT_SUCCESS;
 } catch (const std::exception& failure) {
     fmt::print(stderr, "{}\n", failure.what());

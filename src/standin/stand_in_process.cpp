@@ -3,11 +3,16 @@
 #include "engine/base/error.h"
 #include "engine/base/strings.h"
 
+#include <arpa/inet.h>
 #include <fcntl.h>
+#include <netinet/in.h>
 #include <poll.h>
 #include <sys/prctl.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <fmt/format.h>
 
 #include <cerrno>
 #include <chrono>
@@ -28,8 +33,30 @@ constexpr std::string_view Announcement = "Listening on ";
 constexpr auto LongestStart = std::chrono::seconds(10);
 constexpr auto LongestStop = std::chrono::seconds(5);
 
+// The descriptor under which the program finds the socket that it is to serve on.
+constexpr int HandedDownSocket = STDERR_FILENO + 1;
+
+// A socket that listens on 127.0.0.1, on a port that was free. Throws Error.
+int ListenOnLoopback(int& port) {
+    const int listening = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    if (listening < 0 || bind(listening, reinterpret_cast<sockaddr*>(&address), length) != 0 ||
+        listen(listening, SOMAXCONN) != 0 ||
+        getsockname(listening, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
+        const int failure = errno;
+        if (listening >= 0)
+            close(listening);
+        throw Error("Can't listen on this machine: {}", std::strerror(failure));
+    }
+    port = ntohs(address.sin_port);
+    return listening;
+}
+
 // Runs between fork and exec, so it calls only what is safe there.
-[[noreturn]] void BecomeStandIn(pid_t parent, int output, const std::vector<char*>& arguments) {
+[[noreturn]] void BecomeStandIn(pid_t parent, int output, int listening, const std::vector<char*>& arguments) {
     // A group of its own, so that Ctrl-C in the terminal reaches only the game, which ends the server after its last
     // upload.
     setpgid(0, 0);
@@ -46,7 +73,12 @@ constexpr auto LongestStop = std::chrono::seconds(5);
     if (const int nothing = open("/dev/null", O_RDONLY); nothing >= 0)
         dup2(nothing, STDIN_FILENO);
     dup2(output, STDOUT_FILENO);
-    close_range(STDERR_FILENO + 1, ~0U, 0);
+    // dup2 leaves a descriptor that is already in its place as it is, closed on exec.
+    if (listening == HandedDownSocket)
+        fcntl(listening, F_SETFD, 0);
+    else
+        dup2(listening, HandedDownSocket);
+    close_range(HandedDownSocket + 1, ~0U, 0);
     execv(arguments[0], arguments.data());
     _exit(EXIT_FAILURE);
 }
@@ -83,7 +115,7 @@ std::string ReadAddress(int output, const std::string& program) {
 
 StandInProcess::StandInProcess(const Options& options) {
     std::vector<std::string> words{options.Program.empty() ? DefaultProgram() : options.Program, "--data-dir",
-                                   options.DataPath, "--port", "0"};
+                                   options.DataPath, "--listen-fd", std::to_string(HandedDownSocket)};
     if (std::error_code missing; !options.StorageRoot.empty() && fs::is_directory(options.StorageRoot, missing))
         words.insert(words.end(), {"--storage", options.StorageRoot});
     if (access(words[0].c_str(), X_OK) != 0)
@@ -93,23 +125,37 @@ StandInProcess::StandInProcess(const Options& options) {
         arguments.push_back(word.data());
     arguments.push_back(nullptr);
 
+    int port = 0;
+    const int listening = ListenOnLoopback(port);
     int ends[2];
-    if (pipe2(ends, O_CLOEXEC) != 0)
+    if (pipe2(ends, O_CLOEXEC) != 0) {
+        close(listening);
         throw Error("Can't start {}: {}", words[0], std::strerror(errno));
+    }
     const pid_t parent = getpid();
     _child = fork();
     if (_child == 0)
-        BecomeStandIn(parent, ends[1], arguments);
+        BecomeStandIn(parent, ends[1], listening, arguments);
     const int failure = errno;
+    // Only the program serves on it, so that a program that ends refuses what is sent after.
+    close(listening);
     close(ends[1]);
     _output = ends[0];
     if (_child < 0) {
         close(_output);
         throw Error("Can't start {}: {}", words[0], std::strerror(failure));
     }
+    _program = words[0];
+    _address = fmt::format("http://127.0.0.1:{}", port);
+}
 
+void StandInProcess::WaitUntilListening() {
+    if (_listening)
+        return;
     try {
-        _address = ReadAddress(_output, words[0]);
+        if (ReadAddress(_output, _program) != _address)
+            throw Error("{} serves somewhere else than on the socket that it was given", _program);
+        _listening = true;
     } catch (const Error&) {
         Stop();
         throw;

@@ -16,7 +16,8 @@ public:
         std::string StorageRoot = {};
     };
 
-    // Throws Error when the program can't be started, or ends before it listens (as when its data is in use).
+    // Starts the program on a socket that already listens, so that its address is known at once and what is sent to it
+    // waits until it is ready. Throws Error when the program can't be started.
     explicit StandInProcess(const Options& options);
     ~StandInProcess();
     StandInProcess(const StandInProcess&) = delete;
@@ -24,6 +25,10 @@ public:
 
     // The program that lies beside the running one.
     static std::string DefaultProgram();
+
+    // Throws Error when the program ended before it began to serve, as when its data is in use. The program needs
+    // some tens of milliseconds to start, which the caller can spend on something else first.
+    void WaitUntilListening();
 
     // "http://127.0.0.1:<port>".
     const std::string& GetAddress() const { return _address; }
@@ -35,7 +40,9 @@ private:
     int _child = -1;
     // Its standard output, kept open so that the program never writes into a closed pipe.
     int _output = -1;
+    std::string _program;
     std::string _address;
+    bool _listening = false;
 };
 
 } // namespace tillside

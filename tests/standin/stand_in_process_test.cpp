@@ -45,9 +45,10 @@ TEST(StandInProcess, ServesFromAProcessOfItsOwnThatEndsWithItAndKeepsItsData) {
         processId = server.GetProcessId();
         EXPECT_NE(processId, getpid());
         EXPECT_THAT(server.GetAddress(), testing::MatchesRegex(R"(http://127\.0\.0\.1:[0-9]+)"));
+        // Sent before the program is ready, it waits on the socket.
         ann = LogIn(server, "ann");
         // Its data is its own while it runs.
-        EXPECT_THROW(StandInProcess({.DataPath = folder.PathOf("data")}), Error);
+        EXPECT_THROW(StandInProcess({.DataPath = folder.PathOf("data")}).WaitUntilListening(), Error);
     }
     EXPECT_TRUE(HasEnded(processId));
 
@@ -85,7 +86,8 @@ TEST(StandInProcess, EndsWhenItsGameIsKilled) {
 TEST(StandInProcess, AProgramThatCannotStartIsAnError) {
     const TemporaryFolder folder;
     EXPECT_THROW(StandInProcess({.Program = folder.PathOf("missing"), .DataPath = folder.PathOf("data")}), Error);
-    EXPECT_THROW(StandInProcess({.Program = "/bin/echo", .DataPath = folder.PathOf("data")}), Error);
+    EXPECT_THROW(StandInProcess({.Program = "/bin/echo", .DataPath = folder.PathOf("data")}).WaitUntilListening(),
+                 Error);
 }
 
 } // namespace
