@@ -36,14 +36,14 @@ public:
 
     void Draw(DrawList& list, const Affine& worldToScreen) {
         const Affine authoredToLocal = Affine::From({}, 0, Vec2{1, 1} / AuthoredUnitsPerWorldUnit);
-        const auto paintOf = [&](const Entry& entry) {
-            return Paint{.ToScreen = worldToScreen * entry.Drawn->GetNode().LocalToWorld() * authoredToLocal};
-        };
         // What the opaque ground hides, such as the sea under a pier, costs nothing.
+        _paints.clear();
         _covers.clear();
         _coverOwners.clear();
         for (size_t index = 0; index < _entries.size(); ++index) {
-            if (const auto cover = _entries[index].Drawn->GetCover(paintOf(_entries[index]))) {
+            const Graphic& drawn = *_entries[index].Drawn;
+            _paints.push_back({.ToScreen = worldToScreen * drawn.GetNode().LocalToWorld() * authoredToLocal});
+            if (const auto cover = drawn.GetCover(_paints.back())) {
                 _covers.push_back(*cover);
                 _coverOwners.push_back(index);
             }
@@ -53,7 +53,7 @@ public:
             while (nextCover < _coverOwners.size() && _coverOwners[nextCover] <= index)
                 ++nextCover;
             list.SetCovers(std::span(_covers).subspan(nextCover));
-            _entries[index].Drawn->Draw(list, paintOf(_entries[index]));
+            _entries[index].Drawn->Draw(list, _paints[index]);
         }
         list.SetCovers({});
     }
@@ -101,6 +101,7 @@ private:
 
     std::vector<Entry> _entries;
     size_t _units = 0;
+    std::vector<Paint> _paints;
     std::vector<Rect> _covers;
     // The entry that draws each cover.
     std::vector<size_t> _coverOwners;
