@@ -29,6 +29,7 @@ protected:
                         "<path d='M5 5h20v20H5z' fill='#00f'/></svg>");
         AddArt("ring", "<svg width='30' height='30' data-slice='10'>"
                        "<path d='M0 0h30v30H0zM5 5v20h20V5z' fill='#f00' fill-rule='evenodd'/></svg>");
+        AddArt("dot", "<svg width='40' height='40'><path d='M15 15h10v10H15z' fill='#f00'/></svg>");
         AddArt("torn", "<svg width='20' height='20'>\n<g>\n</svg>");
         AddArt("sizeless", "\n<svg/>");
         Assets::Current().AddRoot(_folder.GetPath());
@@ -92,16 +93,55 @@ TEST_F(Drawing, TilesAndSlicesLeaveNoSeamAndDoNotOverlap) {
     }
 }
 
-TEST_F(Drawing, TheStretchedMiddleOfAnOutlineIsLeftOut) {
-    constexpr float Side = 200;
-    constexpr float Middle = Side - 2 * 10;
-    for (const auto& [sprite, pixels] : {std::pair{"frame", Side * Side}, {"ring", Side * Side - Middle * Middle}}) {
+TEST_F(Drawing, ASliceIsDrawnOnlyWhereItShowsAnything) {
+    constexpr int Side = 200;
+    constexpr int Border = 10;
+    constexpr int Ring = 5;
+    constexpr int Middle = Side - 2 * Border;
+    for (const std::string_view sprite : {"frame", "ring"}) {
         Node& root = Show(fmt::format("<Canvas><Image sprite='{}' size='{}'/></Canvas>", sprite, Side));
         engine.Draw();
-        EXPECT_EQ(engine.GetDisplay().GetStatistics().Pixels, pixels) << sprite;
-        EXPECT_EQ(ColorAt({2, 100}), Red) << sprite;
-        EXPECT_EQ(ColorAt({100, 100}), sprite == std::string_view("ring") ? Black : Blue) << sprite;
+        const int64_t pixels = engine.GetDisplay().GetStatistics().Pixels;
+        if (sprite == "frame") {
+            EXPECT_EQ(pixels, Side * Side);
+        } else {
+            // The corners whole; of each side, no more than a few pixels beyond the ring; of the middle, nothing.
+            EXPECT_GT(pixels, Side * Side - (Side - 2 * Ring) * (Side - 2 * Ring));
+            EXPECT_LE(pixels, 4 * Border * Border + 4 * Middle * (Ring + 3));
+        }
+        for (const auto& [pixel, color] : {std::pair{Vec2{2, 100}, Red},
+                                           {{Ring - 1, 100}, Red},
+                                           {{100, Side - Ring}, Red},
+                                           {{Side - Ring, 100}, Red},
+                                           {{Ring, 100}, sprite == "ring" ? Black : Blue},
+                                           {{100, 100}, sprite == "ring" ? Black : Blue}})
+            EXPECT_EQ(ColorAt(pixel), color) << sprite << " at " << pixel.X << ", " << pixel.Y;
         root.SetActive(false);
+    }
+}
+
+TEST_F(Drawing, ASliceCutToWhatItShowsLosesNothingAtOtherSizes) {
+    constexpr int Ring = 5;
+    constexpr int Side = 150;
+    constexpr int Start = (ScreenSize.X - Side) / 2;
+    // The first size rasterised is the one that the slices are measured at.
+    for (const float scale : {1.0f, 0.6f, 1.7f, 2.6f}) {
+        Node& root =
+            Show(fmt::format("<Canvas><Image sprite='ring' size='{}' borderScale='{}'/></Canvas>", Side, scale));
+        engine.Draw();
+        const Bitmap picture = engine.GetDisplay().ReadPicture();
+        root.SetActive(false);
+        // Whole pixels of the ring, short of its edges, on each of the four sides; and clear just inside it.
+        const int inner = static_cast<int>(std::floor(Ring * scale)) - 1;
+        const auto at = [&](int x, int y) { return picture.Row(y)[x] & White; };
+        for (int along = Start + 30; along < Start + Side - 30; along += 9) {
+            for (int across = 0; across < inner; ++across) {
+                for (const uint32_t color : {at(Start + across, along), at(Start + Side - 1 - across, along),
+                                             at(along, Start + across), at(along, Start + Side - 1 - across)})
+                    ASSERT_EQ(color, Red) << scale << ": " << across << " in, at " << along;
+            }
+            EXPECT_EQ(at(Start + inner + 3, along), Black) << scale;
+        }
     }
 }
 
@@ -128,6 +168,57 @@ TEST_F(Drawing, WhatAnOpaqueImageHidesInTheWorldIsLeftOut) {
     const int64_t all = drawWithFront(false);
     // The back is 180 pixels high, and cut where the front begins and ends, less a pixel to each side.
     EXPECT_EQ(drawWithFront(true), all - (60 - 2) * 180);
+}
+
+TEST_F(Drawing, TheClearMarginOfAPictureIsLeftOut) {
+    Show("<Canvas><Image sprite='dot' size='200'/></Canvas>");
+    engine.Draw();
+    // The dot's 50 pixels, and a texel to each side for the filter.
+    EXPECT_EQ(engine.GetDisplay().GetStatistics().Pixels, 52 * 52);
+    EXPECT_EQ(ColorAt({75, 124}), Red);
+    EXPECT_EQ(ColorAt({74, 100}), Black);
+}
+
+// What a cover hides is left out, and nothing of the picture changes.
+TEST_F(Drawing, AnOpaqueImageHidesWhatIsDrawnBeforeIt) {
+    struct Case {
+        std::string_view Scene;
+        int64_t Hidden;
+    };
+    // A key: a face over its lip, ten pixels lower. Where the face's middle, and a pixel around it, crosses the lip's
+    // middle slices, 80 pixels wide, they are cut.
+    constexpr std::string_view Key = "<Canvas><Node size='100'>"
+                                     "<Image sprite='frame' anchor='fill' margins='0 10 0 0' color='#808080'/>"
+                                     "<Image sprite='frame' anchor='fill' margins='0 0 0 10' {}/></Node></Canvas>";
+    // The world under a screen's canvas, in tiles of 4 pixels: all that the cover, a pixel short of the image on each
+    // side, crosses, which leaves out its four corners.
+    constexpr std::string_view World = "<Node><Camera viewSize='5'/>"
+                                       "<Image sprite='square#0000ff' mode='Tiled' size='1000'/>"
+                                       "<Canvas><Image size='60 100' {}/></Canvas></Node>";
+    const Case cases[] = {
+        {Key, 80 * (61 + 10)},
+        {World, 58 * 98 - 4},
+    };
+    for (const auto& [scene, hidden] : cases) {
+        const auto draw = [&](std::string_view front) {
+            Node& root = Show(fmt::format(fmt::runtime(scene), front));
+            // Once its size has settled, it lands on whole pixels.
+            engine.Draw();
+            engine.Draw();
+            const auto result =
+                std::pair{engine.GetDisplay().GetStatistics().Pixels, engine.GetDisplay().ReadPicture()};
+            root.SetActive(false);
+            return result;
+        };
+        const auto [all, whole] = draw("");
+        const auto [fewer, same] = draw("opaque='true'");
+        // Give or take a row of pixels, where filtered slices meet.
+        EXPECT_NEAR(static_cast<double>(all - fewer), static_cast<double>(hidden), 100) << scene;
+        EXPECT_TRUE(std::ranges::equal(std::span(whole.Row(0), whole.Row(whole.GetHeight())),
+                                       std::span(same.Row(0), same.Row(same.GetHeight()))))
+            << scene;
+        EXPECT_EQ(draw("opaque='true' color='#ffffffc0'").first, all) << scene << ", see-through";
+    }
 }
 
 TEST_F(Drawing, AClipCutsTurnedShapesWithinOneDrawCall) {

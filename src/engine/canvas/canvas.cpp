@@ -2,10 +2,12 @@
 
 #include "engine/base/app_state.h"
 #include "engine/canvas/screen_cover.h"
+#include "engine/graphics/image.h"
 #include "engine/graphics/screen.h"
 #include "engine/stage/camera.h"
 
 #include <algorithm>
+#include <ranges>
 
 namespace tillside {
 
@@ -67,13 +69,46 @@ bool IsUnderOpenGroup(const Node& node) {
     return parent && (LetsHitsThrough(*parent) || IsUnderOpenGroup(*parent));
 }
 
-void DrawTree(const Node& node, DrawList& list, const Affine& toScreen, float alpha) {
-    if (const CanvasGroup* group = Running<CanvasGroup>(node))
-        alpha *= group->GetAlpha();
+float OwnAlpha(const Node& node, float alpha) {
+    const CanvasGroup* group = Running<CanvasGroup>(node);
+    return group ? alpha * group->GetAlpha() : alpha;
+}
+
+Paint PaintOf(const Node& node, const Affine& toScreen, float alpha) {
+    return {.ToScreen = toScreen * node.LocalToWorld(), .Tint = Color::White().WithAlpha(alpha)};
+}
+
+// What the opaque graphics of later siblings hide, such as a key's face its lip, costs nothing. The covers of an
+// outer level come first; those of the children of one node follow, the last child's first.
+struct CanvasCovers {
+    std::vector<Rect> Rects;
+    // How many each child that is still to be drawn added.
+    std::vector<size_t> Counts;
+};
+
+void AddCovers(const Node& child, const Affine& toScreen, float alpha, CanvasCovers& covers) {
+    size_t count = 0;
+    if (const float own = OwnAlpha(child, alpha); own >= 1) {
+        const Paint paint = PaintOf(child, toScreen, own);
+        for (const auto& component : child.GetComponents()) {
+            const auto* graphic = component->AsGraphic();
+            if (!graphic || !graphic->IsRunning())
+                continue;
+            if (const auto cover = graphic->GetCover(paint)) {
+                covers.Rects.push_back(*cover);
+                ++count;
+            }
+        }
+    }
+    covers.Counts.push_back(count);
+}
+
+void DrawTree(const Node& node, DrawList& list, const Affine& toScreen, float alpha, CanvasCovers& covers) {
+    alpha = OwnAlpha(node, alpha);
     if (alpha <= 0)
         return;
 
-    const Paint paint{.ToScreen = toScreen * node.LocalToWorld(), .Tint = Color::White().WithAlpha(alpha)};
+    const Paint paint = PaintOf(node, toScreen, alpha);
     const bool clips = Running<ClipMask>(node) != nullptr;
     if (clips) {
         const Rect pixels = paint.ToScreen.Apply(node.GetRect());
@@ -81,13 +116,26 @@ void DrawTree(const Node& node, DrawList& list, const Affine& toScreen, float al
             return;
         list.PushClip(pixels);
     }
+    list.SetCovers(covers.Rects);
     for (const auto& component : node.GetComponents()) {
-        if (auto* graphic = dynamic_cast<Graphic*>(component.get()); graphic && graphic->IsRunning())
+        if (auto* graphic = component->AsGraphic(); graphic && graphic->IsRunning())
             graphic->Draw(list, paint);
     }
-    for (const auto& child : node.GetChildren()) {
-        if (BelongsToParentCanvas(*child))
-            DrawTree(*child, list, toScreen, alpha);
+    const Node::Children& children = node.GetChildren();
+    if (children.size() > 1) {
+        for (const auto& child : std::views::reverse(children)) {
+            if (BelongsToParentCanvas(*child))
+                AddCovers(*child, toScreen, alpha, covers);
+        }
+    }
+    for (const auto& child : children) {
+        if (!BelongsToParentCanvas(*child))
+            continue;
+        if (children.size() > 1) {
+            covers.Rects.resize(covers.Rects.size() - covers.Counts.back());
+            covers.Counts.pop_back();
+        }
+        DrawTree(*child, list, toScreen, alpha, covers);
     }
     if (clips)
         list.PopClip();
@@ -99,7 +147,7 @@ bool Covers(const Node& node, Vec2 point) {
 
 bool TakesHits(const Node& node) {
     return std::ranges::any_of(node.GetComponents(), [](const auto& component) {
-        const auto* graphic = dynamic_cast<const Graphic*>(component.get());
+        const auto* graphic = component->AsGraphic();
         return graphic && graphic->IsRunning() && graphic->TakesHits();
     });
 }
@@ -164,9 +212,30 @@ void Canvas::FitAllToScreen() {
 
 void Canvas::DrawAll(DrawList& list, CanvasSpace space, const Affine& toScreen) {
     const Canvas* cover = ScreenCover::FindCanvas();
+    CanvasCovers& covers = AppState<CanvasCovers>();
     for (const Canvas* canvas : CanvasStack::Current().GetAll()) {
         if (canvas && canvas->GetSpace() == space && (!cover || canvas->GetOrder() >= cover->GetOrder()))
-            DrawTree(canvas->GetNode(), list, toScreen, AlphaAbove(canvas->GetNode()));
+            DrawTree(canvas->GetNode(), list, toScreen, AlphaAbove(canvas->GetNode()), covers);
+    }
+    list.SetCovers({});
+}
+
+void Canvas::AddScreenCovers(std::vector<Rect>& covers) {
+    // Of the opaque images, those that a screen's canvas draws whole, outside of any clip.
+    for (const Image* image : Image::GetRunningOpaque()) {
+        const Node& node = image->GetNode();
+        float alpha = 1;
+        const Canvas* canvas = nullptr;
+        for (const Node* above = &node; above && !canvas && alpha >= 1; above = above->GetParent()) {
+            if (Running<ClipMask>(*above))
+                alpha = 0;
+            alpha = OwnAlpha(*above, alpha);
+            canvas = Running<Canvas>(*above);
+        }
+        if (canvas && canvas->GetSpace() == CanvasSpace::Screen && alpha >= 1 && AlphaAbove(canvas->GetNode()) >= 1) {
+            if (const auto cover = image->GetCover(PaintOf(node, {}, 1)))
+                covers.push_back(*cover);
+        }
     }
 }
 

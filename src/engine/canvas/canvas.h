@@ -23,6 +23,8 @@ public:
     // For the frame loop.
     static void FitAllToScreen();
     static void DrawAll(DrawList& list, CanvasSpace space, const Affine& toScreen);
+    // Adds what the opaque graphics of the screen's canvases hide, in pixels, outside of any clip.
+    static void AddScreenCovers(std::vector<Rect>& covers);
 
     FIELDS(Component, _space, _order)
 

@@ -65,7 +65,11 @@ const Raster* Atlas::TryAdd(const RasterKey& key, const Bitmap& bitmap) {
     const Vec2 corner{static_cast<float>(shelf->UsedWidth + 1), static_cast<float>(shelf->Top + 1)};
     shelf->UsedWidth += width;
     shelf->Keys.push_back(key);
-    _entries.insert_or_assign(key, Entry{{sheet, corner, bitmap.GetSize()}, shelf});
+    const Rect shown = bitmap.FindShown();
+    const Vec2 size = bitmap.GetSize();
+    // From the lower left corner, and a texel more on each side.
+    const Rect place{Vec2{shown.Min.X - 1, size.Y - shown.Max.Y - 1}, Vec2{shown.Max.X + 1, size.Y - shown.Min.Y + 1}};
+    _entries.insert_or_assign(key, Entry{{sheet, corner, size, shown.IsEmpty() ? Rect{} : place}, shelf});
     return Find(key);
 }
 

@@ -62,6 +62,32 @@ void Bitmap::Paste(const Bitmap& source, int left, int top) {
         std::copy_n(source.Row(y), source._width, Row(top + y) + left);
 }
 
+Rect Bitmap::FindShown() const {
+    int left = _width;
+    int right = 0;
+    int top = _height;
+    int bottom = 0;
+    for (int y = 0; y < _height; ++y) {
+        const Pixel* row = Row(y);
+        int first = 0;
+        while (first < _width && (row[first] & BlackPixel) == 0)
+            ++first;
+        if (first == _width)
+            continue;
+        int last = _width - 1;
+        while ((row[last] & BlackPixel) == 0)
+            --last;
+        left = std::min(left, first);
+        right = std::max(right, last + 1);
+        top = std::min(top, y);
+        bottom = y + 1;
+    }
+    if (left >= right)
+        return {};
+    return {{static_cast<float>(left), static_cast<float>(top)},
+            {static_cast<float>(right), static_cast<float>(bottom)}};
+}
+
 void Bitmap::TurnGrey() {
     std::ranges::transform(_pixels, _pixels.begin(), ToGrey);
 }

@@ -41,6 +41,8 @@ public:
     // As Paste of source.WithRim(), without making it.
     void PasteWithRim(const Bitmap& source, int left, int top);
     void TurnGrey();
+    // The smallest rectangle that holds every pixel that isn't clear, in pixels from the upper left corner.
+    Rect FindShown() const;
     // One pixel larger on every side, repeating its edge.
     Bitmap WithRim() const;
 

@@ -51,6 +51,17 @@ Slices SliceAxis(float low, float high, float rasterLength, float natural, float
     return {{0, sourceLow, rasterLength - sourceHigh, rasterLength}, {0, targetLow, length - targetHigh, length}};
 }
 
+// Cuts a patch down to where its source lies within `bounds`. False when nothing is left.
+bool Trim(Rect& source, Rect& rect, const Rect& bounds) {
+    const Rect kept = source.Intersection(bounds);
+    if (kept.IsEmpty())
+        return false;
+    rect = {rect.At(Divide(kept.Min - source.Min, source.Size())),
+            rect.At(Divide(kept.Max - source.Min, source.Size()))};
+    source = kept;
+    return true;
+}
+
 // Borders that don't fit shrink alike on both axes, so that round corners stay round.
 float FitBorders(const Margins& slice, Vec2 size, float scale) {
     if (const float across = slice.Left + slice.Right; across * scale > size.X)
@@ -130,20 +141,30 @@ void DrawList::AddSliced(const Sprite& sprite, const Rect& rect, const Paint& pa
     const Vec2 scale = ScaleOf(paint.ToScreen) * FitBorders(slice, rect.Size(), borderScale);
     const Frame frame(rect, paint, LandsOnPixels(paint, scale.X + scale.Y));
     const Vec2 natural = frame.OnPixels ? RoundUp(authored * scale) : authored * scale;
-    const Raster raster = Fetch(sprite, natural, frame);
+    const Raster raster = Fetch(sprite, natural, frame, Sliced::Yes);
     const Slices x =
         SliceAxis(slice.Left / authored.X, slice.Right / authored.X, raster.Size.X, natural.X, frame.Size.X);
     const Slices y =
         SliceAxis(slice.Bottom / authored.Y, slice.Top / authored.Y, raster.Size.Y, natural.Y, frame.Size.Y);
-    const bool hollow = sprite.GetPicture()->IsHollow();
+    const Picture::SliceBounds& shown = sprite.GetPicture()->GetShownSlices();
     for (size_t row = 0; row < 3; ++row) {
         for (size_t column = 0; column < 3; ++column) {
-            if (hollow && row == 1 && column == 1)
-                continue;
-            AddPatch(raster, {{x.Source[column], y.Source[row]}, {x.Source[column + 1], y.Source[row + 1]}},
-                     {{x.Target[column], y.Target[row]}, {x.Target[column + 1], y.Target[row + 1]}}, frame.Brush);
+            // Only where the slice shows anything, give or take a texel of this rendering, and one more for the filter.
+            const Rect& part = shown[row * 3 + column];
+            Rect source{{x.Source[column], y.Source[row]}, {x.Source[column + 1], y.Source[row + 1]}};
+            Rect target{{x.Target[column], y.Target[row]}, {x.Target[column + 1], y.Target[row + 1]}};
+            const Vec2 slack{2, 2};
+            if (!part.IsEmpty() &&
+                Trim(source, target, {part.Min * raster.Size - slack, part.Max * raster.Size + slack}))
+                AddPatch(raster, source, target, frame.Brush);
         }
     }
+}
+
+Rect DrawList::SlicedMiddle(const Sprite& sprite, const Rect& rect, float borderScale) {
+    const Margins slice = sprite.GetSlice();
+    const float fit = FitBorders(slice, rect.Size(), borderScale);
+    return {rect.Min + Vec2{slice.Left, slice.Bottom} * fit, rect.Max - Vec2{slice.Right, slice.Top} * fit};
 }
 
 void DrawList::AddTiled(const Sprite& sprite, const Rect& rect, const Paint& paint, Vec2 tileSize) {
@@ -204,7 +225,11 @@ float DrawList::FilteredSize(float pixels) {
 }
 
 void DrawList::AddPatch(const Raster& raster, const Rect& source, const Rect& rect, const Paint& paint) {
-    AddPatchBehind(raster, source, rect, paint, 0);
+    // Clear texels cost as much as any others. Plain colour has no texels to speak of.
+    Rect shownSource = source;
+    Rect shownRect = rect;
+    if (source.IsEmpty() || Trim(shownSource, shownRect, raster.Shown))
+        AddPatchBehind(raster, shownSource, shownRect, paint, 0);
 }
 
 // Covers before `cover` have been dealt with.
@@ -280,7 +305,7 @@ void DrawList::AddPlain(const Rect& rect, const Paint& paint) {
     AddPatch(_batcher.GetWhite(), {}, {{}, frame.Size}, frame.Brush);
 }
 
-Raster DrawList::Fetch(const Sprite& sprite, Vec2 pixels, const Frame& frame) {
+Raster DrawList::Fetch(const Sprite& sprite, Vec2 pixels, const Frame& frame, Sliced sliced) {
     const Vec2 size = RoundUp(frame.OnPixels ? pixels : Vec2{FilteredSize(pixels.X), FilteredSize(pixels.Y)});
     const Picture& picture = *sprite.GetPicture();
     const float largest = picture.GetShape().LargestRaster;
@@ -289,6 +314,8 @@ Raster DrawList::Fetch(const Sprite& sprite, Vec2 pixels, const Frame& frame) {
     const bool grey = frame.Brush.Grey;
     return _batcher.Fetch({picture.GetId(), {width, height, grey}}, [&] {
         Bitmap bitmap = picture.Rasterise(width, height);
+        if (sliced == Sliced::Yes)
+            picture.NoteShownSlices(bitmap);
         if (grey)
             bitmap.TurnGrey();
         return bitmap;

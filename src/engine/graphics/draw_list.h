@@ -39,6 +39,8 @@ public:
     void AddSprite(const Sprite& sprite, const Rect& rect, const Paint& paint, const Rect& part = {{0, 0}, {1, 1}});
     // The borders keep their authored size, times `borderScale`; the middle stretches.
     void AddSliced(const Sprite& sprite, const Rect& rect, const Paint& paint, float borderScale = 1);
+    // What AddSliced puts between the borders, in the coordinates of `rect`.
+    static Rect SlicedMiddle(const Sprite& sprite, const Rect& rect, float borderScale = 1);
     // Repeats the sprite at `tileSize` from the rectangle's lower left corner.
     void AddTiled(const Sprite& sprite, const Rect& rect, const Paint& paint, Vec2 tileSize);
 
@@ -74,7 +76,8 @@ private:
     void AddPatchBehind(const Raster& raster, const Rect& source, const Rect& rect, const Paint& paint, size_t cover);
     bool IsWorthDrawing(const Rect& rect, const Paint& paint) const;
     void AddPlain(const Rect& rect, const Paint& paint);
-    Raster Fetch(const Sprite& sprite, Vec2 pixels, const Frame& frame);
+    enum class Sliced { No, Yes };
+    Raster Fetch(const Sprite& sprite, Vec2 pixels, const Frame& frame, Sliced sliced = Sliced::No);
 
     Batcher& _batcher;
     Settling _settling;

@@ -19,6 +19,8 @@ public:
     bool TakesHits() const { return _hit; }
     void SetTakesHits(bool hit) { _hit = hit; }
 
+    Graphic* AsGraphic() final { return this; }
+
     // `paint` holds the node's place and the opacity of the groups above it, but not yet the graphic's own colour.
     virtual void Draw(DrawList& list, const Paint& paint) = 0;
 

@@ -1,5 +1,6 @@
 #include "engine/graphics/image.h"
 
+#include "engine/base/app_state.h"
 #include "engine/base/numbers.h"
 #include "engine/canvas/layout.h"
 
@@ -30,6 +31,27 @@ Vec2 ClockHand(float turns) {
 } // namespace
 
 REGISTER_COMPONENT(Image);
+
+namespace {
+
+struct RunningOpaque {
+    std::vector<Handle<Image>> Images;
+};
+
+} // namespace
+
+const std::vector<Handle<Image>>& Image::GetRunningOpaque() {
+    return AppState<RunningOpaque>().Images;
+}
+
+void Image::OnEnable() {
+    if (_opaque)
+        AppState<RunningOpaque>().Images.emplace_back(this);
+}
+
+void Image::OnDisable() {
+    std::erase_if(AppState<RunningOpaque>().Images, [this](const Image* other) { return !other || other == this; });
+}
 
 void Image::SetSprite(Sprite sprite) {
     const bool resized = sprite.GetSize() != _sprite.GetSize();
@@ -76,8 +98,15 @@ std::optional<Rect> Image::GetCover(const Paint& paint) const {
     const bool upright = paint.ToScreen.XAxis.Y == 0 && paint.ToScreen.YAxis.X == 0;
     if (!_opaque || !fills || !upright || _fill < 1 || (paint.Tint * GetColor()).A < 1)
         return std::nullopt;
+    // A sliced one may well have round corners, so only its middle counts, and a pixel of the borders around it, which
+    // is where what lies behind lands when it is as wide, once both are on the pixel grid.
+    const Rect drawn = GetDrawnRect();
+    if (mode == ImageMode::Sliced) {
+        const Rect middle = paint.ToScreen.Apply(DrawList::SlicedMiddle(_sprite, drawn, _borderScale));
+        return Rect{middle.Min - Vec2{1, 1}, middle.Max + Vec2{1, 1}};
+    }
     // Less a pixel to each side, where it may land on the pixel grid and leave an edge half clear.
-    const Rect pixels = paint.ToScreen.Apply(GetDrawnRect());
+    const Rect pixels = paint.ToScreen.Apply(drawn);
     return Rect{pixels.Min + Vec2{1, 1}, pixels.Max - Vec2{1, 1}};
 }
 

@@ -28,10 +28,16 @@ public:
     void Draw(DrawList& list, const Paint& paint) override;
     // Only where it is marked `opaque`, since a picture may well leave parts of its rectangle clear.
     std::optional<Rect> GetCover(const Paint& paint) const override;
+    // Those marked `opaque` that run, in no order.
+    static const std::vector<Handle<Image>>& GetRunningOpaque();
     float GetPreferredWidth() override;
     float GetPreferredHeight() override;
 
     FIELDS(Graphic, _sprite, _mode, _fill, _fillFrom, _grey, _borderScale, _opaque)
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
     ImageMode GetMode() const;

@@ -113,28 +113,53 @@ std::shared_ptr<Picture> Picture::FromSvg(const Asset& asset, std::string_view c
     return std::make_shared<VectorPicture>(asset.Name + std::string(color), shape, std::move(document));
 }
 
-bool Picture::IsHollow() const {
-    if (_hollow)
-        return *_hollow;
+const Picture::SliceBounds& Picture::GetShownSlices() const {
+    if (!_shownSlices)
+        NoteShownSlices(
+            Rasterise(std::max(ToInt(std::ceil(_shape.Size.X)), 1), std::max(ToInt(std::ceil(_shape.Size.Y)), 1)));
+    return *_shownSlices;
+}
+
+void Picture::NoteShownSlices(const Bitmap& rendering) const {
+    if (_shownSlices)
+        return;
+    const Vec2 size = rendering.GetSize();
+    // Where the slices begin and end, in pixels from the lower left corner, rounded as where they are drawn.
+    const auto bordersOf = [](float low, float high, float authored, float length) {
+        const float first = std::round(low / authored * length);
+        const float last = std::min(std::round(high / authored * length), length - first);
+        return std::array<int, 4>{0, ToInt(first), ToInt(length - last), ToInt(length)};
+    };
     const Margins& slice = _shape.Slice;
-    const int width = ToInt(std::ceil(_shape.Size.X));
-    const int height = ToInt(std::ceil(_shape.Size.Y));
-    // A pixel more on each side, for the filter, which reaches that far when the middle is stretched.
-    const int left = std::max(ToInt(std::floor(slice.Left)) - 1, 0);
-    const int right = std::min(ToInt(std::ceil(_shape.Size.X - slice.Right)) + 1, width);
-    const int top = std::max(ToInt(std::floor(slice.Top)) - 1, 0);
-    const int bottom = std::min(ToInt(std::ceil(_shape.Size.Y - slice.Bottom)) + 1, height);
-    _hollow = slice != Margins() && left < right && top < bottom;
-    if (*_hollow) {
-        // Only the middle, which costs far less than the whole on a large panel.
-        const Bitmap middle = RasterisePart(width, height, {left, top, right - left, bottom - top});
-        const auto isClear = [](Pixel pixel) { return (pixel & BlackPixel) == 0; };
-        for (int y = 0; y < middle.GetHeight() && *_hollow; ++y) {
-            const Pixel* row = middle.Row(y);
-            _hollow = std::all_of(row, row + middle.GetWidth(), isClear);
+    const auto columns = bordersOf(slice.Left, slice.Right, _shape.Size.X, size.X);
+    const auto rows = bordersOf(slice.Bottom, slice.Top, _shape.Size.Y, size.Y);
+    const auto fraction = [&](int x, int y) {
+        return Vec2{static_cast<float>(x) / size.X, static_cast<float>(y) / size.Y};
+    };
+    SliceBounds bounds{};
+    for (size_t row = 0; row < 3; ++row) {
+        for (size_t column = 0; column < 3; ++column) {
+            int left = columns[column + 1];
+            int right = columns[column];
+            int bottom = rows[row + 1];
+            int top = rows[row];
+            for (int y = rows[row]; y < rows[row + 1]; ++y) {
+                const Pixel* line = rendering.Row(rendering.GetHeight() - 1 - y);
+                for (int x = columns[column]; x < columns[column + 1]; ++x) {
+                    if ((line[x] & BlackPixel) == 0)
+                        continue;
+                    left = std::min(left, x);
+                    right = std::max(right, x + 1);
+                    bottom = std::min(bottom, y);
+                    top = std::max(top, y + 1);
+                }
+            }
+            // A pixel more, for what shows too faintly at this size to leave a trace.
+            if (left < right)
+                bounds[row * 3 + column] = {fraction(left - 1, bottom - 1), fraction(right + 1, top + 1)};
         }
     }
-    return *_hollow;
+    _shownSlices = bounds;
 }
 
 Bitmap Picture::Rasterise(int width, int height) const {

@@ -2,6 +2,7 @@
 
 #include "engine/graphics/bitmap.h"
 
+#include <array>
 #include <memory>
 #include <optional>
 
@@ -41,9 +42,13 @@ public:
     };
     // Just that part of the rendering at `width` x `height`, with the same pixels there.
     virtual Bitmap RasterisePart(int width, int height, const Pixels& part) const = 0;
-    // Whether nothing at all shows between the slice borders, as in an outline, so that a stretched middle can be left
-    // out. Known after the first question, which rasterises that middle once at the picture's own size.
-    bool IsHollow() const;
+    // Where each of the nine slices shows anything, row by row from the lower left, in fractions of the picture: empty
+    // for a slice that shows nothing, such as the middle of an outline. Learnt from the first rendering noted, or else
+    // from one at the picture's own size. It holds at any size to within a pixel of that rendering and one of the
+    // present one.
+    using SliceBounds = std::array<Rect, 9>;
+    const SliceBounds& GetShownSlices() const;
+    void NoteShownSlices(const Bitmap& rendering) const;
 
 protected:
     Picture(std::string name, Shape shape);
@@ -52,7 +57,7 @@ private:
     std::string _name;
     Shape _shape;
     uint64_t _id;
-    mutable std::optional<bool> _hollow;
+    mutable std::optional<SliceBounds> _shownSlices;
 };
 
 } // namespace tillside

@@ -28,6 +28,8 @@ struct Raster {
     // The upper left corner, in texels from the texture's.
     Vec2 Corner;
     Vec2 Size;
+    // The part that holds anything, in texels from the lower left corner, a texel wider on each side for the filter.
+    Rect Shown;
 
     // The texel at a point measured from the rendering's lower left corner.
     Vec2 TexelAt(Vec2 point) const { return Corner + Vec2{point.X, Size.Y - point.Y}; }

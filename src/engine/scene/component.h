@@ -13,6 +13,7 @@
 namespace tillside {
 
 class FieldReader;
+class Graphic;
 class NamedRef;
 class Node;
 
@@ -37,6 +38,10 @@ public:
 
     // Written by FIELDS, see fields.h.
     virtual void ReadFields(FieldReader&) {}
+
+    // What draws is sought in every frame, where a cast would cost too much.
+    virtual Graphic* AsGraphic() { return nullptr; }
+    const Graphic* AsGraphic() const { return const_cast<Component*>(this)->AsGraphic(); }
 
 protected:
     virtual void OnCreated() {}

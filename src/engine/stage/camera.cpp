@@ -48,6 +48,9 @@ public:
                 _coverOwners.push_back(index);
             }
         }
+        // And so does what the screen's canvases hide, which they draw later.
+        Canvas::AddScreenCovers(_covers);
+        _coverOwners.resize(_covers.size(), _entries.size());
         size_t nextCover = 0;
         for (size_t index = 0; index < _entries.size(); ++index) {
             while (nextCover < _coverOwners.size() && _coverOwners[nextCover] <= index)
@@ -86,7 +89,7 @@ private:
             unit = NewUnit(group->GetLayer(), group->GetFootY());
 
         for (const auto& component : node.GetComponents()) {
-            if (auto* graphic = dynamic_cast<Graphic*>(component.get()); graphic && graphic->IsRunning())
+            if (auto* graphic = component->AsGraphic(); graphic && graphic->IsRunning())
                 _entries.push_back({leadsGroup ? *unit : UnitOf(*graphic, unit), _entries.size(), graphic});
         }
         for (const auto& child : node.GetChildren())
