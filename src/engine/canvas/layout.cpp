@@ -53,19 +53,18 @@ Node& FindOutermostLayout(Node& node) {
     return *outermost;
 }
 
-void FitToContent(Node& node, Axis axis) {
-    LayoutItem* item = GroupOf(&node) ? &LayoutItem::Of(node) : node.Get<LayoutItem>();
-    if (item && item->FitsContent(axis) && !IsPlacedByParent(node))
+// Fits the node to its content unless its parent places it, then arranges its children. The groups are passed down,
+// since looking a component up costs more than all else here.
+void LayOut(Node& node, Axis axis, const LayoutGroup* parentGroup) {
+    LayoutGroup* group = GroupOf(&node);
+    LayoutItem* item = group ? &LayoutItem::Of(node) : node.Get<LayoutItem>();
+    if (item && item->FitsContent(axis) && (!parentGroup || item->IsIgnored()))
         node.SetSizeDelta(With(axis, node.GetSizeDelta(), item->Measure(axis)));
-}
-
-void LayOut(Node& node, Axis axis) {
-    FitToContent(node, axis);
-    if (LayoutGroup* group = GroupOf(&node))
+    if (group)
         group->Arrange(axis);
     for (const auto& child : node.GetChildren()) {
         if (child->IsActiveSelf())
-            LayOut(*child, axis);
+            LayOut(*child, axis, group);
     }
 }
 
@@ -73,7 +72,7 @@ void Rebuild(Node& root) {
     LayoutQueue& queue = AppState<LayoutQueue>();
     const ScopeExit restore([&queue, outer = std::exchange(queue.Rebuilding, &root)] { queue.Rebuilding = outer; });
     for (const Axis axis : BothAxes)
-        LayOut(root, axis);
+        LayOut(root, axis, GroupOf(root.GetParent()));
 }
 
 bool IsAtOrUnder(const Node& node, const Node* root) {
