@@ -88,15 +88,21 @@ struct CanvasCovers {
 
 void AddCovers(const Node& child, const Affine& toScreen, float alpha, CanvasCovers& covers) {
     size_t count = 0;
-    if (const float own = OwnAlpha(child, alpha); own >= 1) {
-        const Paint paint = PaintOf(child, toScreen, own);
-        for (const auto& component : child.GetComponents()) {
-            const auto* graphic = component->AsGraphic();
-            if (!graphic || !graphic->IsRunning())
-                continue;
-            if (const auto cover = graphic->GetCover(paint)) {
-                covers.Rects.push_back(*cover);
-                ++count;
+    const auto mayCover = [](const auto& component) {
+        const Graphic* graphic = component->AsGraphic();
+        return graphic && graphic->IsRunning() && graphic->MayCover();
+    };
+    // Most have nothing opaque, and then their place and opacity needn't be worked out.
+    if (const auto& components = child.GetComponents(); std::ranges::any_of(components, mayCover)) {
+        if (const float own = OwnAlpha(child, alpha); own >= 1) {
+            const Paint paint = PaintOf(child, toScreen, own);
+            for (const auto& component : components) {
+                if (!mayCover(component))
+                    continue;
+                if (const auto cover = component->AsGraphic()->GetCover(paint)) {
+                    covers.Rects.push_back(*cover);
+                    ++count;
+                }
             }
         }
     }

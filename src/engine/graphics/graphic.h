@@ -24,6 +24,8 @@ public:
     // `paint` holds the node's place and the opacity of the groups above it, but not yet the graphic's own colour.
     virtual void Draw(DrawList& list, const Paint& paint) = 0;
 
+    // Whether it may hide what lies behind it, which GetCover then tells.
+    virtual bool MayCover() const { return false; }
     // The rectangle, in pixels, that it hides entirely when drawn with `paint`, if it is opaque.
     virtual std::optional<Rect> GetCover(const Paint& /*paint*/) const { return std::nullopt; }
 

@@ -27,6 +27,7 @@ public:
 
     void Draw(DrawList& list, const Paint& paint) override;
     // Only where it is marked `opaque`, since a picture may well leave parts of its rectangle clear.
+    bool MayCover() const override { return _opaque; }
     std::optional<Rect> GetCover(const Paint& paint) const override;
     // Those marked `opaque` that run, in no order.
     static const std::vector<Handle<Image>>& GetRunningOpaque();
