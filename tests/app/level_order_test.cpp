@@ -1,0 +1,73 @@
+#include "core/bus/event_receiver.h"
+#include "core/lifecycle/lifecycle.h"
+#include "core/lifecycle/load_system.h"
+#include "engine/base/error.h"
+#include "progression/tutorial/tutorial_step.h"
+#include "support/play.h"
+
+namespace tillside {
+namespace {
+
+using testing::ElementsAre;
+
+// The classes that a phase visits in the running main level, in the order in which it visits them: the project's
+// systems, the level's in binding order, then the scene's components.
+template <class Phase>
+std::vector<std::string> Visited(Container& scope) {
+    std::vector<std::string> names;
+    for (Phase* system : scope.ResolveAll<Phase>())
+        names.push_back(TypeName(typeid(*system)));
+    return names;
+}
+
+using MainLevel = Play;
+
+// Systems rely on the set-up of those bound before them, and the saves are read in this order: a change to the
+// installer or to the bindings it shares with other levels must leave every phase as it is.
+TEST_F(MainLevel, VisitsItsSystemsInTheOrderOfEveryPhase) {
+    game.Start(PastTutorial());
+    Container& scope = game.Get<Container>();
+    EXPECT_THAT(Visited<IInitGameLogic>(scope),
+                ElementsAre("InputSystem", "InitGameParams", "AssetBundlesSystem", "PlayTimeSystem", "ItemsFactory",
+                            "MapPointsFactory", "ProductOrderSystem", "RankSystem", "CharacterLogicSystem",
+                            "CharacterCardsFactory", "CharacterCardsInventorySystem", "InAppSystem",
+                            "InAppRewardSystem", "StarterPackSaleSystem", "CurrencySystem", "QueueSystem",
+                            "BoostSystem", "MathSystem", "ProfitUpgradesSystem", "SpawnCharacterSystem",
+                            "WorkerSlotsSystem", "ManagerSlotsSystem", "InventorySystem", "TargetsInventoryController",
+                            "GameTaskSystem", "GameTaskLogicSystem", "TutorialSystem", "ItemsCardSystem",
+                            "GameResetSystem", "VehicleLogicSystem", "StoreBoxStorageSystem"));
+    EXPECT_THAT(Visited<ILoadSystem>(scope),
+                ElementsAre("GameFlags", "GameParamFactory", "GameProgressFactory", "MainTimeSystem",
+                            "VersionControlSystem", "MathReworkSystem", "LevelOfflineSystem", "ItemsFactory",
+                            "ProductOrderSystem", "CharacterCardSystem", "CharacterCardsFactory", "InAppSystem",
+                            "StarterPackSaleSystem", "BoostSystem", "ProfitUpgradesSystem", "WorkerSpawnSystem",
+                            "WorkerSlotsSystem", "ManagerSlotsSystem", "InventorySystem", "GameTaskSystem",
+                            "ItemsCardSystem", "GameResetSystem"));
+    EXPECT_THAT(Visited<IInitNewLevelLogic>(scope), ElementsAre("AssetBundlesSystem", "MathReworkSystem",
+                                                                "PlayTimeSystem", "GameTaskSystem", "TutorialSystem"));
+    EXPECT_THAT(Visited<IInitSceneObjects>(scope),
+                ElementsAre("MainTimeSystem", "SaveSystem", "GameCamera", "MathReworkSystem", "PlayTimeSystem",
+                            "LevelOfflineSystem", "ItemsFactory", "ItemsBoostSystem", "ItemStarsSystem",
+                            "ProductOrderSystem", "RankSystem", "CharacterCardSystem",
+                            "CharacterCardsSilentControlSystem", "SecondaryUpgradesSystem", "InAppRewardSystem",
+                            "StarterPackSaleSystem", "CurrencySystem", "CurrencyListenerSystem", "ProfitUpgradesSystem",
+                            "SpawnCharacterSystem", "WorkerSpawnSystem", "WorkerSlotsSystem", "ManagerSlotsSystem",
+                            "InventorySystem", "GameTaskSystem", "GameTaskLogicSystem", "TasksTutorialSystem",
+                            "CalculationSystem", "BadgesFactory", "StoreBadgesSystem", "TutorialSystem",
+                            "StartTutorialSystem", "ItemsCardSystem", "GameResetSystem", "EnvironmentControllerSystem",
+                            "ItemsBubbleSystem", "CashTipsSystem", "TaskCompleteFxPlaySystem", "SaveIndicator"));
+    EXPECT_THAT(Visited<ITickableSystem>(scope),
+                ElementsAre("CharacterLogicSystem", "InAppSystem", "StarterPackSaleSystem", "CheatsSystem",
+                            "BoostSystem", "FocusHelper", "VehicleLogicSystem", "ItemResourceViewFactory"));
+    EXPECT_THAT(Visited<IResetGameLogic>(scope),
+                ElementsAre("LevelSystem", "GameFlags", "GameParamFactory", "GameProgressFactory", "WindowsSystem",
+                            "SaveSystem", "AppEventProvider", "ItemsFactory", "RankSystem", "CharacterLogicSystem",
+                            "InAppSystem", "BoostSystem", "TutorialSystem", "GameResetSystem", "VehicleLogicSystem",
+                            "SaveIndicator"));
+    EXPECT_THAT(Visited<IEventReceiver>(scope), ElementsAre("AnalyticsSystem", "GameTaskSystem", "TutorialSystem"));
+    EXPECT_THAT(Visited<ITutorialActionSet>(scope),
+                ElementsAre("FlowActions", "CharacterActions", "RoomActions", "WindowActions"));
+}
+
+} // namespace
+} // namespace tillside
