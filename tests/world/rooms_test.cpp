@@ -3,10 +3,12 @@
 #include "economy/formulas/math.h"
 #include "engine/scene/templates.h"
 #include "world/items/item_caps.h"
+#include "world/items/item_purchase_system.h"
 #include "world/items/item_stars_system.h"
 #include "world/items/items_bubble_system.h"
 #include "world/items/items_card_system.h"
 #include "world/items/items_factory.h"
+#include "support/follow_tutorial.h"
 #include "world/shop.h"
 #include "world/tips/cash_tip_view.h"
 #include "world/tips/cash_tips_system.h"
@@ -81,6 +83,64 @@ TEST_F(Rooms, ABubbleMarksWhatCanBePaidForBelowTheCap) {
 
     RaiseRoom(Lemonade, game.Get<IItemsFactory>().GetItemStarsConfigs(Lemonade).back()->Levels);
     EXPECT_FALSE(game.IsShown("LemonadeBubble/Notification"));
+}
+
+TEST_F(Rooms, ARoomIsBuiltAndRaisedForItsPricesUpToItsCap) {
+    game.Start(Offline());
+    auto& purchases = game.Get<ItemPurchaseSystem>();
+    ItemData& room = *Room(Lemonade).GetItemData();
+    const double buildPrice = room.GetConfig().Price;
+    const auto levelPrice = [&] { return game.Get<IMath>().UpgradePriceOf(room); };
+
+    // How much the wallet lacks of the price; less than nothing is plenty.
+    constexpr double Plenty = -1e12;
+    const struct {
+        const char* What;
+        bool Build;
+        double Missing;
+        bool Done;
+        int Level;
+    } cases[] = {
+        {"a level before the room is built", false, Plenty, false, 0},
+        {"building it short of its price", true, 1, false, 0},
+        {"building it for its price", true, 0, true, 1},
+        {"building it again", true, Plenty, false, 1},
+        {"a level short of its price", false, 1, false, 1},
+        {"a level for its price", false, 0, true, 2},
+    };
+    for (const auto& [what, build, missing, done, level] : cases) {
+        const double price = build ? buildPrice : levelPrice();
+        Wallet().Soft()->SetValue(price - missing);
+        EXPECT_EQ(build ? purchases.CanUnlock(room) : purchases.CanUpgrade(room), done) << what;
+        EXPECT_EQ(build ? purchases.Unlock(room) : purchases.Upgrade(room), done) << what;
+        EXPECT_EQ(room.GetLevel(), level) << what;
+        EXPECT_EQ(Soft(), done ? 0 : price - missing) << what;
+    }
+    EXPECT_TRUE(room.IsUnlocked());
+
+    RaiseRoom(Lemonade, game.Get<IItemsFactory>().GetItemStarsConfigs(Lemonade).back()->Levels);
+    Wallet().Soft()->SetValue(1e12);
+    EXPECT_FALSE(purchases.Upgrade(room)) << "at the cap";
+}
+
+TEST_F(Rooms, BuildingTheSecondRoomOfTheSecondLocationIntroducesTheTips) {
+    constexpr int TipsTutorial = 210;
+    game.Start(Offline({.Tutorial = true, .UnlockFlags = true}));
+    const auto startsTips = [&](int itemId) {
+        game.Get<ItemPurchaseSystem>().TryStartCashTipsTutorial(
+            *game.Get<IItemsFactory>().GetOrCreateItemData(itemId));
+        return RunningTutorial(game) == TipsTutorial;
+    };
+    auto& flags = game.Get<GameFlags>();
+    flags.Remove(GameFlag::CashTipsTutorialFinished, FlagScope::Global);
+    EXPECT_FALSE(startsTips(2)) << "in the first location";
+    game.GoToLevel(2);
+    FollowTutorial(game);
+    EXPECT_FALSE(startsTips(1));
+    game.Get<GameFlags>().Set(GameFlag::CashTipsTutorialFinished, FlagScope::Global, false);
+    EXPECT_FALSE(startsTips(2)) << "once it has been shown";
+    game.Get<GameFlags>().Remove(GameFlag::CashTipsTutorialFinished, FlagScope::Global);
+    EXPECT_TRUE(startsTips(2));
 }
 
 TEST_F(Rooms, AVisitorsTipPaysOnce) {

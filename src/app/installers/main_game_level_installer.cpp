@@ -59,6 +59,7 @@
 #include "world/items/characters_management_system.h"
 #include "world/items/item_caps.h"
 #include "world/items/item_stars_system.h"
+#include "world/items/item_purchase_system.h"
 #include "world/items/items_bubble_system.h"
 #include "world/items/items_card_system.h"
 #include "world/items/items_factory.h"
@@ -136,6 +137,7 @@ void MainGameLevelInstaller::InstallBindings(Container& scope) {
     BindTraffic(scope);
     scope.Bind<StoreBoxStorageSystem>();
     scope.Bind<CalculateItemsCapLevelSystem>();
+    scope.BindSelf<ItemPurchaseSystem>();
     scope.Bind<ItemsBubbleSystem>();
     scope.Bind<CashTipsSystem>();
     BindWorldViews(scope);

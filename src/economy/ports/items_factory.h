@@ -32,7 +32,7 @@ public:
     virtual const std::vector<ItemView*>& GetItemViews() const = 0;
     virtual ItemView* GetItemView(int itemId) const = 0;
 
-    // One level up. The caller pays.
+    // One level up, free of charge. A player buys it through ItemPurchaseSystem.
     virtual void Upgrade(ItemData& item) = 0;
 };
 

@@ -5,7 +5,7 @@
 #include "core/state/item_data.h"
 #include "core/tools/nodes.h"
 #include "economy/currency/currency_system.h"
-#include "economy/ports/items_factory.h"
+#include "world/items/item_purchase_system.h"
 #include "engine/canvas/pointer.h"
 #include "engine/stage/camera.h"
 #include "world/map/camera/game_camera.h"
@@ -69,7 +69,7 @@ void ItemPopup::RedrawAvailability() {
 }
 
 void ItemPopup::OnActionPressed() {
-    if (_currentItem && CanBuy(*_currentItem))
+    if (_currentItem)
         Buy(*_currentItem);
 }
 

@@ -8,8 +8,8 @@ namespace tillside {
 class GameCamera;
 class GameFlags;
 class ICurrencySystem;
-class IItemsFactory;
 class ItemData;
+class ItemPurchaseSystem;
 
 // A small window that points at a room, with one button that spends soft currency on it.
 //
@@ -34,13 +34,13 @@ protected:
     void ShowOnTarget(ItemData& item, const Node* target);
     void RedrawAvailability();
 
-    // These are called only while it has a room.
+    // These are called only while it has a room. Buy shows what the purchase changed, if it could be made.
     virtual void Fill(ItemData& item) = 0;
     virtual bool CanBuy(const ItemData& item) const = 0;
     virtual void Buy(ItemData& item) = 0;
 
     Inject<ICurrencySystem> _currencies{this};
-    Inject<IItemsFactory> _items{this};
+    Inject<ItemPurchaseSystem> _purchases{this};
     Inject<GameFlags> _flags{this};
     Handle<ItemData> _currentItem;
 

@@ -1,27 +1,14 @@
 #include "screens/rooms/item_unlock_window.h"
 
-#include "core/loading/level_system.h"
 #include "core/resources/game_resources.h"
-#include "core/state/game_flags.h"
 #include "core/state/item_data.h"
 #include "core/text/pretty_print.h"
-#include "economy/currency/currency_system.h"
-#include "economy/ports/items_factory.h"
-#include "economy/ports/tutorial.h"
 #include "ui/views/labels.h"
+#include "world/items/item_purchase_system.h"
 
 namespace tillside {
 
 REGISTER_COMPONENT(ItemUnlockWindow);
-
-namespace {
-
-// Building this room of this location introduces the tips.
-constexpr int CashTipsLevelId = 2;
-constexpr int CashTipsItemId = 2;
-constexpr int CashTipsTutorialId = 210;
-
-} // namespace
 
 ItemUnlockWindow::ItemUnlockWindow() = default;
 
@@ -34,21 +21,14 @@ void ItemUnlockWindow::Fill(ItemData& item) {
 }
 
 bool ItemUnlockWindow::CanBuy(const ItemData& item) const {
-    return !item.IsBuilt() && _currencies->IsEnoughCurrency(GameParamType::Soft, item.GetConfig().Price);
+    return _purchases->CanUnlock(item);
 }
 
 void ItemUnlockWindow::Buy(ItemData& item) {
-    item.Unlock();
-    _items->Upgrade(item);
-    _currencies->SpendCurrency(GameParamType::Soft, item.GetConfig().Price, SpendCurrencyPlace::ItemUnlockWindow);
+    if (!_purchases->Unlock(item))
+        return;
     Close();
-    TryStartCashTipsTutorial(item);
-}
-
-void ItemUnlockWindow::TryStartCashTipsTutorial(const ItemData& built) {
-    if (!_flags->Has(GameFlag::CashTipsTutorialFinished) && _levels->GetLevelId() == CashTipsLevelId &&
-        built.GetId() == CashTipsItemId)
-        _tutorial->StartTutorial(CashTipsTutorialId, 0);
+    _purchases->TryStartCashTipsTutorial(item);
 }
 
 } // namespace tillside

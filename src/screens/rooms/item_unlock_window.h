@@ -5,7 +5,6 @@
 namespace tillside {
 
 class GameResources;
-class ITutorial;
 
 // Offers to build a room.
 class ItemUnlockWindow final : public ItemPopup {
@@ -20,11 +19,8 @@ private:
     void Fill(ItemData& item) override;
     bool CanBuy(const ItemData& item) const override;
     void Buy(ItemData& item) override;
-    void TryStartCashTipsTutorial(const ItemData& built);
 
     Inject<GameResources> _resources{this};
-    Inject<LevelSystem> _levels{this};
-    Inject<ITutorial> _tutorial{this};
 
     Ref<Image> _icon{this, "Picture"};
     Ref<Text> _nameText{this, "Name"};

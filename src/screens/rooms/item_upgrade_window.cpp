@@ -7,14 +7,13 @@
 #include "core/text/pretty_print.h"
 #include "core/tools/find.h"
 #include "core/vocabulary/reward.h"
-#include "economy/currency/currency_system.h"
 #include "economy/formulas/math.h"
-#include "economy/ports/items_factory.h"
 #include "engine/canvas/slider.h"
 #include "screens/rooms/room_labels.h"
 #include "screens/widgets/pop.h"
 #include "ui/views/labels.h"
 #include "world/items/item_caps.h"
+#include "world/items/item_purchase_system.h"
 #include "world/items/item_stars_system.h"
 #include "world/items/items_bubble_system.h"
 #include "world/items/product_order_system.h"
@@ -60,12 +59,12 @@ void ItemUpgradeWindow::Fill(ItemData& item) {
 }
 
 bool ItemUpgradeWindow::CanBuy(const ItemData& item) const {
-    return _currencies->IsEnoughCurrency(GameParamType::Soft, _price) && !_caps->ItemIsCapLevel(item);
+    return _purchases->CanUpgrade(item);
 }
 
 void ItemUpgradeWindow::Buy(ItemData& item) {
-    _items->Upgrade(item);
-    _currencies->SpendCurrency(GameParamType::Soft, _price, SpendCurrencyPlace::ItemUpgradeWindow);
+    if (!_purchases->Upgrade(item))
+        return;
     UpdateDataView(item);
     Pop(_levelText->GetNode(), LevelPop);
 
@@ -88,7 +87,6 @@ void ItemUpgradeWindow::OnStarReached(ItemData& item, const Reward& reward) {
 
 void ItemUpgradeWindow::UpdateDataView(ItemData& item) {
     const std::string& softIcon = item.GetConfig().SoftIconSprite;
-    _price = _math->UpgradePriceOf(item);
     _levelText->SetText(fmt::format("{0}: {1}", PrettyPrint::ToLocalized("LEVEL"), item.GetLevel()));
     _incomeText->SetText(IncomeLabel(softIcon, _math->IncomeOf(item)));
     _cycleTimeText->SetText(CycleTimeLabel(_orders->GetItemTime(item.GetId())));
@@ -98,7 +96,7 @@ void ItemUpgradeWindow::UpdateDataView(ItemData& item) {
         GetActionButton().SetText(Dimmed(PrettyPrint::ToLocalized("MAX")));
         _itemBubbles->OnItemUpdate(item);
     } else {
-        GetActionButton().SetText(PriceLabel(softIcon, _price, "0.#"));
+        GetActionButton().SetText(PriceLabel(softIcon, _math->UpgradePriceOf(item), "0.#"));
     }
     RedrawAvailability();
 }

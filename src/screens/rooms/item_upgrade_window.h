@@ -72,7 +72,6 @@ private:
     Color _inactiveStarColor;
 
     std::vector<const ItemStarsConfig*> _starRows;
-    double _price = 0;
     int _targetItemLevel = 0;
 };
 

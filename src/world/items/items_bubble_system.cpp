@@ -1,11 +1,11 @@
 #include "world/items/items_bubble_system.h"
 
 #include "economy/currency/currency_system.h"
-#include "economy/formulas/math.h"
 #include "economy/ports/items_factory.h"
 #include "engine/base/log.h"
 #include "world/items/item_bubble_view.h"
 #include "world/items/item_caps.h"
+#include "world/items/item_purchase_system.h"
 #include "world/items/item_view.h"
 
 #include <fmt/core.h>
@@ -54,8 +54,9 @@ void ItemsBubbleSystem::OnSoftCurrencyUpdate() {
 }
 
 bool ItemsBubbleSystem::CanTakeNextStep(const ItemData& item) const {
-    const double price = item.IsBuilt() ? _math->UpgradePriceOf(item) : item.GetConfig().Price;
-    return _currencySystem->IsEnoughCurrency(GameParamType::Soft, price) && !_caps->ItemIsCapLevel(item);
+    if (item.IsBuilt())
+        return _purchases->CanUpgrade(item);
+    return _purchases->CanUnlock(item) && !_caps->ItemIsCapLevel(item);
 }
 
 } // namespace tillside

@@ -8,9 +8,9 @@ namespace tillside {
 class ICalculateItemsCapSystem;
 class ICurrencySystem;
 class IItemsFactory;
-class IMath;
 class ItemBubbleFactory;
 class ItemData;
+class ItemPurchaseSystem;
 class ItemView;
 
 // Gives every room its bubble, and keeps the marks true to the wallet.
@@ -29,7 +29,7 @@ private:
 
     Inject<IItemsFactory> _itemsFactory{this};
     Inject<ICurrencySystem> _currencySystem{this};
-    Inject<IMath> _math{this};
+    Inject<ItemPurchaseSystem> _purchases{this};
     Inject<ItemBubbleFactory> _bubbles{this};
     Inject<ICalculateItemsCapSystem> _caps{this};
 };
