@@ -1,10 +1,12 @@
 #include "core/loading/level_system.h"
+#include "core/state/game_flags.h"
 #include "core/state/game_param_factory.h"
 #include "economy/boosts/boost_system.h"
 #include "economy/cards/character_card_system.h"
 #include "economy/cards/character_cards_factory.h"
 #include "economy/cards/character_cards_inventory_system.h"
 #include "economy/cards/character_cards_silent_control_system.h"
+#include "economy/currency/currency_system.h"
 #include "economy/economy_rules.h"
 #include "economy/formulas/math_system.h"
 #include "economy/income/level_offline_system.h"
@@ -171,6 +173,51 @@ TEST_F(CardRules, OlderAndDamagedRecordsOfProfitUpgrades) {
     EXPECT_EQ(Get<IProfitUpgradesSystem>().GetUpgrades().size(), 2u);
 }
 
+TEST_F(CardRules, AProfitUpgradeIsSoldOnceForItsPriceInItsOwnCurrency) {
+    for (const auto& [id, location, price, currency] :
+         {std::tuple{1, 1, 100.f, GameParamType::Soft}, {2, 1, 5.f, GameParamType::Hard}, {3, 2, 1.f, GameParamType::Soft}}) {
+        ProfitUpgradesConfig& row = table.ProfitUpgrades.emplace_back();
+        row.LocationId = location;
+        row.Id = id;
+        row.Type = UpgradesConfigType::AddCustomer;
+        row.Count = 3;
+        row.Price = price;
+        row.PriceType = currency;
+    }
+    GameParam& visitors =
+        game.Get<GameParamFactory>().CreateParam(GameParamOwnerType::SpawnSystem, GameParamType::Counter);
+    Start();
+    auto& upgrades = Get<IProfitUpgradesSystem>();
+    auto& wallet = game.Get<ICurrencySystem>();
+    wallet.Hard()->SetValue(5);
+
+    const struct {
+        const char* What;
+        int Id;
+        double Soft;
+        bool Bought;
+        double SoftAfter;
+        double HardAfter;
+    } cases[] = {
+        {"short of its price", 1, 99, false, 99, 5},
+        {"for its price", 1, 100, true, 0, 5},
+        {"once only", 1, 100, false, 100, 5},
+        {"in its own currency", 2, 100, true, 100, 0},
+        {"of another location", 3, 100, false, 100, 0},
+    };
+    for (const auto& [what, id, soft, bought, softAfter, hardAfter] : cases) {
+        const ProfitUpgradesConfig& row = *FindBy(table.ProfitUpgrades, &ProfitUpgradesConfig::Id, id);
+        wallet.Soft()->SetValue(soft);
+        const double before = visitors.GetValue();
+        EXPECT_EQ(upgrades.CanBuy(row), bought) << what;
+        EXPECT_EQ(upgrades.Buy(row), bought) << what;
+        EXPECT_EQ(std::tuple(wallet.Soft()->GetValue(), wallet.Hard()->GetValue()), std::tuple(softAfter, hardAfter))
+            << what;
+        EXPECT_EQ(visitors.GetValue() - before, bought ? 3 : 0) << what;
+    }
+    EXPECT_TRUE(upgrades.GetUpgrades().empty());
+}
+
 TEST_F(CardRules, SecondaryUpgradesStopAtTheirLastLevel) {
     table.MaxOfflineTime = 1000;
     table.SecondaryUpgrades.resize(2);
@@ -204,6 +251,53 @@ TEST_F(CardRules, SecondaryUpgradesStopAtTheirLastLevel) {
     EXPECT_EQ(upgrades.GetPrice(offline), 30);
     EXPECT_EQ(upgrades.GetBonusValue(offline, 1), 1800);
     EXPECT_EQ(upgrades.GetBonusValue(offline, 4), 5400);
+}
+
+TEST_F(CardRules, ASecondaryUpgradeIsSoldForTheQuotedPriceWhileItHasLevelsLeft) {
+    SecondaryUpgradeConfig& offline = table.SecondaryUpgrades.emplace_back();
+    offline.UpgradeType = GameParamType::MaxOfflineTime;
+    offline.ParamValue1 = 1800;
+    offline.MaxLevel = 2;
+    offline.HardPrice = 5;
+    offline.HardPriceK = 2;
+    Run<SecondaryUpgradesSystem>();
+    auto& upgrades = Get<SecondaryUpgradesSystem>();
+    auto& wallet = game.Get<ICurrencySystem>();
+    auto& flags = game.Get<GameFlags>();
+    const auto buy = [&](double quote) {
+        Task<bool> bought = upgrades.Buy(offline, quote);
+        EXPECT_TRUE(bought.IsDone()) << "offline the answer is at once";
+        return bought.IsDone() && bought.GetResult();
+    };
+
+    flags.Set(GameFlag::TutorialRunning, FlagScope::Level, false);
+    EXPECT_EQ(upgrades.GetPriceToPay(offline), 0) << "free in a tutorial";
+    flags.Remove(GameFlag::TutorialRunning);
+    EXPECT_EQ(upgrades.GetPriceToPay(offline), 5);
+
+    const struct {
+        const char* What;
+        double Hard;
+        double Quote;
+        bool Bought;
+        int Level;
+        double HardAfter;
+    } cases[] = {
+        {"short of the price", 4, 5, false, 0, 4},
+        {"for the price", 5, 5, true, 1, 0},
+        {"free, as it was shown in a tutorial", 0, 0, true, 2, 0},
+        {"past its last level", 100, 20, false, 2, 100},
+    };
+    for (const auto& [what, hard, quote, bought, level, hardAfter] : cases) {
+        wallet.Hard()->SetValue(hard);
+        Task<bool> canBuy = upgrades.CanBuy(offline, quote);
+        ASSERT_TRUE(canBuy.IsDone()) << what;
+        EXPECT_EQ(canBuy.GetResult(), bought) << what;
+        EXPECT_EQ(buy(quote), bought) << what;
+        EXPECT_EQ(upgrades.GetLevel(GameParamType::MaxOfflineTime), level) << what;
+        EXPECT_EQ(wallet.Hard()->GetValue(), hardAfter) << what;
+    }
+    EXPECT_TRUE(upgrades.IsAtMaxLevel(offline));
 }
 
 class EquipmentRules : public CardRules {

@@ -5,6 +5,7 @@
 #include "core/bus/app_event_provider.h"
 #include "core/lifecycle/saves.h"
 #include "core/loading/level_system.h"
+#include "core/media/sound_events.h"
 #include "core/state/game_flags.h"
 #include "core/state/game_param_factory.h"
 #include "economy/boosts/boost_system.h"
@@ -59,6 +60,21 @@ bool IProfitUpgradesSystem::IsUpgradeBought(int upgradeId) const {
 }
 
 BaseProfitUpgradesSystem::BaseProfitUpgradesSystem() = default;
+
+bool BaseProfitUpgradesSystem::CanBuy(const ProfitUpgradesConfig& config) const {
+    const bool forSale = std::ranges::any_of(
+        _upgrades, [&](const UpgradeData& upgrade) { return !upgrade.IsBought && upgrade.Config.Id == config.Id; });
+    return forSale && _currencies->IsEnoughCurrency(config.PriceType, config.Price);
+}
+
+bool BaseProfitUpgradesSystem::Buy(const ProfitUpgradesConfig& config) {
+    if (!CanBuy(config))
+        return false;
+    _currencies->SpendCurrency(config.PriceType, config.Price, SpendCurrencyPlace::ProfitUpgrades);
+    UseUpgrade(config);
+    SoundEvents::Play(GameSoundType::BuyProfit);
+    return true;
+}
 
 void BaseProfitUpgradesSystem::MarkBought(int upgradeId) {
     for (UpgradeData& upgrade : _upgrades) {

@@ -54,7 +54,11 @@ public:
     std::vector<const ProfitUpgradesConfig*> GetUpgrades() const;
     bool IsUpgradeBought(int upgradeId) const;
 
-    // The caller has paid.
+    // One that is still for sale, for its price in its row's currency, and then used. Buying tells whether it was
+    // bought.
+    virtual bool CanBuy(const ProfitUpgradesConfig& config) const = 0;
+    virtual bool Buy(const ProfitUpgradesConfig& config) = 0;
+    // Without a price: the upgrade was paid for, or is given.
     virtual void UseUpgrade(const ProfitUpgradesConfig& config) = 0;
 };
 
@@ -62,6 +66,9 @@ public:
 class BaseProfitUpgradesSystem : public IProfitUpgradesSystem {
 public:
     const std::vector<UpgradeData>& GetAllUpgradesData() const final { return _upgrades; }
+
+    bool CanBuy(const ProfitUpgradesConfig& config) const final;
+    bool Buy(const ProfitUpgradesConfig& config) final;
 
 protected:
     BaseProfitUpgradesSystem();
@@ -71,6 +78,8 @@ protected:
     void MarkBought(int upgradeId);
     // In table order.
     std::vector<int> GetBoughtIds() const;
+
+    Inject<ICurrencySystem> _currencies{this};
 
 private:
     std::vector<UpgradeData> _upgrades;
@@ -112,7 +121,6 @@ private:
     Inject<ISaveSystem> _saves{this};
     Inject<WindowsSystem> _windows{this};
     Inject<IBadgeFactory> _badges{this};
-    Inject<ICurrencySystem> _currencies{this};
     Inject<IBoostSystem> _boosts{this};
     Inject<ICharacterCardFactory> _cards{this};
     Inject<ICharacterCardSystem> _cardSystem{this};

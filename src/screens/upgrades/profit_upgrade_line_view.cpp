@@ -4,8 +4,8 @@
 #include "core/balance/rows/upgrade_rows.h"
 #include "core/resources/game_resources.h"
 #include "core/text/pretty_print.h"
-#include "economy/currency/currency_system.h"
 #include "economy/ports/items_factory.h"
+#include "economy/upgrades/profit_upgrades_system.h"
 #include "engine/base/strings.h"
 #include "screens/cards/card_looks.h"
 #include "ui/views/labels.h"
@@ -36,27 +36,17 @@ void ProfitUpgradeLineView::Clear() {
     _titleText->SetText("");
     _buyButton->SetCallback({});
     _config = nullptr;
-    _onUpgradeBought = {};
+    _onBuyPressed = {};
 }
 
 void ProfitUpgradeLineView::Redraw() {
-    _buyButton->SetInteractable(IsAffordable());
-}
-
-bool ProfitUpgradeLineView::IsAffordable() const {
-    return _config && _currencies->IsEnoughCurrency(_config->PriceType, _config->Price);
+    _buyButton->SetInteractable(_config && _upgrades->CanBuy(*_config));
 }
 
 void ProfitUpgradeLineView::OnPressedBuy() {
-    // Only the soft currency is watched, so the button may lag behind another.
-    if (!IsAffordable()) {
-        Redraw();
-        return;
-    }
-    _currencies->SpendCurrency(_config->PriceType, _config->Price, SpendCurrencyPlace::ProfitUpgrades);
     // A copy, as the purchase clears this line.
-    const auto onBought = _onUpgradeBought;
-    onBought(*this);
+    const auto onPressed = _onBuyPressed;
+    onPressed(*this);
 }
 
 // A title's second line is its small print.

@@ -6,8 +6,8 @@
 namespace tillside {
 
 class GameResources;
-class ICurrencySystem;
 class IItemsFactory;
+class IProfitUpgradesSystem;
 struct ProfitUpgradesConfig;
 
 // One profit upgrade that is for sale. Its node is named "Upgrade<id>".
@@ -19,8 +19,8 @@ public:
     void Init(const ProfitUpgradesConfig& config);
     void Clear();
 
-    // Called once the price has been paid.
-    void SetOnBoughtCallback(Callback<ProfitUpgradeLineView&> callback) { _onUpgradeBought = std::move(callback); }
+    // Called when its buy button is pressed.
+    void SetOnBuyCallback(Callback<ProfitUpgradeLineView&> callback) { _onBuyPressed = std::move(callback); }
 
     void Redraw();
     void UpdateLocalization();
@@ -33,12 +33,11 @@ public:
 
 private:
     void OnPressedBuy();
-    bool IsAffordable() const;
     std::string ComposeTitle() const;
     std::string GetBoostedItemName() const;
 
     Inject<GameResources> _resources{this};
-    Inject<ICurrencySystem> _currencies{this};
+    Inject<IProfitUpgradesSystem> _upgrades{this};
     Inject<IItemsFactory> _items{this};
 
     Ref<Image> _image{this, "Picture"};
@@ -49,7 +48,7 @@ private:
     std::string _color;
 
     const ProfitUpgradesConfig* _config = nullptr;
-    Callback<ProfitUpgradeLineView&> _onUpgradeBought;
+    Callback<ProfitUpgradeLineView&> _onBuyPressed;
 };
 
 } // namespace tillside

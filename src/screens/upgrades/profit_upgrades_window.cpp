@@ -3,7 +3,6 @@
 #include "core/balance/balance_config.h"
 #include "core/balance/game_balance_configs.h"
 #include "core/loading/level_system.h"
-#include "core/media/sound_events.h"
 #include "core/state/game_param.h"
 #include "economy/currency/currency_conversion_system.h"
 #include "economy/currency/currency_system.h"
@@ -85,7 +84,7 @@ void ProfitUpgradesWindow::ScrollToUpgrade(int id, Callback<> callback) {
 void ProfitUpgradesWindow::GenerateUpgrades() {
     for (const ProfitUpgradesConfig* config : _upgrades->GetUpgrades()) {
         ProfitUpgradeLineView& line = _lineFactory->SpawnUpgradeLine(_list->GetContent(), *config);
-        line.SetOnBoughtCallback({this, &ProfitUpgradesWindow::OnUpgradeBought});
+        line.SetOnBuyCallback({this, &ProfitUpgradesWindow::OnBuyPressed});
         _lines.emplace_back(&line);
     }
 }
@@ -96,10 +95,13 @@ void ProfitUpgradesWindow::RedrawUpgrades() {
         line->Redraw();
 }
 
-void ProfitUpgradesWindow::OnUpgradeBought(ProfitUpgradeLineView& line) {
-    _upgrades->UseUpgrade(*line.GetConfig());
+void ProfitUpgradesWindow::OnBuyPressed(ProfitUpgradeLineView& line) {
+    // Only the soft currency is watched, so the button may lag behind another.
+    if (!_upgrades->Buy(*line.GetConfig())) {
+        line.Redraw();
+        return;
+    }
     RedrawUpgrades();
-    SoundEvents::Play(GameSoundType::BuyProfit);
     // A hiring closes the window to present the newcomer.
     if (!IsClosing() && !IsClosed())
         TryShowOffer();

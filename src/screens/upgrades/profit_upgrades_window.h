@@ -37,7 +37,7 @@ private:
     // The lines.
     void GenerateUpgrades();
     void RedrawUpgrades();
-    void OnUpgradeBought(ProfitUpgradeLineView& line);
+    void OnBuyPressed(ProfitUpgradeLineView& line);
     void UpdateUpgradesList(const ProfitUpgradesConfig&);
 
     // The offer.
