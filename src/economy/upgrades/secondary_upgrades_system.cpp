@@ -3,9 +3,11 @@
 #include "core/balance/balance_config.h"
 #include "core/balance/game_balance_configs.h"
 #include "core/media/sound_events.h"
+#include "core/state/game_flags.h"
 #include "core/state/game_param_factory.h"
 #include "core/tools/find.h"
 #include "economy/boosts/boost_system.h"
+#include "economy/currency/currency_system.h"
 #include "economy/income/calculation_system.h"
 #include "economy/income/level_offline_system.h"
 #include "economy/ports/cash_tips_system.h"
@@ -58,6 +60,14 @@ float SecondaryUpgradesSystem::GetPrice(const SecondaryUpgradeConfig& config, in
     return std::floor(level <= 0 ? config.HardPrice : config.HardPriceK * static_cast<float>(level) * config.HardPrice);
 }
 
+float SecondaryUpgradesSystem::GetPriceToPay(const SecondaryUpgradeConfig& config) const {
+    return _flags->Has(GameFlag::TutorialRunning) ? 0 : GetPrice(config);
+}
+
+bool SecondaryUpgradesSystem::IsAtMaxLevel(const SecondaryUpgradeConfig& config) const {
+    return GetLevel(config.UpgradeType) >= config.MaxLevel;
+}
+
 double SecondaryUpgradesSystem::GetBonusValue(const SecondaryUpgradeConfig& config, int targetLevel) const {
     const int current = GetLevel(config.UpgradeType);
     const int level = targetLevel < 0 || targetLevel > config.MaxLevel ? current : targetLevel;
@@ -70,6 +80,22 @@ double SecondaryUpgradesSystem::GetBonusValue(const SecondaryUpgradeConfig& conf
     case OrdersCounter: return _ordersCounter->GetMaxOrdersCount() + (targetLevel < 0 ? 0 : targetLevel - current);
     default: return 1;
     }
+}
+
+Task<bool> SecondaryUpgradesSystem::CanBuy(const SecondaryUpgradeConfig& config, double quotedPrice) {
+    if (IsAtMaxLevel(config))
+        co_return false;
+    co_return co_await _currencies->IsEnoughHardCurrency(quotedPrice);
+}
+
+// Offline the wallet spends whatever it is asked to, so the balance is checked here too.
+Task<bool> SecondaryUpgradesSystem::Buy(const SecondaryUpgradeConfig& config, double quotedPrice) {
+    if (IsAtMaxLevel(config) || !_currencies->IsEnoughCurrency(GameParamType::Hard, quotedPrice))
+        co_return false;
+    if (!co_await _currencies->SpendHardCurrencyValue(quotedPrice, SpendCurrencyPlace::SecondaryUpgrades))
+        co_return false;
+    UpgradeParam(config);
+    co_return true;
 }
 
 void SecondaryUpgradesSystem::UpgradeParam(const SecondaryUpgradeConfig& config) {

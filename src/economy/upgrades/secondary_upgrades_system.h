@@ -3,15 +3,18 @@
 #include "core/balance/rows/upgrade_rows.h"
 #include "core/lifecycle/lifecycle.h"
 #include "engine/base/event.h"
+#include "engine/base/task.h"
 #include "engine/container/inject.h"
 
 namespace tillside {
 
 class GameBalanceConfigs;
+class GameFlags;
 class GameParamFactory;
 class IBoostSystem;
 class ICalculationSystem;
 class ICashTipsSystem;
+class ICurrencySystem;
 class ILevelOfflineSystem;
 class IOrdersCounterUpgrade;
 class ISaveSystem;
@@ -29,11 +32,19 @@ public:
     // Of the next level, in whole hard currency.
     float GetPrice(const SecondaryUpgradeConfig& config) const;
     static float GetPrice(const SecondaryUpgradeConfig& config, int level);
+    // What buying the next level costs now: nothing while a tutorial runs.
+    float GetPriceToPay(const SecondaryUpgradeConfig& config) const;
+    bool IsAtMaxLevel(const SecondaryUpgradeConfig& config) const;
     // What a level gives, to be shown: seconds, a percentage for tips, a factor, or units in an order. A level that the
     // upgrade doesn't have stands for the present one.
     double GetBonusValue(const SecondaryUpgradeConfig& config, int targetLevel = -1) const;
 
-    // One level up. The caller has paid.
+    // The next level, while there is one, for the price that GetPriceToPay quoted: a level shown as free in a
+    // tutorial stays free when the tutorial has ended. The server decides whether the hard currency is enough, so
+    // these answer late; buying tells whether it was bought.
+    Task<bool> CanBuy(const SecondaryUpgradeConfig& config, double quotedPrice);
+    Task<bool> Buy(const SecondaryUpgradeConfig& config, double quotedPrice);
+    // One level up, without a price: it was paid for, or is given.
     void UpgradeParam(const SecondaryUpgradeConfig& config);
     void InitOverAllSoftBoost();
 
@@ -47,6 +58,8 @@ private:
 
     Inject<GameBalanceConfigs> _balance{this};
     Inject<GameParamFactory> _params{this};
+    Inject<GameFlags> _flags{this};
+    Inject<ICurrencySystem> _currencies{this};
     Inject<IBoostSystem> _boosts{this};
     Inject<ICalculationSystem> _calculation{this};
     Inject<ILevelOfflineSystem> _offline{this};

@@ -2,9 +2,7 @@
 
 #include "core/balance/rows/upgrade_rows.h"
 #include "core/resources/game_resources.h"
-#include "core/state/game_flags.h"
 #include "core/text/pretty_print.h"
-#include "economy/currency/currency_system.h"
 #include "economy/upgrades/secondary_upgrades_system.h"
 #include "screens/upgrades/secondary_upgrade_labels.h"
 #include "screens/widgets/hard_payment.h"
@@ -48,14 +46,14 @@ void SecondaryUpgradesInfoWindow::Redraw() {
     _icon->SetSprite(_resources->GetSprite(_config->SpriteName));
 
     const int level = _upgrades->GetLevel(_config->UpgradeType);
-    const bool isMaxLevel = level >= _config->MaxLevel;
+    const bool isMaxLevel = _upgrades->IsAtMaxLevel(*_config);
     _levelText->SetText(fmt::format("{0}: {1}{2}", PrettyPrint::ToLocalized("LEVEL"), _levelValueColor, level));
     RedrawBonus(level);
 
-    _hardPrice = _flags->Has(GameFlag::TutorialRunning) ? 0 : _upgrades->GetPrice(*_config);
     _actionText->SetText(PrettyPrint::ToLocalized(level < 1 ? "UNLOCK" : "UPGRADE"));
+    _hardPrice = _upgrades->GetPriceToPay(*_config);
     _actionButton->SetText(Dimmed(isMaxLevel ? PrettyPrint::ToLocalized("MAX") : HardPriceLabel(_hardPrice)));
-    RedrawAvailability(isMaxLevel);
+    RedrawAvailability();
 }
 
 void SecondaryUpgradesInfoWindow::RedrawBonus(int level) {
@@ -66,23 +64,20 @@ void SecondaryUpgradesInfoWindow::RedrawBonus(int level) {
         DescribeSecondaryBonus(_config->UpgradeType, _upgrades->GetBonusValue(*_config), next, _bonusValueColor));
 }
 
-Task<> SecondaryUpgradesInfoWindow::RedrawAvailability(bool isMaxLevel) {
+Task<> SecondaryUpgradesInfoWindow::RedrawAvailability() {
     const int redraw = ++_latestRedraw;
     _actionButton->SetInteractable(false);
-    if (isMaxLevel)
-        co_return;
-    const bool isEnough = co_await _currencies->IsEnoughHardCurrency(_hardPrice);
+    const bool canBuy = co_await _upgrades->CanBuy(*_config, _hardPrice);
     if (redraw == _latestRedraw)
-        _actionButton->SetInteractable(isEnough);
+        _actionButton->SetInteractable(canBuy);
 }
 
 // The window may have moved on to another upgrade by the time that the payment is through.
 Task<> SecondaryUpgradesInfoWindow::Buy(const SecondaryUpgradeConfig* config) {
-    if (!co_await _currencies->SpendHardCurrencyValue(_hardPrice, SpendCurrencyPlace::SecondaryUpgrades)) {
+    if (!co_await _upgrades->Buy(*config, _hardPrice)) {
         ShowFailure(*_messages, HardPayment::Refused);
         co_return;
     }
-    _upgrades->UpgradeParam(*config);
     Redraw();
     Pop(_icon->GetNode(), PurchasePop);
 }

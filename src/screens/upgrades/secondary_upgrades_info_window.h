@@ -6,9 +6,7 @@
 
 namespace tillside {
 
-class GameFlags;
 class GameResources;
-class ICurrencySystem;
 class SecondaryUpgradesSystem;
 class TextMessageFactory;
 struct SecondaryUpgradeConfig;
@@ -30,13 +28,11 @@ private:
     void Redraw();
     void RedrawBonus(int level);
     // The button is off until the newest of these has its answer.
-    Task<> RedrawAvailability(bool isMaxLevel);
+    Task<> RedrawAvailability();
     void OnBuyPressed() { Buy(_config); }
     Task<> Buy(const SecondaryUpgradeConfig* config);
 
-    Inject<ICurrencySystem> _currencies{this};
     Inject<GameResources> _resources{this};
-    Inject<GameFlags> _flags{this};
     Inject<SecondaryUpgradesSystem> _upgrades{this};
     Inject<TextMessageFactory> _messages{this};
 
@@ -51,6 +47,7 @@ private:
     std::string _levelValueColor = "<color=#FFBA00>";
 
     const SecondaryUpgradeConfig* _config = nullptr;
+    // What it asks for the next level.
     double _hardPrice = 0;
     int _latestRedraw = 0;
 };
