@@ -305,6 +305,39 @@ TEST_F(MainScreens, MeetingThePriceOpensTheWayAndMovingOnHappensOnce) {
     EXPECT_FALSE(game.Get<Locations>().AreTasksInTheWay());
 }
 
+TEST_F(MainScreens, MovingOnNeedsTheNextPriceHeldAndFromTheSecondLocationTheTasksDone) {
+    game.Start(PastTutorial());
+    const struct {
+        const char* What;
+        int From;
+        bool TasksDone;
+        double Missing;
+        bool Moves;
+    } cases[] = {
+        {"short of the price", 1, false, 1, false},
+        {"for the price, with the first location's tasks undone", 1, false, 0, true},
+        {"with the tasks in the way", 2, false, 0, false},
+        {"short of the price, with the tasks done", 2, true, 1, false},
+        {"with the tasks done", 2, true, 0, true},
+    };
+    for (const auto& [what, from, tasksDone, missing, moves] : cases) {
+        auto& locations = game.Get<Locations>();
+        ASSERT_EQ(locations.GetCurrentId(), from) << what;
+        if (tasksDone)
+            FinishTasks();
+        const double price = locations.GetNext()->SoftToProceed;
+        SetBalance(Soft, price - missing);
+        EXPECT_EQ(locations.CanMoveOn(), moves) << what;
+        EXPECT_EQ(locations.MoveOn(), moves) << what;
+        if (moves) {
+            game.RunUntilPlaying();
+        } else {
+            EXPECT_EQ(Balance(Soft), price - missing) << what;
+        }
+        EXPECT_EQ(game.Get<LevelSystem>().GetLevelId(), moves ? from + 1 : from) << what;
+    }
+}
+
 TEST_F(MainScreens, TheMapScrollsToThePlayerAsFarAsItsEndAllows) {
     game.Start(Offline());
     game.GoToLevel(2);

@@ -1,15 +1,9 @@
 #include "screens/locations/confirm_change_location_window.h"
 
 #include "core/balance/rows/level_rows.h"
-#include "core/bus/app_event_provider.h"
-#include "core/loading/level_system.h"
-#include "core/loading/loading_system.h"
 #include "core/resources/game_resources.h"
-#include "core/state/game_param_factory.h"
-#include "core/state/game_system.h"
 #include "core/text/pretty_print.h"
 #include "economy/currency/currency_system.h"
-#include "economy/rewards/reward_system.h"
 #include "screens/locations/locations.h"
 #include "ui/views/labels.h"
 #include "ui/windows/windows_system.h"
@@ -81,27 +75,14 @@ void ConfirmChangeLocationWindow::RedrawButton() {
 }
 
 void ConfirmChangeLocationWindow::MoveOn() {
-    // Or a second tap, before the loading screen is up, would skip a location.
+    // Or the rewards would turn the button on again, and a second tap before the loading screen is up would skip a
+    // location.
     StopFollowingSoft();
     _button->SetInteractable(false);
-
-    ReportMove();
-    if (const LevelConfig* next = _locations->GetNext()) {
-        for (const Reward& reward : next->Rewards)
-            _rewardSystem->ClaimReward(reward, GetRewardPlace::LocationChangeWindow);
+    if (!_locations->MoveOn()) {
+        _currency->Soft()->UpdatedEvent.Add(this, &ConfirmChangeLocationWindow::RedrawButton);
+        RedrawButton();
     }
-    _game->PauseGame();
-    _levels->IncreaseLevel();
-    _loadingSystem->LoadNextLevel();
-}
-
-void ConfirmChangeLocationWindow::ReportMove() const {
-    const int level = _locations->GetCurrentId();
-    const int playTime =
-        ToInt(_gameParams->GetParamValue(GameParamOwnerType::PlayTimeSystem, GameParamType::LevelPlayTime));
-    const int resets = ToInt(_gameParams->GetParamValue(GameParamOwnerType::GameResetSystem, GameParamType::Counter));
-    AppEventProvider::TriggerEvent(AppEventType::Analytics, GameEvents::LevelFinish, level, playTime, resets);
-    AppEventProvider::TriggerEvent(AppEventType::Analytics, GameEvents::LevelStart, level + 1, resets);
 }
 
 } // namespace tillside

@@ -5,11 +5,8 @@
 
 namespace tillside {
 
-class GameParamFactory;
 class GameResources;
 class ICurrencySystem;
-class IRewardSystem;
-class LoadingSystem;
 class Locations;
 class WindowsSystem;
 
@@ -31,16 +28,10 @@ private:
     void StopFollowingSoft();
 
     void MoveOn();
-    void ReportMove() const;
 
     Inject<Locations> _locations{this};
-    Inject<GameSystem> _game{this};
-    Inject<LevelSystem> _levels{this};
-    Inject<LoadingSystem> _loadingSystem{this};
     Inject<GameResources> _resources{this};
-    Inject<GameParamFactory> _gameParams{this};
     Inject<WindowsSystem> _windows{this};
-    Inject<IRewardSystem> _rewardSystem{this};
     Inject<ICurrencySystem> _currency{this};
 
     Ref<Text> _currentName{this, "Current/Name"};

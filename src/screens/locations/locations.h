@@ -7,10 +7,14 @@
 namespace tillside {
 
 class GameBalanceConfigs;
+class GameParamFactory;
 class GameProgress;
 class GameProgressFactory;
+class GameSystem;
 class ICurrencySystem;
+class IRewardSystem;
 class LevelSystem;
+class LoadingSystem;
 struct LevelConfig;
 
 // Where the player stands in the row of locations, and whether the way on is open.
@@ -32,12 +36,20 @@ public:
     bool AreTasksInTheWay() const;
     // The next location's price must be held, but is never spent.
     bool CanMoveOn() const;
+    // Books the move, grants the next location's rewards and loads it. Tells whether it could.
+    bool MoveOn();
 
 private:
+    void ReportMove() const;
+
     Inject<GameBalanceConfigs> _balance{this};
     Inject<GameProgressFactory> _progresses{this};
     Inject<ICurrencySystem> _currency{this};
     Inject<LevelSystem> _levelSystem{this};
+    Inject<GameParamFactory> _params{this};
+    Inject<IRewardSystem> _rewards{this};
+    Inject<GameSystem> _game{this};
+    Inject<LoadingSystem> _loading{this};
 };
 
 } // namespace tillside
