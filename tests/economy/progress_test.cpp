@@ -1,12 +1,14 @@
 #include "core/balance/balance_config.h"
 #include "core/balance/game_balance_configs.h"
 #include "core/loading/level_system.h"
+#include "core/state/game_flags.h"
 #include "core/state/game_progress_factory.h"
 #include "economy/boosts/boost_system.h"
 #include "economy/boxes/store_box_storage_system.h"
 #include "economy/cards/character_cards_factory.h"
 #include "economy/currency/currency_system.h"
 #include "economy/income/level_offline_system.h"
+#include "economy/income/offline_income_system.h"
 #include "economy/inventory/inventory_system.h"
 #include "economy/prestige/game_reset_system.h"
 #include "economy/rewards/rank_system.h"
@@ -120,6 +122,99 @@ TEST_F(EconomyPlay, TheRewardOfAResetWaitsThroughARestartAndPaysOnce) {
     const Reward& first = Table().GameResetConfig[0].Rewards[0];
     EXPECT_EQ(Balance(first.Type), first.Amount);
     EXPECT_EQ(game.Get<GameResetSystem>().GetConfig(), &Table().GameResetConfig[1]);
+}
+
+TEST_F(EconomyPlay, TheOfflineIncomeIsOfferedAfterALongAbsenceAndPaidOnce) {
+    game.Start(PastTutorial());
+    auto& offers = game.Get<OfflineIncomeSystem>();
+    auto& away = game.Get<ILevelOfflineSystem>();
+    auto& flags = game.Get<GameFlags>();
+    const float threshold = static_cast<float>(Table().ReturnWindowShowOfflineTime);
+    const float limit = static_cast<float>(offers.GetMaxOfflineTime());
+    ASSERT_GT(limit, threshold);
+
+    const struct {
+        const char* What;
+        float Away;
+        GameFlag Flag;
+        bool Set;
+        bool Offered;
+    } cases[] = {
+        {"not long enough", threshold, GameFlag::ReturnWindowClose, false, false},
+        {"long enough", threshold + 1, GameFlag::ReturnWindowClose, false, true},
+        {"before the tutorial ends", limit, GameFlag::TutorialFinished, false, false},
+        {"during a tutorial", limit, GameFlag::TutorialRunning, true, false},
+        {"on the return that is not to be offered", limit, GameFlag::ReturnWindowClose, true, false},
+    };
+    const auto turn = [&](GameFlag flag, bool on) {
+        if (on) {
+            flags.Set(flag, FlagScope::Global, false);
+        } else {
+            flags.Remove(flag, FlagScope::Global);
+            flags.Remove(flag, FlagScope::Level);
+        }
+    };
+    for (const auto& [what, seconds, flag, set, offered] : cases) {
+        const bool had = flags.Has(flag);
+        turn(flag, set);
+        away.SetOfflineTime(seconds);
+        EXPECT_EQ(offers.MakeOffer(), offered) << what;
+        EXPECT_EQ(offers.GetUnpaid() > 0, offered) << what;
+        EXPECT_FALSE(flags.Has(GameFlag::ReturnWindowClose)) << what << ": it asks once";
+        offers.Pay();
+        turn(flag, had);
+    }
+
+    // Only the longest absence that the level pays for is paid, and at least a little.
+    away.SetOfflineTime(limit);
+    ASSERT_TRUE(offers.MakeOffer());
+    const double offer = offers.GetUnpaid();
+    EXPECT_GE(offer, 100);
+    offers.Pay();
+    away.SetOfflineTime(limit * 3);
+    ASSERT_TRUE(offers.MakeOffer());
+    EXPECT_EQ(offers.GetUnpaid(), offer);
+
+    // An unpaid offer is made again, and added to.
+    away.SetOfflineTime(0);
+    EXPECT_TRUE(offers.MakeOffer());
+    away.SetOfflineTime(limit);
+    EXPECT_TRUE(offers.MakeOffer());
+    EXPECT_EQ(offers.GetUnpaid(), 2 * offer);
+
+    const double soft = Balance(Soft);
+    EXPECT_EQ(offers.Pay(), 2 * offer);
+    EXPECT_EQ(offers.Pay(), 0);
+    EXPECT_EQ(Balance(Soft), soft + 2 * offer);
+}
+
+TEST_F(EconomyPlay, DoublingTheOfflineIncomePaysItTwiceForHardCurrency) {
+    game.Start(PastTutorial());
+    auto& offers = game.Get<OfflineIncomeSystem>();
+    auto& wallet = game.Get<ICurrencySystem>();
+    const int price = offers.GetDoublingPrice();
+    ASSERT_GT(price, 0);
+    game.Get<ILevelOfflineSystem>().SetOfflineTime(static_cast<float>(offers.GetMaxOfflineTime()));
+    ASSERT_TRUE(offers.MakeOffer());
+    const double offer = offers.GetUnpaid();
+    const double soft = Balance(Soft);
+
+    // On the server as well.
+    const auto setHard = [&](double value) {
+        Task<bool> set = wallet.AddHardCurrencyValue(value - Balance(Hard), GetRewardPlace::Cheats);
+        ASSERT_TRUE(game.RunUntil([&] { return set.IsDone(); }));
+    };
+    setHard(price - 1);
+    Task<std::optional<double>> refused = offers.BuyDoubling();
+    ASSERT_TRUE(refused.IsDone()) << "without asking the server";
+    EXPECT_EQ(refused.GetResult(), std::nullopt);
+    EXPECT_EQ(std::tuple(Balance(Hard), Balance(Soft), offers.GetUnpaid()), std::tuple(price - 1, soft, offer));
+
+    setHard(price);
+    Task<std::optional<double>> doubled = offers.BuyDoubling();
+    ASSERT_TRUE(game.RunUntil([&] { return doubled.IsDone(); }));
+    EXPECT_EQ(doubled.GetResult(), 2 * offer);
+    EXPECT_EQ(std::tuple(Balance(Hard), Balance(Soft), offers.GetUnpaid()), std::tuple(0, soft + 2 * offer, 0));
 }
 
 } // namespace

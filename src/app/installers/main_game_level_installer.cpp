@@ -26,6 +26,7 @@
 #include "economy/income/calculation_offline_system.h"
 #include "economy/income/calculation_system.h"
 #include "economy/income/level_offline_system.h"
+#include "economy/income/offline_income_system.h"
 #include "economy/inventory/inventory_system.h"
 #include "economy/inventory/targets_inventory_controller.h"
 #include "economy/prestige/game_reset_system.h"
@@ -86,6 +87,7 @@ void MainGameLevelInstaller::InstallBindings(Container& scope) {
     scope.Bind<MathReworkSystem>();
     scope.Bind<PlayTimeSystem>();
     scope.Bind<LevelOfflineSystem>();
+    scope.BindSelf<OfflineIncomeSystem>();
     scope.Bind<CalculationOfflineSystem>();
     scope.Bind<ItemsFactory>();
     scope.Bind<ItemsBoostSystem>();

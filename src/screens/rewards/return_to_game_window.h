@@ -7,16 +7,9 @@
 
 namespace tillside {
 
-class GameBalanceConfigs;
-class GameFlags;
-class GameParam;
-class GameParamFactory;
-class ICalculationSystem;
 class ICurrencySystem;
-class ILevelOfflineSystem;
-class IMath;
 class IResourceBubbles;
-class ISaveSystem;
+class OfflineIncomeSystem;
 class TextMessageFactory;
 
 // Offers what the level earned while the player was away, and to double it. However it closes, it pays, and once.
@@ -28,7 +21,7 @@ public:
 
     void Init() override;
     void UpdateLocalization() override;
-    // Agreeing makes the offer. One that is still unpaid is added to.
+    // Agreeing makes the offer, or adds to one that is still unpaid.
     bool CanOpen(const WindowParams& params) override;
     // It appears once the server has said whether doubling is affordable.
     void Open(const WindowParams& params) override;
@@ -40,30 +33,16 @@ protected:
     void OnClosed() override;
 
 private:
-    // A param of the level, so that an offer which is open when the game ends is made again.
-    GameParam& Unpaid();
-    bool MayOffer();
-    bool WasAwayLongEnough() const;
-    double GetMaxOfflineTime() const;
-    double CalculateIncome() const;
-    int GetHardPrice() const;
-
     void Redraw();
     Task<> ShowAfterHardCheck(WindowParams params);
     bool IsGoneOrGoing() const { return IsClosed() || IsClosing(); }
 
     Task<> BuyDoubling();
-    void Pay();
+    void ShowPayment(double amount);
 
-    Inject<GameBalanceConfigs> _balance{this};
-    Inject<GameFlags> _flags{this};
-    Inject<GameParamFactory> _gameParams{this};
-    Inject<ILevelOfflineSystem> _offlineSystem{this};
-    Inject<ISaveSystem> _saveSystem{this};
+    Inject<OfflineIncomeSystem> _offers{this};
     Inject<ICurrencySystem> _currencySystem{this};
     Inject<IResourceBubbles> _bubbles{this};
-    Inject<IMath> _math{this};
-    Inject<ICalculationSystem> _calculation{this};
     Inject<TextMessageFactory> _messageFactory{this};
 
     Ref<Text> _incomeText{this, "Income"};
