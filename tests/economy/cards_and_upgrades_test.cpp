@@ -174,8 +174,9 @@ TEST_F(CardRules, OlderAndDamagedRecordsOfProfitUpgrades) {
 }
 
 TEST_F(CardRules, AProfitUpgradeIsSoldOnceForItsPriceInItsOwnCurrency) {
-    for (const auto& [id, location, price, currency] :
-         {std::tuple{1, 1, 100.f, GameParamType::Soft}, {2, 1, 5.f, GameParamType::Hard}, {3, 2, 1.f, GameParamType::Soft}}) {
+    for (const auto& [id, location, price, currency] : {std::tuple{1, 1, 100.f, GameParamType::Soft},
+                                                        {2, 1, 5.f, GameParamType::Hard},
+                                                        {3, 2, 1.f, GameParamType::Soft}}) {
         ProfitUpgradesConfig& row = table.ProfitUpgrades.emplace_back();
         row.LocationId = location;
         row.Id = id;
@@ -199,10 +200,8 @@ TEST_F(CardRules, AProfitUpgradeIsSoldOnceForItsPriceInItsOwnCurrency) {
         double SoftAfter;
         double HardAfter;
     } cases[] = {
-        {"short of its price", 1, 99, false, 99, 5},
-        {"for its price", 1, 100, true, 0, 5},
-        {"once only", 1, 100, false, 100, 5},
-        {"in its own currency", 2, 100, true, 100, 0},
+        {"short of its price", 1, 99, false, 99, 5},    {"for its price", 1, 100, true, 0, 5},
+        {"once only", 1, 100, false, 100, 5},           {"in its own currency", 2, 100, true, 100, 0},
         {"of another location", 3, 100, false, 100, 0},
     };
     for (const auto& [what, id, soft, bought, softAfter, hardAfter] : cases) {

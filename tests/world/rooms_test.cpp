@@ -2,13 +2,13 @@
 #include "core/state/game_flags.h"
 #include "economy/formulas/math.h"
 #include "engine/scene/templates.h"
+#include "support/follow_tutorial.h"
 #include "world/items/item_caps.h"
 #include "world/items/item_purchase_system.h"
 #include "world/items/item_stars_system.h"
 #include "world/items/items_bubble_system.h"
 #include "world/items/items_card_system.h"
 #include "world/items/items_factory.h"
-#include "support/follow_tutorial.h"
 #include "world/shop.h"
 #include "world/tips/cash_tip_view.h"
 #include "world/tips/cash_tips_system.h"
@@ -127,8 +127,7 @@ TEST_F(Rooms, BuildingTheSecondRoomOfTheSecondLocationIntroducesTheTips) {
     constexpr int TipsTutorial = 210;
     game.Start(Offline({.Tutorial = true, .UnlockFlags = true}));
     const auto startsTips = [&](int itemId) {
-        game.Get<ItemPurchaseSystem>().TryStartCashTipsTutorial(
-            *game.Get<IItemsFactory>().GetOrCreateItemData(itemId));
+        game.Get<ItemPurchaseSystem>().TryStartCashTipsTutorial(*game.Get<IItemsFactory>().GetOrCreateItemData(itemId));
         return RunningTutorial(game) == TipsTutorial;
     };
     auto& flags = game.Get<GameFlags>();

@@ -10,9 +10,9 @@
 #include "core/state/game_system.h"
 #include "core/text/pretty_print.h"
 #include "core/tools/find.h"
-#include "engine/base/numbers.h"
 #include "economy/currency/currency_system.h"
 #include "economy/rewards/reward_system.h"
+#include "engine/base/numbers.h"
 
 namespace tillside {
 

@@ -5,9 +5,9 @@
 #include "core/state/item_data.h"
 #include "core/tools/nodes.h"
 #include "economy/currency/currency_system.h"
-#include "world/items/item_purchase_system.h"
 #include "engine/canvas/pointer.h"
 #include "engine/stage/camera.h"
+#include "world/items/item_purchase_system.h"
 #include "world/map/camera/game_camera.h"
 
 namespace tillside {
