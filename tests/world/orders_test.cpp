@@ -3,6 +3,7 @@
 #include "core/balance/level_tables.h"
 #include "core/loading/level_system.h"
 #include "core/state/game_progress.h"
+#include "engine/base/numbers.h"
 #include "world/items/items_factory.h"
 #include "world/items/product_order_system.h"
 #include "world/shop.h"
@@ -108,6 +109,43 @@ TEST_F(Orders, TheFirstSpecialIsFreeAndTheNextCostsUntilTheCooldownEnds) {
     EXPECT_FALSE(game.IsShown("TargetingProductWindow/Cancel"));
     game.Tap("TargetingProductWindow/Product1/Select");
     EXPECT_EQ(Target(), 0) << "it is neither free nor affordable";
+}
+
+TEST_F(Orders, ASpecialIsChosenWhileNoneIsFreeOnceTheCooldownHasEndedAndElseForItsPrice) {
+    game.Start(Offline());
+    Build(Lemonade);
+    Build(IceCream);
+    // In whole hard currency.
+    const double price = ToInt(System().GetTargetChoicePrice());
+    ASSERT_GT(price, 0);
+    ASSERT_TRUE(System().IsTargetChoiceFree());
+
+    const struct {
+        const char* What;
+        bool CancelFirst;
+        int Product;
+        double Hard;
+        bool Chosen;
+        double HardAfter;
+    } cases[] = {
+        {"a product that the level lacks", false, 99, 0, false, 0},
+        {"free", false, IceCream, 0, true, 0},
+        {"while another is chosen", false, Lemonade, price, false, price},
+        {"short of the price", true, Lemonade, price - 1, false, price - 1},
+        {"for the price", false, Lemonade, price, true, 0},
+    };
+    for (const auto& [what, cancelFirst, product, hard, chosen, hardAfter] : cases) {
+        if (cancelFirst)
+            System().CancelTargetingProduct();
+        game.Get<ICurrencySystem>().Hard()->SetValue(hard);
+        const int before = Target();
+        Task<bool> choice = System().ChooseTarget(product);
+        ASSERT_TRUE(choice.IsDone()) << what;
+        EXPECT_EQ(choice.GetResult(), chosen) << what;
+        EXPECT_EQ(Target(), chosen ? product : before) << what;
+        EXPECT_EQ(Hard(), hardAfter) << what;
+    }
+    EXPECT_FALSE(System().IsTargetChoiceFree()) << "the cooldown runs from the free choice";
 }
 
 TEST_F(Orders, TheSpecialIsOrderedMoreOften) {

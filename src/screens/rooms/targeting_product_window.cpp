@@ -1,7 +1,5 @@
 #include "screens/rooms/targeting_product_window.h"
 
-#include "core/balance/balance_config.h"
-#include "core/balance/game_balance_configs.h"
 #include "core/state/game_flags.h"
 #include "core/state/game_progress.h"
 #include "core/text/pretty_print.h"
@@ -11,8 +9,6 @@
 #include "economy/ports/character_slots.h"
 #include "economy/ports/items_factory.h"
 #include "engine/base/numbers.h"
-#include "online/saves/save_system.h"
-#include "screens/widgets/hard_payment.h"
 #include "ui/views/labels.h"
 #include "ui/windows/windows_system.h"
 #include "world/characters/slots/character_slot_data.h"
@@ -67,7 +63,7 @@ Task<> TargetingProductWindow::OpenWithWallet(WindowParams params) {
     // Not closed, so that it keeps its turn in the queue while it waits.
     SetState(WindowState::PlayingAnim);
     const bool isReopening = IsClosing();
-    _isEnoughHardCurrency = co_await _currencySystem->IsEnoughHardCurrency(GetPrice());
+    _isEnoughHardCurrency = co_await _currencySystem->IsEnoughHardCurrency(_orders->GetTargetChoicePrice());
     if (IsClosed() || (IsClosing() && !isReopening))
         co_return;
     BaseWindow::Open(params);
@@ -153,7 +149,7 @@ void TargetingProductWindow::RedrawProducts() {
     std::vector<ItemData*> built = _itemsFactory->GetItemsData();
     std::erase_if(built, [](const ItemData* item) { return !item->IsUnlocked() || !item->IsBuilt(); });
     const std::string label =
-        IsChoiceFree() ? Dimmed(PrettyPrint::ToLocalized("SELECT")) : PriceLabel("hard", GetPrice());
+        _orders->IsTargetChoiceFree() ? Dimmed(PrettyPrint::ToLocalized("SELECT")) : PriceLabel("hard", _orders->GetTargetChoicePrice());
     for (size_t index = 0; index < _items.size(); ++index) {
         TargetingProductUiItem& entry = *_items[index];
         entry.SetActive(index < built.size());
@@ -171,14 +167,8 @@ void TargetingProductWindow::UpdateTimers() {
 }
 
 Task<> TargetingProductWindow::OnItemSelected(int productId) {
-    const bool isPaid = !IsChoiceFree();
-    if (isPaid &&
-        co_await PayHard(*_currencySystem, GetPrice(), SpendCurrencyPlace::TargetingOrder) != HardPayment::Paid)
-        co_return;
-    _orders->StartProductTargetingProgress(productId);
-    if (isPaid)
-        _saves->SaveToCloud();
-    RedrawProducts();
+    if (co_await _orders->ChooseTarget(productId))
+        RedrawProducts();
 }
 
 void TargetingProductWindow::OnCancelButtonClick() {
@@ -186,16 +176,9 @@ void TargetingProductWindow::OnCancelButtonClick() {
     RedrawProducts();
 }
 
-bool TargetingProductWindow::IsChoiceFree() const {
-    return _orders->GetFreeSelectTimer().IsCompleted();
-}
 
 bool TargetingProductWindow::IsAvailableToSelect() const {
-    return !_orders->GetTargetingProductConfig() && (IsChoiceFree() || _isEnoughHardCurrency);
-}
-
-float TargetingProductWindow::GetPrice() const {
-    return _balance->DefaultBalance().TargetingOrderHardPrice;
+    return !_orders->GetTargetingProductConfig() && (_orders->IsTargetChoiceFree() || _isEnoughHardCurrency);
 }
 
 void TargetingProductWindow::RedrawSlots() {

@@ -8,13 +8,11 @@
 
 namespace tillside {
 
-class GameBalanceConfigs;
 class GameFlags;
 class IBoostSystem;
 class ICurrencySystem;
 class IItemsFactory;
 class IProductOrderSystem;
-class ISaveSystem;
 class IWorkerSlotsSystem;
 class WindowsSystem;
 
@@ -50,9 +48,7 @@ private:
     void UpdateTimers();
     Task<> OnItemSelected(int productId);
     void OnCancelButtonClick();
-    bool IsChoiceFree() const;
     bool IsAvailableToSelect() const;
-    float GetPrice() const;
 
     // The workers.
     void RedrawSlots();
@@ -60,13 +56,11 @@ private:
 
     Inject<IProductOrderSystem> _orders{this};
     Inject<IItemsFactory> _itemsFactory{this};
-    Inject<GameBalanceConfigs> _balance{this};
     Inject<ICurrencySystem> _currencySystem{this};
     Inject<IWorkerSlotsSystem> _workerSlotsSystem{this};
     Inject<WindowsSystem> _windowsSystem{this};
     Inject<GameFlags> _flags{this};
     Inject<IBoostSystem> _boostSystem{this};
-    Inject<ISaveSystem> _saves{this};
 
     Ref<BaseButton> _targetingProductButton{this, "ProductsTab"};
     Ref<Node> _targetOrderContainer{this, "ProductsPage"};

@@ -10,10 +10,12 @@
 #include "core/state/game_progress_factory.h"
 #include "core/tools/find.h"
 #include "core/tools/random.h"
+#include "economy/currency/currency_system.h"
 #include "economy/formulas/math.h"
 #include "economy/ports/items_factory.h"
 #include "engine/base/log.h"
 #include "engine/base/numbers.h"
+#include "online/saves/save_system.h"
 #include "world/characters/behaviours/customer_behaviour.h"
 #include "world/characters/behaviours/worker_behaviour.h"
 #include "world/characters/views/character_view.h"
@@ -194,6 +196,31 @@ void ProductOrderSystem::OnRequestTaken(IWorkerBehaviour* worker, ICustomerBehav
 void ProductOrderSystem::CheckQueueToItem(ItemView& view) {
     if (GetFreeStationPoint(view.GetItemId()))
         _management->TryToContinueWorkCycle();
+}
+
+bool ProductOrderSystem::IsTargetChoiceFree() const {
+    return _freeSelectTimer->IsCompleted();
+}
+
+float ProductOrderSystem::GetTargetChoicePrice() const {
+    return _balance->DefaultBalance().TargetingOrderHardPrice;
+}
+
+Task<bool> ProductOrderSystem::ChooseTarget(int productId) {
+    if (GetTargetingProductConfig() || !_itemsFactory->GetItemConfig(productId))
+        co_return false;
+    const bool isPaid = !IsTargetChoiceFree();
+    if (isPaid) {
+        // In whole hard currency.
+        const int price = ToInt(GetTargetChoicePrice());
+        if (!co_await _currencies->IsEnoughHardCurrency(price) ||
+            !co_await _currencies->SpendHardCurrencyValue(price, SpendCurrencyPlace::TargetingOrder))
+            co_return false;
+    }
+    StartProductTargetingProgress(productId);
+    if (isPaid)
+        _saves->SaveToCloud();
+    co_return true;
 }
 
 void ProductOrderSystem::StartProductTargetingProgress(int productId) {

@@ -3,6 +3,7 @@
 #include "core/lifecycle/lifecycle.h"
 #include "core/lifecycle/load_system.h"
 #include "economy/ports/orders_counter_upgrade.h"
+#include "engine/base/task.h"
 #include "engine/container/inject.h"
 #include "engine/data/ordered_map.h"
 
@@ -19,8 +20,10 @@ class GameProgress;
 class GameProgressFactory;
 class GameResources;
 class ICustomerBehaviour;
+class ICurrencySystem;
 class IItemsFactory;
 class IMath;
+class ISaveSystem;
 class ItemData;
 class ItemResourceView;
 class ItemStationView;
@@ -63,7 +66,12 @@ public:
     // Sends the worker on to a station, or frees her when there is none.
     virtual void OnRequestTaken(IWorkerBehaviour* worker, ICustomerBehaviour* customer) = 0;
 
-    // The product that orders favour for a while. The row is null when there is none.
+    // The product that orders favour for a while, chosen by the player while none is: free once the free timer has
+    // run out, and otherwise for hard currency. Choosing tells whether it was chosen.
+    virtual bool IsTargetChoiceFree() const = 0;
+    virtual float GetTargetChoicePrice() const = 0;
+    virtual Task<bool> ChooseTarget(int productId) = 0;
+    // Without a price. The row is null when there is none.
     virtual void StartProductTargetingProgress(int productId) = 0;
     virtual void CancelTargetingProduct() = 0;
     virtual const ItemConfig* GetTargetingProductConfig() const = 0;
@@ -88,6 +96,9 @@ public:
     float GetItemTime(int itemId) const override;
     void OnRequestTaken(IWorkerBehaviour* worker, ICustomerBehaviour* customer) override;
 
+    bool IsTargetChoiceFree() const override;
+    float GetTargetChoicePrice() const override;
+    Task<bool> ChooseTarget(int productId) override;
     void StartProductTargetingProgress(int productId) override;
     void CancelTargetingProduct() override;
     const ItemConfig* GetTargetingProductConfig() const override;
@@ -125,6 +136,8 @@ private:
     Inject<GameParamFactory> _paramFactory{this};
     Inject<GameProgressFactory> _progressFactory{this};
     Inject<GameFlags> _flags{this};
+    Inject<ICurrencySystem> _currencies{this};
+    Inject<ISaveSystem> _saves{this};
 
     // By the id of the visitor's character.
     std::map<int, ProductOrderData> _ordersData;
