@@ -148,8 +148,8 @@ void TargetingProductWindow::RedrawProducts() {
 
     std::vector<ItemData*> built = _itemsFactory->GetItemsData();
     std::erase_if(built, [](const ItemData* item) { return !item->IsUnlocked() || !item->IsBuilt(); });
-    const std::string label =
-        _orders->IsTargetChoiceFree() ? Dimmed(PrettyPrint::ToLocalized("SELECT")) : PriceLabel("hard", _orders->GetTargetChoicePrice());
+    const std::string label = _orders->IsTargetChoiceFree() ? Dimmed(PrettyPrint::ToLocalized("SELECT"))
+                                                            : PriceLabel("hard", _orders->GetTargetChoicePrice());
     for (size_t index = 0; index < _items.size(); ++index) {
         TargetingProductUiItem& entry = *_items[index];
         entry.SetActive(index < built.size());
@@ -175,7 +175,6 @@ void TargetingProductWindow::OnCancelButtonClick() {
     _orders->CancelTargetingProduct();
     RedrawProducts();
 }
-
 
 bool TargetingProductWindow::IsAvailableToSelect() const {
     return !_orders->GetTargetingProductConfig() && (_orders->IsTargetChoiceFree() || _isEnoughHardCurrency);
