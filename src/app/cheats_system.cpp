@@ -123,13 +123,13 @@ void CheatsSystem::TestCharactersUnlock() {
 }
 
 void CheatsSystem::AddItems() {
-    for (const InventoryItemConfig& item : _balance->DefaultBalance().InventoryItems)
+    for (const InventoryItemConfig& item : _balance->MainGame().InventoryItems)
         _inventory->AddItems(item.Id, 5);
 }
 
 void CheatsSystem::AddNewItems() {
     using enum CharacterBodyPart;
-    for (const InventoryItemConfig& item : _balance->DefaultBalance().InventoryItems) {
+    for (const InventoryItemConfig& item : _balance->MainGame().InventoryItems) {
         if (item.SlotType == Body || item.SlotType == Apron || item.SlotType == Accessory)
             _inventory->AddItem(item.Id);
     }

@@ -56,7 +56,7 @@ void GamePauseSystem::Credit(float seconds) {
         _calculationOfflineSystem->Calculate(seconds);
     if (_levelOfflineSystem)
         _levelOfflineSystem->SetOfflineTime(seconds);
-    if (seconds > static_cast<float>(_balance->DefaultBalance().ReturnWindowShowOfflineTime))
+    if (seconds > static_cast<float>(_balance->MainGame().ReturnWindowShowOfflineTime))
         _windows->OpenWindow<ReturnToGameWindow>();
 }
 

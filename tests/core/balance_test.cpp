@@ -153,7 +153,7 @@ TEST(GameBalanceConfigs, TheShippedTablesLoadFromTheAssets) {
         assets.AddRoot(root);
     GameBalanceConfigs configs{ResourcesBalanceLoader(assets)};
     configs.SetDefaultBalance();
-    EXPECT_FALSE(LevelTables::Of(configs.DefaultBalance()).Items.empty());
+    EXPECT_FALSE(configs.DefaultBalance().Items.empty());
     EXPECT_NE(configs.GetLocalizationTable().Find("exp306"), nullptr) << "the largest amounts need a suffix too";
     EXPECT_EQ(
         RemoteBalanceConfig::GetBalance<BalanceConfig>(ResourcesBalanceLoader(assets), "BalanceConfig").Items.size(),

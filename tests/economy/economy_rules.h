@@ -81,7 +81,7 @@ protected:
     template <class... Systems>
     void Run(bool clearData = false) {
         _scope = std::make_unique<Container>(&game.Get<Container>());
-        _scope->BindSelf<LevelTables>(LevelTables::Of(table));
+        _scope->BindInstance<const LevelTables>(table);
         _scope->Bind<FakeRooms>(table);
         _systems = {&_scope->Bind<Systems>()...};
         _scope->Build();

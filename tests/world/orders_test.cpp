@@ -166,11 +166,10 @@ TEST_F(Orders, TheSpecialIsOrderedMoreOften) {
 
 TEST_F(Orders, ALevelWithTablesOfItsOwnOrdersAndTimesItsOwnProducts) {
     game.Start(Offline());
-    BalanceConfig own = EditBalance();
-    own.Items.resize(1);
-    own.Items.front().ItemId = 77;
-    own.Items.front().CycleTime = 13;
-    LevelTables tables = LevelTables::Of(own);
+    LevelTables tables = EditBalance();
+    tables.Items.resize(1);
+    tables.Items.front().ItemId = 77;
+    tables.Items.front().CycleTime = 13;
 
     Container scope(&game.Get<Container>(), game.Get<LevelSystem>().GetSceneRoot());
     scope.BindInstance(tables);

@@ -5,10 +5,11 @@
 #include "app/installers/crowd_bindings.h"
 #include "app/installers/tutorial_bindings.h"
 #include "app/installers/world_view_bindings.h"
+#include "core/balance/balance_config.h"
 #include "core/balance/game_balance_configs.h"
-#include "core/balance/level_tables.h"
 #include "core/balance/save_keys.h"
 #include "core/bus/app_event_provider.h"
+#include "core/loading/level_policy.h"
 #include "core/media/push_notification_system.h"
 #include "economy/boosts/boost_system.h"
 #include "economy/boosts/items_boost_system.h"
@@ -78,8 +79,7 @@ MainGameLevelInstaller::MainGameLevelInstaller() = default;
 
 // The order is that of every phase, of the saves and of the frame loop.
 void MainGameLevelInstaller::InstallBindings(Container& scope) {
-    scope.BindSelf<LevelTables>(LevelTables::Of(scope.Resolve<GameBalanceConfigs>().DefaultBalance()));
-    scope.BindSelf<SaveKeys>();
+    BindLevelData(scope);
     scope.Bind<AppEventProvider>();
     scope.BindSelf<PushNotificationSystem>();
     BaseLevelInstaller::InstallBindings(scope);
@@ -151,6 +151,13 @@ void MainGameLevelInstaller::InstallBindings(Container& scope) {
     scope.BindSelf<ViewPool<ProfitUpgradeBoxView>>(20, "ProfitUpgradeBoxView", "ProfitUpgradeBoxViews");
 
     BindAbsentLevelSystems(scope);
+}
+
+// The main game's own tables, and the keys and rules that stored saves and the main game's play expect.
+void MainGameLevelInstaller::BindLevelData(Container& scope) {
+    scope.BindInstance<const LevelTables>(scope.Resolve<GameBalanceConfigs>().DefaultBalance());
+    scope.BindSelf<SaveKeys>();
+    scope.BindSelf<LevelPolicy>();
 }
 
 void MainGameLevelInstaller::Initialize() {

@@ -18,6 +18,9 @@ public:
     void OpenLevelUI() override;
 
 private:
+    // The tables, keys and policy that the level's services run on.
+    static void BindLevelData(Container& scope);
+
     Inject<ISaveSystem> _saves{this};
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/balance/base_balance_config.h"
+#include "core/balance/level_tables.h"
 #include "core/balance/rows/asset_rows.h"
 #include "core/balance/rows/boost_rows.h"
 #include "core/balance/rows/box_rows.h"
@@ -20,8 +21,10 @@
 
 namespace tillside {
 
-// The main table of the game. A level's services read the lists that a live event replaces from LevelTables instead.
-struct BalanceConfig final : BaseBalanceConfig {
+// The main game's table, less what each level has of its own (LevelTables): the locations, the ranks, the store, the
+// features that only the main level has, and the numbers that every level shares. A level service reads these through
+// GameBalanceConfigs::MainGame(), so that it never takes the main game's rows for its own level's by accident.
+struct MainGameTables {
     // The way back from time offline.
     GameParamType SoftCurrency{};
     int ReturnWindowHardPrice = 0;
@@ -40,8 +43,6 @@ struct BalanceConfig final : BaseBalanceConfig {
 
     // Visitors and staff.
     float RecieveOrderTime = 2;
-    float StartVisitorsCount = 1;
-    float SpawnVisitorsDelay = 1;
     float CiviliansSpeedMinK = 0.8f;
     int ManagerSetMaxSlots = 0;
 
@@ -77,32 +78,19 @@ struct BalanceConfig final : BaseBalanceConfig {
 
     // The lists, each imported from the sheet of its name.
     std::vector<LevelConfig> LevelConfigs;
-    std::vector<BoostConfig> Boosts;
-    std::vector<ProgressionConfig> Progressions;
-    std::vector<TutorialConfig> Tutorial;
     std::vector<ChatConfig> Chats;
     std::vector<ItemConfig> Items_base;
-    std::vector<ItemConfig> Items;
-    std::vector<ItemCapConfig> ItemCaps;
-    std::vector<ItemStarsConfig> ItemStars;
     std::vector<ItemCardConfig> ItemsCardsConfig;
     std::vector<ItemCardUpgradeConfig> ItemsCardsUpgradeConfig;
-    std::vector<CurrencyConfig> Currencies;
-    std::vector<TaskConfig> Tasks;
     std::vector<TaskConfig> Merge2Tasks;
     std::vector<LevelCustomerOrderConfig> LevelCustomerOrders;
-    std::vector<ProfitUpgradesConfig> ProfitUpgrades;
     std::vector<RankConfig> RankConfigs;
-    std::vector<CharacterCardConfig> CharacterCards;
     std::vector<InventoryItemConfig> InventoryItems;
     std::vector<Merge2Config> Merge2Objects;
     std::vector<Merge2BoxConfig> Merge2Boxes;
-    std::vector<PhotoConfig> Photos;
     mutable std::vector<InAppsConfig> InApps; // the currency offer is priced anew each time it is shown
     std::vector<BoxFreeRewardConfig> FreeBoxRewards;
-    std::vector<BoxConfig> Boxes;
     std::vector<SecondaryUpgradeConfig> SecondaryUpgrades;
-    std::vector<CharacterCardUpgradeConfig> CharacterCardUpgradeConfigs;
     std::vector<EventData> EventsData;
     std::vector<AssetBundleConfig> AssetBundles;
     std::vector<RemoteSpriteConfig> RemoteSprites;
@@ -117,24 +105,27 @@ struct BalanceConfig final : BaseBalanceConfig {
     std::vector<CharacterCardsOfferConfig> CharacterCardsOffers;
     std::vector<AchievementConfig> Achievements;
 
-    void OnParsed() override;
-    void LoadFromJson(std::string_view json) override;
-
     RECORD(SoftCurrency, ReturnWindowHardPrice, ReturnWindowShowOfflineTime, OfflineIncomeReduceK,
            CameraSensitivityValue, MaxOfflineTime, TimeToHardConversionRate, HardToTavokiCoinConversionRate,
            ProfitsUpgradesOfferNeedSoftRate, ProfitsUpgradesOfferMinPrice, ProfitsUpgradesOfferMaxPrice,
-           BattlePassDuration, RecieveOrderTime, StartVisitorsCount, SpawnVisitorsDelay, CiviliansSpeedMinK,
-           ManagerSetMaxSlots, BoxCountForReward, StoreSaleOfferTimer, ItemsCardsUnlockRegion, BattlePassOpenedLevel,
-           PiggyBankOpenedLevel, TargetingOrderOpenedLevel, EventsOpenedLevel, WorkerSelectLevelId,
-           WorkerSelectTutorialId, ItemsCardsTutorialId, ItemsCardsTutorialStep, ManagerSetTutorialId,
-           MinRankToPlayEvent, EventTutorialId, TargetingOrderTimer, TargetingOrderChance, TargetingOrderHardPrice,
-           TargetOrderFreeSelectTimer, GameResetPrestige, GameResetLevel, GameResetSpecialRewardLevel,
-           MinCashTipsAmount, LevelConfigs, Boosts, Progressions, Tutorial, Chats, Items_base, Items, ItemCaps,
-           ItemStars, ItemsCardsConfig, ItemsCardsUpgradeConfig, Currencies, Tasks, Merge2Tasks, LevelCustomerOrders,
-           ProfitUpgrades, RankConfigs, CharacterCards, InventoryItems, Merge2Objects, Merge2Boxes, Photos, InApps,
-           FreeBoxRewards, Boxes, SecondaryUpgrades, CharacterCardUpgradeConfigs, EventsData, AssetBundles,
-           RemoteSprites, Collections, BattlePassRewards, BattlePassTasks, PiggyBankConfig, PiggyBankTasks,
-           GameResetConfig, ChainOffers, ChainOfferRewards, CharacterCardsOffers, Achievements)
+           BattlePassDuration, RecieveOrderTime, CiviliansSpeedMinK, ManagerSetMaxSlots, BoxCountForReward,
+           StoreSaleOfferTimer, ItemsCardsUnlockRegion, BattlePassOpenedLevel, PiggyBankOpenedLevel,
+           TargetingOrderOpenedLevel, EventsOpenedLevel, WorkerSelectLevelId, WorkerSelectTutorialId,
+           ItemsCardsTutorialId, ItemsCardsTutorialStep, ManagerSetTutorialId, MinRankToPlayEvent, EventTutorialId,
+           TargetingOrderTimer, TargetingOrderChance, TargetingOrderHardPrice, TargetOrderFreeSelectTimer,
+           GameResetPrestige, GameResetLevel, GameResetSpecialRewardLevel, MinCashTipsAmount, LevelConfigs, Chats,
+           Items_base, ItemsCardsConfig, ItemsCardsUpgradeConfig, Merge2Tasks, LevelCustomerOrders, RankConfigs,
+           InventoryItems, Merge2Objects, Merge2Boxes, InApps, FreeBoxRewards, SecondaryUpgrades, EventsData,
+           AssetBundles, RemoteSprites, Collections, BattlePassRewards, BattlePassTasks, PiggyBankConfig,
+           PiggyBankTasks, GameResetConfig, ChainOffers, ChainOfferRewards, CharacterCardsOffers, Achievements)
+};
+
+// The main table of the game: the main level's own tables and all the rest.
+struct BalanceConfig final : BaseBalanceConfig, MainGameTables, LevelTables {
+    void OnParsed() override;
+    void LoadFromJson(std::string_view json) override;
+
+    RECORD_OF_BASES(MainGameTables, LevelTables)
 };
 
 } // namespace tillside

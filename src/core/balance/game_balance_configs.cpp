@@ -72,6 +72,10 @@ const BalanceConfig& GameBalanceConfigs::DefaultBalance() const {
     return *_currentBalance;
 }
 
+const MainGameTables& GameBalanceConfigs::MainGame() const {
+    return DefaultBalance();
+}
+
 void GameBalanceConfigs::SetDefaultBalance() {
     SetBalance(GetShipped<BalanceConfig>());
 }

@@ -12,6 +12,7 @@ class IJsonDownloader;
 class ILoadBalanceHandler;
 class LocalizationTable;
 struct BalanceConfig;
+struct MainGameTables;
 
 // Owns every table of the game. A table keeps its address for the whole run, but its rows only once Init is done.
 class GameBalanceConfigs final : public Object {
@@ -23,8 +24,10 @@ public:
     // A download that fails or cannot be read leaves its table as shipped.
     Task<> Init(IJsonDownloader& downloader);
 
-    // The main table. Asking for it before one is set throws.
+    // The main table. Asking for it before one is set throws. A level's services read their own level's tables from
+    // its LevelTables, and what every level shares from MainGame().
     const BalanceConfig& DefaultBalance() const;
+    const MainGameTables& MainGame() const;
     void SetDefaultBalance();
     void SetBalance(const BalanceConfig& newBalance) { _currentBalance = &newBalance; }
 

@@ -1,47 +1,40 @@
 #pragma once
 
-#include <vector>
+#include "core/balance/rows/asset_rows.h"
+#include "core/balance/rows/boost_rows.h"
+#include "core/balance/rows/box_rows.h"
+#include "core/balance/rows/character_card_rows.h"
+#include "core/balance/rows/currency_rows.h"
+#include "core/balance/rows/item_rows.h"
+#include "core/balance/rows/task_rows.h"
+#include "core/balance/rows/tutorial_rows.h"
+#include "core/balance/rows/upgrade_rows.h"
 
 namespace tillside {
 
-struct BalanceConfig;
-struct BoostConfig;
-struct BoxConfig;
-struct CharacterCardConfig;
-struct CharacterCardUpgradeConfig;
-struct CurrencyConfig;
-struct GameEventBalanceBase;
-struct ItemCapConfig;
-struct ItemConfig;
-struct ItemStarsConfig;
-struct PhotoConfig;
-struct ProfitUpgradesConfig;
-struct ProgressionConfig;
-struct TaskConfig;
-struct TutorialConfig;
-
-// The rows that the loaded level plays by: the main table's, or a live event's. Each level binds one.
-// Tables last for the whole run, so a service may keep pointers to their rows.
+// What a level plays by: the rows and numbers that each kind of level has of its own. The main table holds the main
+// game's, and a live event's asset its own; each level binds the one that it runs on, and its services read them only
+// here. Tables last for the whole run, so a service may keep pointers to their rows.
 struct LevelTables {
-    static LevelTables Of(const BalanceConfig& table);
-    static LevelTables Of(const GameEventBalanceBase& table);
+    float StartVisitorsCount = 1;
+    float SpawnVisitorsDelay = 1; // seconds
 
-    const std::vector<CurrencyConfig>& Currencies;
-    const std::vector<BoostConfig>& Boosts;
-    const std::vector<BoxConfig>& Boxes;
-    const std::vector<ProgressionConfig>& Progressions;
-    const std::vector<ProfitUpgradesConfig>& ProfitUpgrades;
-    const std::vector<ItemConfig>& Items;
-    const std::vector<ItemCapConfig>& ItemCaps;
-    const std::vector<ItemStarsConfig>& ItemStars;
-    const std::vector<CharacterCardConfig>& CharacterCards;
-    const std::vector<CharacterCardUpgradeConfig>& CharacterCardUpgradeConfigs;
-    const std::vector<PhotoConfig>& Photos;
-    const std::vector<TaskConfig>& Tasks;
-    const std::vector<TutorialConfig>& Tutorial;
+    std::vector<CurrencyConfig> Currencies;
+    std::vector<BoostConfig> Boosts;
+    std::vector<BoxConfig> Boxes;
+    std::vector<ProgressionConfig> Progressions;
+    std::vector<ProfitUpgradesConfig> ProfitUpgrades;
+    std::vector<ItemConfig> Items;
+    std::vector<ItemCapConfig> ItemCaps;
+    std::vector<ItemStarsConfig> ItemStars;
+    std::vector<CharacterCardConfig> CharacterCards;
+    std::vector<CharacterCardUpgradeConfig> CharacterCardUpgradeConfigs;
+    std::vector<PhotoConfig> Photos;
+    std::vector<TaskConfig> Tasks;
+    std::vector<TutorialConfig> Tutorial;
 
-    float StartVisitorsCount;
-    float SpawnVisitorsDelay;
+    RECORD(StartVisitorsCount, SpawnVisitorsDelay, Currencies, Boosts, Boxes, Progressions, ProfitUpgrades, Items,
+           ItemCaps, ItemStars, CharacterCards, CharacterCardUpgradeConfigs, Photos, Tasks, Tutorial)
 };
 
 } // namespace tillside

@@ -4,17 +4,35 @@
 
 namespace tillside {
 
-// The keys under which the services that every kind of level runs keep their records. Each level binds one;
-// the defaults are the main game's.
+// The keys under which a level's services keep their records, in the level's own save; each level binds one, and a
+// level service takes every key of its records from here. The defaults are the main game's, which stored saves
+// carry. Another kind of level renames the records that its services write apart and keeps the other names, which
+// cannot meet the main game's since its save is a save of its own.
 struct SaveKeys {
     std::string Items = "ITEMS";
     std::string Boosts = "BOOSTS";
-    std::string ProfitUpgrades = "PROFIT_UPGRADES";
+    std::string ProfitUpgrades = "PROFITS";
     std::string CardCharacters = "CARD_CHARACTERS";
     std::string CardStore = "CARD_STORE";
     std::string StarterSale = "STARTER_SALE";
     std::string Tasks = "TASKS";
     std::string WorkerSlots = "WORKER_SLOTS";
+    std::string WorkersSpawn = "WORKERS_SPAWN";
+    std::string Orders = "ProductOrderSystem";
+    std::string Offline = "OFFLINE";
+    std::string InApps = "INNAPP";
+
+    // Records of what only the main level has.
+    std::string ManagerSlots = "MANAGER_SLOTS";
+    std::string Inventory = "INVENTORY";
+    std::string CardItems = "CARD_ITEMS";
+    std::string BoxFreeReward = "BOX_FREE_REWARD";
+    std::string GameReset = "RUNNER_DATA";
+    std::string MathRework = "MATH_REWORK_SYSTEM";
+
+    // Older forms of records, read once and then deleted.
+    std::string OldProfitUpgrades = "PROFIT_UPGRADES";
+    std::string OldSpawnCharacters = "SPAWN_CHARACTERS";
 };
 
 } // namespace tillside

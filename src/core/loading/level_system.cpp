@@ -48,7 +48,7 @@ void LevelSystem::IncreaseLevel() {
 }
 
 bool LevelSystem::IsLastLevel() const {
-    const std::vector<LevelConfig>& levels = _balance->DefaultBalance().LevelConfigs;
+    const std::vector<LevelConfig>& levels = _balance->MainGame().LevelConfigs;
     const auto last = std::ranges::find(levels.rbegin(), levels.rend(), LevelType::MainGame, &LevelConfig::LevelType);
     return last != levels.rend() && last->Id == GetLevelId();
 }
@@ -64,7 +64,7 @@ Task<> LevelSystem::LoadLevel() {
 }
 
 Task<> LevelSystem::LoadLevel(std::string sceneName) {
-    const LevelConfig* config = FindBy(_balance->DefaultBalance().LevelConfigs, &LevelConfig::SceneName, sceneName);
+    const LevelConfig* config = FindBy(_balance->MainGame().LevelConfigs, &LevelConfig::SceneName, sceneName);
     _config = config ? *config : LevelConfig();
     if (!config)
         throw Error("Не найден конфиг для сцены {}", sceneName);
@@ -85,7 +85,7 @@ std::string LevelSystem::ChooseScene() {
     if (_projectSettings->MapId > 0)
         return fmt::format("Level{}", _projectSettings->MapId);
 
-    const LevelConfig* config = FindBy(_balance->DefaultBalance().LevelConfigs, &LevelConfig::Id, GetLevelId());
+    const LevelConfig* config = FindBy(_balance->MainGame().LevelConfigs, &LevelConfig::Id, GetLevelId());
     if (!config)
         throw Error("LevelConfig not found ID:{}", GetLevelId());
     _config = *config;

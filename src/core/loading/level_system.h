@@ -35,7 +35,6 @@ public:
     int GetTutorialId() const { return _config.TutorialId; }
     const std::string& GetLevelPlacement() const { return _config.LevelPlacement; }
     LevelType GetLevelType() const { return _config.LevelType; }
-    bool IsEvent() const { return _config.LevelType == LevelType::Event; }
     // Every location keeps its records under the same keys.
     std::string GetSaveKey(std::string key) const { return key; }
 

@@ -46,7 +46,7 @@ void AssetBundlesSystem::ReleaseNotUsedAssets() {
 std::vector<std::string> AssetBundlesSystem::LabelsFor(int levelId) const {
     const int present = _levelSystem->GetLevelId();
     std::vector<std::string> labels;
-    for (const AssetBundleConfig& bundle : _balance->DefaultBalance().AssetBundles) {
+    for (const AssetBundleConfig& bundle : _balance->MainGame().AssetBundles) {
         const bool staysOn = bundle.IsAssetRequiredOnNextLevels && bundle.TargetRegionId <= present;
         if (bundle.TargetRegionId == levelId || staysOn)
             labels.push_back(levelId == present ? LabelForScreen(bundle) : bundle.Label);

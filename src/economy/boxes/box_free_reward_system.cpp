@@ -2,6 +2,7 @@
 
 #include "core/balance/balance_config.h"
 #include "core/balance/game_balance_configs.h"
+#include "core/balance/save_keys.h"
 #include "core/bus/app_event_provider.h"
 #include "core/lifecycle/saves.h"
 #include "core/state/game_progress_factory.h"
@@ -11,8 +12,6 @@
 namespace tillside {
 
 namespace {
-
-constexpr std::string_view SaveKey = "BOX_FREE_REWARD";
 
 struct BoxFreeRewardSaveData {
     std::optional<tillside::Reward> Reward;
@@ -38,19 +37,19 @@ void BoxFreeRewardSystem::TryClaimReward() {
 }
 
 void BoxFreeRewardSystem::InitGameLogic() {
-    _progress = &_progresses->CreateProgress(GameProgressOwnerType::BoxFreeRewardSystem, GameParamType::Counter,
-                                             _balance->DefaultBalance().BoxCountForReward,
-                                             {.Id = 1, .Global = true, .Save = true});
+    _progress =
+        &_progresses->CreateProgress(GameProgressOwnerType::BoxFreeRewardSystem, GameParamType::Counter,
+                                     _balance->MainGame().BoxCountForReward, {.Id = 1, .Global = true, .Save = true});
 }
 
 bool BoxFreeRewardSystem::Load(bool clearData) {
-    if (const auto saved = Saves::Read<BoxFreeRewardSaveData>(SaveKey); saved && !clearData)
+    if (const auto saved = Saves::Read<BoxFreeRewardSaveData>(_keys->BoxFreeReward); saved && !clearData)
         _currentReward = saved->Reward;
     return true;
 }
 
 SaveData BoxFreeRewardSystem::GetData() {
-    return Saves::Write(SaveKey, BoxFreeRewardSaveData{_currentReward});
+    return Saves::Write(_keys->BoxFreeReward, BoxFreeRewardSaveData{_currentReward});
 }
 
 void BoxFreeRewardSystem::InitSceneObjects() {
@@ -60,7 +59,7 @@ void BoxFreeRewardSystem::InitSceneObjects() {
 
 // The draw is in whole numbers and a tie goes to the earlier row, so the first row has one chance more than its weight.
 std::optional<Reward> BoxFreeRewardSystem::DrawReward() const {
-    const std::vector<BoxFreeRewardConfig>& rows = _balance->DefaultBalance().FreeBoxRewards;
+    const std::vector<BoxFreeRewardConfig>& rows = _balance->MainGame().FreeBoxRewards;
     if (rows.empty())
         return std::nullopt;
 

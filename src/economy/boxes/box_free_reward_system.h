@@ -13,6 +13,7 @@ class GameBalanceConfigs;
 class GameProgress;
 class GameProgressFactory;
 class IRewardSystem;
+struct SaveKeys;
 
 // A prize, drawn in advance, for opening a number of boxes. The main game does without it.
 class BoxFreeRewardSystem final : public IInitGameLogic, public ILoadSystem, public IInitSceneObjects {
@@ -34,6 +35,7 @@ private:
     std::optional<Reward> DrawReward() const;
 
     Inject<GameBalanceConfigs> _balance{this};
+    Inject<SaveKeys> _keys{this};
     Inject<GameProgressFactory> _progresses{this};
     Inject<IRewardSystem> _rewards{this};
     GameProgress* _progress = nullptr;

@@ -137,7 +137,7 @@ void RewardGenerateSystem::AddItems(const BoxConfig& config, std::vector<Reward>
 
 // 0 for none. The weights say only whether a piece can drop, not how often.
 int RewardGenerateSystem::GetItemId(const BoxConfig& config, InventoryItemQuality quality) const {
-    const std::vector<InventoryItemConfig>& rows = _balance->DefaultBalance().InventoryItems;
+    const std::vector<InventoryItemConfig>& rows = _balance->MainGame().InventoryItems;
     if (!FindBy(rows, &InventoryItemConfig::Quality, quality))
         quality = InventoryItemQuality::Common;
 
@@ -158,7 +158,7 @@ void RewardGenerateSystem::AddItemCards(const BoxConfig& config, std::vector<Rew
 
     std::vector<ItemCardConfig> candidates;
     for (const ItemConfig& room : _tables->Items) {
-        const auto* card = FindBy(_balance->DefaultBalance().ItemsCardsConfig, &ItemCardConfig::ItemId, room.ItemId);
+        const auto* card = FindBy(_balance->MainGame().ItemsCardsConfig, &ItemCardConfig::ItemId, room.ItemId);
         if (card && room.Region == region)
             candidates.push_back(*card);
     }
@@ -190,7 +190,7 @@ std::vector<int> RewardGenerateSystem::GetCardItems(const BoxConfig& config, Qua
 
 bool RewardGenerateSystem::IsCharacterHaveChats(int cardId) const {
     const int level = _cards->GetById(cardId)->GetLevel();
-    return std::ranges::any_of(_balance->DefaultBalance().Chats, [&](const ChatConfig& chat) {
+    return std::ranges::any_of(_balance->MainGame().Chats, [&](const ChatConfig& chat) {
         return chat.CharacterId == cardId && chat.RequiredLevel > level;
     });
 }

@@ -31,11 +31,11 @@ int CurrencyConversionSystem::TimeToHard(double seconds) const {
     if (seconds < 1)
         return 0;
     const float minutes = static_cast<float>(seconds) / SecondsPerMinute;
-    return ToInt(std::ceil(minutes * _balance->DefaultBalance().TimeToHardConversionRate));
+    return ToInt(std::ceil(minutes * _balance->MainGame().TimeToHardConversionRate));
 }
 
 int CurrencyConversionSystem::HardToReal(double hardValue) const {
-    return ToInt(std::ceil(_balance->DefaultBalance().HardToTavokiCoinConversionRate * static_cast<float>(hardValue)));
+    return ToInt(std::ceil(_balance->MainGame().HardToTavokiCoinConversionRate * static_cast<float>(hardValue)));
 }
 
 int CalculateHardCurrency::GetHardPriceFromResources(GameParamType type, int value) const {

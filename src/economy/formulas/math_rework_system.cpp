@@ -1,5 +1,6 @@
 #include "economy/formulas/math_rework_system.h"
 
+#include "core/balance/save_keys.h"
 #include "core/lifecycle/saves.h"
 #include "core/loading/level_system.h"
 #include "core/state/game_flags.h"
@@ -8,8 +9,6 @@
 namespace tillside {
 
 namespace {
-
-constexpr std::string_view SaveKey = "MATH_REWORK_SYSTEM";
 
 struct MathReworkSaveData {
     bool IsReworkCompleted = false;
@@ -22,13 +21,13 @@ struct MathReworkSaveData {
 MathReworkSystem::MathReworkSystem() = default;
 
 bool MathReworkSystem::Load(bool /*clearData*/) {
-    if (const auto saved = Saves::Read<MathReworkSaveData>(SaveKey))
+    if (const auto saved = Saves::Read<MathReworkSaveData>(_keys->MathRework))
         _isReworkCompleted = saved->IsReworkCompleted;
     return true;
 }
 
 SaveData MathReworkSystem::GetData() {
-    return Saves::Write(SaveKey, MathReworkSaveData{_isReworkCompleted});
+    return Saves::Write(_keys->MathRework, MathReworkSaveData{_isReworkCompleted});
 }
 
 void MathReworkSystem::InitSceneObjects() {

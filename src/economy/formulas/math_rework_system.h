@@ -9,6 +9,7 @@ namespace tillside {
 class GameFlags;
 class IMathReworked;
 class LevelSystem;
+struct SaveKeys;
 
 // Chooses the generation of the formulas. A save from before the newer one keeps the older until its next location.
 class MathReworkSystem final : public ILoadSystem, public IInitNewLevelLogic, public IInitSceneObjects {
@@ -24,6 +25,7 @@ public:
 
 private:
     Inject<GameFlags> _flags{this};
+    Inject<SaveKeys> _keys{this};
     Inject<IMathReworked> _math{this};
     Inject<LevelSystem> _levels{this};
     bool _isReworkCompleted = false;

@@ -202,7 +202,7 @@ int MathSystem::GetItemCardLevel(int itemId) const {
 }
 
 const InventoryItemConfig* MathSystem::FindEquipment(int id) const {
-    return FindBy(_balance->DefaultBalance().InventoryItems, &InventoryItemConfig::Id, id);
+    return FindBy(_balance->MainGame().InventoryItems, &InventoryItemConfig::Id, id);
 }
 
 MathSystem::EquipmentLevel MathSystem::GetEquipmentLevel(int id, float exp) const {

@@ -38,7 +38,7 @@ InitGameParams::InitGameParams() = default;
 
 void InitGameParams::InitGameLogic() {
     _params->CreateParam(GameParamOwnerType::GameSystem, GameParamType::MaxOfflineTime,
-                         _balance->DefaultBalance().MaxOfflineTime, {.Global = true});
+                         _balance->MainGame().MaxOfflineTime, {.Global = true});
     _params->CreateParam(GameParamOwnerType::GameSystem, GameParamType::Rank, FirstRank, {.Global = true});
 
     if (_settings->UnlockFlags) {

@@ -2,6 +2,7 @@
 
 #include "core/balance/balance_config.h"
 #include "core/balance/game_balance_configs.h"
+#include "core/balance/save_keys.h"
 #include "core/lifecycle/saves.h"
 #include "core/ports/saved_texts.h"
 #include "core/state/game_param_factory.h"
@@ -15,7 +16,6 @@ namespace {
 
 using enum GameParamOwnerType;
 
-constexpr std::string_view SaveKey = "OFFLINE";
 constexpr std::string_view TimePattern = "MM/dd/yyyy HH:mm:ss";
 
 struct OfflineData {
@@ -36,16 +36,16 @@ void LevelOfflineSystem::RecalculateMaxOfflineTime() {
     const double bought = _params->GetParamValue(LevelOffline, GameParamType::MaxOfflineSecondaryBoost);
     const double rewarded = _params->GetParamValue(LevelOffline, GameParamType::MaxOfflineTime);
     if (GameParam* maximum = _params->GetParam(GameParamOwnerType::GameSystem, GameParamType::MaxOfflineTime))
-        maximum->SetValue(bought + _balance->DefaultBalance().MaxOfflineTime + rewarded);
+        maximum->SetValue(bought + _balance->MainGame().MaxOfflineTime + rewarded);
 }
 
 bool LevelOfflineSystem::Load(bool clearData) {
-    const std::optional<OfflineData> saved = clearData ? std::nullopt : Saves::Read<OfflineData>(SaveKey);
+    const std::optional<OfflineData> saved = clearData ? std::nullopt : Saves::Read<OfflineData>(_keys->Offline);
     if (!saved)
         return true;
     const std::optional<DateTime> saveTime = DateTime::ParseExact(saved->TimeStr, TimePattern);
     if (!saveTime) {
-        _savedTexts->OnUnreadable(SaveKey);
+        _savedTexts->OnUnreadable(_keys->Offline);
         throw Error("\"{}\" is not a time", saved->TimeStr);
     }
     _offlineTime = static_cast<float>((MainTimeSystem::TimeNow() - *saveTime).TotalSeconds());
@@ -53,7 +53,7 @@ bool LevelOfflineSystem::Load(bool clearData) {
 }
 
 SaveData LevelOfflineSystem::GetData() {
-    return Saves::Write(SaveKey, OfflineData{MainTimeSystem::TimeNow().Format(TimePattern)});
+    return Saves::Write(_keys->Offline, OfflineData{MainTimeSystem::TimeNow().Format(TimePattern)});
 }
 
 void LevelOfflineSystem::InitSceneObjects() {

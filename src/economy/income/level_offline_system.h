@@ -10,6 +10,7 @@ class GameBalanceConfigs;
 class GameParamFactory;
 class ICalculationOffline;
 class ISavedTexts;
+struct SaveKeys;
 
 // Knows how long the player was away, and how much of that can be paid for. Times are in seconds.
 class ILevelOfflineSystem : public virtual Object {
@@ -39,6 +40,7 @@ public:
 
 private:
     Inject<ICalculationOffline> _calculationOffline{this};
+    Inject<SaveKeys> _keys{this};
     Inject<GameBalanceConfigs> _balance{this};
     Inject<GameParamFactory> _params{this};
     Inject<ISavedTexts> _savedTexts{this};

@@ -48,7 +48,7 @@ float OfflineIncomeSystem::GetTimeAway() const {
 
 bool OfflineIncomeSystem::WasAwayLongEnough() const {
     const float away = GetTimeAway();
-    return away != 0 && away > _balance->DefaultBalance().ReturnWindowShowOfflineTime;
+    return away != 0 && away > _balance->MainGame().ReturnWindowShowOfflineTime;
 }
 
 double OfflineIncomeSystem::GetMaxOfflineTime() const {
@@ -58,12 +58,12 @@ double OfflineIncomeSystem::GetMaxOfflineTime() const {
 
 double OfflineIncomeSystem::CalculateIncome() const {
     const double paidTime = std::min<double>(GetMaxOfflineTime(), GetTimeAway());
-    const auto workedTime = static_cast<float>(paidTime * _balance->DefaultBalance().OfflineIncomeReduceK);
+    const auto workedTime = static_cast<float>(paidTime * _balance->MainGame().OfflineIncomeReduceK);
     return std::max(LeastIncome, _calculation->GetIncomeByTime(workedTime));
 }
 
 int OfflineIncomeSystem::GetDoublingPrice() const {
-    return _balance->DefaultBalance().ReturnWindowHardPrice;
+    return _balance->MainGame().ReturnWindowHardPrice;
 }
 
 Task<std::optional<double>> OfflineIncomeSystem::BuyDoubling() {

@@ -2,6 +2,7 @@
 
 #include "core/balance/balance_config.h"
 #include "core/balance/game_balance_configs.h"
+#include "core/balance/save_keys.h"
 #include "core/lifecycle/saves.h"
 #include "core/loading/level_system.h"
 #include "core/media/sound_events.h"
@@ -20,7 +21,6 @@ namespace tillside {
 
 namespace {
 
-constexpr std::string_view SaveKey = "INVENTORY";
 constexpr int BoostSourceId = 1;
 constexpr float Percent = 100;
 constexpr CharacterBodyPart DrawnParts[] = {CharacterBodyPart::Head, CharacterBodyPart::Body, CharacterBodyPart::Apron,
@@ -200,7 +200,7 @@ void InventorySystem::InitGameLogic() {
 }
 
 bool InventorySystem::Load(bool /*clearData*/) {
-    const std::optional<InventorySaveData> saved = Saves::Read<InventorySaveData>(SaveKey);
+    const std::optional<InventorySaveData> saved = Saves::Read<InventorySaveData>(_keys->Inventory);
     if (!saved)
         return true;
     for (const auto& [configId, data] : saved->Items) {
@@ -217,7 +217,7 @@ SaveData InventorySystem::GetData() {
     InventorySaveData record{.Items = {}, .Slots = {_slots.begin(), _slots.end()}};
     for (const auto& item : _items)
         record.Items.push_back({item->Config.Id, item->Data});
-    return Saves::Write(SaveKey, record);
+    return Saves::Write(_keys->Inventory, record);
 }
 
 void InventorySystem::InitSceneObjects() {
@@ -226,7 +226,7 @@ void InventorySystem::InitSceneObjects() {
 }
 
 const InventoryItemConfig* InventorySystem::FindConfig(int configId) const {
-    return FindBy(_balance->DefaultBalance().InventoryItems, &InventoryItemConfig::Id, configId);
+    return FindBy(_balance->MainGame().InventoryItems, &InventoryItemConfig::Id, configId);
 }
 
 // The first empty one for the body part, or else its first.

@@ -19,6 +19,7 @@ class IEquipmentViews;
 class IMath;
 class LevelSystem;
 class TargetsInventoryController;
+struct SaveKeys;
 
 // The player's equipment: the pieces, the slots that they are worn in, and the income boost of those that are.
 class IInventorySystem : public virtual Object {
@@ -97,6 +98,7 @@ private:
     void RedrawItemsOnMainCharacter();
 
     Inject<GameBalanceConfigs> _balance{this};
+    Inject<SaveKeys> _keys{this};
     Inject<LevelSystem> _levels{this};
     Inject<IMath> _math{this};
     Inject<IBoostSystem> _boosts{this};

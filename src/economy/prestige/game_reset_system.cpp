@@ -2,6 +2,7 @@
 
 #include "core/balance/balance_config.h"
 #include "core/balance/game_balance_configs.h"
+#include "core/balance/save_keys.h"
 #include "core/lifecycle/saves.h"
 #include "core/loading/level_system.h"
 #include "core/loading/loading_system.h"
@@ -25,7 +26,6 @@ class GameResetRewardWindow;
 
 namespace {
 
-constexpr std::string_view SaveKey = "RUNNER_DATA";
 constexpr int TaskProgressId = 1;
 constexpr int BubbleScatter = 20;
 
@@ -40,7 +40,7 @@ struct GameResetSaveData {
 GameResetSystem::GameResetSystem() = default;
 
 int GameResetSystem::GetResetTarget() const {
-    const std::vector<LevelConfig>& levels = _balance->DefaultBalance().LevelConfigs;
+    const std::vector<LevelConfig>& levels = _balance->MainGame().LevelConfigs;
     const LevelConfig* current = FindBy(levels, &LevelConfig::Id, _levels->GetLevelId());
     if (!current)
         throw Error("The table LevelConfigs has no row for level {}", _levels->GetLevelId());
@@ -71,7 +71,7 @@ void GameResetSystem::RemoveFlag() {
 }
 
 void GameResetSystem::AddPrestige() {
-    _currencies->AddPrestigeCurrencyValue(_balance->DefaultBalance().GameResetPrestige, GetRewardPlace::GameReset);
+    _currencies->AddPrestigeCurrencyValue(_balance->MainGame().GameResetPrestige, GetRewardPlace::GameReset);
 }
 
 void GameResetSystem::ResetLevel() {
@@ -82,7 +82,7 @@ void GameResetSystem::ResetLevel() {
 }
 
 const GameResetConfig* GameResetSystem::GetConfig() const {
-    const std::vector<GameResetConfig>& rows = _balance->DefaultBalance().GameResetConfig;
+    const std::vector<GameResetConfig>& rows = _balance->MainGame().GameResetConfig;
     return rows.empty() ? nullptr : &rows[std::clamp(_completedLevel, 0, static_cast<int>(rows.size()) - 1)];
 }
 
@@ -110,13 +110,13 @@ void GameResetSystem::InitGameLogic() {
 }
 
 bool GameResetSystem::Load(bool /*clearData*/) {
-    if (const auto saved = Saves::Read<GameResetSaveData>(SaveKey))
+    if (const auto saved = Saves::Read<GameResetSaveData>(_keys->GameReset))
         _completedLevel = saved->CompletedLevel;
     return true;
 }
 
 SaveData GameResetSystem::GetData() {
-    return Saves::Write(SaveKey, GameResetSaveData{_completedLevel});
+    return Saves::Write(_keys->GameReset, GameResetSaveData{_completedLevel});
 }
 
 void GameResetSystem::InitSceneObjects() {

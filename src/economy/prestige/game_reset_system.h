@@ -22,6 +22,7 @@ class ISaveSystem;
 class LevelSystem;
 class LoadingSystem;
 class WindowsSystem;
+struct SaveKeys;
 
 // The prestige reset: after the last location the player starts its biome again, and is rewarded on arrival.
 // Until that reward is claimed, every level opens with GameResetRewardWindow.
@@ -64,6 +65,7 @@ private:
     void OnTasksCompleted();
 
     Inject<GameBalanceConfigs> _balance{this};
+    Inject<SaveKeys> _keys{this};
     Inject<GameParamFactory> _params{this};
     Inject<GameProgressFactory> _progresses{this};
     Inject<GameFlags> _flags{this};

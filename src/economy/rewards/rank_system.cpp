@@ -36,7 +36,7 @@ int RankSystem::GetRank() const {
 
 const RankConfig* RankSystem::GetNextRank() const {
     const int rank = GetRank();
-    for (const RankConfig& row : _balance->DefaultBalance().RankConfigs) {
+    for (const RankConfig& row : _balance->MainGame().RankConfigs) {
         if (row.Id > rank)
             return &row;
     }

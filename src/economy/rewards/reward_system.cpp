@@ -13,6 +13,7 @@
 #include "economy/ports/collections_system.h"
 #include "economy/ports/gallery_system.h"
 #include "economy/ports/items_card_system.h"
+#include "engine/base/log.h"
 #include "engine/base/numbers.h"
 #include "ui/ports/badge_factory.h"
 
@@ -43,7 +44,7 @@ void RewardSystem::ClaimReward(const Reward& reward, GetRewardPlace place) {
     case CharacterCards: AddCharacterCards(reward.Id, whole); break;
     case Boost: _boosts->PlayBoost(_boosts->GetBoostById(whole)); break;
     case InventoryItem: _inventory->AddItems(reward.Id, CountUnits(reward)); break;
-    case ItemCards: _itemCards->AddItemCards(reward.Id, whole); break;
+    case ItemCards: AddItemCards(reward.Id, whole); break;
     case Collection: FinishCollection(reward.Id); break;
     case Photo: _gallery->UnlockGalleryItem(reward.Id); break;
     case BattlePass: _flags->Set(GameFlag::BattlePass, FlagScope::Global); break;
@@ -63,6 +64,14 @@ void RewardSystem::AddCharacterCards(int cardId, int amount) {
     if (CharacterCard* card = _cards->GetById(cardId))
         card->AddCards(amount);
     UpdateCardBadges(*_badges);
+}
+
+// Only the main level has room cards; a reward of them elsewhere has nowhere to go.
+void RewardSystem::AddItemCards(int itemId, int amount) {
+    if (_itemCards)
+        _itemCards->AddItemCards(itemId, amount);
+    else
+        LogWarning("This level has no room cards, so {} of room {} are lost", amount, itemId);
 }
 
 void RewardSystem::FinishCollection(int collectionId) {

@@ -83,6 +83,7 @@ public:
 
 private:
     void AddCharacterCards(int cardId, int amount);
+    void AddItemCards(int itemId, int amount);
     void FinishCollection(int collectionId);
 
     Inject<ICurrencySystem> _currencies{this};
@@ -91,7 +92,7 @@ private:
     Inject<IBoostSystem> _boosts{this};
     Inject<IInventorySystem> _inventory{this};
     Inject<ICharacterCardFactory> _cards{this};
-    Inject<IItemsCardSystem> _itemCards{this};
+    InjectOptional<IItemsCardSystem> _itemCards{this};
     Inject<IGallerySystem> _gallery{this};
     Inject<ICollectionsSystem> _collections{this};
 };

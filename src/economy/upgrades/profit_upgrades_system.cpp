@@ -32,7 +32,6 @@ class ProfitUpgradesWindow;
 
 namespace {
 
-constexpr std::string_view SaveKey = "PROFITS";
 constexpr int CustomersWithoutUpgrades = 1;
 constexpr int TutorialHireTickets = 2;
 
@@ -124,17 +123,18 @@ bool ProfitUpgradesSystem::Load(bool clearData) {
 }
 
 SaveData ProfitUpgradesSystem::GetData() {
-    return Saves::Write(SaveKey, ProfitUpgradeSaveData{GetBoughtIds()});
+    return Saves::Write(_keys->ProfitUpgrades, ProfitUpgradeSaveData{GetBoughtIds()});
 }
 
 // Older saves list whole rows, under another key. The cloud brings that one back at every start, so it must not hide
 // what has been bought since.
 std::vector<int> ProfitUpgradesSystem::ReadBoughtIds() {
-    std::vector<int> ids = Saves::Read<ProfitUpgradeSaveData>(SaveKey).value_or(ProfitUpgradeSaveData{}).Data;
-    if (const auto old = Saves::Read<UpgradeSaveData>(_keys->ProfitUpgrades)) {
+    std::vector<int> ids =
+        Saves::Read<ProfitUpgradeSaveData>(_keys->ProfitUpgrades).value_or(ProfitUpgradeSaveData{}).Data;
+    if (const auto old = Saves::Read<UpgradeSaveData>(_keys->OldProfitUpgrades)) {
         for (const UpgradeData& upgrade : old->Upgrades)
             ids.push_back(upgrade.Config.Id);
-        _preferences->DeleteKey(_keys->ProfitUpgrades);
+        _preferences->DeleteKey(_keys->OldProfitUpgrades);
     }
     return ids;
 }

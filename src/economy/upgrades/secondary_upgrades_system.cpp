@@ -111,7 +111,7 @@ void SecondaryUpgradesSystem::UpgradeParam(const SecondaryUpgradeConfig& config)
 
 void SecondaryUpgradesSystem::InitOverAllSoftBoost() {
     const auto* row =
-        FindBy(_balance->DefaultBalance().SecondaryUpgrades, &SecondaryUpgradeConfig::UpgradeType, OverAllSoftBoost);
+        FindBy(_balance->MainGame().SecondaryUpgrades, &SecondaryUpgradeConfig::UpgradeType, OverAllSoftBoost);
     auto* boost = _boosts->GetBoostById(BoostIds::OverallSoft);
     if (row && boost)
         boost->SetBoostK(OverallFactorAt(*row, GetLevel(OverAllSoftBoost), boost));

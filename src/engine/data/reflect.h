@@ -33,7 +33,19 @@
         ::tillside::VisitNamed(visitor, #__VA_ARGS__, __VA_ARGS__);                                                    \
     }
 
+// The same for a struct whose fields are all those of its bases, in the order given.
+#define RECORD_OF_BASES(...)                                                                                           \
+    template <class Visitor>                                                                                           \
+    void VisitOwnFields(Visitor& visitor) {                                                                            \
+        ::tillside::VisitBases<__VA_ARGS__>(*this, visitor);                                                           \
+    }
+
 namespace tillside {
+
+template <class... Bases, class Visitor>
+void VisitBases(auto& record, Visitor& visitor) {
+    (static_cast<Bases&>(record).VisitOwnFields(visitor), ...);
+}
 
 // Takes the first name off a list like "Id, Amount".
 std::string_view TakeName(std::string_view& names);

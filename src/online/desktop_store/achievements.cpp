@@ -16,7 +16,7 @@ void Achievement::SetCurrentValue(float value) {
 AchievementsSystemBalanceProviderBase::AchievementsSystemBalanceProviderBase() = default;
 
 const std::vector<AchievementConfig>& AchievementsSystemBalanceProviderBase::GetAchievements() const {
-    return _balance->DefaultBalance().Achievements;
+    return _balance->MainGame().Achievements;
 }
 
 } // namespace tillside

@@ -45,7 +45,7 @@ void BadgesFactory::Subscribe() {
     RecountOn(_profitUpgrades->OnUpgradeUsed, {Badge::ProfitUpgrades, Badge::TargetingWindow});
     RecountOn(_tasks->OnTaskFinished, {Badge::Store, Badge::Locations});
     RecountOn(_inventory->OnItemAmountChange, {Badge::InventoryButton});
-    if (GameProgress* taskProgress = _locations->GetTaskProgress())
+    if (GameProgress* taskProgress = _locations ? _locations->GetTaskProgress() : nullptr)
         RecountOn(taskProgress->CompletedEvent, {Badge::Locations});
     RecountOn(_mailbox->OnMailsUpdate, {Badge::MailBox});
     RecountOn(_workerSlots->OnSlotsDataUpdate, {Badge::TargetingWindow});
@@ -69,9 +69,9 @@ int BadgesFactory::GetCount(BadgeNotificationType type) const {
 
     case Badge::ProfitUpgrades: return _flags->Has(GameFlag::ProfitUpgradesUnlocked) ? CountAffordableUpgrades() : 0;
     case Badge::Locations:
-        return _flags->Has(GameFlag::ChangeLocationButtonUnlocked) && _locations->CanMoveOn() ? 1 : 0;
+        return _flags->Has(GameFlag::ChangeLocationButtonUnlocked) && _locations && _locations->CanMoveOn() ? 1 : 0;
     case Badge::TargetingWindow: return _flags->Has(GameFlag::WorkerSlotsUnlocked) ? CountWorkersToPlace() : 0;
-    case Badge::ItemCards: return _itemCards->GetAvailableUpgradeItemsCount();
+    case Badge::ItemCards: return _itemCards ? _itemCards->GetAvailableUpgradeItemsCount() : 0;
     case Badge::InventoryButton: return CountNewEquipment();
     case Badge::MailBox: return _mailbox->GetUnreadCount();
     case Badge::BattlePass: return GetPossibleBattlePass();

@@ -45,13 +45,13 @@ private:
     Inject<ICurrencySystem> _currencies{this};
     Inject<IMath> _math{this};
     Inject<IProfitUpgradesSystem> _profitUpgrades{this};
-    Inject<Locations> _locations{this};
+    InjectOptional<Locations> _locations{this};
     Inject<ITaskSystem> _tasks{this};
     Inject<ICharacterCardFactory> _cards{this};
     Inject<IChatSystem> _chats{this};
     Inject<StoreBadgesSystem> _store{this};
     Inject<IMailbox> _mailbox{this};
-    Inject<ItemsCardSystem> _itemCards{this};
+    InjectOptional<ItemsCardSystem> _itemCards{this};
     Inject<ICollectionsSystem> _collections{this};
     Inject<IPiggyBank> _piggyBank{this};
     Inject<IBattlePass> _battlePass{this};

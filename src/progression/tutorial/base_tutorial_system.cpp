@@ -72,7 +72,7 @@ void BaseTutorialSystem::ResetGameLogic() {
 }
 
 void BaseTutorialSystem::ChooseLevelTutorial(int levelTutorialId, int otherwise) {
-    const bool isKnown = FindBy(_balance->DefaultBalance().LevelConfigs, &LevelConfig::TutorialId, levelTutorialId);
+    const bool isKnown = FindBy(_balance->MainGame().LevelConfigs, &LevelConfig::TutorialId, levelTutorialId);
     _currentTutorialId->SetValue(isKnown ? levelTutorialId : otherwise);
     _currentStepIndex->SetValue(FirstStepId);
 }

@@ -1,7 +1,7 @@
 #include "screens/boxes/box_opening_window.h"
 
 #include "core/bus/app_event_provider.h"
-#include "core/loading/level_system.h"
+#include "core/loading/level_policy.h"
 #include "core/media/sound_events.h"
 #include "core/resources/game_resources.h"
 #include "core/state/game_flags.h"
@@ -69,7 +69,7 @@ void BoxOpeningWindow::OnClosed() {
     BaseWindow::OnClosed();
     if (_flags->Has(GameFlag::TutorialRunning) && !_flags->Has(GameFlag::InventoryTutorialFinished))
         AppEventProvider::TriggerEvent(AppEventType::Tutorial, GameEvents::TutorialBoxRewardsObtained);
-    if (_levels->IsEvent()) {
+    if (_policy->SaveAfterBoxOpening) {
         _saves->Save();
         _saves->SaveToCloud();
     }

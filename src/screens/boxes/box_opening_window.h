@@ -10,6 +10,7 @@ namespace tillside {
 
 class GameFlags;
 class ISaveSystem;
+struct LevelPolicy;
 
 // Presents rewards that are already granted, card by card out of a box and then all together.
 // Opened with a std::vector<Reward> and, unless it is Box1, the kind of box.
@@ -60,7 +61,7 @@ private:
 
     Inject<GameResources> _resources{this};
     Inject<GameFlags> _flags{this};
-    Inject<LevelSystem> _levels{this};
+    Inject<LevelPolicy> _policy{this};
     Inject<ISaveSystem> _saves{this};
 
     Ref<Node> _title{this, "Heading"};

@@ -86,7 +86,7 @@ Quality BoxSmallRewardCharacterCard::Draw(const Reward& reward) {
 }
 
 Quality BoxSmallRewardInventoryItem::Draw(const Reward& reward) {
-    const auto* row = FindBy(_balance->DefaultBalance().InventoryItems, &InventoryItemConfig::Id, reward.Id);
+    const auto* row = FindBy(_balance->MainGame().InventoryItems, &InventoryItemConfig::Id, reward.Id);
     const Quality quality = row ? ToQuality(row->Quality) : Quality::None;
     SetFrames(quality);
     SetIcon(row ? _resources->GetSprite(row->SpriteName) : Sprite());

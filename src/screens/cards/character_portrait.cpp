@@ -35,7 +35,7 @@ CharacterPortrait::CharacterPortrait() = default;
 void CharacterPortrait::ShowPicture(const std::string& spriteName) {
     const std::string source = _resources->IsSpriteExist(spriteName)
                                    ? spriteName
-                                   : FindRemoteEndPoint(_balance->DefaultBalance().RemoteSprites, spriteName);
+                                   : FindRemoteEndPoint(_balance->MainGame().RemoteSprites, spriteName);
     if (source.empty())
         ClearPicture();
     else

@@ -11,7 +11,7 @@ REGISTER_COMPONENT(MainWindowItemCardsButton);
 MainWindowItemCardsButton::MainWindowItemCardsButton() = default;
 
 void MainWindowItemCardsButton::SetActive(bool value, ElementLook look) {
-    if (_levelSystem->GetLevelId() >= _balance->DefaultBalance().ItemsCardsUnlockRegion)
+    if (_levelSystem->GetLevelId() >= _balance->MainGame().ItemsCardsUnlockRegion)
         MainWindowButton::SetActive(true, {.Hide = look.Hide});
     else
         MainWindowButton::SetActive(value, look);

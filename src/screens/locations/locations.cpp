@@ -27,7 +27,7 @@ int Locations::GetCurrentId() const {
 }
 
 const LevelConfig* Locations::Find(int levelId) const {
-    return FindBy(_balance->DefaultBalance().LevelConfigs, &LevelConfig::Id, levelId);
+    return FindBy(_balance->MainGame().LevelConfigs, &LevelConfig::Id, levelId);
 }
 
 GameProgress* Locations::GetTaskProgress() const {

@@ -13,7 +13,8 @@ GameResetButton::GameResetButton() = default;
 
 void GameResetButton::Init(WindowsSystem& windows) {
     MainWindowButton::Init(windows);
-    _resetSystem->OnLastLevelCompleted.Add(this, &GameResetButton::Show);
+    if (_resetSystem)
+        _resetSystem->OnLastLevelCompleted.Add(this, &GameResetButton::Show);
     SetActive(false);
 }
 

@@ -22,7 +22,7 @@ protected:
 private:
     void Show();
 
-    Inject<GameResetSystem> _resetSystem{this};
+    InjectOptional<GameResetSystem> _resetSystem{this}; // a level without the reset never shows the button
 };
 
 } // namespace tillside

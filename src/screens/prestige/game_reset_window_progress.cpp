@@ -54,7 +54,7 @@ void GameResetWindowProgress::Redraw() {
 
 void GameResetWindowProgress::DrawPoint(GameResetWindowProgressPointView& point, int currentRun) const {
     const int run = point.GetLevelId();
-    const int specialEvery = _balance->DefaultBalance().GameResetSpecialRewardLevel;
+    const int specialEvery = _balance->MainGame().GameResetSpecialRewardLevel;
     if (run == currentRun)
         point.FillCurrentColor();
     else if (specialEvery != 0 && run % specialEvery == 0)

@@ -1,7 +1,6 @@
 #include "screens/rewards/new_rank_window.h"
 
-#include "core/balance/balance_config.h"
-#include "core/balance/game_balance_configs.h"
+#include "core/balance/level_tables.h"
 #include "core/state/invoke_system.h"
 #include "core/text/pretty_print.h"
 #include "core/tools/find.h"
@@ -67,7 +66,7 @@ std::string NewRankWindow::DescribeRewards(const std::vector<Reward>& rewards) c
 std::string NewRankWindow::IconOf(const Reward& reward) const {
     if (reward.Type != GameParamType::CharacterCards)
         return std::string(EnumName(reward.Type));
-    const auto* card = FindBy(_balance->DefaultBalance().CharacterCards, &CharacterCardConfig::CardId, reward.Id);
+    const auto* card = FindBy(_tables->CharacterCards, &CharacterCardConfig::CardId, reward.Id);
     return fmt::format("{}Card", EnumName(card ? card->Quality : Quality::Common));
 }
 

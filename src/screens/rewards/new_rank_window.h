@@ -6,8 +6,8 @@
 
 namespace tillside {
 
-class GameBalanceConfigs;
 class RankSystem;
+struct LevelTables;
 
 // Celebrates a new rank and lists what it brought. It is opened with the RankConfig, whose action runs as it closes.
 class NewRankWindow final : public BaseWindow {
@@ -28,7 +28,7 @@ private:
     std::string DescribeRewards(const std::vector<Reward>& rewards) const;
     std::string IconOf(const Reward& reward) const;
 
-    Inject<GameBalanceConfigs> _balance{this};
+    Inject<LevelTables> _tables{this};
     Inject<RankSystem> _rankSystem{this};
 
     Ref<Text> _rankText{this, "Rank"};

@@ -142,7 +142,7 @@ void ProfitUpgradesWindow::TryShowOffer() {
 
 // In hard currency. Nothing for a shortfall that is too small to be worth an offer, or too large.
 std::optional<int> ProfitUpgradesWindow::PriceShortfall(double missing, float upgradePrice) const {
-    const BalanceConfig& balance = _balance->DefaultBalance();
+    const MainGameTables& balance = _balance->MainGame();
     if (missing < balance.ProfitsUpgradesOfferNeedSoftRate * upgradePrice)
         return std::nullopt;
     const int hardPrice = _conversion->SoftToHard(missing);

@@ -23,7 +23,7 @@ void SecondaryUpgradesWindow::Init() {
     BaseWindow::Init();
     Closed.Add(this, [this](BaseWindow&) { _currencies->Hard()->UpdatedEvent.RemoveAll(this); });
 
-    const auto& rows = _balance->DefaultBalance().SecondaryUpgrades;
+    const auto& rows = _balance->MainGame().SecondaryUpgrades;
     for (SecondaryUpgradeUi* tile : _tiles) {
         tile->Init();
         tile->OnUpgradeClick.Add(this, &SecondaryUpgradesWindow::OnTilePressed);

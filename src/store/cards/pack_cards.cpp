@@ -2,6 +2,7 @@
 
 #include "core/balance/balance_config.h"
 #include "core/balance/game_balance_configs.h"
+#include "core/balance/level_tables.h"
 #include "core/resources/game_resources.h"
 #include "core/text/pretty_print.h"
 #include "engine/base/numbers.h"
@@ -193,7 +194,7 @@ void CustomStoreItemWithTimerUi::DrawTimer() {
 }
 
 void CustomStoreItemWithTimerUi::DrawPreview() {
-    for (const RemoteSpriteConfig& row : _balance->DefaultBalance().RemoteSprites) {
+    for (const RemoteSpriteConfig& row : _balance->MainGame().RemoteSprites) {
         if (row.Type == SpriteType::InAppPreview && row.AdditionalParam == GetConfig().Id) {
             _imageWithPreloaderView->SetSprite(row.SpriteEndPoint);
             return;
@@ -204,8 +205,7 @@ void CustomStoreItemWithTimerUi::DrawPreview() {
 
 std::string CustomStoreItemWithTimerUi::DescribeReward(const Reward& reward) const {
     if (reward.Type == GameParamType::Collection) {
-        const auto photos =
-            std::ranges::count(_balance->DefaultBalance().Photos, reward.Id, &PhotoConfig::CollectionId);
+        const auto photos = std::ranges::count(_tables->Photos, reward.Id, &PhotoConfig::CollectionId);
         return fmt::format("x{0} {1}", photos, PrettyPrint::ToLocalized("COLLECTION_PHOTOS"));
     }
     if (reward.Type == GameParamType::CharacterCards)

@@ -11,6 +11,7 @@ class IInAppRewardSystem;
 class ImageWithPreloaderView;
 class StarterPackSaleSystem;
 class WindowsSystem;
+struct LevelTables;
 
 // Sells a list of rewards, which it shows in its RewardViews and grants itself.
 class PackStoreItemUi : public PaidStoreItemUI {
@@ -97,6 +98,7 @@ private:
     std::string DescribeReward(const Reward& reward) const;
 
     Inject<GameBalanceConfigs> _balance{this};
+    Inject<LevelTables> _tables{this};
     Inject<WindowsSystem> _windows{this};
     Ref<Text> _timerText{this, "TimeLeft"};
     Ref<Text> _rewardsText{this, "Rewards"};

@@ -2,6 +2,7 @@
 
 #include "core/balance/balance_config.h"
 #include "core/balance/game_balance_configs.h"
+#include "core/balance/save_keys.h"
 #include "core/bus/app_event_provider.h"
 #include "core/lifecycle/saves.h"
 #include "core/loading/level_system.h"
@@ -22,7 +23,6 @@ class WaitingWindow;
 namespace {
 
 // Saves hold it in this spelling.
-constexpr std::string_view SaveKey = "INNAPP";
 
 struct InAppData {
     int Id = 0;
@@ -104,7 +104,7 @@ float InAppSystem::GetOfferTime(int offerId) const {
 }
 
 void InAppSystem::InitGameLogic() {
-    for (InAppsConfig& row : _balance->DefaultBalance().InApps) {
+    for (InAppsConfig& row : _balance->MainGame().InApps) {
         if (row.RegionId > _levels->GetLevelId())
             continue;
         InApp& inApp = _records.emplace_back(row);
@@ -115,7 +115,7 @@ void InAppSystem::InitGameLogic() {
 }
 
 bool InAppSystem::Load(bool /*clearData*/) {
-    const InAppSaveData saved = Saves::Read<InAppSaveData>(SaveKey).value_or(InAppSaveData());
+    const InAppSaveData saved = Saves::Read<InAppSaveData>(_keys->InApps).value_or(InAppSaveData());
     for (const InAppData& item : saved.Items) {
         if (InApp* inApp = GetInAppById(item.Id))
             inApp->Restore(item.Count, item.Timer);
@@ -129,7 +129,7 @@ SaveData InAppSystem::GetData() {
         if (inApp->GetConfig().Update || inApp->GetConfig().Save)
             data.Items.push_back({inApp->GetId(), inApp->GetCount(), inApp->GetTime()});
     }
-    return Saves::Write(SaveKey, data);
+    return Saves::Write(_keys->InApps, data);
 }
 
 void InAppSystem::ResetGameLogic() {

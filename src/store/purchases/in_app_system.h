@@ -18,6 +18,7 @@ class ISaveSystem;
 class ITemporaryOffersSystem;
 class LevelSystem;
 class WindowsSystem;
+struct SaveKeys;
 
 // Where a purchase starts.
 enum class InAppPlacement {
@@ -102,6 +103,7 @@ private:
     void Deliver(const PendingPurchase& purchase);
 
     Inject<GameBalanceConfigs> _balance{this};
+    Inject<SaveKeys> _keys{this};
     Inject<LevelSystem> _levels{this};
     Inject<WindowsSystem> _windows{this};
     Inject<IPaymentSystem> _payments{this};

@@ -62,7 +62,7 @@ SaveData StarterPackSaleSystem::GetData() {
 }
 
 void StarterPackSaleSystem::SetTime() {
-    const BalanceConfig& balance = _balance->DefaultBalance();
+    const MainGameTables& balance = _balance->MainGame();
     const InAppsConfig* row = FindBy(balance.InApps, &InAppsConfig::Id, _rules.SaleId);
     _start = MainTimeSystem::TimeNow();
     _end = _start + TimeSpan::FromSeconds(row ? row->Timer : balance.StoreSaleOfferTimer);

@@ -165,7 +165,7 @@ void StoreWindow::ChangeSwipeListenerState(bool enabled) {
 // The cards take the packs in table order.
 void StoreWindow::BindCharacterPacks() {
     std::vector<InApp*> packs;
-    for (const InAppsConfig& row : _balance->DefaultBalance().InApps) {
+    for (const InAppsConfig& row : _balance->MainGame().InApps) {
         if (row.Update && IsCharacterOffer(row))
             packs.push_back(_inApps->GetInAppById(row.Id));
     }

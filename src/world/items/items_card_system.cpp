@@ -2,6 +2,7 @@
 
 #include "core/balance/balance_config.h"
 #include "core/balance/game_balance_configs.h"
+#include "core/balance/save_keys.h"
 #include "core/bus/app_event_provider.h"
 #include "core/lifecycle/saves.h"
 #include "core/loading/level_system.h"
@@ -22,7 +23,6 @@ namespace tillside {
 
 namespace {
 
-constexpr std::string_view SaveKey = "CARD_ITEMS";
 constexpr int Most = std::numeric_limits<int>::max();
 constexpr ItemCardUpgradeCost Unaffordable{Most, Most, GameParamType::Tokens};
 
@@ -48,7 +48,7 @@ void ItemsCardSystem::AddItemCards(int itemId, int amount) {
 
 // Past the last row, every level costs that row again.
 ItemCardUpgradeCost ItemsCardSystem::GetUpgradeCost(const ItemCard& card) const {
-    const auto& rows = _balance->DefaultBalance().ItemsCardsUpgradeConfig;
+    const auto& rows = _balance->MainGame().ItemsCardsUpgradeConfig;
     if (rows.empty())
         return Unaffordable;
     const auto row = std::find_if(rows.begin(), rows.end() - 1,
@@ -91,12 +91,12 @@ bool ItemsCardSystem::TryUpgradeItem(int itemId) {
 }
 
 void ItemsCardSystem::TryStartTutorial() {
-    const BalanceConfig& balance = _balance->DefaultBalance();
+    const MainGameTables& balance = _balance->MainGame();
     _tutorialSystem->StartTutorial(balance.ItemsCardsTutorialId, balance.ItemsCardsTutorialStep);
 }
 
 void ItemsCardSystem::InitGameLogic() {
-    for (const ItemCardConfig& row : _balance->DefaultBalance().ItemsCardsConfig) {
+    for (const ItemCardConfig& row : _balance->MainGame().ItemsCardsConfig) {
         if (GetById(row.ItemId))
             throw Error("ItemsCardsConfig has item {} twice", row.ItemId);
         ItemCard& card = _storage.emplace_back(row.ItemId, row.LocationId);
@@ -107,7 +107,7 @@ void ItemsCardSystem::InitGameLogic() {
 }
 
 bool ItemsCardSystem::Load(bool /*clearData*/) {
-    if (const auto saved = Saves::Read<ItemsCardSaveData>(SaveKey)) {
+    if (const auto saved = Saves::Read<ItemsCardSaveData>(_keys->CardItems)) {
         for (const ItemCardData& entry : saved->Items) {
             if (ItemCard* card = GetById(entry.Id))
                 card->SetData(entry);
@@ -120,7 +120,7 @@ SaveData ItemsCardSystem::GetData() {
     ItemsCardSaveData record;
     for (const ItemCard* card : _allCards)
         record.Items.push_back(card->GetData());
-    return Saves::Write(SaveKey, record);
+    return Saves::Write(_keys->CardItems, record);
 }
 
 // Each upgrade stacks the card's boost once, so the stack repairs a level that was saved too early.

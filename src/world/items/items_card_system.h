@@ -17,6 +17,7 @@ class ICurrencySystem;
 class IMath;
 class ITutorial;
 class LevelSystem;
+struct SaveKeys;
 
 // The cards of all rooms of the game, which go with the player from location to location.
 class ItemsCardSystem final : public IItemsCardSystem,
@@ -52,6 +53,7 @@ private:
     void CheckCardsLevel();
 
     Inject<GameBalanceConfigs> _balance{this};
+    Inject<SaveKeys> _keys{this};
     Inject<LevelSystem> _levelSystem{this};
     Inject<IBoostSystem> _boosts{this};
     Inject<ITutorial> _tutorialSystem{this};

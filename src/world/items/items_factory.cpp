@@ -6,6 +6,7 @@
 #include "core/balance/save_keys.h"
 #include "core/bus/app_event_provider.h"
 #include "core/lifecycle/saves.h"
+#include "core/loading/level_policy.h"
 #include "core/loading/level_system.h"
 #include "core/tools/find.h"
 #include "economy/formulas/math_rework_system.h"
@@ -156,14 +157,14 @@ void BaseItemsFactory::UseRowsOf(const std::vector<ItemConfig>& table) {
 }
 
 bool BaseItemsFactory::IsOfThisLevel(int region) const {
-    return region == _regionId || _levelSystem->IsEvent();
+    return region == _regionId || !_policy->RoomsOfTheLocation;
 }
 
 ItemsFactory::ItemsFactory() = default;
 
 void ItemsFactory::InitSceneObjects() {
-    if (!_mathReworkSystem->IsReworkCompleted())
-        UseRowsOf(_balance->DefaultBalance().Items_base);
+    if (_mathReworkSystem && !_mathReworkSystem->IsReworkCompleted())
+        UseRowsOf(_balance->MainGame().Items_base);
     BaseItemsFactory::InitSceneObjects();
 }
 

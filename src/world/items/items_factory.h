@@ -12,6 +12,7 @@ namespace tillside {
 class GameBalanceConfigs;
 class LevelSystem;
 class MathReworkSystem;
+struct LevelPolicy;
 struct LevelTables;
 struct SaveKeys;
 
@@ -56,6 +57,7 @@ private:
 
     Inject<LevelTables> _tables{this};
     Inject<SaveKeys> _keys{this};
+    Inject<LevelPolicy> _policy{this};
     Inject<LevelSystem> _levelSystem{this};
 
     int _regionId = 0;
@@ -75,7 +77,7 @@ public:
 
 private:
     Inject<GameBalanceConfigs> _balance{this};
-    Inject<MathReworkSystem> _mathReworkSystem{this};
+    InjectOptional<MathReworkSystem> _mathReworkSystem{this};
 };
 
 } // namespace tillside

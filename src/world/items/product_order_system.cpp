@@ -2,6 +2,7 @@
 
 #include "core/balance/balance_config.h"
 #include "core/balance/game_balance_configs.h"
+#include "core/balance/save_keys.h"
 #include "core/lifecycle/saves.h"
 #include "core/loading/level_system.h"
 #include "core/resources/game_resources.h"
@@ -29,7 +30,6 @@ namespace tillside {
 
 namespace {
 
-constexpr std::string_view SaveKey = "ProductOrderSystem";
 constexpr int TargetingTimerId = 1;
 constexpr int FreeSelectTimerId = 2;
 constexpr int NoTarget = 0;
@@ -52,7 +52,7 @@ void SetLength(GameProgress& timer, double seconds) {
 ProductOrderSystem::ProductOrderSystem() = default;
 
 void ProductOrderSystem::InitGameLogic() {
-    const BalanceConfig& balance = _balance->DefaultBalance();
+    const MainGameTables& balance = _balance->MainGame();
     _targetingOrderId = &_paramFactory->CreateParam(GameParamOwnerType::ProductOrderSystem, GameParamType::Counter);
     _targetingTimer = &CreateElapsedTimer(TargetingTimerId, balance.TargetingOrderTimer);
     _targetingTimer->CompletedEvent.Add(this, &ProductOrderSystem::ClearTarget);
@@ -74,13 +74,13 @@ GameProgress& ProductOrderSystem::CreateElapsedTimer(int id, double seconds) {
 }
 
 bool ProductOrderSystem::Load(bool /*clearData*/) {
-    if (const auto saved = Saves::Read<OrderSystemSaveData>(SaveKey))
+    if (const auto saved = Saves::Read<OrderSystemSaveData>(_keys->Orders))
         _maxOrdersCount = saved->MaxProductsCount;
     return true;
 }
 
 SaveData ProductOrderSystem::GetData() {
-    return Saves::Write(SaveKey, OrderSystemSaveData{_maxOrdersCount});
+    return Saves::Write(_keys->Orders, OrderSystemSaveData{_maxOrdersCount});
 }
 
 void ProductOrderSystem::InitSceneObjects() {
@@ -92,7 +92,7 @@ void ProductOrderSystem::InitSceneObjects() {
     _itemsFactory->OnItemUnlock.Add(this, &ProductOrderSystem::OnItemUnlock);
     RecountMaxOrders();
 
-    const BalanceConfig& balance = _balance->DefaultBalance();
+    const MainGameTables& balance = _balance->MainGame();
     if (_levelSystem->GetLevelId() >= balance.TargetingOrderOpenedLevel)
         _flags->Set(GameFlag::TargetingOrderUnlocked, FlagScope::Global);
     SetLength(*_targetingTimer, balance.TargetingOrderTimer);
@@ -139,7 +139,7 @@ int ProductOrderSystem::GetProductId() const {
 // The target draws orders only while it has no more of them than unpacked stations.
 bool ProductOrderSystem::DrawsTarget() const {
     const ItemView* room = _itemsFactory->GetItemView(_targetingOrderId->GetIntValue());
-    if (!room || Random::Value() > _balance->DefaultBalance().TargetingOrderChance)
+    if (!room || Random::Value() > _balance->MainGame().TargetingOrderChance)
         return false;
     const int* orders = _orderCounts.Find(room->GetItemId());
     const auto stations =
@@ -203,7 +203,7 @@ bool ProductOrderSystem::IsTargetChoiceFree() const {
 }
 
 float ProductOrderSystem::GetTargetChoicePrice() const {
-    return _balance->DefaultBalance().TargetingOrderHardPrice;
+    return _balance->MainGame().TargetingOrderHardPrice;
 }
 
 Task<bool> ProductOrderSystem::ChooseTarget(int productId) {

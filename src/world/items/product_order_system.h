@@ -34,6 +34,7 @@ class OrderBubblesFactory;
 class OrderBubbleView;
 struct ItemConfig;
 struct SecondaryUpgradeConfig;
+struct SaveKeys;
 
 // What a visitor wants.
 struct ProductOrderData {
@@ -127,6 +128,7 @@ private:
     int GetRandomAvailableItemId() const;
 
     Inject<CharactersManagementSystem> _management{this};
+    Inject<SaveKeys> _keys{this};
     Inject<GameBalanceConfigs> _balance{this};
     Inject<IItemsFactory> _itemsFactory{this};
     Inject<LevelSystem> _levelSystem{this};

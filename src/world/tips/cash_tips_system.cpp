@@ -41,7 +41,7 @@ bool TryRaise(GameParam* level, const SecondaryUpgradeConfig* config) {
 CashTipsSystem::CashTipsSystem() = default;
 
 void CashTipsSystem::InitSceneObjects() {
-    const auto& rows = _balance->DefaultBalance().SecondaryUpgrades;
+    const auto& rows = _balance->MainGame().SecondaryUpgrades;
     _chanceConfig = FindBy(rows, &SecondaryUpgradeConfig::UpgradeType, GameParamType::CashTips);
     if (!_chanceConfig) {
         LogError("Config not found!!!");
@@ -126,7 +126,7 @@ CashTipView* CashTipsSystem::PlaceTip(ServicePointView& desk, double share) {
     const double income = GetCurrentIncome();
     if (income <= 0)
         return nullptr;
-    const double amount = std::max<double>(std::floor(income * share), _balance->DefaultBalance().MinCashTipsAmount);
+    const double amount = std::max<double>(std::floor(income * share), _balance->MainGame().MinCashTipsAmount);
     CashTipView& view = _tips->Spawn(desk.GetCashTipAnchor(), {&desk, amount});
     view.OnTipClick.Add(this, &CashTipsSystem::OnTipClicked);
     return &view;

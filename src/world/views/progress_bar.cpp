@@ -1,6 +1,6 @@
 #include "world/views/progress_bar.h"
 
-#include "core/loading/level_system.h"
+#include "core/loading/level_policy.h"
 #include "core/state/game_progress.h"
 #include "world/views/anchors.h"
 #include "world/views/tap_punch.h"
@@ -17,7 +17,7 @@ void ProgressBarView::Bind(GameProgress& progress, const Node& target) {
     ViewAnchor::Place(GetNode(), target, target.Get<CustomProgressBarAnchor>());
 
     _button->Init(*this);
-    if (!_levelSystem->IsEvent())
+    if (_policy->TappableProgressBars)
         _button->OnClick.Add(this, &ProgressBarView::OnClick);
     OnUpdate();
     SetIcon({});

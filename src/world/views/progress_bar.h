@@ -8,7 +8,7 @@
 namespace tillside {
 
 class GameProgress;
-class LevelSystem;
+struct LevelPolicy;
 
 // Shows a progress over something in the world. It stays where it was put.
 class ProgressBarView final : public BaseView {
@@ -29,7 +29,7 @@ private:
     void OnUpdate();
     void OnClick();
 
-    Inject<LevelSystem> _levelSystem{this};
+    Inject<LevelPolicy> _policy{this};
     Ref<Image> _icon{this, "Icon"};
     Ref<Image> _bar{this, "Fill"};
     Ref<ButtonCollider> _button{this, "Button"};

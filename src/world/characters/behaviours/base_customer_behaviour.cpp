@@ -22,7 +22,7 @@ BaseCustomerBehaviour::BaseCustomerBehaviour() = default;
 
 void BaseCustomerBehaviour::InitSceneObjects() {
     _exitPoint = _pointsFactory->GetPoint(PointType::CustomerExitPoint, PointFilter::Free);
-    SetRandomSpeed(_balance->DefaultBalance().CiviliansSpeedMinK);
+    SetRandomSpeed(_balance->MainGame().CiviliansSpeedMinK);
 }
 
 void BaseCustomerBehaviour::Init(Route route) {

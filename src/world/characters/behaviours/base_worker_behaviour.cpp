@@ -81,7 +81,7 @@ void BaseWorkerBehaviour::TakeOn(ICustomerBehaviour& customer) {
 }
 
 void BaseWorkerBehaviour::TakeOrder() {
-    TryStartCycle(_balance->DefaultBalance().RecieveOrderTime);
+    TryStartCycle(_balance->MainGame().RecieveOrderTime);
 }
 
 void BaseWorkerBehaviour::OnServicePointAction() {

@@ -2,6 +2,7 @@
 
 #include "core/balance/balance_config.h"
 #include "core/balance/game_balance_configs.h"
+#include "core/balance/save_keys.h"
 #include "core/state/game_flags.h"
 #include "economy/cards/character_card_system.h"
 #include "economy/cards/character_cards_factory.h"
@@ -10,11 +11,7 @@
 #include <algorithm>
 
 namespace tillside {
-namespace {
-
-constexpr std::string_view SaveKey = "MANAGER_SLOTS";
-
-} // namespace
+namespace {} // namespace
 
 ManagerSlotsSystem::ManagerSlotsSystem() = default;
 
@@ -36,21 +33,21 @@ bool ManagerSlotsSystem::TrySetManager(CharacterCard& card, int slotId) {
 }
 
 void ManagerSlotsSystem::InitGameLogic() {
-    _managerSlots.Create(_balance->DefaultBalance().ManagerSetMaxSlots, CharacterSlotState::Empty);
+    _managerSlots.Create(_balance->MainGame().ManagerSetMaxSlots, CharacterSlotState::Empty);
 }
 
 bool ManagerSlotsSystem::Load(bool /*clearData*/) {
-    _managerSlots.Load(SaveKey, *_cardsFactory);
+    _managerSlots.Load(_keys->ManagerSlots, *_cardsFactory);
     return true;
 }
 
 SaveData ManagerSlotsSystem::GetData() {
-    return _managerSlots.Save(SaveKey);
+    return _managerSlots.Save(_keys->ManagerSlots);
 }
 
 void ManagerSlotsSystem::InitSceneObjects() {
     if (!_flags->Has(GameFlag::ManagerSlotsTutorialFinished))
-        _tutorial->StartTutorial(_balance->DefaultBalance().ManagerSetTutorialId, 0);
+        _tutorial->StartTutorial(_balance->MainGame().ManagerSetTutorialId, 0);
     OnSlotsDataUpdated();
 }
 

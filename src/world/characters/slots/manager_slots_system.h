@@ -11,6 +11,7 @@ class GameBalanceConfigs;
 class GameFlags;
 class ICharacterCardSystem;
 class ITutorial;
+struct SaveKeys;
 
 // The managers' slots, which are all open from the start and keep their cards from one location to the next.
 class ManagerSlotsSystem final : public IManagerSlotsSystem,
@@ -37,6 +38,7 @@ private:
     void OnSlotsDataUpdated();
 
     Inject<ICharacterCardSystem> _characterCardSystem{this};
+    Inject<SaveKeys> _keys{this};
     Inject<ICharacterCardFactory> _cardsFactory{this};
     Inject<GameBalanceConfigs> _balance{this};
     Inject<GameFlags> _flags{this};

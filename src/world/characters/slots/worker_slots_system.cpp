@@ -3,6 +3,7 @@
 #include "core/balance/balance_config.h"
 #include "core/balance/game_balance_configs.h"
 #include "core/balance/save_keys.h"
+#include "core/loading/level_policy.h"
 #include "core/loading/level_system.h"
 #include "core/state/game_flags.h"
 #include "economy/cards/character_card_system.h"
@@ -108,15 +109,15 @@ void WorkerSlotsSystem::TransferFromObsoleteSpawnLogic() {
 }
 
 bool WorkerSlotsSystem::AwaitsTutorial() const {
-    return !_levelSystem->IsEvent() && !_flags->Has(GameFlag::WorkerSlotsUnlocked) &&
-           _levelSystem->GetLevelId() >= _balance->DefaultBalance().WorkerSelectLevelId;
+    return _policy->WorkerSlotsAwaitTutorial && !_flags->Has(GameFlag::WorkerSlotsUnlocked) &&
+           _levelSystem->GetLevelId() >= _balance->MainGame().WorkerSelectLevelId;
 }
 
 void WorkerSlotsSystem::OnSlotUpgradeBought(const ProfitUpgradesConfig& config) {
     if (config.Type != UpgradesConfigType::HireWorkerAny)
         return;
     _profitUpgradesSystem->OnUpgradeUsed.RemoveAll(this);
-    _tutorial->StartTutorial(_balance->DefaultBalance().WorkerSelectTutorialId, 0);
+    _tutorial->StartTutorial(_balance->MainGame().WorkerSelectTutorialId, 0);
 }
 
 void WorkerSlotsSystem::OnSlotsDataUpdated() {

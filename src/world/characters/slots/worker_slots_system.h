@@ -14,6 +14,7 @@ class IProfitUpgradesSystem;
 class ITutorial;
 class LevelSystem;
 class WorkerSpawnSystem;
+struct LevelPolicy;
 struct ProfitUpgradesConfig;
 struct SaveKeys;
 
@@ -55,6 +56,7 @@ private:
     Inject<GameFlags> _flags{this};
     Inject<ITutorial> _tutorial{this};
     Inject<SaveKeys> _keys{this};
+    Inject<LevelPolicy> _policy{this};
 
     SlotRow _workerSlots;
 };

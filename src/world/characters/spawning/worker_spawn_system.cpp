@@ -1,5 +1,6 @@
 #include "world/characters/spawning/worker_spawn_system.h"
 
+#include "core/balance/save_keys.h"
 #include "core/lifecycle/saves.h"
 #include "core/state/game_flags.h"
 #include "economy/ports/spawn_character_system.h"
@@ -15,8 +16,6 @@ namespace tillside {
 namespace {
 
 // Two formats in which workers were saved before they had slots, the older first.
-constexpr std::string_view SpawnCharactersKey = "SPAWN_CHARACTERS";
-constexpr std::string_view WorkersSpawnKey = "WORKERS_SPAWN";
 
 struct SpawnCharactersSaveData {
     std::vector<CharacterSkin> WorkerSkins;
@@ -77,21 +76,21 @@ std::vector<CharacterSkin> WorkerSpawnSystem::TakeObsoleteData() {
 bool WorkerSpawnSystem::Load(bool clearData) {
     if (clearData)
         return true;
-    if (!Saves::GetSaveDataByKey(SpawnCharactersKey).empty()) {
-        if (const auto saved = Saves::Read<SpawnCharactersSaveData>(SpawnCharactersKey))
+    if (!Saves::GetSaveDataByKey(_keys->OldSpawnCharacters).empty()) {
+        if (const auto saved = Saves::Read<SpawnCharactersSaveData>(_keys->OldSpawnCharacters))
             _obsoleteData = saved->WorkerSkins;
-        DeleteObsoleteKey(SpawnCharactersKey);
-    } else if (const auto saved = Saves::Read<SpawnWorkersSaveData>(WorkersSpawnKey)) {
+        DeleteObsoleteKey(_keys->OldSpawnCharacters);
+    } else if (const auto saved = Saves::Read<SpawnWorkersSaveData>(_keys->WorkersSpawn)) {
         for (const WorkerSpawnData& worker : saved->List)
             _obsoleteData.push_back(worker.Skin);
-        DeleteObsoleteKey(WorkersSpawnKey);
+        DeleteObsoleteKey(_keys->WorkersSpawn);
     }
     return true;
 }
 
 // An empty text, so that the old record doesn't come back with a cloud save.
 SaveData WorkerSpawnSystem::GetData() {
-    return {std::string(WorkersSpawnKey), {}};
+    return {_keys->WorkersSpawn, {}};
 }
 
 // Until then the tutorial brings her in.

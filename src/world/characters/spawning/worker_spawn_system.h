@@ -17,6 +17,7 @@ class GameFlags;
 class ISpawnCharacterSystem;
 class MapPointsFactory;
 class PointView;
+struct SaveKeys;
 class Preferences;
 
 // Puts the main character and the seated workers into the level, each of them once.
@@ -43,6 +44,7 @@ private:
     void DeleteObsoleteKey(std::string_view key);
 
     Inject<ISpawnCharacterSystem> _spawnCharacterSystem{this};
+    Inject<SaveKeys> _keys{this};
     Inject<CharacterLogicSystem> _logicSystem{this};
     Inject<CharactersFactory> _charactersFactory{this};
     Inject<MapPointsFactory> _pointsFactory{this};

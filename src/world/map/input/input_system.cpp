@@ -184,7 +184,7 @@ void InputSystem::Glide(float deltaTime) {
         _scroll = !metBounds;
         if (metBounds)
             return;
-        _inertia -= _balance->DefaultBalance().CameraSensitivityValue * deltaTime;
+        _inertia -= _balance->MainGame().CameraSensitivityValue * deltaTime;
         if (_inertia > StopScrollLimit)
             return;
     }

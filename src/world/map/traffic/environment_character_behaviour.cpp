@@ -17,7 +17,7 @@ EnvironmentCharacterBehaviour::EnvironmentCharacterBehaviour() = default;
 void EnvironmentCharacterBehaviour::Init(Route route) {
     if (route.empty())
         return;
-    SetRandomSpeed(_balance->DefaultBalance().CiviliansSpeedMinK);
+    SetRandomSpeed(_balance->MainGame().CiviliansSpeedMinK);
     _view->SetPosition(route.front()->GetPosition());
     SetCurrentPoint(route.front());
     GoTo({this, &EnvironmentCharacterBehaviour::OnDestinationPoint}, route.back(), {.TakePoint = false});

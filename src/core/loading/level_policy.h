@@ -1,0 +1,18 @@
+#pragma once
+
+namespace tillside {
+
+// Where the rules of one kind of level differ, beyond its tables and its keys. Each level binds one; the defaults are
+// the main game's.
+struct LevelPolicy {
+    // A tap on a room's progress bar answers, and tells the bar's listeners.
+    bool TappableProgressBars = true;
+    // From the main game's WorkerSelectLevelId on, new worker slots wait for the tutorial that presents them.
+    bool WorkerSlotsAwaitTutorial = true;
+    // A room belongs to the level only if its row names the reached location; otherwise every row is the level's.
+    bool RoomsOfTheLocation = true;
+    // Closing the box opening saves at once, locally and to the cloud.
+    bool SaveAfterBoxOpening = false;
+};
+
+} // namespace tillside
