@@ -48,6 +48,7 @@
 #include "progression/tutorial/start_tutorial_system.h"
 #include "screens/locations/locations.h"
 #include "screens/upgrades/profit_upgrade_line_factory.h"
+#include "store/boxes/box_purchase_system.h"
 #include "store/purchases/in_app_reward_system.h"
 #include "store/purchases/in_app_system.h"
 #include "store/purchases/starter_pack_sale_system.h"
@@ -138,6 +139,7 @@ void MainGameLevelInstaller::InstallBindings(Container& scope) {
     scope.Bind<GameResetSystem>();
     BindTraffic(scope);
     scope.Bind<StoreBoxStorageSystem>();
+    scope.BindSelf<BoxPurchaseSystem>();
     scope.Bind<CalculateItemsCapLevelSystem>();
     scope.BindSelf<ItemPurchaseSystem>();
     scope.Bind<ItemsBubbleSystem>();
