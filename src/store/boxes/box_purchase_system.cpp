@@ -38,7 +38,7 @@ Task<HardPayment> BoxPurchaseSystem::Open(InApp* offer, int count, Callback<> ta
         if (!IsForSale(*offer))
             co_return HardPayment::NotEnough;
         const int cost = count * offer->GetConfig().Price;
-        const HardPayment outcome = co_await PayHard(*_currency, cost, SpendCurrencyPlace::StoreWindowBox);
+        const HardPayment outcome = co_await _currency->PayHard(cost, SpendCurrencyPlace::StoreWindowBox);
         if (outcome != HardPayment::Paid)
             co_return outcome;
     }

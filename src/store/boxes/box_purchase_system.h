@@ -3,7 +3,7 @@
 #include "engine/base/callback.h"
 #include "engine/base/task.h"
 #include "engine/container/inject.h"
-#include "screens/widgets/hard_payment.h"
+#include "economy/currency/currency_system.h"
 
 namespace tillside {
 

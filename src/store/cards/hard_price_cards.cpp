@@ -26,7 +26,7 @@ std::string HardPriceStoreItemUI::GetPriceText() const {
 }
 
 Task<> HardPriceStoreItemUI::Buy() {
-    const HardPayment outcome = co_await PayHard(*_currencies, GetConfig().Price, _place);
+    const HardPayment outcome = co_await _currencies->PayHard(GetConfig().Price, _place);
     if (outcome != HardPayment::Paid) {
         ShowFailure(*_messages, outcome);
         co_return;

@@ -85,7 +85,7 @@ void CurrencyOfferView::OnPressedBuyButton() {
 }
 
 Task<> CurrencyOfferView::BuyForHard(int price, std::vector<Reward> rewards) {
-    const HardPayment outcome = co_await PayHard(*_currencies, price, SpendCurrencyPlace::BannerCurrencyOffer);
+    const HardPayment outcome = co_await _currencies->PayHard(price, SpendCurrencyPlace::BannerCurrencyOffer);
     if (outcome == HardPayment::NotEnough)
         OpenStoreAt(*_windows, GameParamType::HardStoreGroup);
     if (outcome != HardPayment::Paid)
