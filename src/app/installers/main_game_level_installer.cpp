@@ -49,6 +49,7 @@
 #include "screens/locations/locations.h"
 #include "screens/upgrades/profit_upgrade_line_factory.h"
 #include "store/boxes/box_purchase_system.h"
+#include "store/purchases/hard_price_sale_system.h"
 #include "store/purchases/in_app_reward_system.h"
 #include "store/purchases/in_app_system.h"
 #include "store/purchases/starter_pack_sale_system.h"
@@ -107,6 +108,7 @@ void MainGameLevelInstaller::InstallBindings(Container& scope) {
     scope.Bind<InAppSystem>();
     scope.Bind<InAppRewardSystem>();
     scope.Bind<StarterPackSaleSystem>();
+    scope.BindSelf<HardPriceSaleSystem>();
     scope.Bind<CalculateHardCurrency>();
     scope.Bind<CurrencySystem>();
     scope.Bind<CurrencyListenerSystem>();
