@@ -129,6 +129,18 @@ TEST_F(Store, TicketsAndABoostAreSoldForGemsAndTheBoostNotAgainWhileItRuns) {
         EXPECT_EQ(offer->GetCount(), paid && offer == &boost ? countBefore - 1 : countBefore) << what;
     }
     EXPECT_FALSE(HardPriceSaleSystem::IsBoostForSale(boost));
+
+    // What a banner offers, for its price.
+    const std::vector<Reward> soft{{.Type = Soft, .Amount = 500}};
+    for (const auto& [price, outcome] : {std::pair{11, HardPayment::NotEnough}, {10, HardPayment::Paid}}) {
+        GiveHard(10 - Gems());
+        const double before = Balance(Soft);
+        Task<HardPayment> sale = sales.BuyOfferRewards(price, soft);
+        ASSERT_TRUE(game.RunUntil([&] { return sale.IsDone(); })) << price;
+        EXPECT_EQ(sale.GetResult(), outcome) << price;
+        const bool paid = outcome == HardPayment::Paid;
+        EXPECT_EQ(std::pair(Gems(), Balance(Soft) - before), std::pair(paid ? 0.0 : 10.0, paid ? 500.0 : 0.0)) << price;
+    }
 }
 
 TEST_F(Store, OpensOnlyOnceUnlockedAndAnnouncesItAfterItsFocus) {

@@ -15,26 +15,34 @@ bool HardPriceSaleSystem::IsBoostForSale(const InApp& boost) {
 }
 
 Task<HardPayment> HardPriceSaleSystem::BuyTickets(InApp* offer) {
-    co_return co_await Sell(offer, SpendCurrencyPlace::StoreWindowTickets, &HardPriceSaleSystem::GrantTickets);
+    const HardPayment outcome =
+        co_await _currencies->PayHard(offer->GetConfig().Price, SpendCurrencyPlace::StoreWindowTickets);
+    if (outcome == HardPayment::Paid) {
+        GrantTickets(*offer);
+        Finish();
+    }
+    co_return outcome;
 }
 
 Task<HardPayment> HardPriceSaleSystem::BuyBoost(InApp* boost) {
     if (!IsBoostForSale(*boost))
         co_return HardPayment::Refused;
-    co_return co_await Sell(boost, SpendCurrencyPlace::StoreWindowBoosts, &HardPriceSaleSystem::GrantBoost);
+    const HardPayment outcome =
+        co_await _currencies->PayHard(boost->GetConfig().Price, SpendCurrencyPlace::StoreWindowBoosts);
+    if (outcome == HardPayment::Paid) {
+        GrantBoost(*boost);
+        Finish();
+    }
+    co_return outcome;
 }
 
-Task<HardPayment> HardPriceSaleSystem::Sell(InApp* offer, SpendCurrencyPlace place,
-                                            void (HardPriceSaleSystem::*grant)(InApp&)) {
-    const HardPayment outcome = co_await _currencies->PayHard(offer->GetConfig().Price, place);
-    if (outcome != HardPayment::Paid)
-        co_return outcome;
-    (this->*grant)(*offer);
-    SoundEvents::Play(GameSoundType::BuyItem);
-    // The server has booked the price already.
-    _saves->Save();
-    _saves->SaveToCloud();
-    co_return HardPayment::Paid;
+Task<HardPayment> HardPriceSaleSystem::BuyOfferRewards(int price, std::vector<Reward> rewards) {
+    const HardPayment outcome = co_await _currencies->PayHard(price, SpendCurrencyPlace::BannerCurrencyOffer);
+    if (outcome == HardPayment::Paid) {
+        _rewards->ClaimRewards(rewards, GetRewardPlace::ProfitUpgrades);
+        Finish();
+    }
+    co_return outcome;
 }
 
 void HardPriceSaleSystem::GrantTickets(InApp& offer) {
@@ -45,6 +53,13 @@ void HardPriceSaleSystem::GrantBoost(InApp& boost) {
     _rewards->ClaimRewards(boost.GetConfig().Rewards, GetRewardPlace::Store);
     boost.Change();
     _badges->UpdateBadges(BadgeNotificationType::Store);
+}
+
+void HardPriceSaleSystem::Finish() {
+    SoundEvents::Play(GameSoundType::BuyItem);
+    // The server has booked the price already.
+    _saves->Save();
+    _saves->SaveToCloud();
 }
 
 } // namespace tillside

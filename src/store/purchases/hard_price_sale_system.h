@@ -4,15 +4,19 @@
 #include "engine/base/task.h"
 #include "engine/container/inject.h"
 
+#include <vector>
+
 namespace tillside {
 
 class IBadgeFactory;
 class IRewardSystem;
 class ISaveSystem;
 class InApp;
+struct Reward;
 
-// Sells the store's goods that cost hard currency, on the spot: tickets any number of times, and a boost while its
-// countdown doesn't run. Each purchase tells how the payment went, and grants only once it is paid.
+// Sells the store's goods that cost hard currency, on the spot: tickets any number of times, a boost while its
+// countdown doesn't run, and the rewards of an offer banner. Each purchase tells how the payment went, and grants only
+// once it is paid.
 class HardPriceSaleSystem final : public Object {
 public:
     HardPriceSaleSystem();
@@ -23,11 +27,13 @@ public:
     // The in-apps are not null.
     Task<HardPayment> BuyTickets(InApp* offer);
     Task<HardPayment> BuyBoost(InApp* boost);
+    // A copy of the rewards, since a banner's row may be rewritten while the payment is under way.
+    Task<HardPayment> BuyOfferRewards(int price, std::vector<Reward> rewards);
 
 private:
-    Task<HardPayment> Sell(InApp* offer, SpendCurrencyPlace place, void (HardPriceSaleSystem::*grant)(InApp&));
     void GrantTickets(InApp& offer);
     void GrantBoost(InApp& boost);
+    void Finish();
 
     Inject<ICurrencySystem> _currencies{this};
     Inject<IRewardSystem> _rewards{this};
