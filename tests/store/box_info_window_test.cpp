@@ -1,9 +1,11 @@
 #include "economy/boxes/store_box_storage_system.h"
 #include "engine/base/numbers.h"
+#include "store/boxes/box_purchase_system.h"
 #include "store/purchases/in_app.h"
 #include "store/purchases/in_app_system.h"
 #include "support/screen_play.h"
 #include "support/store.h"
+#include "ui/windows/windows_system.h"
 
 namespace tillside {
 namespace {
@@ -47,6 +49,62 @@ TEST_F(BoxPurchase, TheFreeBoxIsUsedLastAndNeverSold) {
     EXPECT_FALSE(IsFreeBoxReady());
     EXPECT_EQ(Stock().GetAllBoxesAmount(), 0);
     EXPECT_FALSE(Open("Box1"));
+}
+
+TEST_F(BoxPurchase, OwnBoxesAreOpenedWhenThereAreEnoughAndOtherwiseAllAreBought) {
+    auto& windows = game.Get<WindowsSystem>();
+    const auto closeAll = [&] {
+        ASSERT_TRUE(game.RunUntil([&] {
+            windows.CloseAllWindows();
+            return !windows.IsWindowOpened();
+        }));
+    };
+    closeAll();
+    auto& boxes = game.Get<BoxPurchaseSystem>();
+    const auto offerOf = [&](GameParamType kind) {
+        for (InApp* offer : game.Get<IInAppSystem>().GetInApps()) {
+            if (offer->GetConfig().Type == kind && offer->GetConfig().PriceType == GameParamType::Hard)
+                return offer;
+        }
+        return static_cast<InApp*>(nullptr);
+    };
+    InApp& free = *game.Get<IInAppSystem>().GetInAppById(1);
+    ASSERT_EQ(free.GetConfig().Type, GameParamType::Box1);
+    InApp* sold = offerOf(GameParamType::Box2);
+    ASSERT_NE(sold, nullptr);
+    const double price = sold->GetConfig().Price;
+    ASSERT_GT(price, 0);
+
+    const struct {
+        const char* What;
+        InApp* Offer;
+        int Stock;
+        double Hard;
+        int Count;
+        HardPayment Outcome;
+        int StockAfter;
+        double Spent;
+    } cases[] = {
+        {"from stock", sold, 2, 0, 2, HardPayment::Paid, 0, 0},
+        {"too few in stock, so all bought", sold, 1, 2 * price, 2, HardPayment::Paid, 1, 2 * price},
+        {"too few in stock, and too little to pay with", sold, 1, price, 2, HardPayment::NotEnough, 1, 0},
+        {"the free one last", &free, 1, 0, 2, HardPayment::Paid, 0, 0},
+        {"the free kind, never sold", &free, 0, 1000, 1, HardPayment::NotEnough, 0, 0},
+    };
+    for (const auto& [what, offer, stock, hard, count, outcome, stockAfter, spent] : cases) {
+        const GameParamType kind = offer->GetConfig().Type;
+        Stock().Change(kind, stock - Stock().GetAmountBoxByType(kind));
+        GiveHard(hard - Balance(GameParamType::Hard));
+        int taken = 0;
+        Task<HardPayment> opening = boxes.Open(offer, count, {&game.Get<BoxPurchaseSystem>(), [&] { ++taken; }});
+        ASSERT_TRUE(game.RunUntil([&] { return opening.IsDone(); })) << what;
+        EXPECT_EQ(opening.GetResult(), outcome) << what;
+        EXPECT_EQ(taken, outcome == HardPayment::Paid ? 1 : 0) << what;
+        EXPECT_EQ(Stock().GetAmountBoxByType(kind), stockAfter) << what;
+        EXPECT_EQ(hard - Balance(GameParamType::Hard), spent) << what;
+        closeAll();
+    }
+    EXPECT_FALSE(IsFreeBoxReady());
 }
 
 TEST_F(BoxPurchase, TenAreOpenedAtMostAndTheCardShowsWhatWasGiven) {

@@ -8,6 +8,7 @@
 #include "store/cards/free_hard_card.h"
 #include "store/cards/hard_price_cards.h"
 #include "store/cards/pack_cards.h"
+#include "store/purchases/hard_price_sale_system.h"
 #include "store/purchases/in_app.h"
 #include "store/purchases/in_app_system.h"
 #include "store/side_windows/buy_resources_window.h"
@@ -89,6 +90,57 @@ TEST_F(Store, SellsThroughACardOfEveryKind) {
         typeid(BoxStoreItemUI),        typeid(FreeBoxStoreItemWithTimerUI), typeid(FreeHardStoreItemWithTimerUI),
         typeid(ActiveBoostStoreItemUI)};
     EXPECT_EQ(bound, kinds);
+}
+
+TEST_F(Store, TicketsAndABoostAreSoldForGemsAndTheBoostNotAgainWhileItRuns) {
+    game.Start(PastTutorial());
+    auto& sales = game.Get<HardPriceSaleSystem>();
+    InApp& tickets = Offer(37);
+    ASSERT_EQ(tickets.GetConfig().Type, Tickets);
+    const auto* boostCard = game.Find("StoreWindow").FindBelow<ActiveBoostStoreItemUI>();
+    ASSERT_NE(boostCard, nullptr);
+    InApp& boost = *boostCard->GetInApp();
+    ASSERT_TRUE(HardPriceSaleSystem::IsBoostForSale(boost));
+    const double ticketsPrice = tickets.GetConfig().Price;
+    const double boostPrice = boost.GetConfig().Price;
+
+    const struct {
+        const char* What;
+        InApp* Offer;
+        double Gems;
+        HardPayment Outcome;
+    } cases[] = {
+        {"tickets, short of their price", &tickets, ticketsPrice - 1, HardPayment::NotEnough},
+        {"tickets", &tickets, ticketsPrice, HardPayment::Paid},
+        {"tickets again", &tickets, ticketsPrice, HardPayment::Paid},
+        {"a boost", &boost, boostPrice, HardPayment::Paid},
+        {"a boost while it runs", &boost, boostPrice, HardPayment::Refused},
+    };
+    for (const auto& [what, offer, gems, outcome] : cases) {
+        GiveHard(gems - Gems());
+        const double ticketsBefore = Balance(Tickets);
+        const int countBefore = offer->GetCount();
+        Task<HardPayment> sale = offer == &tickets ? sales.BuyTickets(offer) : sales.BuyBoost(offer);
+        ASSERT_TRUE(game.RunUntil([&] { return sale.IsDone(); })) << what;
+        EXPECT_EQ(sale.GetResult(), outcome) << what;
+        const bool paid = outcome == HardPayment::Paid;
+        EXPECT_EQ(Gems(), paid ? 0 : gems) << what;
+        EXPECT_EQ(Balance(Tickets) - ticketsBefore, paid && offer == &tickets ? tickets.GetConfig().Amount : 0) << what;
+        EXPECT_EQ(offer->GetCount(), paid && offer == &boost ? countBefore - 1 : countBefore) << what;
+    }
+    EXPECT_FALSE(HardPriceSaleSystem::IsBoostForSale(boost));
+
+    // What a banner offers, for its price.
+    const std::vector<Reward> soft{{.Type = Soft, .Amount = 500}};
+    for (const auto& [price, outcome] : {std::pair{11, HardPayment::NotEnough}, {10, HardPayment::Paid}}) {
+        GiveHard(10 - Gems());
+        const double before = Balance(Soft);
+        Task<HardPayment> sale = sales.BuyOfferRewards(price, soft);
+        ASSERT_TRUE(game.RunUntil([&] { return sale.IsDone(); })) << price;
+        EXPECT_EQ(sale.GetResult(), outcome) << price;
+        const bool paid = outcome == HardPayment::Paid;
+        EXPECT_EQ(std::pair(Gems(), Balance(Soft) - before), std::pair(paid ? 0.0 : 10.0, paid ? 500.0 : 0.0)) << price;
+    }
 }
 
 TEST_F(Store, OpensOnlyOnceUnlockedAndAnnouncesItAfterItsFocus) {

@@ -49,6 +49,8 @@
 #include "progression/tutorial/start_tutorial_system.h"
 #include "screens/locations/locations.h"
 #include "screens/upgrades/profit_upgrade_line_factory.h"
+#include "store/boxes/box_purchase_system.h"
+#include "store/purchases/hard_price_sale_system.h"
 #include "store/purchases/in_app_reward_system.h"
 #include "store/purchases/in_app_system.h"
 #include "store/purchases/starter_pack_sale_system.h"
@@ -106,6 +108,7 @@ void MainGameLevelInstaller::InstallBindings(Container& scope) {
     scope.Bind<InAppSystem>();
     scope.Bind<InAppRewardSystem>();
     scope.Bind<StarterPackSaleSystem>();
+    scope.BindSelf<HardPriceSaleSystem>();
     scope.Bind<CalculateHardCurrency>();
     scope.Bind<CurrencySystem>();
     scope.Bind<CurrencyListenerSystem>();
@@ -138,6 +141,7 @@ void MainGameLevelInstaller::InstallBindings(Container& scope) {
     scope.Bind<GameResetSystem>();
     BindTraffic(scope);
     scope.Bind<StoreBoxStorageSystem>();
+    scope.BindSelf<BoxPurchaseSystem>();
     scope.Bind<CalculateItemsCapLevelSystem>();
     scope.BindSelf<ItemPurchaseSystem>();
     scope.Bind<ItemsBubbleSystem>();

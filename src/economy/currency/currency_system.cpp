@@ -66,6 +66,12 @@ bool ICurrencySystem::IsEnoughCurrency(GameParamType type, double needed) const 
     return currency && needed <= currency->GetValue();
 }
 
+Task<HardPayment> ICurrencySystem::PayHard(int price, SpendCurrencyPlace place) {
+    if (!co_await IsEnoughHardCurrency(price))
+        co_return HardPayment::NotEnough;
+    co_return co_await SpendHardCurrencyValue(price, place) ? HardPayment::Paid : HardPayment::Refused;
+}
+
 void ICurrencySystem::ResetToDefault() {
     throw Error("ResetToDefault is not implemented for this level's currencies");
 }

@@ -21,6 +21,8 @@ struct ParamOptions;
 struct ProjectSettings;
 struct RemoteParamRequestResult;
 
+enum class HardPayment { Paid, NotEnough, Refused };
+
 // The player's wallet. No balance has a floor: whoever spends asks first whether there is enough.
 class ICurrencySystem : public virtual Object {
 public:
@@ -46,6 +48,8 @@ public:
     virtual Task<bool> IsEnoughHardCurrency(double needed) = 0;
     virtual Task<bool> SpendHardCurrencyValue(double changeValue, SpendCurrencyPlace place) = 0;
     virtual Task<bool> AddHardCurrencyValue(double changeValue, GetRewardPlace place) = 0;
+    // Asks whether there is enough, and spends only if there is.
+    Task<HardPayment> PayHard(int price, SpendCurrencyPlace place);
     virtual Task<bool> AddPrestigeCurrencyValue(double changeValue, GetRewardPlace place) = 0;
     // The same add, for a caller that must know how it failed.
     virtual Task<RemoteParamRequestResult> RequestHardCurrency(double changeValue, GetRewardPlace place) = 0;

@@ -2,20 +2,14 @@
 
 #include "core/balance/level_tables.h"
 #include "core/balance/rows/box_rows.h"
-#include "core/bus/app_event_provider.h"
 #include "core/text/pretty_print.h"
 #include "core/tools/find.h"
-#include "economy/boxes/store_box_storage_system.h"
-#include "economy/currency/currency_system.h"
-#include "economy/rewards/reward_system.h"
 #include "engine/base/scope_exit.h"
 #include "engine/base/strings.h"
-#include "online/saves/save_system.h"
-#include "online/server/server_system.h"
 #include "screens/ports/store_window.h"
 #include "screens/widgets/hard_payment.h"
+#include "store/boxes/box_purchase_system.h"
 #include "store/purchases/in_app.h"
-#include "ui/ports/badge_factory.h"
 #include "ui/toasts/text_message_factory.h"
 #include "ui/views/labels.h"
 #include "ui/windows/windows_system.h"
@@ -30,14 +24,9 @@ namespace {
 
 // The most that one press opens.
 constexpr int MaxBoxCount = 10;
-constexpr GameParamType FreeBoxType = GameParamType::Box1;
 
 constexpr int CaptionLabel = 0;
 constexpr int PriceLabelIndex = 1;
-
-bool HasFreeBox(const InApp& offer) {
-    return offer.GetConfig().Type == FreeBoxType && !offer.IsRunning();
-}
 
 } // namespace
 
@@ -58,8 +47,7 @@ bool BoxInfoWindow::CanOpen(const WindowParams& params) {
     const InApp* offer = params.Get<InApp*>(0);
     if (!offer || !FindBoxConfig(*offer))
         return false;
-    const bool isForSale = offer->GetConfig().Type != FreeBoxType;
-    return (isForSale || CountOwnBoxes(*offer) > 0) && BaseWindow::CanOpen(params);
+    return (BoxPurchaseSystem::IsForSale(*offer) || CountOwnBoxes(*offer) > 0) && BaseWindow::CanOpen(params);
 }
 
 void BoxInfoWindow::Open(const WindowParams& params) {
@@ -100,52 +88,21 @@ void BoxInfoWindow::SetStoreSwipes(bool enabled) {
         store->ChangeSwipeListenerState(enabled);
 }
 
-// The buttons never ask for more than is owned unless nothing is, so a purchase is paid wholly or not at all.
+// The buttons never ask for more than is owned unless nothing is.
 Task<> BoxInfoWindow::Purchase(InApp* offer, int count) {
     if (_purchasing)
         co_return;
     _purchasing = true;
     const ScopeExit finish([this] { _purchasing = false; });
 
-    if (CountOwnBoxes(*offer) >= count) {
-        TakeOwnBoxes(*offer, count);
-    } else {
-        const int cost = count * offer->GetConfig().Price;
-        const HardPayment outcome = co_await PayHard(*_currency, cost, SpendCurrencyPlace::StoreWindowBox);
-        if (outcome != HardPayment::Paid) {
-            ShowFailure(*_messages, outcome);
-            co_return;
-        }
+    const HardPayment outcome = co_await _boxes->Open(offer, count, {this, [this] {
+                                                                         if (!IsClosed() && !IsClosing())
+                                                                             Close();
+                                                                     }});
+    if (outcome != HardPayment::Paid) {
+        ShowFailure(*_messages, outcome);
+        co_return;
     }
-    OpenBoxes(*offer, count);
-    // The server has booked the price already.
-    _saves->Save();
-    _saves->SaveToCloud();
-}
-
-// The free box is kept for last.
-void BoxInfoWindow::TakeOwnBoxes(InApp& offer, int count) {
-    const GameParamType kind = offer.GetConfig().Type;
-    if (HasFreeBox(offer) && _boxStorage->GetAmountBoxByType(kind) < count) {
-        offer.Change();
-        --count;
-    }
-    _boxStorage->Change(kind, -count);
-}
-
-void BoxInfoWindow::OpenBoxes(const InApp& offer, int count) {
-    if (!IsClosed() && !IsClosing())
-        Close();
-    const GameParamType kind = offer.GetConfig().Type;
-    const std::vector<Reward> boxes{{.Type = kind, .Id = offer.GetId(), .Amount = static_cast<float>(count)}};
-    _rewardSystem->ClaimRewards(boxes, GetRewardPlace::StoreWindowBox, /*box=*/true, kind);
-
-    AppEventProvider::TriggerEvent(AppEventType::Tasks, GameEvents::OpenBox, offer.GetId(), count);
-    AppEventProvider::TriggerEvent(AppEventType::Analytics, GameEvents::OpenBox, kind, _server->ServerNumericId());
-    AppEventProvider::TriggerEvent(AppEventType::Analytics, GameEvents::InAppPurchasedForHard, offer.GetId());
-
-    _badges->UpdateBadges(BadgeNotificationType::Store);
-    _badges->UpdateBadges(BadgeNotificationType::StoreBoxes);
     if (auto* store = _windows->GetWindow<IStoreWindow>())
         store->RedrawGroup(GameParamType::CharactersStoreGroup);
 }
@@ -155,7 +112,7 @@ const BoxConfig* BoxInfoWindow::FindBoxConfig(const InApp& offer) const {
 }
 
 int BoxInfoWindow::CountOwnBoxes(const InApp& offer) const {
-    return _boxStorage->GetAmountBoxByType(offer.GetConfig().Type) + (HasFreeBox(offer) ? 1 : 0);
+    return _boxes->CountOwnBoxes(offer);
 }
 
 int BoxInfoWindow::GetBatchSize() const {

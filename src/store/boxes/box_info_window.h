@@ -6,13 +6,8 @@
 
 namespace tillside {
 
-class IBadgeFactory;
-class ICurrencySystem;
-class IRewardSystem;
-class ISaveSystem;
-class IStoreBoxStorageSystem;
+class BoxPurchaseSystem;
 class InApp;
-class ServerSystem;
 class TextMessageFactory;
 class WindowsSystem;
 struct BoxConfig;
@@ -43,8 +38,6 @@ private:
     void OpenBoxX10() { Purchase(_inApp, GetBatchSize()); }
     // These take the offer, as the window may show another one by the time the server answers.
     Task<> Purchase(InApp* offer, int count);
-    void TakeOwnBoxes(InApp& offer, int count);
-    void OpenBoxes(const InApp& offer, int count);
 
     const BoxConfig* FindBoxConfig(const InApp& offer) const;
     // The boxes that can be opened without paying.
@@ -52,12 +45,7 @@ private:
     int GetBatchSize() const;
 
     Inject<LevelTables> _tables{this};
-    Inject<ICurrencySystem> _currency{this};
-    Inject<IRewardSystem> _rewardSystem{this};
-    Inject<IStoreBoxStorageSystem> _boxStorage{this};
-    Inject<ISaveSystem> _saves{this};
-    Inject<ServerSystem> _server{this};
-    Inject<IBadgeFactory> _badges{this};
+    Inject<BoxPurchaseSystem> _boxes{this};
     Inject<TextMessageFactory> _messages{this};
     Inject<WindowsSystem> _windows{this};
 

@@ -1,14 +1,9 @@
 #include "store/cards/hard_price_cards.h"
 
-#include "core/media/sound_events.h"
 #include "core/text/pretty_print.h"
-#include "economy/currency/currency_system.h"
-#include "economy/rewards/reward_system.h"
-#include "online/saves/save_system.h"
 #include "screens/widgets/hard_payment.h"
 #include "store/cards/store_texts.h"
 #include "store/purchases/purchase_bubbles.h"
-#include "ui/ports/badge_factory.h"
 #include "ui/toasts/text_message_factory.h"
 #include "ui/views/labels.h"
 
@@ -19,39 +14,38 @@ namespace tillside {
 REGISTER_COMPONENT(TicketStoreItemUI);
 REGISTER_COMPONENT(ActiveBoostStoreItemUI);
 
-HardPriceStoreItemUI::HardPriceStoreItemUI(SpendCurrencyPlace place) : _place(place) {}
+HardPriceStoreItemUI::HardPriceStoreItemUI() = default;
 
 std::string HardPriceStoreItemUI::GetPriceText() const {
     return fmt::format("{0}{1}", PriceSprite(GetConfig().PriceType), GetConfig().Price);
 }
 
 Task<> HardPriceStoreItemUI::Buy() {
-    const HardPayment outcome = co_await PayHard(*_currencies, GetConfig().Price, _place);
+    const HardPayment outcome = co_await Sell();
     if (outcome != HardPayment::Paid) {
         ShowFailure(*_messages, outcome);
         co_return;
     }
-    Grant();
-    SoundEvents::Play(GameSoundType::BuyItem);
-    // The server has booked the price already.
-    _saves->Save();
-    _saves->SaveToCloud();
+    ShowBought();
 }
 
-TicketStoreItemUI::TicketStoreItemUI() : HardPriceStoreItemUI(SpendCurrencyPlace::StoreWindowTickets) {}
+TicketStoreItemUI::TicketStoreItemUI() = default;
 
 void TicketStoreItemUI::Draw() {
     _text1->SetText(fmt::format("<sprite name=tickets>{0}", GetConfig().Amount));
     _text2->SetText(Dimmed(GetPriceText()));
 }
 
-void TicketStoreItemUI::Grant() {
-    const float amount = GetConfig().Amount;
-    _currencies->AddCurrency(GameParamType::Tickets, amount, GetRewardPlace::StoreWindowTickets);
-    _bubbles->SpawnResourceBubble(GameParamType::Tickets, amount, PurchaseFlight(GetNode().GetPosition().XY()));
+Task<HardPayment> TicketStoreItemUI::Sell() {
+    return _sales->BuyTickets(GetInApp());
 }
 
-ActiveBoostStoreItemUI::ActiveBoostStoreItemUI() : HardPriceStoreItemUI(SpendCurrencyPlace::StoreWindowBoosts) {}
+void TicketStoreItemUI::ShowBought() {
+    _bubbles->SpawnResourceBubble(GameParamType::Tickets, GetConfig().Amount,
+                                  PurchaseFlight(GetNode().GetPosition().XY()));
+}
+
+ActiveBoostStoreItemUI::ActiveBoostStoreItemUI() = default;
 
 void ActiveBoostStoreItemUI::Draw() {
     _text1->SetText(PrettyPrint::ToLocalized(_nameToken));
@@ -66,15 +60,12 @@ void ActiveBoostStoreItemUI::DrawState() {
 }
 
 void ActiveBoostStoreItemUI::OnPressedBuyButton() {
-    if (!GetConfig().Update || !GetInApp()->IsRunning())
+    if (HardPriceSaleSystem::IsBoostForSale(*GetInApp()))
         HardPriceStoreItemUI::OnPressedBuyButton();
 }
 
-void ActiveBoostStoreItemUI::Grant() {
-    _rewards->ClaimRewards(GetConfig().Rewards, GetRewardPlace::Store);
-    GetInApp()->Change();
-    Redraw();
-    _badges->UpdateBadges(BadgeNotificationType::Store);
+Task<HardPayment> ActiveBoostStoreItemUI::Sell() {
+    return _sales->BuyBoost(GetInApp());
 }
 
 } // namespace tillside

@@ -1,35 +1,31 @@
 #pragma once
 
-#include "core/vocabulary/places.h"
 #include "engine/base/task.h"
 #include "store/cards/base_store_item_ui.h"
+#include "store/purchases/hard_price_sale_system.h"
 
 namespace tillside {
 
-class IBadgeFactory;
-class ICurrencySystem;
 class IResourceBubbles;
-class IRewardSystem;
-class ISaveSystem;
 class TextMessageFactory;
 
 // A card that is sold on the spot for hard currency, whichever icon its row shows by the price.
 class HardPriceStoreItemUI : public BaseStoreItemUI {
 protected:
-    explicit HardPriceStoreItemUI(SpendCurrencyPlace place);
+    HardPriceStoreItemUI();
 
     void OnPressedBuyButton() override { Buy(); }
-    virtual void Grant() = 0;
+    virtual Task<HardPayment> Sell() = 0;
+    // What the card shows of a purchase once it is paid for.
+    virtual void ShowBought() = 0;
     std::string GetPriceText() const;
 
-    Inject<ICurrencySystem> _currencies{this};
+    Inject<HardPriceSaleSystem> _sales{this};
 
 private:
     Task<> Buy();
 
     Inject<TextMessageFactory> _messages{this};
-    Inject<ISaveSystem> _saves{this};
-    SpendCurrencyPlace _place;
 };
 
 // Sells tickets, any number of times.
@@ -39,7 +35,8 @@ public:
 
 private:
     void Draw() override;
-    void Grant() override;
+    Task<HardPayment> Sell() override;
+    void ShowBought() override;
 
     Inject<IResourceBubbles> _bubbles{this};
 };
@@ -57,10 +54,9 @@ private:
     void Draw() override;
     void DrawState();
     void OnPressedBuyButton() override;
-    void Grant() override;
+    Task<HardPayment> Sell() override;
+    void ShowBought() override { Redraw(); }
 
-    Inject<IRewardSystem> _rewards{this};
-    Inject<IBadgeFactory> _badges{this};
     Ref<Text> _stateText{this, "State"};
     std::string _nameToken;
 };

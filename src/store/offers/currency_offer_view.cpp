@@ -1,12 +1,9 @@
 #include "store/offers/currency_offer_view.h"
 
 #include "core/media/sound_events.h"
-#include "economy/currency/currency_system.h"
-#include "economy/rewards/reward_system.h"
 #include "engine/canvas/layout.h"
-#include "online/saves/save_system.h"
-#include "screens/widgets/hard_payment.h"
 #include "store/cards/store_texts.h"
+#include "store/purchases/hard_price_sale_system.h"
 #include "store/purchases/in_app_reward_system.h"
 #include "store/purchases/purchase_bubbles.h"
 #include "store/window/open_store_window_button.h"
@@ -85,20 +82,16 @@ void CurrencyOfferView::OnPressedBuyButton() {
 }
 
 Task<> CurrencyOfferView::BuyForHard(int price, std::vector<Reward> rewards) {
-    const HardPayment outcome = co_await PayHard(*_currencies, price, SpendCurrencyPlace::BannerCurrencyOffer);
+    const HardPayment outcome = co_await _sales->BuyOfferRewards(price, rewards);
     if (outcome == HardPayment::NotEnough)
         OpenStoreAt(*_windows, GameParamType::HardStoreGroup);
-    if (outcome != HardPayment::Paid)
-        co_return;
-    _rewards->ClaimRewards(rewards, GetRewardPlace::ProfitUpgrades);
-    Celebrate(rewards);
-    // The server has booked the price already.
-    _saves->Save();
-    _saves->SaveToCloud();
+    if (outcome == HardPayment::Paid)
+        Celebrate(rewards);
 }
 
 void CurrencyOfferView::GrantPaid(const std::vector<Reward>& rewards) {
     _paidRewards->GrantPaidRewards(rewards, GetRewardPlace::ProfitUpgrades);
+    SoundEvents::Play(GameSoundType::BuyItem);
     Celebrate(rewards);
 }
 
@@ -107,7 +100,6 @@ void CurrencyOfferView::Celebrate(const std::vector<Reward>& rewards) {
         if (reward.Type == GameParamType::Soft || reward.Type == GameParamType::Hard)
             _bubbles->SpawnResourceBubble(reward.Type, reward.Amount, PurchaseFlight());
     }
-    SoundEvents::Play(GameSoundType::BuyItem);
     Hide(false);
 }
 

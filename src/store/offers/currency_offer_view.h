@@ -9,11 +9,9 @@
 
 namespace tillside {
 
-class ICurrencySystem;
+class HardPriceSaleSystem;
 class IInAppRewardSystem;
 class IResourceBubbles;
-class IRewardSystem;
-class ISaveSystem;
 class WindowsSystem;
 
 // Slides its node "Offer" up to below `window`, to sell the first reward of one in-app. Its own node fills the screen.
@@ -46,10 +44,8 @@ private:
 
     Inject<IInAppSystem> _inApps{this};
     Inject<IInAppRewardSystem> _paidRewards{this};
-    Inject<ICurrencySystem> _currencies{this};
-    Inject<IRewardSystem> _rewards{this};
+    Inject<HardPriceSaleSystem> _sales{this};
     Inject<IResourceBubbles> _bubbles{this};
-    Inject<ISaveSystem> _saves{this};
     Inject<WindowsSystem> _windows{this};
 
     Ref<Node> _offer{this, "Offer"};

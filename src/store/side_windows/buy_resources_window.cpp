@@ -54,7 +54,7 @@ void BuyResourcesWindow::Close() {
 }
 
 Task<> BuyResourcesWindow::OnPressedBuy() {
-    const HardPayment outcome = co_await PayHard(*_currencies, _hardPrice, SpendCurrencyPlace::BuyResourcesWindow);
+    const HardPayment outcome = co_await _currencies->PayHard(_hardPrice, SpendCurrencyPlace::BuyResourcesWindow);
     if (outcome == HardPayment::Paid) {
         OnBuyResources(true);
         _saves->SaveToCloud();

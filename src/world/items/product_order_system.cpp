@@ -213,8 +213,7 @@ Task<bool> ProductOrderSystem::ChooseTarget(int productId) {
     if (isPaid) {
         // In whole hard currency.
         const int price = ToInt(GetTargetChoicePrice());
-        if (!co_await _currencies->IsEnoughHardCurrency(price) ||
-            !co_await _currencies->SpendHardCurrencyValue(price, SpendCurrencyPlace::TargetingOrder))
+        if (co_await _currencies->PayHard(price, SpendCurrencyPlace::TargetingOrder) != HardPayment::Paid)
             co_return false;
     }
     StartProductTargetingProgress(productId);
