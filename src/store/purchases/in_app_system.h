@@ -17,7 +17,9 @@ class IPaymentSystem;
 class ISaveSystem;
 class ITemporaryOffersSystem;
 class LevelSystem;
+class TextMessageFactory;
 class WindowsSystem;
+struct ProjectSettings;
 
 // Where a purchase starts.
 enum class InAppPlacement {
@@ -108,6 +110,8 @@ private:
     Inject<ISaveSystem> _saves{this};
     Inject<IInAppRewardSystem> _inAppRewards{this};
     Inject<ITemporaryOffersSystem> _temporaryOffers{this};
+    Inject<ProjectSettings> _settings{this};
+    Inject<TextMessageFactory> _messages{this};
 
     std::deque<InApp> _records;
     std::vector<InApp*> _inApps;
