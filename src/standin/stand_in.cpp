@@ -70,6 +70,7 @@ struct StandIn::Services {
         switch (fault->What) {
         case Fault::Kind::Status: return {Refusal(fault->Code, "planned failure").GetResponse()};
         case Fault::Kind::Garbage: return {JsonTextReply(GarbageText)};
+        case Fault::Kind::Answer: return {JsonTextReply(fault->Body)};
         case Fault::Kind::CutBody: return {.Response = Answer(request), .How = StandInReply::Delivery::Cut};
         case Fault::Kind::Delay: return {.Response = Answer(request), .DelaySeconds = fault->Seconds};
         case Fault::Kind::Silence: break;
@@ -116,6 +117,8 @@ void StandIn::SocketReceived(ISocketPeer& peer, const std::string& text) {
         peer.Close(WebSocketCloseCode::Away);
     else if (planned(Fault::Kind::Garbage))
         peer.Push(GarbageText);
+    else if (planned(Fault::Kind::Answer))
+        peer.Push(fault->Body);
     else if (const std::optional<std::string> answer = _services->Sockets.Receive(peer, text))
         peer.Push(planned(Fault::Kind::CutBody) ? answer->substr(0, answer->size() / 2) : *answer);
 }

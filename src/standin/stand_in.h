@@ -28,15 +28,18 @@ struct StandInOptions {
 
 // A way for a route to go wrong.
 struct Fault {
-    enum class Kind { Status, Garbage, CutBody, Silence, Delay };
+    enum class Kind { Status, Garbage, Answer, CutBody, Silence, Delay };
 
     Kind What = Kind::Status;
     int Code = HttpStatus::InternalServerError;
     double Seconds = 0;
+    std::string Body = {};
 
-    // These three change nothing on the server.
+    // These four change nothing on the server.
     static Fault Status(int code) { return {.Code = code}; }
     static Fault Garbage() { return {.What = Kind::Garbage}; }
+    // A well-formed answer that is wrong, such as an empty list where there are entries.
+    static Fault Answer(std::string json) { return {.What = Kind::Answer, .Body = std::move(json)}; }
     static Fault Silence() { return {.What = Kind::Silence}; }
     // These two do the work, and then spoil the answer.
     static Fault CutBody() { return {.What = Kind::CutBody}; }

@@ -12,6 +12,7 @@
 #include "core/scene/templates_installer.h"
 #include "engine/frame/time.h"
 #include "engine/frame/wait.h"
+#include "engine/graphics/screen.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/templates.h"
 #include "engine/storage/files.h"
@@ -122,11 +123,16 @@ TEST_F(Levels, TheContextAwaitsItsViewsAndBindsThemAfterTheSystems) {
 
 TEST_F(Levels, ALabelIsKeptForItsLevelTheOneBeforeAndLaterOnesIfItStaysOn) {
     table.AssetBundles = {{.TargetRegionId = 3, .Label = "own"},
-                          {.TargetRegionId = 3, .IsAssetRequiredOnNextLevels = true, .Label = "lasting"}};
+                          {.TargetRegionId = 3, .IsAssetRequiredOnNextLevels = true, .Label = "lasting"},
+                          {.TargetRegionId = 3, .Type = AssetBundleType::UI, .Label = "panels"}};
+    // A wide screen loads "panels_PC", but the rows name "panels".
+    Screen::SetSize({1920, 1080}, 1);
     for (int levelId = 1; levelId <= 4; ++levelId) {
         levels.SetLevel(levelId);
         EXPECT_EQ(bundles.IsAssetRequiredOnCurrentLevel("own"), levelId == 2 || levelId == 3) << levelId;
         EXPECT_EQ(bundles.IsAssetRequiredOnCurrentLevel("lasting"), levelId >= 2) << levelId;
+        EXPECT_EQ(bundles.IsAssetRequiredOnCurrentLevel("panels"), levelId == 2 || levelId == 3) << levelId;
+        EXPECT_FALSE(bundles.IsAssetRequiredOnCurrentLevel("panels_PC")) << levelId;
     }
     EXPECT_THROW(Await(bundles.CheckForRequiredAssets()), Error) << "the label has no files";
 }

@@ -110,7 +110,7 @@ TEST_F(Texts, PercentagesRoundHalfToEven) {
     EXPECT_EQ(PrettyPrint::ToPercentageString(0.8f, {.IsDelta = true, .CanBeNegative = true}), "-20%");
 }
 
-TEST_F(Texts, DurationsStartAtTheirLargestUnit) {
+TEST_F(Texts, DurationsStartAtTheirLargestUnitAndANegativeOneIsNone) {
     const std::tuple<double, TimeStyle, std::string_view> cases[] = {
         {3725, {3, true, false}, "01:02:05"},
         {3725, {2}, "01h 02m"},
@@ -119,6 +119,8 @@ TEST_F(Texts, DurationsStartAtTheirLargestUnit) {
         {0, {}, "00s"},
         {3600, {3, true, false}, "01:00:00"},
         {86'405, {0, false}, "1d 0h 0m 5s"},
+        {-86'340, {2}, "00s"},
+        {-3540, {3, true, false}, "00"},
     };
     for (const auto& [seconds, style, text] : cases)
         EXPECT_EQ(PrettyPrint::ToTimeStr(seconds, style), text);

@@ -82,6 +82,17 @@ TEST_F(Tools, TheFingerprintHashesTheDescriptionInOrder) {
     EXPECT_EQ(device.GetFingerprint(), "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
 }
 
+TEST_F(Tools, AClampTestsItsMaximumFirstSoThatCrossedBoundsGiveIt) {
+    const struct {
+        double Value, Min, Max, Clamped;
+    } cases[] = {{5, 0, 10, 5}, {-1, 0, 10, 0}, {11, 0, 10, 10}, {7, 10, 5, 5}, {3, 10, 5, 10}, {12, 10, 5, 5}};
+    for (const auto& [value, min, max, clamped] : cases) {
+        EXPECT_EQ(Clamp(value, min, max), clamped) << value << " in " << min << ".." << max;
+        EXPECT_EQ(Clamp(static_cast<float>(value), static_cast<float>(min), static_cast<float>(max)),
+                  static_cast<float>(clamped));
+    }
+}
+
 TEST_F(Tools, ZeroCountsAsPositiveAndAnEmptyListGivesDefaults) {
     EXPECT_EQ(Positiveness(-0.0f), 1);
     EXPECT_FALSE(SamePositiveness(0, -1));

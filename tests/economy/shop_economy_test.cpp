@@ -1,6 +1,7 @@
 #include "core/balance/balance_config.h"
 #include "core/balance/game_balance_configs.h"
 #include "core/loading/level_system.h"
+#include "core/state/game_param_factory.h"
 #include "core/tools/find.h"
 #include "economy/boosts/boost_system.h"
 #include "economy/formulas/math.h"
@@ -137,6 +138,18 @@ TEST_F(ShopEconomy, OfflinePayIsCappedKnowsNoSpentBoostAndWaitsUntilItIsTaken) {
         EXPECT_FALSE(game.IsShown("ReturnToGameWindow"));
         EXPECT_EQ(Soft(), pay);
     }
+}
+
+TEST_F(ShopEconomy, AServerClockBehindTheSaveIsNoTimeAway) {
+    game.Start(PastTutorial());
+    RaiseRoom(Lemonade, 20);
+    game.Close();
+    world.Server.MoveClock(TimeSpan::FromSeconds(-(23 * 3600 + 58 * 60)));
+    game.Start(PastTutorial());
+    EXPECT_EQ(game.Get<ILevelOfflineSystem>().GetOfflineTime(), 0);
+    game.RunFor(2);
+    EXPECT_FALSE(game.IsShown("ReturnToGameWindow"));
+    EXPECT_EQ(game.Get<GameParamFactory>().GetParamValue(GameParamOwnerType::LevelOffline, GameParamType::Soft), 0);
 }
 
 TEST_F(ShopEconomy, ADoublingThatWasPaidForSurvivesAKill) {

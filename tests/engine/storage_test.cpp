@@ -82,11 +82,49 @@ TEST_F(Storage, EveryDamagedStoreIsSetAsideAsItWas) {
         WriteFileAtomically(path, bytes);
         Preferences store(path);
         EXPECT_FALSE(store.HasKey("save"));
+        EXPECT_FALSE(store.WasRestored());
         store.SetInt("fresh", 1);
         store.Flush();
     }
     for (int index = 0; index < 3; ++index)
         EXPECT_TRUE(ReadFile(fmt::format("{}.damaged-{}", path, index + 1)) == damaged[index]) << index;
+}
+
+TEST_F(Storage, ADamagedStoreStartsAgainFromItsLastWholeCopy) {
+    const std::string copy = path + ".previous";
+    {
+        Preferences store(path);
+        store.SetString("save", "kept");
+        store.Flush();
+        store.KeepCopy();
+        // Neither what came after the copy, nor what was never flushed, is in it.
+        store.SetString("save", "later");
+        store.Flush();
+        store.SetString("unflushed", "x");
+        store.KeepCopy();
+        store.SetString("save", "latest");
+        store.Flush();
+    }
+    WriteFileAtomically(path, "not a database at all");
+    {
+        Preferences store(path);
+        EXPECT_TRUE(store.WasRestored());
+        EXPECT_THAT(store.GetKeys(), ElementsAre("save"));
+        EXPECT_EQ(store.GetString("save"), "later");
+        EXPECT_EQ(ReadFile(path + ".damaged-1"), "not a database at all");
+        store.SetString("save", "after the restore");
+        store.Flush();
+    }
+    EXPECT_EQ(Preferences(path).GetString("save"), "after the restore");
+    EXPECT_FALSE(Preferences(path).WasRestored());
+
+    // A copy that is damaged too is set aside as well, and the store starts empty.
+    WriteFileAtomically(copy, "no copy either");
+    WriteFileAtomically(path, "still not a database");
+    const Preferences store(path);
+    EXPECT_FALSE(store.WasRestored());
+    EXPECT_THAT(store.GetKeys(), ElementsAre());
+    EXPECT_EQ(ReadFile(path + ".damaged-3"), "no copy either");
 }
 
 TEST_F(Storage, ADataFolderHasOneUserAtATimeAndMustBeWritable) {

@@ -2,6 +2,7 @@
 #include "core/loading/loading_system.h"
 #include "core/state/game_system.h"
 #include "economy/currency/currency_system.h"
+#include "engine/base/log.h"
 #include "online/platform/auth_system.h"
 #include "online_play.h"
 
@@ -44,8 +45,19 @@ TEST_F(Connection, OneDroppedSocketGoesUnnoticedAndASecondOffersARestart) {
     ASSERT_TRUE(game.RunUntil([&] { return authorised; }, 30));
     EXPECT_TRUE(game.IsPlaying());
 
-    world.Server.DropSockets();
-    game.WaitFor("RetryConnectionWindow", 30);
+    {
+        // By the time the loss is written down, nothing may be saved or sent any more.
+        std::optional<bool> stoppedWhenLogged;
+        const LogCapture log([&](LogLevel, std::string_view line) {
+            if (line.find("Server connection problem") != std::string_view::npos) {
+                const auto& saves = game.Get<SaveSystem>();
+                stoppedWhenLogged = !saves.IsSaveActive() && saves.AreUploadsBlocked();
+            }
+        });
+        world.Server.DropSockets();
+        game.WaitFor("RetryConnectionWindow", 30);
+        EXPECT_EQ(stoppedWhenLogged, true);
+    }
     EXPECT_FALSE(game.IsPlaying());
     world.Server.ClearRequests();
     Upload();
@@ -165,7 +177,7 @@ TEST_P(SpoiledRoute, NeitherHangsNorLosesProgress) {
     SetProgress(game, 7);
     game.Close();
 
-    for (const Fault fault : {Fault::Status(500), Fault::Garbage(), Fault::CutBody(), Fault::Silence()}) {
+    for (const Fault& fault : {Fault::Status(500), Fault::Garbage(), Fault::CutBody(), Fault::Silence()}) {
         SCOPED_TRACE(static_cast<int>(fault.What));
         world.Server.ClearRequests();
         world.Server.Fail(GetParam(), fault);

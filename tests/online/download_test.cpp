@@ -1,3 +1,4 @@
+#include "engine/graphics/bitmap.h"
 #include "wire.h"
 
 namespace tillside {
@@ -5,7 +6,9 @@ namespace {
 
 using namespace std::string_literals;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 
 // One pixel.
 const std::string Png = "\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\0\x01\0\0\0\x01\x08\x06\0\0\0\x1f\x15\xc4\x89\0\0\0\rIDAT"
@@ -42,8 +45,25 @@ TEST_F(Downloads, ACachedPictureThatDoesNotDecodeIsFetchedAgain) {
     EXPECT_THAT(Seen(), ElementsAre(get, head, get, head));
 }
 
+TEST_F(Downloads, APictureIsCachedAsItsPixelsInAPngOfOurOwn) {
+    // A comment that only the served file has.
+    const std::string comment = "\x00\x00\x00\x16tEXtComment\0served as sent\x41\xef\xe5\x84"s;
+    constexpr size_t AfterHeader = 33;
+    WriteFileAtomically(storage.PathOf("photos/a b.png"),
+                        Png.substr(0, AfterHeader) + comment + Png.substr(AfterHeader));
+    ASSERT_TRUE(LoadPicture());
+
+    const std::string cached = ReadFile(data.PathOf("cache/photos/a b.png"));
+    EXPECT_TRUE(cached.starts_with("\x89PNG\r\n\x1a\n"));
+    EXPECT_THAT(cached, Not(HasSubstr("served as sent")));
+    const std::optional<Bitmap> kept = Bitmap::Decode(cached);
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(kept->Row(0)[0], Bitmap::Decode(Png)->Row(0)[0]) << "a translucent pixel keeps its colour";
+    EXPECT_TRUE(LoadPicture());
+}
+
 TEST_F(Downloads, ASpoiledPictureIsNotCached) {
-    for (const Fault fault : {Fault::Status(500), Fault::Garbage(), Fault::CutBody()}) {
+    for (const Fault& fault : {Fault::Status(500), Fault::Garbage(), Fault::CutBody()}) {
         server.Fail("GET /photos/*", fault, 1);
         EXPECT_FALSE(LoadPicture());
         EXPECT_FALSE(FileExists(data.PathOf("cache/photos/a b.png")));

@@ -3,6 +3,7 @@
 #include "core/settings/game_settings.h"
 #include "core/state/game_flags.h"
 #include "engine/base/error.h"
+#include "engine/storage/files.h"
 #include "online/saves/event_save_wrapper.h"
 #include "online_play.h"
 
@@ -198,6 +199,76 @@ TEST_F(Saving, OnlineTheCloudMendsADamagedDevice) {
     EXPECT_EQ(ProgressOf(game), 7);
 }
 
+TEST_F(Saving, OfflineADamagedDeviceGoesBackToItsLastCopyAndSaysWhen) {
+    game.Start(Offline());
+    SetProgress(game, 7);
+    // A copy is kept at each start and each move, but not twice in a minute.
+    game.RunFor(61);
+    game.GoToLevel(2);
+    SetProgress(game, 9);
+    game.Close();
+    WriteFileAtomically(StorePath(), "not a database at all");
+
+    game.Start(Offline());
+    game.WaitFor("SaveRestoredWindow");
+    EXPECT_THAT(game.TextOf("SaveRestoredWindow/Message"), HasSubstr("your arrival at the Bakery"));
+    // Only the global half of the progress came along: the other half belongs to the first location.
+    const auto progress = [this] { return game.Get<GameParamFactory>().GetParamValue(Owner, GameParamType::Counter); };
+    EXPECT_EQ(progress(), 7);
+    EXPECT_EQ(game.Get<LevelSystem>().GetLevelId(), 2);
+    game.Tap("SaveRestoredWindow/Ok");
+    game.WaitUntilGone("SaveRestoredWindow");
+    game.Restart();
+    game.RunFor(1);
+    EXPECT_FALSE(game.IsShown("SaveRestoredWindow"));
+    EXPECT_EQ(progress(), 7);
+}
+
+TEST_F(Saving, OnlineADamagedDeviceTakesTheCloudsSaveWithoutAWord) {
+    PlayOnce(PastTutorial(), 7);
+    WriteFileAtomically(StorePath(), "not a database at all");
+    game.Start(PastTutorial());
+    game.RunFor(1);
+    EXPECT_FALSE(game.IsShown("SaveRestoredWindow"));
+    EXPECT_EQ(ProgressOf(game), 7);
+}
+
+TEST_F(Saving, AnEmptyCloudKeepsAndUploadsTheDevicesSaveOfTheSameAccountOnly) {
+    const auto storeAccount = [this](std::optional<std::string> account) {
+        Preferences store(StorePath());
+        if (account)
+            store.SetString("MAIN_ACCOUNT", *account);
+        else
+            store.DeleteKey("MAIN_ACCOUNT");
+        store.Flush();
+    };
+    const struct {
+        const char* Case;
+        std::optional<std::string> Account;
+        int Progress;
+    } cases[] = {{"the same account", "1", 7}, {"another account", "2", 0}, {"an account not known", {}, 0}};
+
+    for (const auto& [name, account, progress] : cases) {
+        SCOPED_TRACE(name);
+        PlayOnce(PastTutorial(), 7);
+        ASSERT_EQ(Stored("MAIN_ACCOUNT"), "1");
+        storeAccount(account);
+        world.Server.Fail("GET /api/snapshot", Fault::Answer(R"({"data":[],"total":0,"page":"1","limit":"20"})"), 1);
+        world.Server.ClearRequests();
+        game.Start(PastTutorial());
+        EXPECT_EQ(ProgressOf(game), progress);
+        EXPECT_GT(Uploads(), 0u);
+        game.Kill();
+
+        // What went up is what the next start finds, whatever the device holds.
+        for (const char* suffix : {"", "-wal", "-shm"})
+            RemoveFile(StorePath() + suffix);
+        game.Start(PastTutorial());
+        EXPECT_EQ(ProgressOf(game), progress);
+        game.Close();
+    }
+}
+
 TEST_F(Saving, ACloudSaveThatDoesNotUnpackStopsTheStartAndOverwritesNothing) {
     errors.Expect("ExceptionSend: SaveLoadException");
     game.Start(PastTutorial());
@@ -233,7 +304,7 @@ TEST_F(Saving, AnEventKeepsItsRecordsInTheCloudOnly) {
 }
 
 TEST_F(Saving, AnEventWhoseSaveCannotBeHadDoesNotStartAfresh) {
-    for (const Fault fault : {Fault::Status(500), Fault::Garbage()}) {
+    for (const Fault& fault : {Fault::Status(500), Fault::Garbage()}) {
         game.Start(PastTutorial());
         world.Server.Fail("GET /api/snapshot/event/*", fault, 1);
         EXPECT_FALSE(EnterEvent().IsDone());

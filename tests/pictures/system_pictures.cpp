@@ -1,10 +1,15 @@
 #include "core/ports/loading_window.h"
 #include "online/saves/save_system.h"
+#include "online/saves/store_copy.h"
+#include "online/time/main_time_system.h"
 #include "pictures/pictures.h"
 #include "ui/toasts/text_message_factory.h"
 #include "ui/windows/windows_system.h"
 
 namespace tillside {
+
+class SaveRestoredWindow;
+
 namespace {
 
 TEST_F(Pictures, SystemWindows) {
@@ -19,6 +24,15 @@ TEST_F(Pictures, SystemWindows) {
         game.Screenshot(name);
         window.ForceClose();
     }
+}
+
+TEST_F(Pictures, SaveRestored) {
+    Start();
+    const std::int64_t anHourAgo = MainTimeSystem::TimeNow().ToUnixSeconds() - 3725;
+    game.Get<WindowsSystem>().OpenWindow<SaveRestoredWindow>(
+        StoreCopyRecord{.Moment = StoreCopyMoment::LevelChange, .LevelId = 2, .Date = anHourAgo});
+    game.WaitFor("SaveRestoredWindow");
+    game.Screenshot("SaveRestoredWindow");
 }
 
 TEST_F(Pictures, LoadingAssets) {

@@ -10,6 +10,7 @@
 #include "economy/upgrades/profit_upgrades_system.h"
 #include "engine/canvas/slider.h"
 #include "engine/frame/time.h"
+#include "online/platform/auth_system.h"
 #include "screens/locations/locations.h"
 #include "screens/prestige/game_reset_window_progress.h"
 #include "screens/tips/tips_window.h"
@@ -130,6 +131,20 @@ TEST_F(MainScreens, LanguageMuteAndNicknameChangeAtOnceAndSurviveARestart) {
     game.Restart();
     TapToOpen("MainWindow/Settings", "GameSettingsWindow");
     expectChanged();
+}
+
+TEST_F(MainScreens, ARefusedNicknameIsTakenBackWithAWord) {
+    game.Start(PastTutorial());
+    TapToOpen("MainWindow/Settings", "GameSettingsWindow");
+    const std::string nickname = game.TextOf("GameSettingsWindow/Nickname");
+    world.Server.Fail("PUT /api/me", Fault::Status(400), 1);
+    game.Tap("GameSettingsWindow/Rename");
+    game.Type("Bo");
+    game.Tap("GameSettingsWindow/Rename");
+    game.WaitFor("TextMessageUI");
+    EXPECT_EQ(game.TextOf("TextMessageUI"), "The server didn’t accept that name, so your old one stays");
+    EXPECT_EQ(game.TextOf("GameSettingsWindow/Nickname"), nickname);
+    EXPECT_EQ(game.Get<IAuthSystem>().GetUserId(), nickname);
 }
 
 TEST_F(MainScreens, LinksOpenAndThoseWithoutAnAddressAreHidden) {

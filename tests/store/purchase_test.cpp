@@ -131,7 +131,7 @@ TEST_F(Purchases, OfTwoCardsOfOneOfferOnlyTheSellerGrantsEvenWhenItHasClosed) {
 
 TEST_F(Purchases, APaymentThatFailsOrNeverAnswersGivesNothingAndLiftsTheCover) {
     StartAt("Tokens");
-    for (const Fault fault : {Fault::Status(402), Fault::Silence()}) {
+    for (const Fault& fault : {Fault::Status(402), Fault::Silence()}) {
         world.Server.Fail(PutPaymentRoute, fault, 1);
         Pay(game, "Tokens1/Buy");
         game.WaitUntilGone("WaitingWindow", 120);
@@ -141,13 +141,20 @@ TEST_F(Purchases, APaymentThatFailsOrNeverAnswersGivesNothingAndLiftsTheCover) {
     EXPECT_EQ(Tokens(), 200);
 }
 
-TEST_F(Purchases, WithoutAServerThePaymentIsRefusedAtOnce) {
+TEST_F(Purchases, WithoutAServerThePaymentIsRefusedAtOnceAndThePlayerIsTold) {
     game.Start(Offline());
     OpenStore(game, "Tokens");
-    game.Tap("Tokens1/Buy");
-    EXPECT_FALSE(game.IsShown("WaitingWindow"));
-    EXPECT_FALSE(game.Get<IInAppSystem>().IsPurchasingNow());
+    for (const auto& [tab, pack] : {std::pair("Tokens", "Tokens1/Buy"), {"Gems", "Gems1/Buy"}}) {
+        SCOPED_TRACE(pack);
+        SelectStoreTab(game, tab);
+        game.Tap(pack);
+        EXPECT_FALSE(game.IsShown("WaitingWindow"));
+        EXPECT_FALSE(game.Get<IInAppSystem>().IsPurchasingNow());
+        game.RunFor(0.2f);
+        EXPECT_EQ(Toast(), "Purchases need a connection to the game’s server");
+    }
     EXPECT_EQ(Tokens(), 0);
+    EXPECT_EQ(Gems(), 0);
 }
 
 TEST_F(Purchases, ALevelChangeWaitsForAPaymentAndCancelsOneThatIsNotConfirmed) {

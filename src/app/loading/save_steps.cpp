@@ -2,9 +2,11 @@
 
 #include "core/bus/app_event_provider.h"
 #include "core/settings/project_settings.h"
+#include "engine/base/log.h"
 #include "online/saves/event_save_wrapper.h"
 #include "online/saves/main_save_wrapper.h"
 #include "online/saves/save_system.h"
+#include "online/server/server_system.h"
 
 namespace tillside {
 namespace {
@@ -53,6 +55,10 @@ Task<> ServerCheckSavesComponent::Check() {
         saves.SetToCloudLoadOnStart();
     } else if (cloud) {
         co_await saves.LoadCloudSave();
+    } else if (saves.HoldsLocalSaveOf(Use<ServerSystem>().ServerNumericId())) {
+        // One wrong empty answer must not cost the player everything: this device's save goes up in its place.
+        LogWarning("The cloud holds no save; this device's save of the same account is kept and uploaded");
+        saves.SetToCloudLoadOnStart();
     } else {
         saves.ChangeClearLoadState(true);
         saves.SetToCloudLoadOnStart();

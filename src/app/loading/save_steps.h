@@ -30,7 +30,8 @@ public:
     void Start() override;
 };
 
-// Takes the cloud's save whenever there is one, whatever the dates; without one this is a first launch.
+// Takes the cloud's save whenever there is one, whatever the dates. Without one, a save that this device holds of the
+// same account is kept and uploaded; otherwise this is a first launch.
 class ServerCheckSavesComponent final : public LoadingStep {
 public:
     void Start() override { EndAfter(Check()); }

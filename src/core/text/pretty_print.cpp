@@ -8,6 +8,7 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -113,7 +114,8 @@ PrettyPrint::MantissaAndExp PrettyPrint::GetMantissaAndExp(double value) {
 }
 
 TimeInfo PrettyPrint::ToTimeInfo(double timeInSeconds) {
-    const int seconds = ToInt(std::ceil(timeInSeconds));
+    // A time that has not come yet, or is already past, has no length left; its parts would read as "0-23h".
+    const int seconds = std::max(ToInt(std::ceil(timeInSeconds)), 0);
     const int minutes = seconds / 60;
     const int hours = minutes / 60;
     return {.Days = hours / 24, .Hours = hours % 24, .Minutes = minutes % 60, .Seconds = seconds % 60};

@@ -6,7 +6,7 @@ namespace tillside {
 
 class Localization;
 
-// A duration, rounded up to whole seconds and split into units. A negative one has negative parts.
+// A duration, rounded up to whole seconds and split into units. A negative one is no time at all.
 struct TimeInfo {
     int Days = 0;
     int Hours = 0;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <concepts>
 
 namespace tillside {
 
@@ -13,6 +14,14 @@ constexpr float Positiveness(float value) {
 template <class Number>
 constexpr bool SamePositiveness(Number a, Number b) {
     return (a < 0) == (b < 0);
+}
+
+// The maximum is tested first, so bounds that cross give the maximum, where std::clamp has no answer.
+template <std::floating_point Number>
+constexpr Number Clamp(Number value, Number min, Number max) {
+    if (value > max)
+        return max;
+    return value < min ? min : value;
 }
 
 // These keep a value within `range` of zero, on either side.

@@ -48,7 +48,8 @@ bool LevelOfflineSystem::Load(bool clearData) {
         _savedTexts->OnUnreadable(_keys->Offline);
         throw Error("\"{}\" is not a time", saved->TimeStr);
     }
-    _offlineTime = static_cast<float>((MainTimeSystem::TimeNow() - *saveTime).TotalSeconds());
+    // A clock that stands behind the save has not been away at all.
+    _offlineTime = std::max(static_cast<float>((MainTimeSystem::TimeNow() - *saveTime).TotalSeconds()), 0.0f);
     return true;
 }
 

@@ -4,6 +4,8 @@
 #include "core/lifecycle/load_system.h"
 #include "engine/container/inject.h"
 
+#include <algorithm>
+
 namespace tillside {
 
 class GameBalanceConfigs;
@@ -30,7 +32,7 @@ public:
     LevelOfflineSystem();
 
     float GetOfflineTime() const override { return _offlineTime; }
-    void SetOfflineTime(float seconds) override { _offlineTime = seconds; }
+    void SetOfflineTime(float seconds) override { _offlineTime = std::max(seconds, 0.0f); }
     double GetMaxOfflineTime() const override;
     void RecalculateMaxOfflineTime() override;
 

@@ -23,6 +23,40 @@ Surface LoadSurface(std::string_view bytes) {
     return Surface(loaded ? SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_ARGB8888, 0) : nullptr);
 }
 
+// A stream that appends whatever is written to it to a text.
+SDL_RWops* OpenAppending(std::string& bytes) {
+    SDL_RWops* stream = SDL_AllocRW();
+    if (!stream)
+        return nullptr;
+    stream->hidden.unknown.data1 = &bytes;
+    stream->size = [](SDL_RWops* self) -> Sint64 {
+        return static_cast<Sint64>(static_cast<std::string*>(self->hidden.unknown.data1)->size());
+    };
+    stream->seek = [](SDL_RWops* self, Sint64 offset, int whence) -> Sint64 {
+        const auto size = static_cast<Sint64>(static_cast<std::string*>(self->hidden.unknown.data1)->size());
+        return whence == RW_SEEK_END && offset == 0 ? size : (whence == RW_SEEK_CUR && offset == 0 ? size : -1);
+    };
+    stream->write = [](SDL_RWops* self, const void* data, size_t size, size_t count) -> size_t {
+        static_cast<std::string*>(self->hidden.unknown.data1)->append(static_cast<const char*>(data), size * count);
+        return count;
+    };
+    stream->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
+    stream->close = [](SDL_RWops* self) -> int {
+        SDL_FreeRW(self);
+        return 0;
+    };
+    return stream;
+}
+
+// A file keeps the colour apart from the opacity.
+Pixel Unmultiplied(Pixel pixel) {
+    const Pixel alpha = pixel >> 24;
+    if (alpha == 0 || alpha == 0xff)
+        return alpha == 0 ? 0 : pixel;
+    const auto channel = [alpha](Pixel value) { return std::min<Pixel>((value * 0xff + alpha / 2) / alpha, 0xff); };
+    return alpha << 24 | channel(pixel >> 16 & 0xff) << 16 | channel(pixel >> 8 & 0xff) << 8 | channel(pixel & 0xff);
+}
+
 } // namespace
 
 Pixel ToPixel(Color color) {
@@ -113,6 +147,15 @@ void Bitmap::SavePng(const std::string& path) const {
         CreateFolders(path.substr(0, slash));
     if (IMG_SavePNG(AsSdlSurface(*this).get(), path.c_str()) != 0)
         throw Error("Can't write {}: {}", path, IMG_GetError());
+}
+
+std::string Bitmap::EncodePng() const {
+    Bitmap straight = *this;
+    std::ranges::transform(_pixels, straight._pixels.begin(), Unmultiplied);
+    std::string bytes;
+    if (IMG_SavePNG_RW(AsSdlSurface(straight).get(), OpenAppending(bytes), 1) != 0)
+        throw Error("Can't encode a picture as PNG: {}", IMG_GetError());
+    return bytes;
 }
 
 } // namespace tillside

@@ -48,6 +48,8 @@ public:
 
     // Creates missing folders; throws Error.
     void SavePng(const std::string& path) const;
+    // The bytes of a PNG file of it, with the opacity unmultiplied again; throws Error.
+    std::string EncodePng() const;
 
 private:
     int _width = 0;

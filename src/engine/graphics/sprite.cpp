@@ -44,7 +44,11 @@ Sprite Sprite::Get(std::string_view name) {
 
 Sprite Sprite::Decode(std::string_view bytes, std::string name) {
     std::optional<Bitmap> bitmap = Bitmap::Decode(bytes);
-    return bitmap ? Sprite(Picture::FromBitmap(std::move(*bitmap), std::move(name))) : Sprite();
+    return bitmap ? FromBitmap(std::move(*bitmap), std::move(name)) : Sprite();
+}
+
+Sprite Sprite::FromBitmap(Bitmap bitmap, std::string name) {
+    return Sprite(Picture::FromBitmap(std::move(bitmap), std::move(name)));
 }
 
 const std::string& Sprite::GetName() const {

@@ -8,6 +8,7 @@
 
 namespace tillside {
 
+class Bitmap;
 class Picture;
 
 // A picture to draw: a piece of the game's art or a downloaded image. Cheap to copy; the default one is empty.
@@ -21,6 +22,7 @@ public:
     static Sprite Get(std::string_view name);  // throws Error when there is none
     // From the bytes of a PNG, JPEG or WebP file; empty when they don't decode.
     static Sprite Decode(std::string_view bytes, std::string name);
+    static Sprite FromBitmap(Bitmap bitmap, std::string name);
 
     explicit operator bool() const { return _picture != nullptr; }
     bool operator==(const Sprite&) const = default;

@@ -72,6 +72,15 @@ std::vector<Database::Row> Database::Run(const char* sql, std::initializer_list<
     return rows;
 }
 
+std::string Database::Serialize() {
+    sqlite3_int64 size = 0;
+    unsigned char* bytes = sqlite3_serialize(_connection.get(), "main", &size, 0);
+    if (!bytes)
+        throw Error("Cannot copy {}: {}", _path, sqlite3_errmsg(_connection.get()));
+    const ScopeExit release([&] { sqlite3_free(bytes); });
+    return {reinterpret_cast<const char*>(bytes), static_cast<size_t>(size)};
+}
+
 void Database::Check(int result) const {
     if (result == SQLITE_CORRUPT || result == SQLITE_NOTADB)
         throw DamagedDatabase("{} is damaged: {}", _path, sqlite3_errmsg(_connection.get()));

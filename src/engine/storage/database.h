@@ -52,6 +52,8 @@ public:
 
     // Runs one statement with its "?" bound in order. The text is a literal: values never become SQL.
     std::vector<Row> Run(const char* sql, std::initializer_list<Parameter> parameters = {});
+    // What was last committed, as the bytes of a database file of its own.
+    std::string Serialize();
 
 private:
     void Check(int result) const;

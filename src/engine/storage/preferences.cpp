@@ -14,6 +14,7 @@ namespace {
 
 // The value has no declared type, so that SQLite hands back the kind that it was given.
 constexpr const char* Schema = "CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY NOT NULL, value)";
+constexpr std::string_view InMemory = ":memory:";
 
 std::string SetAside(const std::string& path) {
     std::string place;
@@ -29,24 +30,27 @@ std::string SetAside(const std::string& path) {
     return place;
 }
 
+std::string CopyPathOf(const std::string& path) {
+    return path + ".previous";
+}
+
 } // namespace
 
-Preferences::Preferences() : Preferences(":memory:") {}
+Preferences::Preferences() : Preferences(std::string(InMemory)) {}
 
-Preferences::Preferences(const std::string& path) {
+Preferences::Preferences(const std::string& path) : _path(path) {
     try {
-        Open(path);
+        Open();
     } catch (const DamagedDatabase& damage) {
-        _database.reset();
-        LogWarning("{}; it is kept as {}", damage.what(), SetAside(path));
-        Open(path);
+        OpenAfterDamage(damage);
     }
 }
 
 Preferences::~Preferences() = default;
 
-void Preferences::Open(const std::string& path) {
-    _database = std::make_unique<Database>(path, Schema);
+void Preferences::Open() {
+    _values.clear();
+    _database = std::make_unique<Database>(_path, Schema);
     for (Database::Row& row : _database->Run("SELECT key, value FROM preferences")) {
         Value& value = _values[row.Text(0)];
         Database::Value& stored = row.Columns[1];
@@ -59,6 +63,29 @@ void Preferences::Open(const std::string& path) {
         else // SQLite stores NaN as NULL.
             value = std::numeric_limits<float>::quiet_NaN();
     }
+}
+
+void Preferences::OpenAfterDamage(const DamagedDatabase& damage) {
+    _database.reset();
+    LogWarning("{}; it is kept as {}", damage.what(), SetAside(_path));
+    if (const std::optional<std::string> copy = TryReadFile(CopyPathOf(_path))) {
+        WriteFileAtomically(_path, *copy);
+        try {
+            Open();
+            _wasRestored = true;
+            LogWarning("{} starts again from its copy", _path);
+            return;
+        } catch (const DamagedDatabase& alsoDamaged) {
+            _database.reset();
+            LogWarning("{}; it is kept as {}", alsoDamaged.what(), SetAside(_path));
+        }
+    }
+    Open();
+}
+
+void Preferences::KeepCopy() {
+    if (_path != InMemory)
+        WriteFileAtomically(CopyPathOf(_path), _database->Serialize());
 }
 
 template <class T>

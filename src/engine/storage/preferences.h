@@ -13,13 +13,15 @@
 namespace tillside {
 
 class Database;
+class DamagedDatabase;
 
 // Texts and numbers kept under keys from one run to the next. Changes stay in memory until Flush.
 class Preferences final : public Object {
 public:
     // A store that lives in memory only.
     Preferences();
-    // A damaged file is set aside as "<path>.damaged-N" and the store starts empty. Other failures throw Error.
+    // A damaged file is set aside as "<path>.damaged-N", and the store starts again from its last copy (KeepCopy), or
+    // empty when it has none that is whole. Other failures throw Error.
     explicit Preferences(const std::string& path);
     // Does not flush: only the owner knows whether what was set is a whole save.
     ~Preferences() override;
@@ -41,18 +43,28 @@ public:
     // Writes all changes or none. On failure it throws Error, and the changes wait for the next flush.
     void Flush();
 
+    // Copies what was last flushed to "<path>.previous", to start from should the file be damaged; the copy before
+    // stays until this one is whole. It costs a write of the whole store, so it is for rare moments. Throws Error.
+    void KeepCopy();
+    // Whether the file was damaged at the start and the store comes from the last copy.
+    bool WasRestored() const { return _wasRestored; }
+
 private:
     using Value = std::variant<std::string, int, float>;
 
-    void Open(const std::string& path);
+    void Open();
+    // From the last copy, or else empty.
+    void OpenAfterDamage(const DamagedDatabase& damage);
     void Set(std::string_view key, Value value);
     void Write(const std::string& key);
     template <class T>
     const T* Find(std::string_view key) const;
 
+    std::string _path;
     std::unique_ptr<Database> _database;
     std::map<std::string, Value, std::less<>> _values;
     std::set<std::string> _changed;
+    bool _wasRestored = false;
 };
 
 } // namespace tillside

@@ -3,6 +3,7 @@
 #include "engine/base/app_state.h"
 #include "engine/base/error.h"
 #include "engine/base/log.h"
+#include "engine/graphics/bitmap.h"
 #include "engine/net/network.h"
 #include "engine/net/url.h"
 #include "engine/storage/data_folder.h"
@@ -20,9 +21,10 @@ constexpr std::string_view CacheFolderName = "cache";
 constexpr std::string_view ImageKind = "Image";
 constexpr std::string_view VideoKind = "Video";
 
-void Store(std::string_view kind, const CachedFile& file, const HttpResponse& response) {
+// `encode` gives the bytes to keep.
+void Store(std::string_view kind, const CachedFile& file, const HttpResponse& response, const auto& encode) {
     try {
-        file.Write(response.Body, response.Headers.Find("ETag").value_or(""));
+        file.Write(encode(), response.Headers.Find("ETag").value_or(""));
     } catch (const Error& error) {
         LogWarning("{} caching failed with error: {}", kind, error.what());
     }
@@ -50,12 +52,14 @@ public:
         const std::optional<HttpResponse> response = co_await Download(ImageKind, endpoint);
         if (!response)
             co_return {};
-        const Sprite picture = Sprite::Decode(response->Body, endpoint);
-        if (picture)
-            Store(ImageKind, *file, *response);
-        else
+        std::optional<Bitmap> picture = Bitmap::Decode(response->Body);
+        if (!picture) {
             LogWarning("Image load error: {} is not a picture", endpoint);
-        co_return picture;
+            co_return {};
+        }
+        // Whatever the host sends, the cache holds one format.
+        Store(ImageKind, *file, *response, [&] { return picture->EncodePng(); });
+        co_return Sprite::FromBitmap(std::move(*picture), endpoint);
     }
 
     Task<std::optional<std::string>> LoadVideo(std::string endpoint) {
@@ -65,7 +69,7 @@ public:
 
         if (co_await IsDownloadRequired(endpoint, *file)) {
             if (const std::optional<HttpResponse> response = co_await Download(VideoKind, endpoint))
-                Store(VideoKind, *file, *response);
+                Store(VideoKind, *file, *response, [&] { return response->Body; });
         }
         co_return FileExists(file->GetPath()) ? "file://" + file->GetPath() : UrlOf(endpoint);
     }

@@ -10,5 +10,7 @@ class CriticalErrorWindow;
 // Takes an InAppsConfig and a Callback<bool>, which it calls once, however it is closed.
 class ConfirmPurchaseWindow;
 class RetryConnectionWindow;
+// Takes the StoreCopyRecord of the copy that the device's store was taken back to.
+class SaveRestoredWindow;
 
 } // namespace tillside

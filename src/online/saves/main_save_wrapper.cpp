@@ -137,6 +137,9 @@ void MainSaveWrapper::StampDates() {
     _packedData.CreateDate = ReadDate(CreateDateKey).value_or(_packedData.CreateDate);
     _packedData.ModifyDate = now;
     _preferences->SetString(LastModifyDateKey, ToUnixText(now));
+    // Offline, the save goes on being that of the account that it was.
+    if (const std::string& account = _server->ServerNumericId(); !account.empty())
+        _preferences->SetString(AccountKey, account);
 }
 
 std::optional<DateTime> MainSaveWrapper::ReadDate(std::string_view key) const {

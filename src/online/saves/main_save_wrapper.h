@@ -8,6 +8,8 @@ namespace tillside {
 class MainSaveWrapper final : public SaveWrapper {
 public:
     static constexpr const char* Key = "MAIN_DATA";
+    // The server's id of the account that was logged in at the last local save; none when that was offline.
+    static constexpr const char* AccountKey = "MAIN_ACCOUNT";
 
     MainSaveWrapper();
 

@@ -1,19 +1,42 @@
 #include "online/saves/save_system.h"
 
+#include "core/lifecycle/exception_reports.h"
 #include "core/lifecycle/saves.h"
+#include "core/loading/level_system.h"
 #include "core/settings/project_settings.h"
+#include "engine/base/error.h"
 #include "engine/base/log.h"
+#include "engine/data/json.h"
 #include "engine/storage/preferences.h"
+#include "online/ports/system_windows.h"
 #include "online/saves/backups.h"
 #include "online/saves/main_save_wrapper.h"
+#include "online/saves/store_copy.h"
+#include "online/time/main_time_system.h"
+#include "ui/windows/windows_system.h"
 
 namespace tillside {
+namespace {
+
+constexpr std::int64_t LeastSecondsBetweenCopies = 60;
+
+std::optional<StoreCopyRecord> ReadStoreCopy(const Preferences& preferences) {
+    const std::string json = preferences.GetString(StoreCopyRecord::Key);
+    try {
+        return json.empty() ? std::nullopt : std::optional(FromJson<StoreCopyRecord>(json));
+    } catch (const Error&) {
+        return std::nullopt;
+    }
+}
+
+} // namespace
 
 SaveSystem::SaveSystem() = default;
 SaveSystem::~SaveSystem() = default;
 
 void SaveSystem::OnInjected() {
     Saves::SetSource(this);
+    _playsOnRestoredCopy = _preferences->WasRestored();
 }
 
 template <class... Parameters, class... Args>
@@ -78,8 +101,20 @@ Task<std::optional<PackedSaveData>> SaveSystem::GetPackedSaveData(SaveWrapperTyp
 }
 
 Task<> SaveSystem::LoadCloudSave() {
+    _playsOnRestoredCopy = false;
     for (size_t index = 0; index < _wrappers.size(); ++index)
         co_await _wrappers[index]->LoadCloudSave();
+}
+
+void SaveSystem::ChangeClearLoadState(bool isClearLoad) {
+    _isClearLoad = isClearLoad;
+    if (isClearLoad)
+        _playsOnRestoredCopy = false;
+}
+
+bool SaveSystem::HoldsLocalSaveOf(std::string_view account) const {
+    return !account.empty() && _preferences->HasKey(MainSaveWrapper::Key) &&
+           _preferences->GetString(MainSaveWrapper::AccountKey) == account;
 }
 
 void SaveSystem::SetToCloudLoadOnStart() {
@@ -107,6 +142,37 @@ void SaveSystem::SetSaveInitializeFinished() {
     _isClearLoad = false;
     SaveToCloud();
     _isEnteringLevel = false;
+    if (_currentWrapper && _currentWrapper->WrapperType() == SaveWrapperType::MainWrapper) {
+        TellOfRestoredCopy();
+        KeepStoreCopy();
+    }
+    _hasStarted = true;
+}
+
+// Whatever was last flushed is a whole save, so a copy of the file is one too.
+void SaveSystem::KeepStoreCopy() {
+    if (!_settings->Saves || ExceptionReports::HasReported())
+        return;
+    const std::int64_t now = MainTimeSystem::TimeNow().ToUnixSeconds();
+    if (const std::optional<StoreCopyRecord> last = ReadStoreCopy(*_preferences)) {
+        // A clock that went back says nothing of how long ago the last copy was.
+        if (const std::int64_t since = now - last->Date; since >= 0 && since < LeastSecondsBetweenCopies)
+            return;
+    }
+    const StoreCopyMoment moment = _hasStarted ? StoreCopyMoment::LevelChange : StoreCopyMoment::Start;
+    try {
+        _preferences->SetString(StoreCopyRecord::Key, ToJson(StoreCopyRecord{moment, _levels->GetLevelId(), now}));
+        _preferences->Flush();
+        _preferences->KeepCopy();
+    } catch (const Error& error) {
+        LogWarning("No copy of the device's save was kept: {}", error.what());
+    }
+}
+
+void SaveSystem::TellOfRestoredCopy() {
+    // Unless the copy too could not be read, and the player has begun afresh.
+    if (std::exchange(_playsOnRestoredCopy, false) && _preferences->HasKey(MainSaveWrapper::Key))
+        _windows->OpenWindow<SaveRestoredWindow>(ReadStoreCopy(*_preferences).value_or(StoreCopyRecord{}));
 }
 
 std::string SaveSystem::GetSaveDataByKey(std::string_view key) const {

@@ -15,8 +15,10 @@
 namespace tillside {
 
 class Container;
+class LevelSystem;
 class Preferences;
 class SaveWrapper;
+class WindowsSystem;
 struct ProjectSettings;
 
 enum class SaveWrapperType { MainWrapper = 0, EventWrapper = 1 };
@@ -66,7 +68,8 @@ public:
     virtual void LoadData() = 0;
     // The scope whose ILoadSystems are saved; the project's when null.
     virtual void SetLevelContainer(Container* container) = 0;
-    // Allows uploads, and makes the first.
+    // Allows uploads, and makes the first. In the main game it also keeps a copy of the device's store, to start from
+    // should the store be damaged, and tells the player when the game has just done so.
     virtual void SetSaveInitializeFinished() = 0;
 };
 
@@ -91,13 +94,15 @@ public:
     void SetBlockOnQuitSaveLoad() override { _isRestartBlock = true; }
     void RemoveBlockOnQuitSaveLoad() { _isRestartBlock = false; }
     bool AreUploadsBlocked() const { return _isRestartBlock; }
+    // Whether the device holds a main save that was written while that account was logged in.
+    bool HoldsLocalSaveOf(std::string_view account) const;
 
     void RegisterSaveWrapper(std::unique_ptr<SaveWrapper> wrapper) override;
     void SetCurrentWrapper(SaveWrapperType wrapperType) override;
     Task<std::optional<PackedSaveData>> GetPackedSaveData(PackedSaveType type) override;
     Task<std::optional<PackedSaveData>> GetPackedSaveData(SaveWrapperType wrapperType, PackedSaveType type);
     Task<> LoadCloudSave() override;
-    void ChangeClearLoadState(bool isClearLoad) override { _isClearLoad = isClearLoad; }
+    void ChangeClearLoadState(bool isClearLoad) override;
     bool IsClearLoad() const override { return _isClearLoad; }
     void SetToCloudLoadOnStart() override;
     void LoadSnapshot() override;
@@ -119,11 +124,16 @@ private:
     void OnInjected() override;
 
     SaveWrapper* FindWrapper(SaveWrapperType wrapperType) const;
+    // At most once a minute, which is little beside the store's own writes every few seconds.
+    void KeepStoreCopy();
+    void TellOfRestoredCopy();
     template <class... Parameters, class... Args>
     void CallAll(void (SaveWrapper::*method)(Parameters...), Args... args);
 
     Inject<ProjectSettings> _settings{this};
     Inject<Preferences> _preferences{this};
+    Inject<LevelSystem> _levels{this};
+    Inject<WindowsSystem> _windows{this};
 
     std::vector<std::unique_ptr<SaveWrapper>> _wrappers;
     Handle<SaveWrapper> _currentWrapper;
@@ -131,6 +141,9 @@ private:
     bool _isEnteringLevel = false;
     bool _isClearLoad = false;
     bool _isRestartBlock = false;
+    // The device's store came from its copy, and the game goes on from there rather than from the cloud or afresh.
+    bool _playsOnRestoredCopy = false;
+    bool _hasStarted = false;
 };
 
 } // namespace tillside

@@ -160,8 +160,10 @@ void ServerSystem::OnAnotherDevice() {
 void ServerSystem::OnServerConnectionProblem(const std::string& info) {
     CloseConnection();
     _gameSystem->PauseGame();
+    // Before anything else runs, even a listener of the log: nothing may be saved or sent from here on.
+    StopSaving();
     LogWarning("Server connection problem with reason: [{}]", info);
-    StopAndOfferRetry();
+    OfferRetry();
 }
 
 void ServerSystem::CloseConnection() {
@@ -176,8 +178,16 @@ void ServerSystem::ReloadApplication() {
 }
 
 void ServerSystem::StopAndOfferRetry() {
+    StopSaving();
+    OfferRetry();
+}
+
+void ServerSystem::StopSaving() {
     _saves->SetActive(false);
     _saves->SetBlockOnQuitSaveLoad();
+}
+
+void ServerSystem::OfferRetry() {
     _windows->OpenWindow<RetryConnectionWindow>();
 }
 

@@ -58,7 +58,8 @@ public:
     void SetAuthData(const AuthResult& authResult);
     Task<> LegacyAuth();
     const std::string& ServerNumericId() const { return _serverNumericId; }
-    Task<> ChangeNickname(std::string nickname);
+    // False when the server refused the name, which then stays as it was.
+    Task<bool> ChangeNickname(std::string nickname);
 
     // Every frame, also while paused or loading.
     void Tick();
@@ -113,6 +114,9 @@ private:
     void OnMessageReceived(const std::string& message);
     void OnAnotherDevice();
     void OnServerConnectionProblem(const std::string& info);
+    // The periodic save and every upload, until the restart.
+    void StopSaving();
+    void OfferRetry();
 
     Task<> FinishUploads();
     Task<std::string> TakeSaveOrStop(ServerRequestResultData reply);

@@ -44,12 +44,14 @@ bool CheckMailReply(const ServerRequestResultData& reply) {
 
 } // namespace
 
-Task<> ServerSystem::ChangeNickname(std::string nickname) {
+Task<bool> ServerSystem::ChangeNickname(std::string nickname) {
     const ServerRequestResultData reply = co_await _api->RequestChangeNickname(nickname);
-    if (reply.Succeeded())
-        _authSystem->ChangeNickname(std::move(nickname));
-    else
+    if (!reply.Succeeded()) {
         LogWarning("Change nickname request failed with ERROR [{}]", reply.Result);
+        co_return false;
+    }
+    _authSystem->ChangeNickname(std::move(nickname));
+    co_return true;
 }
 
 Task<std::string> ServerSystem::RequestCloudMainSaveJson() {

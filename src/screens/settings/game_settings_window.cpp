@@ -12,6 +12,7 @@
 #include "online/saves/save_system.h"
 #include "online/server/server_system.h"
 #include "screens/settings/language_window.h"
+#include "ui/toasts/text_message_factory.h"
 #include "ui/views/labels.h"
 #include "ui/windows/windows_system.h"
 
@@ -146,8 +147,15 @@ void GameSettingsWindow::OnPressedNickname() {
 }
 
 void GameSettingsWindow::ChangeNickname() {
-    _serverSystem->ChangeNickname(_nickname->GetText());
+    SendNickname(_nickname->GetText());
     SetEditing(false);
+}
+
+Task<> GameSettingsWindow::SendNickname(std::string nickname) {
+    if (co_await _serverSystem->ChangeNickname(std::move(nickname)))
+        co_return;
+    _nickname->SetText(_authSystem->GetUserId());
+    _messages->SpawnMessage(PrettyPrint::ToLocalized("NICKNAME_REFUSED"));
 }
 
 void GameSettingsWindow::SetEditing(bool editing) {

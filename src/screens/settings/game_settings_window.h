@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/task.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/text_input.h"
 #include "ui/buttons/base_button.h"
@@ -15,6 +16,7 @@ class Localization;
 class Preferences;
 class ServerSystem;
 class SoundSystem;
+class TextMessageFactory;
 class WindowsSystem;
 struct ProjectSettings;
 
@@ -48,6 +50,8 @@ private:
     void OnPressedNickname();
     void EditNickname() { SetEditing(true); }
     void ChangeNickname();
+    // A name that the server refuses is taken back, with a word to the player.
+    Task<> SendNickname(std::string nickname);
     void SetEditing(bool editing);
 
     Inject<ProjectSettings> _settings{this};
@@ -60,6 +64,7 @@ private:
     Inject<SoundSystem> _soundSystem{this};
     Inject<Preferences> _preferences{this};
     Inject<IShell> _shell{this};
+    Inject<TextMessageFactory> _messages{this};
 
     Ref<BaseButton> _musicButton{this, "Music"};
     Ref<BaseButton> _soundButton{this, "Sound"};

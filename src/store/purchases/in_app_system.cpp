@@ -7,6 +7,8 @@
 #include "core/lifecycle/saves.h"
 #include "core/loading/level_system.h"
 #include "core/media/sound_events.h"
+#include "core/settings/project_settings.h"
+#include "core/text/pretty_print.h"
 #include "core/tools/find.h"
 #include "engine/base/log.h"
 #include "engine/base/scope_exit.h"
@@ -14,6 +16,7 @@
 #include "online/saves/save_system.h"
 #include "store/ports/temporary_offers_system.h"
 #include "store/purchases/in_app_reward_system.h"
+#include "ui/toasts/text_message_factory.h"
 #include "ui/windows/windows_system.h"
 
 namespace tillside {
@@ -71,6 +74,9 @@ void InAppSystem::OnPaymentResult(bool success) {
     _windows->DeactivateWindow<WaitingWindow>();
     if (success)
         SoundEvents::Play(GameSoundType::BuyItem);
+    // Without a server nothing can be paid for, and a tap that does nothing looks like a dead button.
+    else if (!_settings->Server)
+        _messages->SpawnMessage(PrettyPrint::ToLocalized("PURCHASE_NEEDS_SERVER"));
     if (success && _purchase)
         Deliver(*_purchase);
 }

@@ -17,7 +17,9 @@ class IPaymentSystem;
 class ISaveSystem;
 class ITemporaryOffersSystem;
 class LevelSystem;
+class TextMessageFactory;
 class WindowsSystem;
+struct ProjectSettings;
 struct SaveKeys;
 
 // Where a purchase starts.
@@ -110,6 +112,8 @@ private:
     Inject<ISaveSystem> _saves{this};
     Inject<IInAppRewardSystem> _inAppRewards{this};
     Inject<ITemporaryOffersSystem> _temporaryOffers{this};
+    Inject<ProjectSettings> _settings{this};
+    Inject<TextMessageFactory> _messages{this};
 
     std::deque<InApp> _records;
     std::vector<InApp*> _inApps;

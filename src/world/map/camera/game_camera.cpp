@@ -2,6 +2,7 @@
 
 #include "core/bus/app_event_provider.h"
 #include "core/loading/level_system.h"
+#include "core/tools/math_extensions.h"
 #include "world/map/input/input_system.h"
 
 #include <algorithm>
@@ -35,14 +36,9 @@ float LookUpDuration(const std::vector<GameCamera::CameraConfig>& table, float c
     return seconds;
 }
 
-// Unlike std::clamp, it bears limits that have crossed.
-float Limit(float value, float min, float max) {
-    return value < min ? min : std::min(value, max);
-}
-
 Vec3 Limit(Vec3 position, const Rect& bounds, float margin = 0) {
-    return {Limit(position.X, bounds.Min.X + margin, bounds.Max.X - margin),
-            Limit(position.Y, bounds.Min.Y + margin, bounds.Max.Y - margin), position.Z};
+    return {Clamp(position.X, bounds.Min.X + margin, bounds.Max.X - margin),
+            Clamp(position.Y, bounds.Min.Y + margin, bounds.Max.Y - margin), position.Z};
 }
 
 } // namespace
@@ -197,7 +193,7 @@ void GameCamera::MoveTo(Vec3 position, float fraction) {
 }
 
 float GameCamera::ClampSize(float size) const {
-    return Limit(size, _sizes.MinCamSize, _sizes.MaxCamSize);
+    return Clamp(size, _sizes.MinCamSize, _sizes.MaxCamSize);
 }
 
 Tween GameCamera::TweenSize(float size, float seconds) {
