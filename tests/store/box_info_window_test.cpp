@@ -53,6 +53,8 @@ TEST_F(BoxPurchase, TenAreOpenedAtMostAndTheCardShowsWhatWasGiven) {
     Stock().Change(GameParamType::Box2, 25);
     const double tokens = Balance(GameParamType::Tokens);
     Open("Box2");
+    EXPECT_EQ(game.TextOf("BoxInfoWindow/BuyMax/Label"), "<alpha=#65><alpha=#65>Open x10");
+    EXPECT_EQ(game.TextOf("BoxInfoWindow/BuyMax/Cost"), "10<sprite name=box2>");
     game.Tap("BoxInfoWindow/BuyMax");
     game.WaitFor("BoxOpeningWindow");
     game.Tap("BoxOpeningWindow/Tap");
