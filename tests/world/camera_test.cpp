@@ -1,6 +1,7 @@
 #include "core/loading/level_system.h"
 #include "engine/scene/templates.h"
 #include "support/play.h"
+#include "ui/buttons/base_button.h"
 #include "world/map/camera/game_camera.h"
 #include "world/map/input/button_collider.h"
 #include "world/map/input/input_system.h"
@@ -72,6 +73,18 @@ TEST_F(Touch, OnlyAShortStillPressClicks) {
     EXPECT_EQ(clicks, 1) << "a tap during a fling only stops it";
     game.Tap(Above(0));
     EXPECT_EQ(clicks, 2);
+}
+
+// A mouse that jumps and clicks in one frame leaves the button that it rested on, under the closed window.
+TEST_F(Touch, TheFirstClickAfterAWindowClosesActs) {
+    game.Click(game.PixelOf(game.Find("MainWindow/Store")));
+    game.WaitFor("StoreWindow");
+    game.Click(game.PixelOf(game.Find("StoreWindow/Close")));
+    game.WaitUntilGone("StoreWindow");
+    game.RunFor(4);
+    ASSERT_TRUE(BaseButton::IsOver()) << "the pointer should rest on a button of the screen";
+    game.Click(Above(0));
+    EXPECT_EQ(clicks, 1);
 }
 
 TEST_F(Touch, BlocksHoldUntilTheyAreLifted) {
