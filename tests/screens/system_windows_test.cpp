@@ -12,6 +12,7 @@
 #include "screens/system/fatal_windows.h"
 #include "support/follow_tutorial.h"
 #include "support/play.h"
+#include "support/store.h"
 #include "ui/views/level_ui.h"
 #include "ui/windows/windows_system.h"
 
@@ -19,6 +20,7 @@ namespace tillside {
 
 class AppUpdateInfoWindow;
 class PrivacyPolicyWindow;
+class WaitingWindow;
 
 namespace {
 
@@ -115,6 +117,37 @@ TEST_F(SystemWindows, EscapeLeavesATextFieldBeforeItAsksToLeaveTheGame) {
     EXPECT_FALSE(game.IsShown("ConfirmAppExitWindow"));
     game.PressKey(Key::Escape);
     EXPECT_TRUE(game.IsShown("ConfirmAppExitWindow"));
+}
+
+TEST_F(SystemWindows, EscapeClosesTheUppermostWindowThatCanBeClosedAndOnlyThenAsksToLeave) {
+    game.Start(PastTutorial());
+    game.Tap("MainWindow/Map");
+    game.WaitFor("ConfirmChangeLocationWindow");
+    game.PressKey(Key::Escape);
+    game.WaitUntilGone("ConfirmChangeLocationWindow");
+
+    OpenStore(game, "Boxes");
+    game.Tap("StoreWindow/Box2/Buy");
+    game.WaitFor("BoxInfoWindow");
+    game.PressKey(Key::Escape);
+    game.WaitUntilGone("BoxInfoWindow");
+    ASSERT_TRUE(game.IsShown("StoreWindow"));
+
+    // What a tap could not reach, Escape leaves alone too.
+    Windows().ActivateWindow<WaitingWindow>();
+    game.PressKey(Key::Escape);
+    game.RunFor(1);
+    EXPECT_TRUE(game.IsShown("StoreWindow"));
+    Windows().DeactivateWindow<WaitingWindow>();
+
+    game.PressKey(Key::Escape);
+    game.WaitUntilGone("StoreWindow");
+    EXPECT_FALSE(game.IsShown("ConfirmAppExitWindow"));
+    game.PressKey(Key::Escape);
+    EXPECT_TRUE(game.IsShown("ConfirmAppExitWindow"));
+    game.PressKey(Key::Escape);
+    game.WaitUntilGone("ConfirmAppExitWindow");
+    EXPECT_TRUE(game.IsRunning());
 }
 
 TEST_F(SystemWindows, ACriticalErrorNamesThePlayerAndWritesToSupport) {

@@ -312,6 +312,15 @@ bool WindowsSystem::IsWindowOpened() {
     return _openedOverStackWindow || _openedWindow || !_windowsStack.empty();
 }
 
+std::vector<BaseWindow*> WindowsSystem::GetShownWindows() const {
+    std::vector<BaseWindow*> shown;
+    for (BaseWindow* window : {_openedOverStackWindow.Get(), _openedWindow.Get()}) {
+        if (window && !window->IsClosed())
+            shown.push_back(window);
+    }
+    return shown;
+}
+
 bool WindowsSystem::IsAskedFor(const BaseWindow& window) const {
     return !window.IsClosed() || Contains(_windowsStack, window);
 }
