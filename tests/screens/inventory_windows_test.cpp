@@ -50,9 +50,11 @@ TEST_F(InventoryScreens, APieceIsWornAndMergedIntoAndSurvivesARestart) {
 
     Go("InventoryWindow/HeadSlot");
     Go("ItemInfoWindow/Upgrade");
+    EXPECT_EQ(game.TextOf("InvItemUpgradeWindow/Boosts"), "Income: 5%") << "no gain before a piece is chosen";
     Go("InvItemUpgradeWindow/Candidates/0_0");
     Go("InvItemUpgradeWindow/Candidates/1_0");
     EXPECT_EQ(game.TextOf("InvItemUpgradeWindow/LevelIncrease"), "Lv.1 +2");
+    EXPECT_THAT(game.TextOf("InvItemUpgradeWindow/Boosts"), HasSubstr("<sprite name=arrow>"));
     EXPECT_EQ(game.TextOf("InvItemUpgradeWindow/Progress"), "Lv.3");
     Go("InvItemUpgradeWindow/Merge");
     Go("InvItemUpgradeWindow/Close");
@@ -91,6 +93,20 @@ TEST_F(InventoryScreens, NewMarksGoWhenTheirCategoryIsLeft) {
     EXPECT_EQ(game.TextOf("Categories/Apron/NewBadge"), "1");
     Go("InventoryWindow/Close");
     EXPECT_FALSE(Inventory().GetAllItems().back()->Data.IsNew);
+}
+
+TEST_F(InventoryScreens, ItOpensWhereTheNewPiecesAreWhenThereIsNoSpareHat) {
+    OpenWith({PlainApron});
+    EXPECT_THAT(ListedRows(), ElementsAre(PlainApron));
+    Go("InventoryWindow/Close");
+
+    // Seen, it no longer calls: the hats come first again.
+    Open();
+    EXPECT_THAT(ListedRows(), ElementsAre());
+    Go("InventoryWindow/Close");
+    Inventory().AddItem(Cap);
+    Open();
+    EXPECT_THAT(ListedRows(), ElementsAre(Cap));
 }
 
 TEST_F(InventoryScreens, NothingMoreIsSelectedOnceTheTopLevelIsReached) {
