@@ -159,7 +159,7 @@ TEST_F(SystemWindows, ACriticalErrorNamesThePlayerAndWritesToSupport) {
     Windows().OpenWindow<CriticalErrorWindow>("UNEXPECTED_ERROR_TITLE", "UNEXPECTED_ERROR_MSG", "400");
     game.Step();
     EXPECT_EQ(game.TextOf("CriticalErrorWindow/Title"), "Oops!");
-    EXPECT_EQ(game.TextOf("CriticalErrorWindow/ErrorCode"), "400");
+    EXPECT_EQ(game.TextOf("CriticalErrorWindow/ErrorCode"), "Error code: 400");
     game.Tap("CriticalErrorWindow/WriteUs");
     ASSERT_EQ(game.Shell.Mails.size(), 1u);
     EXPECT_EQ(game.Shell.Mails[0].Subject, fmt::format("Tillside feedback ({}) : {}", ApplicationVersion(), id));
@@ -259,13 +259,17 @@ TEST_F(SystemWindows, APressDuringAServerWaitShowsTheCoverUntilTheAnswer) {
     game.WaitUntilGone("AppUpdateInfoWindow");
 }
 
-TEST_F(SystemWindows, AnUploadShowsItsNoticeInThePresentLanguage) {
+TEST_F(SystemWindows, AnUploadShowsItsNoticeInThePresentLanguageInsideTheScreen) {
     game.Start(PastTutorial());
     game.WaitUntilGone("SaveIndicator");
     game.Get<Localization>().SetLanguage(Language::French);
     game.Get<ISaveSystem>().SaveToCloud();
     game.RunFor(1.9f);
     EXPECT_EQ(game.TextOf("SaveIndicator"), "Sauvegarde");
+    const Rect pill = game.Find("SaveIndicator/Pill").GetWorldRect();
+    EXPECT_GE(pill.Min.Y, 0);
+    for (const char* button : {"MainWindow/Store", "MainWindow/Map"})
+        EXPECT_GT(game.Find(button).GetWorldRect().Min.Y, pill.Max.Y) << button;
     game.RunFor(0.2f);
     EXPECT_FALSE(game.IsShown("SaveIndicator"));
 }
