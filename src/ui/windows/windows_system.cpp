@@ -86,7 +86,7 @@ BaseWindow* WindowsSystem::OpenByTag(WindowTag tag, const WindowParams& params) 
 
 BaseWindow* WindowsSystem::Open(BaseWindow& window, const WindowParams& params, WorldScroll scroll) {
     // A copy, as these may be the window's own parameters, which it drops if it closes while it opens.
-    const WindowParams kept = params;
+    const WindowParams kept = params; // NOLINT(performance-unnecessary-copy-initialization)
     if (window.IsOpened() || !window.CanOpen(kept))
         return nullptr;
 
