@@ -55,6 +55,7 @@ TEST_F(BoxPurchase, TenAreOpenedAtMostAndTheCardShowsWhatWasGiven) {
     Open("Box2");
     EXPECT_EQ(game.TextOf("BoxInfoWindow/BuyMax/Label"), "<alpha=#65><alpha=#65>Open x10");
     EXPECT_EQ(game.TextOf("BoxInfoWindow/BuyMax/Cost"), "10<sprite name=box2>");
+    EXPECT_TRUE(LooksAffordable("BoxInfoWindow/BuyMax")) << "boxes in stock cost no gems";
     game.Tap("BoxInfoWindow/BuyMax");
     game.WaitFor("BoxOpeningWindow");
     game.Tap("BoxOpeningWindow/Tap");
@@ -77,6 +78,7 @@ TEST_F(BoxPurchase, PressingTwiceWhileTheServerThinksBuysOnce) {
 
 TEST_F(BoxPurchase, WhatCannotBePaidGivesAToastAndNoBox) {
     Open("Box2");
+    EXPECT_FALSE(LooksAffordable("BoxInfoWindow/Buy"));
     game.Tap("BoxInfoWindow/Buy");
     game.WaitFor("TextMessageUI");
     const std::string tooPoor = game.TextOf("TextMessageUI");

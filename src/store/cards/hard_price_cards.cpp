@@ -25,6 +25,10 @@ std::string HardPriceStoreItemUI::GetPriceText() const {
     return fmt::format("{0}{1}", PriceSprite(GetConfig().PriceType), GetConfig().Price);
 }
 
+void HardPriceStoreItemUI::PaintPrice() {
+    _button->SetColors(_currencies->IsEnoughCurrency(GameParamType::Hard, GetConfig().Price));
+}
+
 Task<> HardPriceStoreItemUI::Buy() {
     const HardPayment outcome = co_await PayHard(*_currencies, GetConfig().Price, _place);
     if (outcome != HardPayment::Paid) {
@@ -43,6 +47,7 @@ TicketStoreItemUI::TicketStoreItemUI() : HardPriceStoreItemUI(SpendCurrencyPlace
 void TicketStoreItemUI::Draw() {
     _text1->SetText(fmt::format("<sprite name=tickets>{0}", GetConfig().Amount));
     _text2->SetText(Dimmed(GetPriceText()));
+    PaintPrice();
 }
 
 void TicketStoreItemUI::Grant() {
@@ -56,6 +61,7 @@ ActiveBoostStoreItemUI::ActiveBoostStoreItemUI() : HardPriceStoreItemUI(SpendCur
 void ActiveBoostStoreItemUI::Draw() {
     _text1->SetText(PrettyPrint::ToLocalized(_nameToken));
     _text2->SetText(Dimmed(PrettyPrint::ToLocalized("ACTIVATE") + GetPriceText()));
+    PaintPrice();
     DrawState();
 }
 

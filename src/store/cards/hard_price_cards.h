@@ -21,6 +21,8 @@ protected:
     void OnPressedBuyButton() override { Buy(); }
     virtual void Grant() = 0;
     std::string GetPriceText() const;
+    // Grey while the gems are short, as a coin price is.
+    void PaintPrice();
 
     Inject<ICurrencySystem> _currencies{this};
 
