@@ -14,6 +14,7 @@ constexpr int PaperHat = 1;
 constexpr int Cap = 2;
 constexpr int ChefsHat = 4;
 constexpr int PlainApron = 9;
+constexpr int Neckerchief = 17;
 
 class InventoryScreens : public Play {
 protected:
@@ -75,6 +76,7 @@ TEST_F(InventoryScreens, APieceIsWornAndMergedIntoAndSurvivesARestart) {
 TEST_F(InventoryScreens, PiecesAreComparedWithTheWornOneWhichTheyReplace) {
     OpenWith({PaperHat, ChefsHat, Cap});
     EXPECT_THAT(ListedRows(), ElementsAre(ChefsHat, Cap, PaperHat));
+    EXPECT_EQ(game.TextOf("InventoryWindow/Items/0_0/Name"), "Chef’s Hat");
     Go("InventoryWindow/Items/0_0");
     EXPECT_THAT(game.TextOf("ItemInfoWindow/Bonus"), EndsWith(">+40%"));
     Go("ItemInfoWindow/Equip");
@@ -107,6 +109,14 @@ TEST_F(InventoryScreens, ItOpensWhereTheNewPiecesAreWhenThereIsNoSpareHat) {
     Inventory().AddItem(Cap);
     Open();
     EXPECT_THAT(ListedRows(), ElementsAre(Cap));
+}
+
+TEST_F(InventoryScreens, ANeckerchiefIsWornWhereItCanBeSeen) {
+    OpenWith({Neckerchief});
+    Go("InventoryWindow/Items/0_0");
+    Go("ItemInfoWindow/Equip");
+    EXPECT_EQ(game.Find<Skeleton>("InventoryWindow/Figure").GetAttachment("accessory"), "accessory_1");
+    EXPECT_EQ(game.TextOf("InventoryWindow/TotalBonus"), "+5%");
 }
 
 TEST_F(InventoryScreens, NothingMoreIsSelectedOnceTheTopLevelIsReached) {
