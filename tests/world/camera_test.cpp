@@ -148,5 +148,25 @@ TEST_F(Touch, AFocusDoesNotOutliveItsLevel) {
     EXPECT_FALSE(Cam().IsFocus());
 }
 
+// The shop's name stays clear of the bar of the tasks above it, wherever the camera is panned.
+class Pan : public Play {};
+
+TEST_F(Pan, TheBakerysNameIsNeverUnderTheHud) {
+    game.Start(PastTutorial());
+    game.GoToLevel(2);
+    game.RunFor(2);
+    auto& camera = game.Get<GameCamera>();
+    const Rect bar = game.Find("TaskListWindow/LevelProgress").GetWorldRect();
+    for (const float step : {-1.0f, 1.0f}) {
+        for (int frame = 0; frame < 120; ++frame) {
+            camera.Move({0, step});
+            game.Step();
+        }
+        // Screen pixels rise upwards; the name is 0.7 units tall, some 45 pixels at the usual zoom.
+        constexpr float HalfNamePixels = 24;
+        EXPECT_LT(game.PixelOf(game.Find("Wall/Name")).Y + HalfNamePixels, bar.Min.Y) << step;
+    }
+}
+
 } // namespace
 } // namespace tillside
