@@ -74,8 +74,8 @@ TEST_F(LevelScenes, EverybodyWhoWalksHasALook) {
                 EXPECT_TRUE(SkeletonData::Get(side).HasSkin(look.Skin)) << side << " has no skin " << look.Skin;
         }
     }
-    for (const auto part :
-         {CharacterBodyPart::Head, CharacterBodyPart::Body, CharacterBodyPart::Apron, CharacterBodyPart::Tool})
+    for (const auto part : {CharacterBodyPart::Head, CharacterBodyPart::Body, CharacterBodyPart::Apron,
+                            CharacterBodyPart::Tool, CharacterBodyPart::Accessory})
         EXPECT_TRUE(resources.GetCharacterViewSetup(Character0)->GetBodyConfig(part)) << EnumName(part);
 }
 

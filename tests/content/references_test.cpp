@@ -45,6 +45,13 @@ protected:
         EXPECT_TRUE(first != _texts.end() && first->first.starts_with(start)) << "No text begins with " << start;
     }
 
+    // Whatever can be worn is drawn on the main character.
+    void NeedLook(const InventoryItemConfig& piece) const {
+        const CharacterViewSetup* wearer = _resources.GetCharacterViewSetup(CharacterSkin::Character0);
+        const CharacterViewBodyConfig* part = wearer ? wearer->GetBodyConfig(piece.SlotType) : nullptr;
+        EXPECT_TRUE(part && FindBy(part->Attachements, &SkeletonItemConfig::ItemName, piece.SkeletonName))
+            << piece.SkeletonName << " has no look";
+    }
     void NeedSprite(std::string_view name) const {
         EXPECT_TRUE(name.empty() || _resources.IsSpriteExist(name.substr(0, name.find('#'))))
             << "There is no sprite " << name;
@@ -196,6 +203,7 @@ TEST_F(References, OfUpgradesCardsAndEquipment) {
         NeedText(piece.NameToken);
         NeedText(ToUpper(EnumName(piece.Quality)));
         NeedSprite(piece.SpriteName);
+        NeedLook(piece);
     }
 }
 

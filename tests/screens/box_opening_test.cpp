@@ -1,5 +1,7 @@
 #include "economy/cards/character_cards_factory.h"
+#include "engine/canvas/scroll_view.h"
 #include "screens/boxes/box_opening_window.h"
+#include "screens/boxes/box_small_rewards.h"
 #include "support/play.h"
 #include "ui/windows/windows_system.h"
 
@@ -31,6 +33,12 @@ protected:
         return game.Find("BoxOpeningWindow/Rewards").FindAllBelow<BoxSmallRewardBaseItem>(Search::ActiveOnly).size();
     }
 
+    template <class Face>
+    std::string ListedText(const std::string& part) {
+        const auto faces = game.Find("BoxOpeningWindow/Rewards").FindAllBelow<Face>(Search::ActiveOnly);
+        return faces.empty() ? "none" : faces.front()->GetNode().FindNode(part)->template Get<Text>()->GetText();
+    }
+
     Handle<BoxOpeningWindow> _window;
 };
 
@@ -47,6 +55,8 @@ TEST_F(BoxOpening, CardsComeOneByOneAndATapHurriesThem) {
     game.Tap("BoxOpeningWindow/Tap");
     ASSERT_TRUE(Reaches(State::End, 0.5f));
     EXPECT_EQ(CountListedCards(), 2u);
+    EXPECT_EQ(ListedText<BoxSmallRewardCharacterCard>("Name"), "Bruno") << "a card says who it is";
+    EXPECT_EQ(ListedText<BoxSmallRewardCharacterCard>("Count"), "X2");
 
     game.Tap("BoxOpeningWindow/Tap");
     game.WaitUntilGone("BoxOpeningWindow");
@@ -59,12 +69,21 @@ TEST_F(BoxOpening, ASkipDuringAShakeListsAnyNumberOfCardsAndEndsTheShow) {
     EXPECT_FALSE(game.IsShown("BoxOpeningWindow/Tap"));
     EXPECT_FALSE(Reaches(State::AnimatingRewards, 4));
     EXPECT_EQ(CountListedCards(), 40u);
+    EXPECT_EQ(ListedText<BoxSmallRewardInventoryItem>("Name"), "Chef’s Hat");
+    // The rows beyond the lower edge are announced until the list is at its end.
+    game.RunFor(0.5f);
+    EXPECT_TRUE(game.IsShown("BoxOpeningWindow/Rewards/MoreBelow/Arrow"));
+    game.Find<ScrollView>("BoxOpeningWindow/Rewards").SetNormalizedPosition({0, 0});
+    game.RunFor(0.5f);
+    EXPECT_FALSE(game.IsShown("BoxOpeningWindow/Rewards/MoreBelow/Arrow"));
 
     game.Tap("BoxOpeningWindow/Tap");
     game.WaitUntilGone("BoxOpeningWindow");
     Open({Coins});
     ASSERT_TRUE(Reaches(State::End, 4));
     EXPECT_EQ(CountListedCards(), 1u);
+    game.RunFor(0.5f);
+    EXPECT_FALSE(game.IsShown("BoxOpeningWindow/Rewards/MoreBelow/Arrow")) << "one row has nothing below it";
 }
 
 TEST_F(BoxOpening, AForcedCloseLeavesNothingRunning) {

@@ -14,6 +14,7 @@ constexpr int PaperHat = 1;
 constexpr int Cap = 2;
 constexpr int ChefsHat = 4;
 constexpr int PlainApron = 9;
+constexpr int Neckerchief = 17;
 
 class InventoryScreens : public Play {
 protected:
@@ -50,9 +51,11 @@ TEST_F(InventoryScreens, APieceIsWornAndMergedIntoAndSurvivesARestart) {
 
     Go("InventoryWindow/HeadSlot");
     Go("ItemInfoWindow/Upgrade");
+    EXPECT_EQ(game.TextOf("InvItemUpgradeWindow/Boosts"), "Income: 5%") << "no gain before a piece is chosen";
     Go("InvItemUpgradeWindow/Candidates/0_0");
     Go("InvItemUpgradeWindow/Candidates/1_0");
     EXPECT_EQ(game.TextOf("InvItemUpgradeWindow/LevelIncrease"), "Lv.1 +2");
+    EXPECT_THAT(game.TextOf("InvItemUpgradeWindow/Boosts"), HasSubstr("<sprite name=arrow>"));
     EXPECT_EQ(game.TextOf("InvItemUpgradeWindow/Progress"), "Lv.3");
     Go("InvItemUpgradeWindow/Merge");
     Go("InvItemUpgradeWindow/Close");
@@ -73,6 +76,7 @@ TEST_F(InventoryScreens, APieceIsWornAndMergedIntoAndSurvivesARestart) {
 TEST_F(InventoryScreens, PiecesAreComparedWithTheWornOneWhichTheyReplace) {
     OpenWith({PaperHat, ChefsHat, Cap});
     EXPECT_THAT(ListedRows(), ElementsAre(ChefsHat, Cap, PaperHat));
+    EXPECT_EQ(game.TextOf("InventoryWindow/Items/0_0/Name"), "Chef’s Hat");
     Go("InventoryWindow/Items/0_0");
     EXPECT_THAT(game.TextOf("ItemInfoWindow/Bonus"), EndsWith(">+40%"));
     Go("ItemInfoWindow/Equip");
@@ -91,6 +95,28 @@ TEST_F(InventoryScreens, NewMarksGoWhenTheirCategoryIsLeft) {
     EXPECT_EQ(game.TextOf("Categories/Apron/NewBadge"), "1");
     Go("InventoryWindow/Close");
     EXPECT_FALSE(Inventory().GetAllItems().back()->Data.IsNew);
+}
+
+TEST_F(InventoryScreens, ItOpensWhereTheNewPiecesAreWhenThereIsNoSpareHat) {
+    OpenWith({PlainApron});
+    EXPECT_THAT(ListedRows(), ElementsAre(PlainApron));
+    Go("InventoryWindow/Close");
+
+    // Seen, it no longer calls: the hats come first again.
+    Open();
+    EXPECT_THAT(ListedRows(), ElementsAre());
+    Go("InventoryWindow/Close");
+    Inventory().AddItem(Cap);
+    Open();
+    EXPECT_THAT(ListedRows(), ElementsAre(Cap));
+}
+
+TEST_F(InventoryScreens, ANeckerchiefIsWornWhereItCanBeSeen) {
+    OpenWith({Neckerchief});
+    Go("InventoryWindow/Items/0_0");
+    Go("ItemInfoWindow/Equip");
+    EXPECT_EQ(game.Find<Skeleton>("InventoryWindow/Figure").GetAttachment("accessory"), "accessory_1");
+    EXPECT_EQ(game.TextOf("InventoryWindow/TotalBonus"), "+5%");
 }
 
 TEST_F(InventoryScreens, NothingMoreIsSelectedOnceTheTopLevelIsReached) {

@@ -12,6 +12,7 @@
 #include "screens/system/fatal_windows.h"
 #include "support/follow_tutorial.h"
 #include "support/play.h"
+#include "support/store.h"
 #include "ui/views/level_ui.h"
 #include "ui/windows/windows_system.h"
 
@@ -19,6 +20,7 @@ namespace tillside {
 
 class AppUpdateInfoWindow;
 class PrivacyPolicyWindow;
+class WaitingWindow;
 
 namespace {
 
@@ -117,6 +119,37 @@ TEST_F(SystemWindows, EscapeLeavesATextFieldBeforeItAsksToLeaveTheGame) {
     EXPECT_TRUE(game.IsShown("ConfirmAppExitWindow"));
 }
 
+TEST_F(SystemWindows, EscapeClosesTheUppermostWindowThatCanBeClosedAndOnlyThenAsksToLeave) {
+    game.Start(PastTutorial());
+    game.Tap("MainWindow/Map");
+    game.WaitFor("ConfirmChangeLocationWindow");
+    game.PressKey(Key::Escape);
+    game.WaitUntilGone("ConfirmChangeLocationWindow");
+
+    OpenStore(game, "Boxes");
+    game.Tap("StoreWindow/Box2/Buy");
+    game.WaitFor("BoxInfoWindow");
+    game.PressKey(Key::Escape);
+    game.WaitUntilGone("BoxInfoWindow");
+    ASSERT_TRUE(game.IsShown("StoreWindow"));
+
+    // What a tap could not reach, Escape leaves alone too.
+    Windows().ActivateWindow<WaitingWindow>();
+    game.PressKey(Key::Escape);
+    game.RunFor(1);
+    EXPECT_TRUE(game.IsShown("StoreWindow"));
+    Windows().DeactivateWindow<WaitingWindow>();
+
+    game.PressKey(Key::Escape);
+    game.WaitUntilGone("StoreWindow");
+    EXPECT_FALSE(game.IsShown("ConfirmAppExitWindow"));
+    game.PressKey(Key::Escape);
+    EXPECT_TRUE(game.IsShown("ConfirmAppExitWindow"));
+    game.PressKey(Key::Escape);
+    game.WaitUntilGone("ConfirmAppExitWindow");
+    EXPECT_TRUE(game.IsRunning());
+}
+
 TEST_F(SystemWindows, ACriticalErrorNamesThePlayerAndWritesToSupport) {
     game.Start(PastTutorial());
     const std::string id = game.Get<ServerSystem>().ServerNumericId();
@@ -126,7 +159,7 @@ TEST_F(SystemWindows, ACriticalErrorNamesThePlayerAndWritesToSupport) {
     Windows().OpenWindow<CriticalErrorWindow>("UNEXPECTED_ERROR_TITLE", "UNEXPECTED_ERROR_MSG", "400");
     game.Step();
     EXPECT_EQ(game.TextOf("CriticalErrorWindow/Title"), "Oops!");
-    EXPECT_EQ(game.TextOf("CriticalErrorWindow/ErrorCode"), "400");
+    EXPECT_EQ(game.TextOf("CriticalErrorWindow/ErrorCode"), "Error code: 400");
     game.Tap("CriticalErrorWindow/WriteUs");
     ASSERT_EQ(game.Shell.Mails.size(), 1u);
     EXPECT_EQ(game.Shell.Mails[0].Subject, fmt::format("Tillside feedback ({}) : {}", ApplicationVersion(), id));
@@ -226,13 +259,17 @@ TEST_F(SystemWindows, APressDuringAServerWaitShowsTheCoverUntilTheAnswer) {
     game.WaitUntilGone("AppUpdateInfoWindow");
 }
 
-TEST_F(SystemWindows, AnUploadShowsItsNoticeInThePresentLanguage) {
+TEST_F(SystemWindows, AnUploadShowsItsNoticeInThePresentLanguageInsideTheScreen) {
     game.Start(PastTutorial());
     game.WaitUntilGone("SaveIndicator");
     game.Get<Localization>().SetLanguage(Language::French);
     game.Get<ISaveSystem>().SaveToCloud();
     game.RunFor(1.9f);
     EXPECT_EQ(game.TextOf("SaveIndicator"), "Sauvegarde");
+    const Rect pill = game.Find("SaveIndicator/Pill").GetWorldRect();
+    EXPECT_GE(pill.Min.Y, 0);
+    for (const char* button : {"MainWindow/Store", "MainWindow/Map"})
+        EXPECT_GT(game.Find(button).GetWorldRect().Min.Y, pill.Max.Y) << button;
     game.RunFor(0.2f);
     EXPECT_FALSE(game.IsShown("SaveIndicator"));
 }

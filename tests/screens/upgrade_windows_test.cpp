@@ -200,6 +200,15 @@ TEST_F(SecondaryUpgrades, TheButtonIsOffUntilTheServerHasConfirmedTheNextPrice) 
     EXPECT_TRUE(IsLive(BuyButton));
 }
 
+TEST_F(SecondaryUpgrades, ATilesPriceLooksAsPayableAsTheGemsAllow) {
+    game.Start(Offline());
+    OpenOfflineTime(4);
+    constexpr const char* Tile = "SecondaryUpgradesWindow/MaxOfflineTime/Open";
+    EXPECT_FALSE(LooksAffordable(Tile));
+    SetBalance(Hard, 5);
+    EXPECT_TRUE(LooksAffordable(Tile));
+}
+
 TEST_F(SecondaryUpgrades, OfflineItIsFreeInATutorialAndEndsAtMax) {
     game.Start(Offline());
     game.Get<GameFlags>().Set(GameFlag::TutorialRunning, FlagScope::Level, false);

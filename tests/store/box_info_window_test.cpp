@@ -111,6 +111,9 @@ TEST_F(BoxPurchase, TenAreOpenedAtMostAndTheCardShowsWhatWasGiven) {
     Stock().Change(GameParamType::Box2, 25);
     const double tokens = Balance(GameParamType::Tokens);
     Open("Box2");
+    EXPECT_EQ(game.TextOf("BoxInfoWindow/BuyMax/Label"), "<alpha=#65><alpha=#65>Open x10");
+    EXPECT_EQ(game.TextOf("BoxInfoWindow/BuyMax/Cost"), "10<sprite name=box2>");
+    EXPECT_TRUE(LooksAffordable("BoxInfoWindow/BuyMax")) << "boxes in stock cost no gems";
     game.Tap("BoxInfoWindow/BuyMax");
     game.WaitFor("BoxOpeningWindow");
     game.Tap("BoxOpeningWindow/Tap");
@@ -133,6 +136,7 @@ TEST_F(BoxPurchase, PressingTwiceWhileTheServerThinksBuysOnce) {
 
 TEST_F(BoxPurchase, WhatCannotBePaidGivesAToastAndNoBox) {
     Open("Box2");
+    EXPECT_FALSE(LooksAffordable("BoxInfoWindow/Buy"));
     game.Tap("BoxInfoWindow/Buy");
     game.WaitFor("TextMessageUI");
     const std::string tooPoor = game.TextOf("TextMessageUI");

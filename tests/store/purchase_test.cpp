@@ -29,11 +29,17 @@ protected:
     }
     // Counts for as long as the store's window lives.
     void CountPurchaseSounds() {
-        SoundEvents::OnPlay().Add(&game.Find("StoreWindow"),
-                                  [this](GameSoundType sound) { sounds += sound == GameSoundType::BuyItem; });
+        SoundEvents::OnPlay().Add(&game.Find("StoreWindow"), [this](GameSoundType sound) {
+            if (sound != GameSoundType::BuyItem)
+                return;
+            ++sounds;
+            soundsUnderCover += game.IsShown("WaitingWindow");
+        });
     }
 
     int sounds = 0;
+    // The purchase is heard while the waiting window still covers the screen.
+    int soundsUnderCover = 0;
 };
 
 TEST_F(Purchases, TheGemCounterLeadsToGemsThatArriveOnceAndSurviveAKill) {
@@ -52,6 +58,8 @@ TEST_F(Purchases, TheGemCounterLeadsToGemsThatArriveOnceAndSurviveAKill) {
     Pay(game, SmallGems);
     EXPECT_EQ(Gems(), 100);
     EXPECT_EQ(sounds, 2);
+    EXPECT_EQ(soundsUnderCover, 1) << "the payment is heard under the cover, the gems' arrival after it";
+    EXPECT_FALSE(game.IsShown("WaitingWindow"));
     RestartAndSettle();
     EXPECT_EQ(Gems(), 100);
 }

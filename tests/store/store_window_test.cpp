@@ -196,6 +196,17 @@ TEST_F(Store, WithoutAnyOfferItsWindowsAreEmptyOrStayShut) {
     CloseStore(game);
 }
 
+TEST_F(Store, APacksHoursAreWrittenInThePlayersLanguage) {
+    Launch russian = PastTutorial();
+    russian.Locale = "ru";
+    game.Start(russian);
+    OpenStore(game, "Boosts");
+    std::string lines;
+    for (const Text* text : game.Find("SeasonPack").FindAllBelow<Text>())
+        lines += text->GetText() + "\n";
+    EXPECT_THAT(lines, HasSubstr("+<color=#FFDA00>2ч</color>"));
+}
+
 TEST_F(Store, FreeGemsAreClaimedAndReturnAlsoOverARestart) {
     game.Start(PastTutorial());
     EXPECT_EQ(game.TextOf("MainWindow/Store/Count"), "2");

@@ -39,6 +39,11 @@ protected:
         game.Tap(pixel);
     }
     bool IsLive(std::string_view button) { return game.Find<BaseButton>(button).IsInteractable(); }
+    // Whether its face wears the colour of a price that can be paid.
+    bool LooksAffordable(std::string_view button) {
+        const auto& found = game.Find<BaseButton>(button);
+        return game.Find<Image>(std::string(button) + "/Front").GetColor() == found.GetInteractableColorFront();
+    }
 };
 
 } // namespace tillside

@@ -1,6 +1,7 @@
 #include "core/loading/level_system.h"
 #include "engine/scene/templates.h"
 #include "support/play.h"
+#include "ui/buttons/base_button.h"
 #include "world/map/camera/game_camera.h"
 #include "world/map/input/button_collider.h"
 #include "world/map/input/input_system.h"
@@ -74,6 +75,18 @@ TEST_F(Touch, OnlyAShortStillPressClicks) {
     EXPECT_EQ(clicks, 2);
 }
 
+// A mouse that jumps and clicks in one frame leaves the button that it rested on, under the closed window.
+TEST_F(Touch, TheFirstClickAfterAWindowClosesActs) {
+    game.Click(game.PixelOf(game.Find("MainWindow/Store")));
+    game.WaitFor("StoreWindow");
+    game.Click(game.PixelOf(game.Find("StoreWindow/Close")));
+    game.WaitUntilGone("StoreWindow");
+    game.RunFor(4);
+    ASSERT_TRUE(BaseButton::IsOver()) << "the pointer should rest on a button of the screen";
+    game.Click(Above(0));
+    EXPECT_EQ(clicks, 1);
+}
+
 TEST_F(Touch, BlocksHoldUntilTheyAreLifted) {
     auto& input = game.Get<InputSystem>();
     input.BlockAll();
@@ -133,6 +146,26 @@ TEST_F(Touch, AFocusDoesNotOutliveItsLevel) {
     Cam().Focus({500, 5}, {.End = FocusEnd::Hold});
     game.GoToLevel(2);
     EXPECT_FALSE(Cam().IsFocus());
+}
+
+// The shop's name stays clear of the bar of the tasks above it, wherever the camera is panned.
+class Pan : public Play {};
+
+TEST_F(Pan, TheBakerysNameIsNeverUnderTheHud) {
+    game.Start(PastTutorial());
+    game.GoToLevel(2);
+    game.RunFor(2);
+    auto& camera = game.Get<GameCamera>();
+    const Rect bar = game.Find("TaskListWindow/LevelProgress").GetWorldRect();
+    for (const float step : {-1.0f, 1.0f}) {
+        for (int frame = 0; frame < 120; ++frame) {
+            camera.Move({0, step});
+            game.Step();
+        }
+        // Screen pixels rise upwards; the name is 0.7 units tall, some 45 pixels at the usual zoom.
+        constexpr float HalfNamePixels = 24;
+        EXPECT_LT(game.PixelOf(game.Find("Wall/Name")).Y + HalfNamePixels, bar.Min.Y) << step;
+    }
 }
 
 } // namespace

@@ -97,6 +97,8 @@ TEST_F(Orders, TheFirstSpecialIsFreeAndTheNextCostsUntilTheCooldownEnds) {
     game.Tap("TargetingProductWindow/Cancel");
     EXPECT_EQ(Target(), 0);
     EXPECT_FALSE(game.IsShown("TargetingProductWindow/Timer"));
+    EXPECT_EQ(game.TextOf("TargetingProductWindow/Product1/Select"),
+              fmt::format("<sprite name=hard> <alpha=#65>{}", balance.TargetingOrderHardPrice));
     game.Tap("TargetingProductWindow/Product1/Select");
     EXPECT_EQ(Target(), Lemonade);
     EXPECT_EQ(Hard(), 0);

@@ -50,9 +50,13 @@ TEST_F(Views, ATextRisesFadesAndStartsAfreshWhenReused) {
     texts.SpawnText("+5", plain);
     WorldTextView* view = texts.GetLiveViews().front();
     const Text& text = *view->GetNode().FindBelow<Text>();
-    RunFor(1);
-    EXPECT_GT(view->GetNode().GetPosition().Y, 2.5f);
-    EXPECT_LT(text.GetAlpha(), 0.5f);
+    // The template rises 1 in 1.2 s and fades over the second half, both at an even pace.
+    RunFor(0.6f);
+    EXPECT_NEAR(view->GetNode().GetPosition().Y, 2.5f, 0.03f);
+    EXPECT_NEAR(text.GetAlpha(), 1, 0.06f);
+    RunFor(0.3f);
+    EXPECT_NEAR(view->GetNode().GetPosition().Y, 2.75f, 0.03f);
+    EXPECT_NEAR(text.GetAlpha(), 0.5f, 0.06f);
     ASSERT_TRUE(RunUntil([&] { return texts.GetLiveViews().empty(); }, 1));
 
     texts.SpawnText("+6", plain);

@@ -42,6 +42,11 @@ void BoxSmallRewardBaseItem::SetCount(std::string_view text) {
         _count->SetText(text);
 }
 
+void BoxSmallRewardBaseItem::SetName(std::string_view text) {
+    if (_name)
+        _name->SetText(text);
+}
+
 void BoxSmallRewardBaseItem::SetFrames(Quality quality) {
     DrawCardFrames(*_frontFrame, *_backFrame, quality, *_resources);
     if (_sparkles)
@@ -70,6 +75,7 @@ Quality BoxSmallRewardCurrency::Draw(const Reward& reward) {
 
 Quality BoxSmallRewardCharacterCard::Draw(const Reward& reward) {
     const CharacterCard* card = _cards->GetById(reward.Id);
+    SetName(PrettyPrint::ToLocalized(fmt::format("CHARACTER_NAME_{0}", reward.Id)));
     if (!card) {
         SetFrames(Quality::Common);
         SetIcon({});
@@ -90,6 +96,7 @@ Quality BoxSmallRewardInventoryItem::Draw(const Reward& reward) {
     const Quality quality = row ? ToQuality(row->Quality) : Quality::None;
     SetFrames(quality);
     SetIcon(row ? _resources->GetSprite(row->SpriteName) : Sprite());
+    SetName(row ? PrettyPrint::ToLocalized(row->NameToken) : std::string());
     return quality;
 }
 

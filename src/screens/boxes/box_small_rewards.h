@@ -41,6 +41,8 @@ protected:
     void SetFrames(Quality quality);
     // "X3", over a bar of the copies that the next level takes.
     void SetCopies(float gained, int held, int needed);
+    // Who or what came out, where the face has room to say it.
+    void SetName(std::string_view text);
 
     Inject<GameResources> _resources{this};
 
@@ -49,6 +51,7 @@ private:
     Ref<Image> _frontFrame{this, "CardFrame"};
     Ref<Image> _backFrame{this, "CardBack"};
     OptionalRef<Text> _count{this, "Count"};
+    OptionalRef<Text> _name{this, "Name"};
     OptionalRef<Slider> _progress{this, "Copies"};
     OptionalRef<Text> _progressText{this, "Copies/Value"};
     OptionalRef<Node> _sparkles{this, "Sparkles"};

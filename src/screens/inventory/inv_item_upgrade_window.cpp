@@ -121,8 +121,11 @@ std::string InvItemUpgradeWindow::DescribeBoosts(int levelNow, int levelAfter) c
         const auto bonusAt = [&](int level) {
             return FormatNumber(_math->GetValue(boost.Type, level, boost.Value, config.Id), "0.###");
         };
-        text += fmt::format("<color=#8dc534>+{0}%</color> {1}: {0}% <sprite name=arrow> {2}%", bonusAt(levelNow),
-                            PrettyPrint::ToLocalized("INV_ITEM_SOFT_BOOST"), bonusAt(levelAfter));
+        // A gain in green, only when the pieces chosen so far raise the level: nothing chosen changes nothing.
+        const std::string name = PrettyPrint::ToLocalized("INV_ITEM_SOFT_BOOST");
+        text += levelAfter == levelNow ? fmt::format("{0}: {1}%", name, bonusAt(levelNow))
+                                       : fmt::format("<color=#8dc534>+{0}%</color> {1}: {0}% <sprite name=arrow> {2}%",
+                                                     bonusAt(levelNow), name, bonusAt(levelAfter));
     }
     return text;
 }

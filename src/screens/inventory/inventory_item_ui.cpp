@@ -1,5 +1,7 @@
 #include "screens/inventory/inventory_item_ui.h"
 
+#include "core/text/pretty_print.h"
+
 namespace tillside {
 
 REGISTER_COMPONENT(InventoryItemUI);
@@ -22,6 +24,8 @@ void InventoryItemUI::Redraw() {
     }
     _tile->Show(_item);
     _rarityText->SetText(QualityNameOf(*_item));
+    if (_nameText)
+        _nameText->SetText(PrettyPrint::ToLocalized(_item->Config.NameToken));
     _newMark->SetActive(_item->Data.IsNew);
 }
 

@@ -33,6 +33,7 @@ private:
     Ref<BaseButton> _button{this, "Pick"};
     Ref<EquipmentTile> _tile{this, "EquipmentTile"};
     Ref<Text> _rarityText{this, "Rarity"};
+    OptionalRef<Text> _nameText{this, "Name"};
     Ref<Node> _selectedMark{this, "Selected"};
     Ref<Node> _newMark{this, "New"};
     Handle<InventoryItem> _item;

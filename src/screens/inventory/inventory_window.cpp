@@ -37,7 +37,24 @@ void InventoryWindow::Init() {
 
 void InventoryWindow::Open(const WindowParams&) {
     BaseWindow::Open({});
-    ChangeCategory(CharacterBodyPart::Head);
+    ChangeCategory(ChooseOpeningCategory());
+}
+
+// The hats, unless they hold no spare piece while another category holds new ones: the window must not open on an
+// empty list with its badge on another tab.
+CharacterBodyPart InventoryWindow::ChooseOpeningCategory() const {
+    const auto spares = [this](CharacterBodyPart type) {
+        std::vector<InventoryItem*> items = _inventory->GetAllItemsByType(type);
+        std::erase_if(items, [](const InventoryItem* item) { return item->Data.IsEquipped; });
+        return items;
+    };
+    if (!spares(CharacterBodyPart::Head).empty())
+        return CharacterBodyPart::Head;
+    for (const InventoryCategoryButtonUi* button : _filterButtons) {
+        if (std::ranges::any_of(spares(button->GetType()), [](const InventoryItem* item) { return item->Data.IsNew; }))
+            return button->GetType();
+    }
+    return CharacterBodyPart::Head;
 }
 
 void InventoryWindow::OnClosed() {

@@ -33,6 +33,7 @@ private:
     void OnEquipItem();
     void OnEquipmentChanged();
 
+    CharacterBodyPart ChooseOpeningCategory() const;
     void ChangeCategory(CharacterBodyPart categoryType);
     void RedrawItems();
     void RedrawTotalBonus();

@@ -148,8 +148,10 @@ void TargetingProductWindow::RedrawProducts() {
 
     std::vector<ItemData*> built = _itemsFactory->GetItemsData();
     std::erase_if(built, [](const ItemData* item) { return !item->IsUnlocked() || !item->IsBuilt(); });
-    const std::string label = _orders->IsTargetChoiceFree() ? Dimmed(PrettyPrint::ToLocalized("SELECT"))
-                                                            : PriceLabel("hard", _orders->GetTargetChoicePrice());
+    const std::string label =
+        _orders->IsTargetChoiceFree()
+            ? Dimmed(PrettyPrint::ToLocalized("SELECT"))
+            : SpriteTag("hard") + " " + Dimmed(PrettyPrint::ToFormattedString(_orders->GetTargetChoicePrice()));
     for (size_t index = 0; index < _items.size(); ++index) {
         TargetingProductUiItem& entry = *_items[index];
         entry.SetActive(index < built.size());

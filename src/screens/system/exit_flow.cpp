@@ -1,8 +1,10 @@
 #include "screens/system/exit_flow.h"
 
 #include "core/state/game_system.h"
+#include "engine/canvas/pointer.h"
 #include "engine/canvas/text_input.h"
 #include "engine/input/input.h"
+#include "ui/buttons/base_button.h"
 #include "ui/windows/windows_system.h"
 
 #include <algorithm>
@@ -26,8 +28,23 @@ void ExitFlow::Update() {
 void ExitFlow::OnEscape() {
     if (_dialog->IsOpened())
         _dialog->Cancel();
+    else if (BaseButton* close = FindTopCloseButton())
+        close->SimulateClick();
     else if (!_windows->IsWindowOpened())
         OnQuitRequested(Engine::QuitSource::Window);
+}
+
+// Escape stands for the close button of the uppermost window, and so closes only what a tap on it could: nothing
+// while a cover lies over it, or while a tutorial holds the buttons.
+BaseButton* ExitFlow::FindTopCloseButton() const {
+    for (BaseWindow* window : _windows->GetShownWindows()) {
+        BaseButton* close = window->GetCloseButton();
+        if (!close || !close->GetNode().IsActive())
+            continue;
+        const Node* hit = Pointer::HitTest(close->GetNode().GetWorldRect().Center());
+        return hit && (hit == &close->GetNode() || hit->IsUnder(close->GetNode())) ? close : nullptr;
+    }
+    return nullptr;
 }
 
 void ExitFlow::OnQuitRequested(Engine::QuitSource source) {

@@ -6,6 +6,7 @@
 
 namespace tillside {
 
+class BaseButton;
 class GameSystem;
 class WindowsSystem;
 
@@ -19,6 +20,7 @@ public:
 private:
     void OnInjected() override;
     void OnEscape();
+    BaseButton* FindTopCloseButton() const;
     void OnQuitRequested(Engine::QuitSource source);
     bool HasNothingToSave() const;
 

@@ -4,6 +4,8 @@
 #include "engine/engine.h"
 #include "online/server/server_system.h"
 
+#include <fmt/format.h>
+
 namespace tillside {
 
 REGISTER_COMPONENT(AnotherDeviceAuthWindow);
@@ -71,7 +73,9 @@ void CriticalErrorWindow::Open(const WindowParams& params) {
         return _serverSystem->ReloadApplication();
     _titleText->SetText(PrettyPrint::ToLocalized(title));
     _messageText->SetText(PrettyPrint::ToLocalized(message));
-    _errorCodeText->SetText(PrettyPrint::ToLocalized(errorCode));
+    // A bare number tells the player nothing; the label says what it is for when they write to us.
+    _errorCodeText->SetText(
+        fmt::format("{0}: {1}", PrettyPrint::ToLocalized("ERROR_CODE"), PrettyPrint::ToLocalized(errorCode)));
 }
 
 } // namespace tillside

@@ -3,6 +3,7 @@
 #include "core/balance/rows/upgrade_rows.h"
 #include "core/state/game_flags.h"
 #include "core/state/game_param_factory.h"
+#include "economy/currency/currency_system.h"
 #include "economy/upgrades/secondary_upgrades_system.h"
 #include "engine/base/numbers.h"
 #include "screens/upgrades/secondary_upgrade_labels.h"
@@ -33,7 +34,10 @@ void SecondaryUpgradeUi::UpdateView() {
     _levelText->SetText(std::to_string(level));
 
     const bool isFree = _freeInTutorial && _flags->Has(GameFlag::TutorialRunning);
-    _button->SetText(HardPriceLabel(isFree ? 0 : SecondaryUpgradesSystem::GetPrice(*_config, level)));
+    const double price = isFree ? 0 : SecondaryUpgradesSystem::GetPrice(*_config, level);
+    _button->SetText(HardPriceLabel(price));
+    // Grey while the gems are short, as a coin price is; the tile still opens to say what it would bring.
+    _button->SetColors(_currencies->IsEnoughCurrency(GameParamType::Hard, price));
 }
 
 int SecondaryUpgradeUi::GetLevel() const {

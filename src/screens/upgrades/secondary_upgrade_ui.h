@@ -7,6 +7,7 @@
 namespace tillside {
 
 class GameFlags;
+class ICurrencySystem;
 class GameParamFactory;
 class LocalizedText;
 class SecondaryUpgradesSystem;
@@ -37,6 +38,7 @@ private:
     Inject<SecondaryUpgradesSystem> _upgrades{this};
     Inject<GameParamFactory> _params{this};
     Inject<GameFlags> _flags{this};
+    Inject<ICurrencySystem> _currencies{this};
 
     Ref<BaseButton> _button{this, "Open"};
     Ref<LocalizedText> _nameText{this, "Name"};

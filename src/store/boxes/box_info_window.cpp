@@ -78,9 +78,13 @@ void BoxInfoWindow::RedrawButtons() {
 
 void BoxInfoWindow::RedrawButton(BaseButton& button, int count) {
     const InAppsConfig& row = _inApp->GetConfig();
-    button.SetText(CaptionLabel, Dimmed(fmt::format("{0} x{1}", PrettyPrint::ToLocalized("BOX_OPEN"), count)));
+    // The word is kept dimmed, and the caption puts the dimming before it once more; a repeated tag shows the same.
+    const std::string open = Dimmed(PrettyPrint::ToLocalized("BOX_OPEN"));
+    button.SetText(CaptionLabel, fmt::format("{0}{1} x{2}", Dimmed(""), open, count));
     button.SetText(PriceLabelIndex, _boxAmount > 0 ? std::to_string(count) + PriceSprite(row.Type)
                                                    : PriceSprite(row.PriceType) + std::to_string(count * row.Price));
+    // Boxes in hand cost nothing; gems that are short grey the price, which still explains itself when pressed.
+    button.SetColors(_boxAmount > 0 || _currency->IsEnoughCurrency(GameParamType::Hard, count * row.Price));
 }
 
 void BoxInfoWindow::SetStoreSwipes(bool enabled) {

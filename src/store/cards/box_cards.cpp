@@ -2,6 +2,7 @@
 
 #include "core/text/pretty_print.h"
 #include "economy/boxes/store_box_storage_system.h"
+#include "economy/currency/currency_system.h"
 #include "engine/base/strings.h"
 #include "store/cards/store_texts.h"
 #include "ui/ports/badge_factory.h"
@@ -30,6 +31,10 @@ void BoxStoreItemUI::Draw() {
     _text2->SetText(Dimmed(ready > 0 ? PrettyPrint::ToLocalized("BOX_OPEN") : GetEmptyText()));
     _count->SetText(std::to_string(ready));
     _badge->SetActive(ready > 0);
+    // A box for sale is priced in gems, grey while they are short.
+    const InAppsConfig& row = GetConfig();
+    _button->SetColors(ready > 0 || row.PriceType != GameParamType::Hard ||
+                       _currencies->IsEnoughCurrency(GameParamType::Hard, row.Price));
 }
 
 void BoxStoreItemUI::OnPressedBuyButton() {

@@ -5,6 +5,7 @@
 namespace tillside {
 
 class IBadgeFactory;
+class ICurrencySystem;
 class IStoreBoxStorageSystem;
 class WindowsSystem;
 
@@ -29,6 +30,7 @@ private:
     void ShowContents();
 
     Inject<WindowsSystem> _windows{this};
+    Inject<ICurrencySystem> _currencies{this};
     Ref<Node> _badge{this, "Stock"};
     Ref<Text> _count{this, "StockCount"};
     OptionalRef<BaseButton> _boxInfoButton{this, "Info"};

@@ -20,6 +20,10 @@ std::string HardPriceStoreItemUI::GetPriceText() const {
     return fmt::format("{0}{1}", PriceSprite(GetConfig().PriceType), GetConfig().Price);
 }
 
+void HardPriceStoreItemUI::PaintPrice() {
+    _button->SetColors(_currencies->IsEnoughCurrency(GameParamType::Hard, GetConfig().Price));
+}
+
 Task<> HardPriceStoreItemUI::Buy() {
     const HardPayment outcome = co_await Sell();
     if (outcome != HardPayment::Paid) {
@@ -34,6 +38,7 @@ TicketStoreItemUI::TicketStoreItemUI() = default;
 void TicketStoreItemUI::Draw() {
     _text1->SetText(fmt::format("<sprite name=tickets>{0}", GetConfig().Amount));
     _text2->SetText(Dimmed(GetPriceText()));
+    PaintPrice();
 }
 
 Task<HardPayment> TicketStoreItemUI::Sell() {
@@ -50,6 +55,7 @@ ActiveBoostStoreItemUI::ActiveBoostStoreItemUI() = default;
 void ActiveBoostStoreItemUI::Draw() {
     _text1->SetText(PrettyPrint::ToLocalized(_nameToken));
     _text2->SetText(Dimmed(PrettyPrint::ToLocalized("ACTIVATE") + GetPriceText()));
+    PaintPrice();
     DrawState();
 }
 

@@ -19,6 +19,8 @@ protected:
     // What the card shows of a purchase once it is paid for.
     virtual void ShowBought() = 0;
     std::string GetPriceText() const;
+    // Grey while the gems are short, as a coin price is.
+    void PaintPrice();
 
     Inject<HardPriceSaleSystem> _sales{this};
 

@@ -76,7 +76,7 @@ void RewardsPackStoreItemUi::DrawReward(RewardView& view, const Reward& reward) 
     if (reward.Type == GameParamType::MaxOfflineTime) {
         const auto hours = static_cast<float>(TimeSpan::FromSeconds(reward.Amount).TotalHours());
         view.SetTitle("<sprite name=CycleDelay>");
-        view.SetValue(BonusText("OFFLINE_BONUS", fmt::format("{0}H", hours)));
+        view.SetValue(BonusText("OFFLINE_BONUS", fmt::format("{0}{1}", hours, PrettyPrint::ToLocalized("HH"))));
     } else if (reward.Type == GameParamType::Boost) {
         // The reward's own amount only names the boost.
         view.SetTitle("<sprite name=Soft>");

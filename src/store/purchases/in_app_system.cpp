@@ -71,19 +71,21 @@ void InAppSystem::OnPaymentResult(bool success) {
     LogInfo("PurchaseResult {0}", success);
     // Only at the very end, so that no listener can start another purchase in the middle of this one.
     const ScopeExit finish([this] { _purchase.reset(); });
-    _windows->DeactivateWindow<WaitingWindow>();
     if (success)
         SoundEvents::Play(GameSoundType::BuyItem);
     // Without a server nothing can be paid for, and a tap that does nothing looks like a dead button.
     else if (!_settings->Server)
         _messages->SpawnMessage(PrettyPrint::ToLocalized("PURCHASE_NEEDS_SERVER"));
     if (success && _purchase)
+        Report(_purchase->Bought->GetConfig());
+    // The cover lifts once the purchase is heard and recorded, before its goods arrive.
+    _windows->DeactivateWindow<WaitingWindow>();
+    if (success && _purchase)
         Deliver(*_purchase);
 }
 
 void InAppSystem::Deliver(const PendingPurchase& purchase) {
     InApp& bought = *purchase.Bought;
-    Report(bought.GetConfig());
     _temporaryOffers->OnInAppPurchased(bought.GetId(), true);
     _inAppRewards->GrantByKind(bought);
     purchase.Grant(bought);

@@ -10,6 +10,7 @@
 #include "ui/windows/windows_system.h"
 
 #include <algorithm>
+#include <array>
 
 namespace tillside {
 
@@ -26,6 +27,12 @@ bool IsShown(const WindowNavigationButton* button) {
     return button->GetNode().IsActiveSelf();
 }
 
+using enum BadgeNotificationType;
+// A card that comes or goes may change any of the store's counts. An opening refreshes those of the tabs; the
+// character offers' count follows their cards.
+constexpr std::array CardBadges{StoreOffers, StoreBoxes, StoreHard, StoreCharacterOffers};
+constexpr std::array OpeningBadges{StoreOffers, StoreBoxes, StoreHard};
+
 } // namespace
 
 StoreWindow::StoreWindow() = default;
@@ -33,7 +40,7 @@ StoreWindow::StoreWindow() = default;
 void StoreWindow::Init() {
     _baseItems = GetNode().FindAllBelow<BaseStoreItemUI>(Search::ActiveOnly);
     for (BaseStoreItemUI* card : _baseItems)
-        card->OnActiveStatusChanged.Add(this, &StoreWindow::UpdateBadges);
+        card->OnActiveStatusChanged.Add(this, [this] { UpdateBadges(CardBadges); });
 
     int index = 0;
     for (WindowNavigationButton* button : _navButtons) {
@@ -59,7 +66,7 @@ void StoreWindow::UpdateLocalization() {
 
 void StoreWindow::Open(const WindowParams& params) {
     _opened = false;
-    UpdateBadges();
+    UpdateBadges(OpeningBadges);
     for (MainStoreGroup* tab : _mainGroups) {
         tab->Redraw();
         tab->OnWindowOpen();
@@ -191,9 +198,8 @@ void StoreWindow::OnPurchased() {
         std::ranges::for_each(_mainGroups, &MainStoreGroup::Redraw);
 }
 
-void StoreWindow::UpdateBadges() {
-    using enum BadgeNotificationType;
-    for (const BadgeNotificationType badge : {StoreOffers, StoreBoxes, StoreHard, StoreCharacterOffers})
+void StoreWindow::UpdateBadges(std::span<const BadgeNotificationType> badges) {
+    for (const BadgeNotificationType badge : badges)
         _badges->UpdateBadges(badge);
 }
 

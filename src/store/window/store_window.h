@@ -1,12 +1,15 @@
 #pragma once
 
 #include "core/tools/swipe_listener.h"
+#include "core/vocabulary/badge_notification_type.h"
 #include "engine/canvas/pointer.h"
 #include "engine/tween/tween.h"
 #include "screens/ports/store_window.h"
 #include "store/window/base_store_window.h"
 #include "store/window/main_store_group.h"
 #include "ui/tabs/window_navigation_button.h"
+
+#include <span>
 
 namespace tillside {
 
@@ -53,7 +56,7 @@ private:
     void BindCharacterPacks();
     void SortCharacterPacks();
     void OnPurchased();
-    void UpdateBadges();
+    void UpdateBadges(std::span<const BadgeNotificationType> badges);
 
     // The tabs. A look-up gives null for a key that none has.
     MainStoreGroup* FindTab(GameParamType type) const;

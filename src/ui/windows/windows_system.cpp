@@ -86,7 +86,7 @@ BaseWindow* WindowsSystem::OpenByTag(WindowTag tag, const WindowParams& params) 
 
 BaseWindow* WindowsSystem::Open(BaseWindow& window, const WindowParams& params, WorldScroll scroll) {
     // A copy, as these may be the window's own parameters, which it drops if it closes while it opens.
-    const WindowParams kept = params;
+    const WindowParams kept = params; // NOLINT(performance-unnecessary-copy-initialization)
     if (window.IsOpened() || !window.CanOpen(kept))
         return nullptr;
 
@@ -310,6 +310,15 @@ bool WindowsSystem::IsWindowOpened() {
             *window = nullptr;
     }
     return _openedOverStackWindow || _openedWindow || !_windowsStack.empty();
+}
+
+std::vector<BaseWindow*> WindowsSystem::GetShownWindows() const {
+    std::vector<BaseWindow*> shown;
+    for (BaseWindow* window : {_openedOverStackWindow.Get(), _openedWindow.Get()}) {
+        if (window && !window->IsClosed())
+            shown.push_back(window);
+    }
+    return shown;
 }
 
 bool WindowsSystem::IsAskedFor(const BaseWindow& window) const {

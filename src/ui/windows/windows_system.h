@@ -83,6 +83,8 @@ public:
         return windows;
     }
     BaseWindow* GetOpenedWindow() const { return _openedWindow; }
+    // The shown windows, the uppermost first.
+    std::vector<BaseWindow*> GetShownWindows() const;
     // Whether a queued or over-stack window is shown or waiting; the HUD doesn't count.
     bool IsWindowOpened();
     // From the request to open it until it has closed, so also while it waits in the queue.

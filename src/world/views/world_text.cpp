@@ -13,9 +13,10 @@ void WorldTextView::Init(std::string_view text, const Node& target, Callback<> o
     Show(text);
 
     _tween.Kill();
+    // Both at an even pace: the text drifts up and thins out rather than darting off.
     _tween = Sequence(this)
-                 .Append(Tweens::Move(node, node.GetPosition() + Vec3(0, _offsetY), _time))
-                 .Insert(_time / 2, Tweens::Fade(*_text, 0, _time / 2))
+                 .Append(Tweens::Move(node, node.GetPosition() + Vec3(0, _offsetY), _time).SetEase(Ease::Linear))
+                 .Insert(_time / 2, Tweens::Fade(*_text, 0, _time / 2).SetEase(Ease::Linear))
                  .OnComplete(std::move(onFinished));
 }
 

@@ -123,6 +123,13 @@ void Player::Tap(Vec2 pixel) {
     Hold(pixel, 0);
 }
 
+void Player::Click(Vec2 pixel) {
+    Input::Current().PostPointerMove(pixel, PointerKind::Mouse);
+    Input::Current().PostPointerButton(true);
+    Step();
+    Release();
+}
+
 void Player::Hold(Vec2 pixel, float seconds) {
     Press(pixel);
     RunFor(seconds);

@@ -37,6 +37,8 @@ public:
     void MoveTo(Vec2 pixel, int frames = 1);
     void Release();
     void Tap(Vec2 pixel);
+    // The mouse: it arrives and presses in one frame, as a window's events often do, and lets go in the next.
+    void Click(Vec2 pixel);
     void Hold(Vec2 pixel, float seconds);
     void Drag(Vec2 from, Vec2 to, int frames = 10);
     void Pinch(float pixels);

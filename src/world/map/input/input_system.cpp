@@ -128,12 +128,12 @@ void InputSystem::CheckZoom() {
 }
 
 void InputSystem::CheckDrag(float deltaTime) {
-    if (_zoom || BaseButton::LastInteractionFrame() == Time::Frame())
+    const Input& input = Input::Current();
+    if (_zoom || IsFrameTakenByButton(input))
         return;
     if (DragBlock::TakeScrollReset())
         StopScroll();
 
-    const Input& input = Input::Current();
     if (input.PointerWentDown())
         Press();
     if (!_touching && !_scroll)
@@ -144,6 +144,14 @@ void InputSystem::CheckDrag(float deltaTime) {
         Drag();
     else if (!wasShortPress || !TryEndShortPress())
         Glide(deltaTime);
+}
+
+// The interface owns a frame in which the pointer met a button, but a mouse that arrives and presses in one frame
+// leaves the button it rested on as it presses beside it: that press is the world's.
+bool InputSystem::IsFrameTakenByButton(const Input& input) {
+    if (BaseButton::LastInteractionFrame() != Time::Frame())
+        return false;
+    return !input.PointerWentDown() || BaseButton::IsOver();
 }
 
 void InputSystem::Press() {

@@ -11,6 +11,7 @@ namespace tillside {
 
 class GameBalanceConfigs;
 class GameCamera;
+class Input;
 class WindowsSystem;
 
 // Turns touches of the world into drags, flings and zooms of the camera, and into clicks of colliders.
@@ -52,6 +53,7 @@ private:
 
     void CheckZoom();
     void CheckDrag(float deltaTime);
+    static bool IsFrameTakenByButton(const Input& input);
     void Press();
     void Drag();
     // False when the finger moved far enough for a fling.
