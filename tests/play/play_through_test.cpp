@@ -16,6 +16,9 @@
 
 #include <fmt/format.h>
 
+#include <map>
+#include <string>
+
 namespace tillside {
 namespace {
 
@@ -23,6 +26,7 @@ using testing::AllOf;
 using testing::Ge;
 using testing::IsSupersetOf;
 using testing::Le;
+using testing::SizeIs;
 
 constexpr double Minute = 60;
 constexpr double Hour = 60 * Minute;
@@ -96,6 +100,17 @@ protected:
         return longest;
     }
 
+    // When each room of the location was last built or raised, by the given time.
+    std::map<std::string, double> LastRaises(int location, double until) const {
+        std::map<std::string, double> last;
+        for (const SimplePlayer::Entry& entry : player.GetDiary()) {
+            const bool isRaise = entry.Kind == Deed::Build || entry.Kind == Deed::LevelUp;
+            if (isRaise && entry.Location == location && entry.Seconds <= until)
+                last[entry.What.substr(0, entry.What.find(" to "))] = entry.Seconds;
+        }
+        return last;
+    }
+
     Launch launch;
     SimplePlayer player{game, world.Clock};
 };
@@ -108,6 +123,7 @@ TEST_F(WholeGame, FromTheFirstLaunchToTheResetAndOn) {
     const double firstCoin = PlayUntilFirstCoin();
     const double kiosk = firstCoin + PlayLocation({2});
     const double bakery = PlayLocation({3, 12});
+    const double bakeryLeft = player.GetSeconds();
     const double noodleBar = PlayLocation({0, 30});
     const double pierCafe = PlayLocation({20, 55});
     const double reset = player.GetSeconds();
@@ -122,6 +138,11 @@ TEST_F(WholeGame, FromTheFirstLaunchToTheResetAndOn) {
     EXPECT_THAT(kiosk, IsBetween(4 * Minute, 6 * Minute));
     EXPECT_THAT(reset, IsBetween(2 * Hour, 3 * Hour));
     EXPECT_LE(longestWait, Minute);
+    // Every room of the bakery is still worth a level in the last minutes before the move.
+    const std::map<std::string, double> bakeryRaises = LastRaises(2, bakeryLeft);
+    EXPECT_THAT(bakeryRaises, SizeIs(3));
+    for (const auto& [room, seconds] : bakeryRaises)
+        EXPECT_LE(bakeryLeft - seconds, 3 * Minute) << room;
     EXPECT_THAT(player.GetTutorialsSeen(), IsSupersetOf({100, 110, 120, 130, 200, 210, 220, 230, 310}));
     for (const Deed often : {Deed::Tip, Deed::Box, Deed::Perk, Deed::Recipe, Deed::Equip})
         EXPECT_GE(player.Count(often), 5) << "deed " << static_cast<int>(often);
