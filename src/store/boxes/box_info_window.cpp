@@ -84,7 +84,7 @@ void BoxInfoWindow::RedrawButton(BaseButton& button, int count) {
     button.SetText(PriceLabelIndex, _boxAmount > 0 ? std::to_string(count) + PriceSprite(row.Type)
                                                    : PriceSprite(row.PriceType) + std::to_string(count * row.Price));
     // Boxes in hand cost nothing; gems that are short grey the price, which still explains itself when pressed.
-    button.SetColors(_boxAmount > 0 || _currency->IsEnoughCurrency(GameParamType::Hard, count * row.Price));
+    button.SetColors(_boxAmount > 0 || _boxes->CanOpen(*_inApp, count));
 }
 
 void BoxInfoWindow::SetStoreSwipes(bool enabled) {

@@ -31,6 +31,12 @@ int BoxPurchaseSystem::CountOwnBoxes(const InApp& offer) const {
     return _boxStorage->GetAmountBoxByType(offer.GetConfig().Type) + (HasFreeBox(offer) ? 1 : 0);
 }
 
+bool BoxPurchaseSystem::CanOpen(const InApp& offer, int count) const {
+    if (CountOwnBoxes(offer) >= count)
+        return true;
+    return IsForSale(offer) && _currency->IsEnoughCurrency(GameParamType::Hard, count * offer.GetConfig().Price);
+}
+
 Task<HardPayment> BoxPurchaseSystem::Open(InApp* offer, int count, Callback<> taken) {
     if (CountOwnBoxes(*offer) >= count) {
         TakeOwnBoxes(*offer, count);

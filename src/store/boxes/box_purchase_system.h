@@ -1,9 +1,9 @@
 #pragma once
 
+#include "economy/currency/currency_system.h"
 #include "engine/base/callback.h"
 #include "engine/base/task.h"
 #include "engine/container/inject.h"
-#include "economy/currency/currency_system.h"
 
 namespace tillside {
 
@@ -24,6 +24,8 @@ public:
     static bool IsForSale(const InApp& offer);
     // Those in stock, and the free one while it is ready.
     int CountOwnBoxes(const InApp& offer) const;
+    // Whether `count` boxes can be had now: from stock, or bought with the gems held.
+    bool CanOpen(const InApp& offer, int count) const;
     // Takes own boxes when there are enough, and otherwise buys them all, so that a purchase is paid wholly or not at
     // all. `taken` is called once the boxes are the player's, before they open. The offer is not null.
     Task<HardPayment> Open(InApp* offer, int count, Callback<> taken = {});
