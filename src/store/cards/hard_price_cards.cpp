@@ -21,7 +21,7 @@ std::string HardPriceStoreItemUI::GetPriceText() const {
 }
 
 void HardPriceStoreItemUI::PaintPrice() {
-    _button->SetColors(_currencies->IsEnoughCurrency(GameParamType::Hard, GetConfig().Price));
+    _button->SetColors(_sales->CanAfford(*GetInApp()));
 }
 
 Task<> HardPriceStoreItemUI::Buy() {

@@ -14,6 +14,10 @@ bool HardPriceSaleSystem::IsBoostForSale(const InApp& boost) {
     return !boost.GetConfig().Update || !boost.IsRunning();
 }
 
+bool HardPriceSaleSystem::CanAfford(const InApp& offer) const {
+    return _currencies->IsEnoughCurrency(GameParamType::Hard, offer.GetConfig().Price);
+}
+
 Task<HardPayment> HardPriceSaleSystem::BuyTickets(InApp* offer) {
     const HardPayment outcome =
         co_await _currencies->PayHard(offer->GetConfig().Price, SpendCurrencyPlace::StoreWindowTickets);

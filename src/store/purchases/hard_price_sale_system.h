@@ -23,6 +23,8 @@ public:
 
     // A boost whose row restarts the countdown can't be bought again until it has run out.
     static bool IsBoostForSale(const InApp& boost);
+    // Whether the gems held pay for one of these now.
+    bool CanAfford(const InApp& offer) const;
 
     // The in-apps are not null.
     Task<HardPayment> BuyTickets(InApp* offer);
