@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/vocabulary/characters.h"
-#include "engine/base/object.h"
+#include "economy/ports/customer_spawning.h"
 
 #include <vector>
 
@@ -12,12 +12,10 @@ class PointView;
 enum class CharacterBehaviourType;
 
 // Brings characters into the level and takes them out, and keeps it filled with visitors.
-class ISpawnCharacterSystem : public virtual Object {
+class ISpawnCharacterSystem : public ICustomerSpawning {
 public:
     // Starts the visitors, which the first tutorial holds back.
     virtual void PlayCustomersSpawn() = 0;
-    // Lets visitors in at once if there is room, as after the limit was raised.
-    virtual void CheckCustomerSpawn() = 0;
 
     virtual CharacterView* SpawnCharacter(CharacterSkin skin, CharacterBehaviourType type, PointView* point) = 0;
     // A passer-by on a route; null for an empty one.

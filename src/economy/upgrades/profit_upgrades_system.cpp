@@ -15,7 +15,7 @@
 #include "economy/currency/currency_system.h"
 #include "economy/ports/actions_response_system.h"
 #include "economy/ports/character_slots.h"
-#include "economy/ports/spawn_character_system.h"
+#include "economy/ports/customer_spawning.h"
 #include "engine/base/error.h"
 #include "engine/base/log.h"
 #include "engine/storage/preferences.h"

@@ -20,8 +20,8 @@ class IBoostSystem;
 class ICharacterCardFactory;
 class ICharacterCardSystem;
 class ICurrencySystem;
+class ICustomerSpawning;
 class ISaveSystem;
-class ISpawnCharacterSystem;
 class IWorkerSlotsSystem;
 class LevelSystem;
 class Preferences;
@@ -124,7 +124,7 @@ private:
     Inject<IBoostSystem> _boosts{this};
     Inject<ICharacterCardFactory> _cards{this};
     Inject<ICharacterCardSystem> _cardSystem{this};
-    Inject<ISpawnCharacterSystem> _spawns{this};
+    Inject<ICustomerSpawning> _spawns{this};
     Inject<IWorkerSlotsSystem> _workerSlots{this};
     Inject<IActionsResponseSystem> _actions{this};
 };
