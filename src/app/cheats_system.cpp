@@ -8,13 +8,13 @@
 #include "economy/cards/character_cards_factory.h"
 #include "economy/currency/currency_system.h"
 #include "economy/inventory/inventory_system.h"
-#include "economy/ports/spawn_character_system.h"
 #include "engine/canvas/text_input.h"
 #include "online/saves/save_system.h"
 #include "online/time/main_time_system.h"
 #include "screens/ports/battle_pass.h"
 #include "screens/ports/piggy_bank.h"
 #include "screens/ports/task_system.h"
+#include "world/characters/spawning/character_spawning.h"
 
 namespace tillside {
 

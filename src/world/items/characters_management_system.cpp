@@ -1,9 +1,9 @@
 #include "world/items/characters_management_system.h"
 
-#include "economy/ports/spawn_character_system.h"
 #include "engine/base/log.h"
 #include "world/characters/behaviours/customer_behaviour.h"
 #include "world/characters/behaviours/worker_behaviour.h"
+#include "world/characters/spawning/character_spawning.h"
 #include "world/characters/views/character_view.h"
 #include "world/items/product_order_system.h"
 #include "world/map/points/service_point_view.h"

@@ -2,7 +2,6 @@
 
 #include "core/state/game_flags.h"
 #include "core/text/pretty_print.h"
-#include "economy/ports/spawn_character_system.h"
 #include "economy/ports/tutorial.h"
 #include "progression/tutorial/actions/tutorial_pointer.h"
 #include "progression/tutorial/views/tutorial_arrow.h"
@@ -10,6 +9,7 @@
 #include "ui/buttons/base_button.h"
 #include "ui/ports/badge_factory.h"
 #include "ui/windows/windows_system.h"
+#include "world/characters/spawning/character_spawning.h"
 #include "world/map/camera/game_camera.h"
 #include "world/map/input/input_system.h"
 

@@ -3,7 +3,7 @@
 #include "core/balance/balance_config.h"
 #include "core/balance/game_balance_configs.h"
 #include "core/state/invoke_system.h"
-#include "economy/ports/spawn_character_system.h"
+#include "world/characters/spawning/character_spawning.h"
 #include "world/items/characters_management_system.h"
 #include "world/items/product_order_system.h"
 #include "world/map/points/map_points_factory.h"

@@ -1,6 +1,6 @@
 #include "world/characters/behaviours/realtor_behaviour.h"
 
-#include "economy/ports/spawn_character_system.h"
+#include "world/characters/spawning/character_spawning.h"
 #include "world/map/points/point_view.h"
 
 namespace tillside {

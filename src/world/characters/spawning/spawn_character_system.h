@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/lifecycle/lifecycle.h"
-#include "economy/ports/spawn_character_system.h"
 #include "world/characters/behaviours/character_behaviour_type.h"
+#include "world/characters/spawning/character_spawning.h"
 #include "world/characters/views/character_view.h"
 
 namespace tillside {

@@ -3,10 +3,10 @@
 #include "core/balance/save_keys.h"
 #include "core/lifecycle/saves.h"
 #include "core/state/game_flags.h"
-#include "economy/ports/spawn_character_system.h"
 #include "engine/storage/preferences.h"
 #include "world/characters/behaviours/worker_behaviour.h"
 #include "world/characters/logic/character_logic_system.h"
+#include "world/characters/spawning/character_spawning.h"
 #include "world/characters/spawning/characters_factory.h"
 #include "world/map/points/map_points_factory.h"
 

@@ -2,8 +2,8 @@
 
 #include "core/state/invoke_system.h"
 #include "core/tools/random.h"
-#include "economy/ports/spawn_character_system.h"
 #include "world/characters/logic/character_logic_system.h"
+#include "world/characters/spawning/character_spawning.h"
 #include "world/map/camera/level_view_config.h"
 #include "world/map/points/map_points_factory.h"
 #include "world/map/traffic/environment_car_behaviour.h"
