@@ -5,6 +5,7 @@
 #include "economy/boosts/boost_system.h"
 #include "economy/cards/character_card_system.h"
 #include "economy/cards/character_cards_factory.h"
+#include "economy/cards/character_slot_data.h"
 #include "economy/ports/character_slots.h"
 #include "economy/upgrades/profit_upgrades_system.h"
 #include "economy/upgrades/secondary_upgrades_system.h"
@@ -17,7 +18,6 @@
 #include "screens/upgrades/secondary_upgrade_labels.h"
 #include "screens/upgrades/secondary_upgrades_window.h"
 #include "support/screen_play.h"
-#include "world/characters/slots/character_slot_data.h"
 
 #include <gmock/gmock.h>
 

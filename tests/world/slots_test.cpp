@@ -1,7 +1,7 @@
 #include "core/lifecycle/saves.h"
+#include "economy/cards/character_slot_data.h"
 #include "economy/ports/character_slots.h"
 #include "engine/storage/preferences.h"
-#include "world/characters/slots/character_slot_data.h"
 #include "world/characters/slots/worker_slots_system.h"
 #include "world/shop.h"
 

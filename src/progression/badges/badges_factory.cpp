@@ -3,6 +3,7 @@
 #include "core/state/game_flags.h"
 #include "core/state/game_progress.h"
 #include "economy/cards/character_cards_factory.h"
+#include "economy/cards/character_slot_data.h"
 #include "economy/currency/currency_system.h"
 #include "economy/formulas/math.h"
 #include "economy/inventory/inventory_system.h"
@@ -17,7 +18,6 @@
 #include "screens/ports/piggy_bank.h"
 #include "screens/ports/task_system.h"
 #include "store/window/store_badges_system.h"
-#include "world/characters/slots/character_slot_data.h"
 #include "world/items/items_card_system.h"
 
 #include <algorithm>

@@ -5,13 +5,13 @@
 #include "core/text/pretty_print.h"
 #include "core/vocabulary/characters.h"
 #include "economy/boosts/boost_system.h"
+#include "economy/cards/character_slot_data.h"
 #include "economy/currency/currency_system.h"
 #include "economy/ports/character_slots.h"
 #include "economy/ports/items_factory.h"
 #include "engine/base/numbers.h"
 #include "ui/views/labels.h"
 #include "ui/windows/windows_system.h"
-#include "world/characters/slots/character_slot_data.h"
 #include "world/items/product_order_system.h"
 
 #include <fmt/core.h>

@@ -4,9 +4,9 @@
 #include "core/text/pretty_print.h"
 #include "economy/boosts/boost_system.h"
 #include "economy/cards/character_card.h"
+#include "economy/cards/character_slot_data.h"
 #include "screens/cards/card_looks.h"
 #include "screens/cards/character_portrait.h"
-#include "world/characters/slots/character_slot_data.h"
 
 namespace tillside {
 

@@ -2,10 +2,10 @@
 
 #include "economy/boosts/boost_system.h"
 #include "economy/cards/character_cards_factory.h"
+#include "economy/cards/character_slot_data.h"
 #include "economy/ports/character_slots.h"
 #include "engine/canvas/scroll_view.h"
 #include "screens/slots/select_character_ui_item.h"
-#include "world/characters/slots/character_slot_data.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/lifecycle/load_system.h"
-#include "world/characters/slots/character_slot_data.h"
+#include "economy/cards/character_slot_data.h"
 
 #include <vector>
 

@@ -1,4 +1,4 @@
-#include "world/characters/slots/character_slot_data.h"
+#include "economy/cards/character_slot_data.h"
 
 #include "economy/cards/character_card.h"
 
