@@ -11,9 +11,9 @@
 #include "engine/canvas/text_input.h"
 #include "online/saves/save_system.h"
 #include "online/time/main_time_system.h"
+#include "progression/tasks/level_tasks.h"
 #include "screens/ports/battle_pass.h"
 #include "screens/ports/piggy_bank.h"
-#include "screens/ports/task_system.h"
 #include "world/characters/spawning/character_spawning.h"
 
 namespace tillside {

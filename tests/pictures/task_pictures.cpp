@@ -1,6 +1,6 @@
 #include "core/bus/event_args.h"
 #include "pictures/pictures.h"
-#include "screens/ports/task_system.h"
+#include "progression/tasks/level_tasks.h"
 #include "support/skip_tasks.h"
 
 namespace tillside {

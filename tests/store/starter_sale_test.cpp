@@ -1,4 +1,4 @@
-#include "screens/ports/task_system.h"
+#include "progression/tasks/level_tasks.h"
 #include "store/purchases/starter_pack_sale_system.h"
 #include "store/store_play.h"
 #include "support/skip_tasks.h"

@@ -1,7 +1,7 @@
 #include "support/skip_tasks.h"
 
 #include "progression/tasks/game_task.h"
-#include "screens/ports/task_system.h"
+#include "progression/tasks/level_tasks.h"
 #include "support/game_driver.h"
 #include "ui/buttons/base_button.h"
 #include "ui/windows/windows_system.h"

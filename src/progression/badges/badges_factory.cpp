@@ -11,12 +11,12 @@
 #include "economy/ports/collections_system.h"
 #include "economy/upgrades/profit_upgrades_system.h"
 #include "engine/base/numbers.h"
+#include "progression/tasks/level_tasks.h"
 #include "screens/locations/locations.h"
 #include "screens/ports/battle_pass.h"
 #include "screens/ports/chat_system.h"
 #include "screens/ports/mailbox.h"
 #include "screens/ports/piggy_bank.h"
-#include "screens/ports/task_system.h"
 #include "store/window/store_badges_system.h"
 #include "world/items/items_card_system.h"
 

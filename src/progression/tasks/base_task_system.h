@@ -4,7 +4,7 @@
 #include "core/lifecycle/load_system.h"
 #include "engine/container/inject.h"
 #include "progression/tasks/game_task.h"
-#include "screens/ports/task_system.h"
+#include "progression/tasks/level_tasks.h"
 
 #include <deque>
 

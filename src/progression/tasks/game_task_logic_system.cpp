@@ -6,9 +6,9 @@
 #include "economy/ports/items_factory.h"
 #include "economy/upgrades/profit_upgrades_system.h"
 #include "progression/tasks/game_task.h"
+#include "progression/tasks/level_tasks.h"
 #include "progression/tasks/task_reports.h"
 #include "progression/tasks/views/task_list_window.h"
-#include "screens/ports/task_system.h"
 #include "ui/windows/windows_system.h"
 
 #include <algorithm>

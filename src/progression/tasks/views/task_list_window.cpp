@@ -5,9 +5,9 @@
 #include "core/loading/level_system.h"
 #include "core/text/pretty_print.h"
 #include "progression/tasks/game_task.h"
+#include "progression/tasks/level_tasks.h"
 #include "progression/tasks/views/level_progress_ui.h"
 #include "progression/tasks/views/task_list_item.h"
-#include "screens/ports/task_system.h"
 
 #include <algorithm>
 

@@ -9,9 +9,9 @@
 #include "engine/base/strings.h"
 #include "progression/tasks/game_task.h"
 #include "progression/tasks/hints/tasks_tutorial_system.h"
+#include "progression/tasks/level_tasks.h"
 #include "progression/tasks/views/task_list_item.h"
 #include "screens/cards/card_looks.h"
-#include "screens/ports/task_system.h"
 #include "ui/buttons/base_button.h"
 #include "ui/windows/windows_system.h"
 
