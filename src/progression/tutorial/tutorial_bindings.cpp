@@ -1,4 +1,4 @@
-#include "app/installers/tutorial_bindings.h"
+#include "progression/tutorial/tutorial_bindings.h"
 
 #include "engine/container/container.h"
 #include "progression/tutorial/actions/character_actions.h"

@@ -1,4 +1,4 @@
-#include "app/installers/world_view_bindings.h"
+#include "world/bindings/world_view_bindings.h"
 
 #include "world/items/item_bubble_view.h"
 #include "world/tips/cash_tip_view.h"

@@ -1,4 +1,4 @@
-#include "app/installers/crowd_bindings.h"
+#include "world/bindings/crowd_bindings.h"
 
 #include "world/characters/behaviours/base_customer_behaviour.h"
 #include "world/characters/behaviours/base_worker_behaviour.h"
