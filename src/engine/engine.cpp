@@ -39,6 +39,11 @@ struct RunningEngine {
     Engine* Instance = nullptr;
 };
 
+// What the screen's canvases hide of the world, kept for its memory.
+struct ScreenCovers {
+    std::vector<Rect> Rects;
+};
+
 // A signal handler can reach nothing but a global.
 volatile std::sig_atomic_t quitSignalled = 0;
 
@@ -84,6 +89,10 @@ void RunEachGuarded(Parts... parts) {
 
 Engine::Engine(EngineOptions options) {
     AppState<RunningEngine>().Instance = this;
+    Canvas::SetWorldView([]() -> std::optional<Affine> {
+        const Camera* camera = Camera::Current();
+        return camera ? std::optional(camera->WorldToScreen()) : std::nullopt;
+    });
     RandomSource::Current() = RandomSource(options.Seed);
     for (const std::string& root : options.ContentRoots)
         Assets::Current().AddRoot(root);
@@ -182,8 +191,15 @@ void Engine::Draw(DrawList& list) {
     RunEachGuarded(Canvas::FitAllToScreen, Layout::RebuildInvalid);
     RunEachGuarded(
         [&] {
-            if (const Camera* camera = Camera::Current(); camera && !ScreenCover::FindCanvas())
-                camera->Draw(list);
+            const Camera* camera = Camera::Current();
+            if (!camera || ScreenCover::FindCanvas())
+                return;
+            // The world, less what the screen's canvases hide, which they draw later; then the world's canvases.
+            std::vector<Rect>& covers = AppState<ScreenCovers>().Rects;
+            covers.clear();
+            Canvas::AddScreenCovers(covers);
+            camera->Draw(list, covers, Canvas::HeadsCanvas);
+            Canvas::DrawAll(list, CanvasSpace::World, camera->WorldToScreen());
         },
         [&] { Canvas::DrawAll(list, CanvasSpace::Screen, {}); });
 }

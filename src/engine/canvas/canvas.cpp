@@ -4,7 +4,6 @@
 #include "engine/canvas/screen_cover.h"
 #include "engine/graphics/image.h"
 #include "engine/graphics/screen.h"
-#include "engine/stage/camera.h"
 
 #include <algorithm>
 #include <ranges>
@@ -37,6 +36,10 @@ public:
 
 private:
     std::vector<Handle<Canvas>> _canvases;
+};
+
+struct CurrentWorldView {
+    Canvas::WorldView View = nullptr;
 };
 
 template <class T>
@@ -197,9 +200,16 @@ void Canvas::SetOrder(int order) {
 std::optional<Affine> Canvas::ToScreen() const {
     if (GetSpace() == CanvasSpace::Screen)
         return Affine{};
-    if (const Camera* camera = Camera::Current())
-        return camera->WorldToScreen();
-    return std::nullopt;
+    const Canvas::WorldView view = AppState<CurrentWorldView>().View;
+    return view ? view() : std::nullopt;
+}
+
+void Canvas::SetWorldView(WorldView view) {
+    AppState<CurrentWorldView>().View = view;
+}
+
+bool Canvas::HeadsCanvas(const Node& node) {
+    return node.Get<Canvas>() != nullptr;
 }
 
 Node* Canvas::HitTestAll(Vec2 pixel) {

@@ -15,8 +15,13 @@ public:
     int GetOrder() const { return _order; }
     void SetOrder(int order);
 
-    // Between its "world" and Screen pixels; nothing for a world canvas while no camera runs.
+    // Between its "world" and Screen pixels; nothing for a world canvas while no world is in view.
     std::optional<Affine> ToScreen() const;
+    // Where the world is seen from, which the frame supplies: between the world and Screen pixels, or nothing.
+    using WorldView = std::optional<Affine> (*)();
+    static void SetWorldView(WorldView view);
+    // Whether a node heads a canvas, whose tree the canvases draw.
+    static bool HeadsCanvas(const Node& node);
     // The node of the frontmost graphic of any canvas that takes hits there.
     static Node* HitTestAll(Vec2 pixel);
 

@@ -1,7 +1,6 @@
 #include "engine/stage/camera.h"
 
 #include "engine/base/app_state.h"
-#include "engine/canvas/canvas.h"
 #include "engine/effects/particles.h"
 #include "engine/graphics/screen.h"
 #include "engine/scene/scene.h"
@@ -26,15 +25,16 @@ struct RunningCameras {
 // The world's graphics from back to front. It is filled anew for each frame, and keeps its memory.
 class DrawQueue {
 public:
-    void Fill() {
+    void Fill(bool (*drawnApart)(const Node&)) {
         _entries.clear();
         _units = 0;
+        _drawnApart = drawnApart;
         for (const auto& scene : Scenes::Current().GetAll())
             Collect(scene->GetRoot(), std::nullopt);
         std::ranges::sort(_entries, {}, &Entry::SortKey);
     }
 
-    void Draw(DrawList& list, const Affine& worldToScreen) {
+    void Draw(DrawList& list, const Affine& worldToScreen, std::span<const Rect> screenCovers) {
         const Affine authoredToLocal = Affine::From({}, 0, Vec2{1, 1} / AuthoredUnitsPerWorldUnit);
         // What the opaque ground hides, such as the sea under a pier, costs nothing.
         _paints.clear();
@@ -48,8 +48,8 @@ public:
                 _coverOwners.push_back(index);
             }
         }
-        // And so does what the screen's canvases hide, which they draw later.
-        Canvas::AddScreenCovers(_covers);
+        // And so does what is drawn later over the world.
+        _covers.insert(_covers.end(), screenCovers.begin(), screenCovers.end());
         _coverOwners.resize(_covers.size(), _entries.size());
         size_t nextCover = 0;
         for (size_t index = 0; index < _entries.size(); ++index) {
@@ -81,7 +81,7 @@ private:
     Unit NewUnit(SortLayer layer, float footY) { return {layer, layer == SortLayer::Standing ? footY : 0, _units++}; }
 
     void Collect(const Node& node, std::optional<Unit> unit) {
-        if (!node.IsActive() || node.Get<Canvas>())
+        if (!node.IsActive() || _drawnApart(node))
             return;
         const SortGroup* group = node.Get<SortGroup>();
         const bool leadsGroup = group && group->IsRunning();
@@ -104,6 +104,7 @@ private:
 
     std::vector<Entry> _entries;
     size_t _units = 0;
+    bool (*_drawnApart)(const Node&) = nullptr;
     std::vector<Paint> _paints;
     std::vector<Rect> _covers;
     // The entry that draws each cover.
@@ -129,12 +130,10 @@ Affine Camera::WorldToScreen() const {
                         {pixelsPerUnit, pixelsPerUnit});
 }
 
-void Camera::Draw(DrawList& list) const {
-    const Affine worldToScreen = WorldToScreen();
+void Camera::Draw(DrawList& list, std::span<const Rect> screenCovers, bool (*drawnApart)(const Node&)) const {
     DrawQueue& queue = AppState<DrawQueue>();
-    queue.Fill();
-    queue.Draw(list, worldToScreen);
-    Canvas::DrawAll(list, CanvasSpace::World, worldToScreen);
+    queue.Fill(drawnApart);
+    queue.Draw(list, WorldToScreen(), screenCovers);
 }
 
 void Camera::OnEnable() {

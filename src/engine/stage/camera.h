@@ -2,9 +2,12 @@
 
 #include "engine/scene/fields.h"
 
+#include <span>
+
 namespace tillside {
 
 class DrawList;
+class Node;
 
 // Looks straight at the flat world from its node's X and Y. Switched off, no world is drawn.
 class Camera final : public Component {
@@ -22,8 +25,9 @@ public:
     Vec2 ToScreen(Vec3 world) const { return WorldToScreen().Apply(world.XY()); }
     Vec3 ToWorld(Vec2 pixel) const { return WorldToScreen().Inverse().Apply(pixel); }
 
-    // The backdrop, what stands by its foot Y, particles, and then the world canvases.
-    void Draw(DrawList& list) const;
+    // The backdrop, what stands by its foot Y, and particles. `screenCovers` is what is drawn later over all of it,
+    // in pixels; a node that `drawnApart` picks is left out with all below it, for whoever draws it.
+    void Draw(DrawList& list, std::span<const Rect> screenCovers, bool (*drawnApart)(const Node&)) const;
 
     FIELDS(Component, _viewSize)
 
