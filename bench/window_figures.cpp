@@ -4,7 +4,6 @@
 #include "economy/cards/character_card.h"
 #include "economy/cards/character_cards_factory.h"
 #include "economy/inventory/inventory_system.h"
-#include "economy/ports/items_factory.h"
 #include "engine/scene/scene.h"
 #include "figures.h"
 #include "meters.h"
@@ -12,6 +11,7 @@
 #include "store/purchases/in_app_system.h"
 #include "ui/windows/windows_system.h"
 #include "world/items/item_view.h"
+#include "world/items/item_views.h"
 
 namespace tillside {
 namespace {
@@ -43,7 +43,7 @@ WindowParams ParamsFor(std::string_view window, GameDriver& game) {
     constexpr int LargestBoxId = 3;
     constexpr int WorkerCardId = 2;
     const BalanceConfig& balance = game.Get<GameBalanceConfigs>().DefaultBalance();
-    ItemView& room = *game.Get<IItemsFactory>().GetItemViews().front();
+    ItemView& room = *game.Get<IItemViews>().GetItemViews().front();
     InApp* box = game.Get<IInAppSystem>().GetInAppById(LargestBoxId);
 
     if (window == "ItemUnlockWindow" || window == "ItemUpgradeWindow")

@@ -38,8 +38,6 @@ public:
         }
         return stars;
     }
-    const std::vector<ItemView*>& GetItemViews() const override { return _views; }
-    ItemView* GetItemView(int) const override { return nullptr; }
     void Upgrade(ItemData& item) override {
         item.Upgrade();
         OnUpgradeItem(item);
@@ -50,7 +48,6 @@ private:
     std::vector<std::unique_ptr<ItemData>> _owned;
     std::vector<ItemData*> _items;
     std::vector<const ItemConfig*> _rows;
-    std::vector<ItemView*> _views;
 };
 
 // The records that the test has stored, without the save system's copy of the running game's.

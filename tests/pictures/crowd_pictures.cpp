@@ -3,6 +3,7 @@
 #include "pictures/pictures.h"
 #include "ui/windows/windows_system.h"
 #include "world/items/item_view.h"
+#include "world/items/item_views.h"
 #include "world/map/traffic/vehicle_factory.h"
 #include "world/map/traffic/vehicle_view.h"
 
@@ -13,7 +14,7 @@ TEST_F(Pictures, Crowd) {
     Start();
     game.GoToLevel(2);
     auto& items = game.Get<IItemsFactory>();
-    for (ItemView* room : items.GetItemViews()) {
+    for (ItemView* room : game.Get<IItemViews>().GetItemViews()) {
         room->GetItemData()->Unlock();
         items.Upgrade(*room->GetItemData());
         room->ForceUnlock();

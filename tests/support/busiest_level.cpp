@@ -6,6 +6,7 @@
 #include "economy/upgrades/profit_upgrades_system.h"
 #include "engine/container/container.h"
 #include "world/items/item_view.h"
+#include "world/items/item_views.h"
 
 namespace tillside {
 
@@ -15,7 +16,7 @@ int BusiestLevelId(Container& scope) {
 
 void BuildEveryRoom(Container& level) {
     auto& items = level.Resolve<IItemsFactory>();
-    for (ItemView* room : items.GetItemViews()) {
+    for (ItemView* room : level.Resolve<IItemViews>().GetItemViews()) {
         ItemData& item = *room->GetItemData();
         item.Unlock();
         while (item.GetLevel() < items.GetItemStarsConfigs(item.GetId()).back()->Levels)

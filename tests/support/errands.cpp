@@ -30,6 +30,7 @@
 #include "world/items/item_caps.h"
 #include "world/items/item_station_view.h"
 #include "world/items/item_view.h"
+#include "world/items/item_views.h"
 #include "world/items/items_card_system.h"
 #include "world/map/input/button_collider.h"
 #include "world/tips/cash_tip_view.h"
@@ -69,7 +70,7 @@ const GameTask* CurrentTask(const GameDriver& game) {
 }
 
 Choice Unpack(const GameDriver& game) {
-    for (const ItemView* room : game.Get<IItemsFactory>().GetItemViews()) {
+    for (const ItemView* room : game.Get<IItemViews>().GetItemViews()) {
         for (const ItemStationView* station : room->GetStations()) {
             if (station->GetNode().IsActive() && !station->IsActivated())
                 return Errand{
@@ -252,8 +253,7 @@ double PocketMoney(const GameDriver& game, const std::vector<Offer>& offers) {
 }
 
 std::string SubjectOf(const GameDriver& game, const Offer& offer) {
-    return offer.Kind == Deed::Upgrade ? "upgrades"
-                                       : game.Get<IItemsFactory>().GetItemView(offer.Id)->GetNode().GetName();
+    return offer.Kind == Deed::Upgrade ? "upgrades" : game.Get<IItemViews>().GetItemView(offer.Id)->GetNode().GetName();
 }
 
 Errand ErrandFor(const GameDriver& game, const Offer& offer) {

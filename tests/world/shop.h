@@ -16,6 +16,7 @@
 #include "world/characters/logic/character_logic_system.h"
 #include "world/characters/spawning/characters_factory.h"
 #include "world/items/item_view.h"
+#include "world/items/item_views.h"
 
 namespace tillside {
 
@@ -24,7 +25,7 @@ class Shop : public Play {
 protected:
     static constexpr int Lemonade = 1;
 
-    ItemView& Room(int itemId) const { return *game.Get<IItemsFactory>().GetItemView(itemId); }
+    ItemView& Room(int itemId) const { return *game.Get<IItemViews>().GetItemView(itemId); }
     CharacterView* Character(CharacterSkin skin) const { return game.Get<CharactersFactory>().GetBySkin(skin); }
     double Soft() const { return game.Get<ICurrencySystem>().Soft()->GetValue(); }
 
@@ -79,7 +80,7 @@ protected:
 
     // Every room built and unpacked, and everybody hired and invited.
     void OpenEverything(int roomLevel) {
-        for (ItemView* room : game.Get<IItemsFactory>().GetItemViews()) {
+        for (ItemView* room : game.Get<IItemViews>().GetItemViews()) {
             RaiseRoom(room->GetItemId(), roomLevel);
             room->ForceUnlock();
         }

@@ -6,9 +6,7 @@
 
 namespace tillside {
 
-class ItemView;
-
-// The rooms of the loaded level: their state, their rows and their views.
+// The rooms of the loaded level: their state and their rows.
 class IItemsFactory : public virtual Object {
 public:
     // After every upgrade, and then the second if that built the room.
@@ -27,10 +25,6 @@ public:
     virtual const std::vector<const ItemConfig*>& GetItemConfigs() const = 0;
     virtual std::vector<const ItemStarsConfig*> GetItemStarsConfigs(int itemId) const = 0;
     int GetMaxStarsCount(int itemId) const { return static_cast<int>(GetItemStarsConfigs(itemId).size()); }
-
-    // The views, in scene order.
-    virtual const std::vector<ItemView*>& GetItemViews() const = 0;
-    virtual ItemView* GetItemView(int itemId) const = 0;
 
     // One level up, free of charge. A player buys it through ItemPurchaseSystem.
     virtual void Upgrade(ItemData& item) = 0;

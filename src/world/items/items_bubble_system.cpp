@@ -7,6 +7,7 @@
 #include "world/items/item_caps.h"
 #include "world/items/item_purchase_system.h"
 #include "world/items/item_view.h"
+#include "world/items/item_views.h"
 
 #include <fmt/core.h>
 
@@ -15,7 +16,7 @@ namespace tillside {
 ItemsBubbleSystem::ItemsBubbleSystem() = default;
 
 void ItemsBubbleSystem::InitSceneObjects() {
-    for (ItemView* view : _itemsFactory->GetItemViews())
+    for (ItemView* view : _itemViews->GetItemViews())
         CreateBadgeForItem(*view);
     _itemsFactory->OnUpgradeItem.Add(this, &ItemsBubbleSystem::OnItemUpdate);
     if (GameParam* soft = _currencySystem->Soft())
@@ -43,7 +44,7 @@ void ItemsBubbleSystem::OnItemUpdate(ItemData& item) {
         LogInfo("ItemBadgeSystem || Target badge not found!");
         return;
     }
-    if (const ItemView* view = _itemsFactory->GetItemView(item.GetId()); view && item.GetLevel() == 1)
+    if (const ItemView* view = _itemViews->GetItemView(item.GetId()); view && item.GetLevel() == 1)
         bubble->ResetPos(*view->GetUpgradeBubbleAnchor());
     bubble->ChangeActivity(CanTakeNextStep(item));
 }

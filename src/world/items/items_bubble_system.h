@@ -7,6 +7,7 @@ namespace tillside {
 
 class ICalculateItemsCapSystem;
 class ICurrencySystem;
+class IItemViews;
 class IItemsFactory;
 class ItemBubbleFactory;
 class ItemData;
@@ -28,6 +29,7 @@ private:
     bool CanTakeNextStep(const ItemData& item) const;
 
     Inject<IItemsFactory> _itemsFactory{this};
+    Inject<IItemViews> _itemViews{this};
     Inject<ICurrencySystem> _currencySystem{this};
     Inject<ItemPurchaseSystem> _purchases{this};
     Inject<ItemBubbleFactory> _bubbles{this};

@@ -4,6 +4,7 @@
 #include "core/lifecycle/load_system.h"
 #include "economy/ports/items_factory.h"
 #include "engine/container/inject.h"
+#include "world/items/item_views.h"
 
 #include <deque>
 
@@ -18,6 +19,7 @@ struct SaveKeys;
 
 // Owns the rooms of any kind of level: makes them from its table, finds their views, raises and saves their levels.
 class BaseItemsFactory : public IItemsFactory,
+                         public IItemViews,
                          public IInitGameLogic,
                          public ILoadSystem,
                          public IInitSceneObjects,

@@ -22,6 +22,7 @@
 #include "world/characters/views/character_view.h"
 #include "world/items/characters_management_system.h"
 #include "world/items/item_view.h"
+#include "world/items/item_views.h"
 #include "world/views/bubbles/order_bubble.h"
 
 #include <algorithm>
@@ -84,7 +85,7 @@ SaveData ProductOrderSystem::GetData() {
 }
 
 void ProductOrderSystem::InitSceneObjects() {
-    for (ItemView* view : _itemsFactory->GetItemViews()) {
+    for (ItemView* view : _itemViews->GetItemViews()) {
         view->OnStationFree.Add(this, &ProductOrderSystem::CheckQueueToItem);
         if (view->GetItemData()->IsUnlocked())
             OnItemUnlock(*view->GetItemData());
@@ -138,7 +139,7 @@ int ProductOrderSystem::GetProductId() const {
 
 // The target draws orders only while it has no more of them than unpacked stations.
 bool ProductOrderSystem::DrawsTarget() const {
-    const ItemView* room = _itemsFactory->GetItemView(_targetingOrderId->GetIntValue());
+    const ItemView* room = _itemViews->GetItemView(_targetingOrderId->GetIntValue());
     if (!room || Random::Value() > _balance->MainGame().TargetingOrderChance)
         return false;
     const int* orders = _orderCounts.Find(room->GetItemId());
@@ -161,7 +162,7 @@ int ProductOrderSystem::GetRandomAvailableItemId() const {
 }
 
 ItemStationView* ProductOrderSystem::GetFreeStationPoint(int itemId) const {
-    const ItemView* room = _itemsFactory->GetItemView(itemId);
+    const ItemView* room = _itemViews->GetItemView(itemId);
     if (!room)
         return nullptr;
     std::vector<ItemStationView*> free;

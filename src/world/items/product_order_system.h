@@ -21,6 +21,7 @@ class GameProgressFactory;
 class GameResources;
 class ICustomerBehaviour;
 class ICurrencySystem;
+class IItemViews;
 class IItemsFactory;
 class IMath;
 class ISaveSystem;
@@ -131,6 +132,7 @@ private:
     Inject<SaveKeys> _keys{this};
     Inject<GameBalanceConfigs> _balance{this};
     Inject<IItemsFactory> _itemsFactory{this};
+    Inject<IItemViews> _itemViews{this};
     Inject<LevelSystem> _levelSystem{this};
     Inject<IMath> _math{this};
     Inject<GameResources> _resources{this};

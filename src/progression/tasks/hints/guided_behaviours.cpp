@@ -14,6 +14,7 @@
 #include "ui/windows/windows_system.h"
 #include "world/items/item_bubble_view.h"
 #include "world/items/item_view.h"
+#include "world/items/item_views.h"
 #include "world/map/camera/game_camera.h"
 #include "world/map/points/point_view.h"
 
@@ -71,7 +72,7 @@ void GuidedTaskBehaviour::PointAt(BaseButton& button) {
 ReachItemTaskBehaviour::ReachItemTaskBehaviour() = default;
 
 bool ReachItemTaskBehaviour::Lead() {
-    const ItemView* room = _items->GetItemView(GetTask().GetParam1());
+    const ItemView* room = _itemViews->GetItemView(GetTask().GetParam1());
     const PointView* focus = room ? FindFocusPoint(*room) : nullptr;
     if (!focus)
         return false;

@@ -11,6 +11,7 @@ namespace tillside {
 class BaseButton;
 class BaseWindow;
 class GameCamera;
+class IItemViews;
 class IItemsFactory;
 class ItemBubbleFactory;
 class ProfitUpgradesWindow;
@@ -55,6 +56,7 @@ private:
 
     Inject<GameCamera> _camera{this};
     Inject<IItemsFactory> _items{this};
+    Inject<IItemViews> _itemViews{this};
     Inject<ItemBubbleFactory> _bubbles{this};
 };
 

@@ -11,6 +11,7 @@
 #include "world/items/item_bubble_view.h"
 #include "world/items/item_station_view.h"
 #include "world/items/item_view.h"
+#include "world/items/item_views.h"
 #include "world/items/items_card_system.h"
 #include "world/items/items_factory.h"
 #include "world/map/camera/game_camera.h"
@@ -46,7 +47,7 @@ TutorialWait RoomActions::FocusOnItem(const TutorialStep& step) {
 }
 
 TutorialWait RoomActions::FocusOnItemStation(const TutorialStep& step) {
-    const auto& stations = RequireTarget(_items->GetItemView(step.GetParam1()), "room").GetStations();
+    const auto& stations = RequireTarget(_itemViews->GetItemView(step.GetParam1()), "room").GetStations();
     if (stations.empty())
         return TutorialWait::Next();
     const ItemStationView& station = *stations.front();

@@ -8,6 +8,7 @@ namespace tillside {
 class CashTipsSystem;
 class GameCamera;
 class ICurrencySystem;
+class IItemViews;
 class IItemsFactory;
 class ItemBubbleFactory;
 class ItemsCardSystem;
@@ -35,6 +36,7 @@ private:
     Inject<GameCamera> _camera{this};
     Inject<LevelViewConfig> _levelView{this};
     Inject<IItemsFactory> _items{this};
+    Inject<IItemViews> _itemViews{this};
     Inject<ItemBubbleFactory> _bubbles{this};
     Inject<ICurrencySystem> _currencies{this};
     InjectOptional<CashTipsSystem> _cashTips{this};
