@@ -1,6 +1,5 @@
 #include "app/installers/main_game_level_installer.h"
 
-#include "app/absent/absent_systems.h"
 #include "app/cheats_system.h"
 #include "core/balance/balance_config.h"
 #include "core/balance/game_balance_configs.h"
@@ -45,6 +44,7 @@
 #include "progression/tasks/views/task_icons.h"
 #include "progression/tutorial/start_tutorial_system.h"
 #include "progression/tutorial/tutorial_bindings.h"
+#include "progression/tutorial/tutorial_system.h"
 #include "screens/locations/locations.h"
 #include "screens/upgrades/profit_upgrade_line_factory.h"
 #include "store/boxes/box_purchase_system.h"
@@ -134,7 +134,8 @@ void MainGameLevelInstaller::InstallBindings(Container& scope) {
     scope.BindSelf<Locations>();
     scope.Bind<BadgesFactory>();
     scope.Bind<StoreBadgesSystem>();
-    BindTutorial(scope);
+    scope.Bind<TutorialSystem>();
+    BindTutorialActions(scope);
     scope.Bind<StartTutorialSystem>();
     scope.Bind<ItemsCardSystem>();
     scope.Bind<ActionsResponseSystem>();
@@ -146,15 +147,13 @@ void MainGameLevelInstaller::InstallBindings(Container& scope) {
     scope.BindSelf<ItemPurchaseSystem>();
     scope.Bind<ItemsBubbleSystem>();
     scope.Bind<CashTipsSystem>();
-    BindWorldViews(scope);
+    BindWorldViews(scope, {.CashTips = true, .CashFx = "CashFx", .CashFxGroup = "CashFxs"});
     scope.Bind<TaskCompleteFxPlaySystem>();
 
     scope.BindSelf<ProfitUpgradeLineFactory>();
     scope.BindSelf<ViewPool<ProfitUpgradeLineView>>(20, "ProfitsStoreWindowItem", "ProfitUpgradeLines");
     scope.BindSelf<ProfitUpgradeBoxFactory>();
     scope.BindSelf<ViewPool<ProfitUpgradeBoxView>>(20, "ProfitUpgradeBoxView", "ProfitUpgradeBoxViews");
-
-    BindAbsentLevelSystems(scope);
 }
 
 // The main game's own tables, and the keys and rules that stored saves and the main game's play expect.

@@ -80,6 +80,7 @@ void ProjectInstaller::InstallBindings(Container& scope) {
     AddSingleTemplate<GameCamera>(scope);
 
     BindAbsentProjectSystems(scope);
+    BindAbsentLevelSystems(scope);
     BindLoadingChains(scope);
 }
 

@@ -5,13 +5,11 @@
 #include "progression/tutorial/actions/flow_actions.h"
 #include "progression/tutorial/actions/room_actions.h"
 #include "progression/tutorial/actions/window_actions.h"
-#include "progression/tutorial/tutorial_system.h"
 #include "progression/tutorial/views/focus_helper.h"
 
 namespace tillside {
 
-void BindTutorial(Container& scope) {
-    scope.Bind<TutorialSystem>();
+void BindTutorialActions(Container& scope) {
     scope.Bind<FocusHelper>();
     scope.BindSelf<TutorialPointer>();
     scope.Bind<FlowActions>();

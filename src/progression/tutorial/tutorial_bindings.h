@@ -4,7 +4,8 @@ namespace tillside {
 
 class Container;
 
-// The tutorial engine with the actions that every level has. Its views come from the level's interface.
-void BindTutorial(Container& scope);
+// What the tutorial of any kind of level acts with: its pointer, its focus, and the actions that every level has. The
+// tutorial itself is the level's own, bound before them; the views come from the level's interface.
+void BindTutorialActions(Container& scope);
 
 } // namespace tillside

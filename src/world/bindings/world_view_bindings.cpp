@@ -10,11 +10,13 @@
 
 namespace tillside {
 
-void BindWorldViews(Container& scope) {
+void BindWorldViews(Container& scope, const WorldViewLooks& looks) {
     scope.Bind<ItemBubbleFactory>();
     scope.BindSelf<ViewPool<ItemBubbleView>>(20, "ItemBubbleView", "ItemBubbleViews");
-    scope.Bind<CashTipsFactory>();
-    scope.BindSelf<ViewPool<CashTipView>>(20, "CashTipView", "CashTipViews");
+    if (looks.CashTips) {
+        scope.Bind<CashTipsFactory>();
+        scope.BindSelf<ViewPool<CashTipView>>(20, "CashTipView", "CashTipViews");
+    }
     scope.BindSelf<ProgressBarFactory>();
     scope.BindSelf<ViewPool<ProgressBarView>>(20, "ProgressBarView", "ProgressBars");
     scope.Bind<OrderBubblesFactory>();
@@ -22,7 +24,7 @@ void BindWorldViews(Container& scope) {
     scope.Bind<ItemResourceViewFactory>();
     scope.BindSelf<ViewPool<ItemResourceView>>(20, "ItemResourceView", "ItemResourceViews");
     scope.BindSelf<CashFxFactory>();
-    scope.BindSelf<ViewPool<CashFx>>(20, "CashFx", "CashFxs");
+    scope.BindSelf<ViewPool<CashFx>>(20, looks.CashFx, looks.CashFxGroup);
     scope.BindSelf<WorldTextFactory>();
     scope.BindSelf<ViewPool<WorldTextView>>(20, "WorldTextView", "WorldTexts");
     scope.BindSelf<TaskCompleteFxFactory>();
