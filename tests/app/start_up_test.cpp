@@ -7,7 +7,7 @@
 #include "core/loading/base_component.h"
 #include "core/loading/level_system.h"
 #include "core/loading/loading_system.h"
-#include "core/ports/loading_chains.h"
+#include "core/ports/chain_steps.h"
 #include "core/state/game_progress_factory.h"
 #include "core/state/game_system.h"
 #include "core/state/invoke_system.h"

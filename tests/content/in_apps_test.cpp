@@ -5,7 +5,7 @@
 #include "core/tools/find.h"
 #include "economy/boxes/box_types.h"
 #include "engine/base/strings.h"
-#include "screens/ports/currency_offer_view.h"
+#include "screens/ports/currency_offer.h"
 #include "store/cards/bonus_cards.h"
 #include "store/cards/box_cards.h"
 #include "store/cards/currency_cards.h"

@@ -3,7 +3,7 @@
 #include "core/loading/base_component.h"
 #include "core/loading/loading_system.h"
 #include "core/media/sound_system.h"
-#include "core/ports/loading_chains.h"
+#include "core/ports/chain_steps.h"
 #include "core/state/invoke_system.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/templates.h"

@@ -8,7 +8,7 @@
 #include "core/ports/saved_texts.h"
 #include "core/tools/find.h"
 #include "economy/ports/character_slots.h"
-#include "economy/ports/items_factory.h"
+#include "economy/ports/level_rooms.h"
 #include "engine/storage/preferences.h"
 #include "support/play.h"
 

@@ -1,4 +1,4 @@
-#include "economy/ports/items_factory.h"
+#include "economy/ports/level_rooms.h"
 #include "economy/upgrades/profit_upgrades_system.h"
 #include "pictures/pictures.h"
 #include "ui/windows/windows_system.h"

@@ -1,4 +1,4 @@
-#include "core/ports/loading_window.h"
+#include "core/ports/loading_screen.h"
 #include "online/saves/save_system.h"
 #include "online/saves/store_copy.h"
 #include "online/time/main_time_system.h"

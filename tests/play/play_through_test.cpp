@@ -4,7 +4,7 @@
 #include "core/state/game_flags.h"
 #include "core/state/game_progress.h"
 #include "economy/currency/currency_system.h"
-#include "economy/ports/items_factory.h"
+#include "economy/ports/level_rooms.h"
 #include "economy/prestige/game_reset_system.h"
 #include "economy/rewards/rank_system.h"
 #include "economy/upgrades/profit_upgrades_system.h"

@@ -5,7 +5,7 @@
 #include "core/state/game_param_factory.h"
 #include "core/state/game_progress.h"
 #include "economy/currency/currency_system.h"
-#include "economy/ports/actions_response_system.h"
+#include "economy/ports/balance_actions.h"
 #include "engine/canvas/slider.h"
 #include "progression/actions/task_action_runner.h"
 #include "progression/tasks/game_task_logic_system.h"

@@ -7,7 +7,7 @@
 #include "economy/currency/currency_system.h"
 #include "economy/inventory/inventory_item.h"
 #include "economy/inventory/inventory_system.h"
-#include "economy/ports/items_factory.h"
+#include "economy/ports/level_rooms.h"
 #include "economy/prestige/game_reset_system.h"
 #include "engine/engine.h"
 #include "engine/frame/time.h"

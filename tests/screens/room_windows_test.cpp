@@ -1,7 +1,7 @@
 #include "core/balance/level_tables.h"
 #include "core/state/item_data.h"
 #include "economy/formulas/math.h"
-#include "economy/ports/items_factory.h"
+#include "economy/ports/level_rooms.h"
 #include "engine/canvas/slider.h"
 #include "engine/graphics/image.h"
 #include "screens/rooms/items_cards_upgrade_window.h"

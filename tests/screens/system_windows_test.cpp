@@ -1,6 +1,6 @@
 #include "core/loading/level_system.h"
 #include "core/loading/loading_system.h"
-#include "core/ports/loading_window.h"
+#include "core/ports/loading_screen.h"
 #include "core/state/game_system.h"
 #include "core/text/localization.h"
 #include "engine/canvas/text_input.h"

@@ -1,6 +1,6 @@
 #include "core/balance/balance_config.h"
 #include "engine/graphics/screen.h"
-#include "screens/ports/store_window.h"
+#include "screens/ports/store_tabs.h"
 #include "store/cards/base_store_item_ui.h"
 #include "store/cards/bonus_cards.h"
 #include "store/cards/box_cards.h"

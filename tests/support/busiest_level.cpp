@@ -2,7 +2,7 @@
 
 #include "core/balance/balance_config.h"
 #include "core/balance/game_balance_configs.h"
-#include "economy/ports/items_factory.h"
+#include "economy/ports/level_rooms.h"
 #include "economy/upgrades/profit_upgrades_system.h"
 #include "engine/container/container.h"
 #include "world/items/item_view.h"

@@ -14,7 +14,7 @@
 #include "economy/inventory/inventory_item.h"
 #include "economy/inventory/inventory_system.h"
 #include "economy/ports/character_slots.h"
-#include "economy/ports/items_factory.h"
+#include "economy/ports/level_rooms.h"
 #include "economy/upgrades/profit_upgrades_system.h"
 #include "economy/upgrades/secondary_upgrades_system.h"
 #include "progression/tasks/game_task.h"

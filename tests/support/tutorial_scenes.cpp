@@ -4,7 +4,7 @@
 #include "core/balance/level_tables.h"
 #include "core/tools/find.h"
 #include "economy/currency/currency_system.h"
-#include "economy/ports/items_factory.h"
+#include "economy/ports/level_rooms.h"
 #include "economy/ports/tutorial.h"
 #include "economy/upgrades/profit_upgrades_system.h"
 #include "support/game_driver.h"

@@ -6,7 +6,7 @@
 #include "economy/cards/character_card_system.h"
 #include "economy/cards/character_cards_factory.h"
 #include "economy/currency/currency_system.h"
-#include "economy/ports/items_factory.h"
+#include "economy/ports/level_rooms.h"
 #include "economy/upgrades/profit_upgrades_system.h"
 #include "engine/stage/box_collider.h"
 #include "engine/stage/camera.h"

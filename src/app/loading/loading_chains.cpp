@@ -5,7 +5,7 @@
 #include "app/loading/save_steps.h"
 #include "app/loading/server_steps.h"
 #include "app/ports/event_loading_steps.h"
-#include "core/ports/loading_chains.h"
+#include "core/ports/chain_steps.h"
 #include "engine/base/log.h"
 
 namespace tillside {

@@ -4,7 +4,7 @@
 #include "core/lifecycle/exception_reports.h"
 #include "core/loading/base_component.h"
 #include "core/media/sound_system.h"
-#include "core/ports/loading_chains.h"
+#include "core/ports/chain_steps.h"
 #include "core/settings/project_settings.h"
 #include "core/state/invoke_system.h"
 #include "engine/base/log.h"

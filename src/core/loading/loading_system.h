@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/loading/loader_state.h"
-#include "core/ports/loading_window.h"
+#include "core/ports/loading_screen.h"
 #include "engine/container/inject.h"
 
 namespace tillside {

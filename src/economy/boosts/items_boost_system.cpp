@@ -1,7 +1,7 @@
 #include "economy/boosts/items_boost_system.h"
 
 #include "economy/boosts/boost_system.h"
-#include "economy/ports/items_factory.h"
+#include "economy/ports/level_rooms.h"
 
 #include <algorithm>
 

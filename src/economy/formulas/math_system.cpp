@@ -5,7 +5,7 @@
 #include "core/balance/level_tables.h"
 #include "core/tools/find.h"
 #include "economy/boosts/boost_system.h"
-#include "economy/ports/items_factory.h"
+#include "economy/ports/level_rooms.h"
 #include "engine/base/error.h"
 
 #include <algorithm>

@@ -4,7 +4,7 @@
 #include "economy/boosts/boost_system.h"
 #include "economy/ports/battle_pass_season.h"
 #include "economy/ports/in_app_timers.h"
-#include "economy/ports/starter_pack_sale_system.h"
+#include "economy/ports/starter_pack_sale.h"
 
 #include <algorithm>
 

@@ -3,7 +3,7 @@
 #include "economy/boosts/boost_system.h"
 #include "economy/currency/currency_system.h"
 #include "economy/formulas/math.h"
-#include "economy/ports/items_factory.h"
+#include "economy/ports/level_rooms.h"
 
 #include <cmath>
 

@@ -10,8 +10,8 @@
 #include "economy/boosts/boost_system.h"
 #include "economy/formulas/math.h"
 #include "economy/inventory/targets_inventory_controller.h"
+#include "economy/ports/equipment_slots.h"
 #include "economy/ports/equipment_views.h"
-#include "economy/ports/inventory_player_view.h"
 #include "engine/base/numbers.h"
 #include "engine/scene/component.h"
 

@@ -12,7 +12,7 @@
 #include "core/state/game_system.h"
 #include "core/tools/find.h"
 #include "economy/currency/currency_system.h"
-#include "economy/ports/resource_bubbles.h"
+#include "economy/ports/resource_flights.h"
 #include "economy/rewards/reward_system.h"
 #include "engine/base/error.h"
 #include "online/saves/save_system.h"

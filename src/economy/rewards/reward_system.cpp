@@ -12,7 +12,7 @@
 #include "economy/inventory/inventory_system.h"
 #include "economy/ports/collections_system.h"
 #include "economy/ports/gallery_system.h"
-#include "economy/ports/items_card_system.h"
+#include "economy/ports/room_cards.h"
 #include "engine/base/log.h"
 #include "engine/base/numbers.h"
 #include "ui/ports/badge_factory.h"

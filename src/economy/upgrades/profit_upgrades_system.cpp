@@ -13,7 +13,7 @@
 #include "economy/cards/character_card_system.h"
 #include "economy/cards/character_cards_factory.h"
 #include "economy/currency/currency_system.h"
-#include "economy/ports/actions_response_system.h"
+#include "economy/ports/balance_actions.h"
 #include "economy/ports/character_slots.h"
 #include "economy/ports/customer_spawning.h"
 #include "engine/base/error.h"

@@ -10,7 +10,7 @@
 #include "economy/currency/currency_system.h"
 #include "economy/income/calculation_system.h"
 #include "economy/income/level_offline_system.h"
-#include "economy/ports/cash_tips_system.h"
+#include "economy/ports/cash_tips.h"
 #include "economy/ports/orders_counter_upgrade.h"
 #include "engine/base/log.h"
 #include "engine/base/numbers.h"

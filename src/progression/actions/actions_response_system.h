@@ -1,6 +1,6 @@
 #pragma once
 
-#include "economy/ports/actions_response_system.h"
+#include "economy/ports/balance_actions.h"
 #include "engine/container/inject.h"
 
 #include <string_view>

@@ -3,7 +3,7 @@
 #include "core/bus/event_args.h"
 #include "core/state/game_flags.h"
 #include "core/state/item_data.h"
-#include "economy/ports/items_factory.h"
+#include "economy/ports/level_rooms.h"
 #include "economy/upgrades/profit_upgrades_system.h"
 #include "progression/tasks/game_task.h"
 #include "progression/tasks/level_tasks.h"

@@ -3,7 +3,7 @@
 #include "core/state/game_flags.h"
 #include "economy/currency/currency_system.h"
 #include "screens/hud/currency_counter.h"
-#include "screens/ports/store_window.h"
+#include "screens/ports/store_tabs.h"
 #include "ui/windows/windows_system.h"
 
 namespace tillside {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/scene/base_view.h"
-#include "economy/ports/inventory_player_view.h"
+#include "economy/ports/equipment_slots.h"
 #include "engine/skeleton/skeleton.h"
 #include "screens/inventory/item_slot_ui.h"
 

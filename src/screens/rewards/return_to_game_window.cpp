@@ -3,7 +3,7 @@
 #include "core/text/pretty_print.h"
 #include "economy/currency/currency_system.h"
 #include "economy/income/offline_income_system.h"
-#include "economy/ports/resource_bubbles.h"
+#include "economy/ports/resource_flights.h"
 #include "engine/base/numbers.h"
 #include "engine/base/strings.h"
 #include "screens/widgets/hard_payment.h"

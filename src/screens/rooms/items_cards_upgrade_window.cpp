@@ -1,7 +1,7 @@
 #include "screens/rooms/items_cards_upgrade_window.h"
 
 #include "core/state/game_flags.h"
-#include "economy/ports/items_factory.h"
+#include "economy/ports/level_rooms.h"
 #include "screens/rooms/items_cards_upgrade_window_item.h"
 #include "world/items/items_card_system.h"
 

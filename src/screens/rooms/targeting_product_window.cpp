@@ -8,7 +8,7 @@
 #include "economy/cards/character_slot_data.h"
 #include "economy/currency/currency_system.h"
 #include "economy/ports/character_slots.h"
-#include "economy/ports/items_factory.h"
+#include "economy/ports/level_rooms.h"
 #include "engine/base/numbers.h"
 #include "ui/views/labels.h"
 #include "ui/windows/windows_system.h"

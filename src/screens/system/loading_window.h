@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/ports/loading_window.h"
+#include "core/ports/loading_screen.h"
 #include "screens/system/window_loader.h"
 #include "ui/windows/base_window.h"
 

@@ -4,7 +4,7 @@
 #include "core/balance/rows/upgrade_rows.h"
 #include "core/resources/game_resources.h"
 #include "core/text/pretty_print.h"
-#include "economy/ports/items_factory.h"
+#include "economy/ports/level_rooms.h"
 #include "economy/upgrades/profit_upgrades_system.h"
 #include "engine/base/strings.h"
 #include "screens/cards/card_looks.h"

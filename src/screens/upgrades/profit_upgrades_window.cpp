@@ -9,7 +9,7 @@
 #include "economy/upgrades/profit_upgrades_system.h"
 #include "engine/canvas/scroll_view.h"
 #include "engine/tween/tween.h"
-#include "screens/ports/currency_offer_view.h"
+#include "screens/ports/currency_offer.h"
 #include "screens/upgrades/profit_upgrade_line_factory.h"
 #include "screens/widgets/scroll_to.h"
 

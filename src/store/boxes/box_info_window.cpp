@@ -6,7 +6,7 @@
 #include "core/tools/find.h"
 #include "engine/base/scope_exit.h"
 #include "engine/base/strings.h"
-#include "screens/ports/store_window.h"
+#include "screens/ports/store_tabs.h"
 #include "screens/widgets/hard_payment.h"
 #include "store/boxes/box_purchase_system.h"
 #include "store/purchases/in_app.h"

@@ -5,7 +5,7 @@
 #include "core/state/item_data.h"
 #include "economy/currency/currency_system.h"
 #include "economy/income/calculation_system.h"
-#include "economy/ports/items_factory.h"
+#include "economy/ports/level_rooms.h"
 #include "store/cards/store_texts.h"
 #include "store/purchases/purchase_bubbles.h"
 #include "ui/views/labels.h"

@@ -3,7 +3,7 @@
 #include "engine/base/task.h"
 #include "engine/text/text.h"
 #include "engine/tween/tween.h"
-#include "screens/ports/currency_offer_view.h"
+#include "screens/ports/currency_offer.h"
 #include "store/purchases/in_app_system.h"
 #include "ui/buttons/waiting_base_button.h"
 

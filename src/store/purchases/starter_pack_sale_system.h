@@ -4,7 +4,7 @@
 #include "core/lifecycle/load_system.h"
 #include "core/state/double_progress_data.h"
 #include "core/vocabulary/game_flag.h"
-#include "economy/ports/starter_pack_sale_system.h"
+#include "economy/ports/starter_pack_sale.h"
 #include "engine/base/date_time.h"
 #include "engine/container/inject.h"
 

@@ -1,6 +1,6 @@
 #include "store/window/open_store_window_button.h"
 
-#include "screens/ports/store_window.h"
+#include "screens/ports/store_tabs.h"
 #include "ui/windows/windows_system.h"
 
 namespace tillside {

@@ -4,7 +4,7 @@
 #include "core/vocabulary/badge_notification_type.h"
 #include "engine/canvas/pointer.h"
 #include "engine/tween/tween.h"
-#include "screens/ports/store_window.h"
+#include "screens/ports/store_tabs.h"
 #include "store/window/base_store_window.h"
 #include "store/window/main_store_group.h"
 #include "ui/tabs/window_navigation_button.h"

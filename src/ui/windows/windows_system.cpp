@@ -1,6 +1,6 @@
 #include "ui/windows/windows_system.h"
 
-#include "core/ports/loading_window.h"
+#include "core/ports/loading_screen.h"
 #include "core/state/invoke_system.h"
 #include "core/text/pretty_print.h"
 #include "engine/base/log.h"

@@ -1,6 +1,6 @@
 #include "world/items/item_caps.h"
 
-#include "economy/ports/items_factory.h"
+#include "economy/ports/level_rooms.h"
 
 #include <algorithm>
 

@@ -5,7 +5,7 @@
 #include "core/state/item_data.h"
 #include "economy/currency/currency_system.h"
 #include "economy/formulas/math.h"
-#include "economy/ports/items_factory.h"
+#include "economy/ports/level_rooms.h"
 #include "economy/ports/tutorial.h"
 #include "world/items/item_caps.h"
 

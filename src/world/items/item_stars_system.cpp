@@ -4,7 +4,7 @@
 #include "core/state/game_flags.h"
 #include "core/tools/find.h"
 #include "economy/boosts/items_boost_system.h"
-#include "economy/ports/items_factory.h"
+#include "economy/ports/level_rooms.h"
 #include "economy/rewards/reward_system.h"
 #include "online/saves/save_system.h"
 #include "world/items/item_caps.h"

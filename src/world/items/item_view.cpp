@@ -1,6 +1,6 @@
 #include "world/items/item_view.h"
 
-#include "economy/ports/items_factory.h"
+#include "economy/ports/level_rooms.h"
 #include "engine/base/log.h"
 #include "ui/windows/windows_system.h"
 #include "world/items/item_bubble_view.h"

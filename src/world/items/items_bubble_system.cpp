@@ -1,7 +1,7 @@
 #include "world/items/items_bubble_system.h"
 
 #include "economy/currency/currency_system.h"
-#include "economy/ports/items_factory.h"
+#include "economy/ports/level_rooms.h"
 #include "engine/base/log.h"
 #include "world/items/item_bubble_view.h"
 #include "world/items/item_caps.h"

@@ -2,7 +2,7 @@
 
 #include "core/lifecycle/lifecycle.h"
 #include "core/lifecycle/load_system.h"
-#include "economy/ports/items_card_system.h"
+#include "economy/ports/room_cards.h"
 #include "engine/container/inject.h"
 #include "world/items/item_card.h"
 

@@ -2,7 +2,7 @@
 
 #include "core/lifecycle/lifecycle.h"
 #include "core/lifecycle/load_system.h"
-#include "economy/ports/items_factory.h"
+#include "economy/ports/level_rooms.h"
 #include "engine/container/inject.h"
 #include "world/items/item_views.h"
 

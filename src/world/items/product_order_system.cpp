@@ -13,7 +13,7 @@
 #include "core/tools/random.h"
 #include "economy/currency/currency_system.h"
 #include "economy/formulas/math.h"
-#include "economy/ports/items_factory.h"
+#include "economy/ports/level_rooms.h"
 #include "engine/base/log.h"
 #include "engine/base/numbers.h"
 #include "online/saves/save_system.h"

@@ -11,7 +11,7 @@
 #include "core/tools/random.h"
 #include "economy/currency/currency_system.h"
 #include "economy/formulas/math.h"
-#include "economy/ports/items_factory.h"
+#include "economy/ports/level_rooms.h"
 #include "engine/base/log.h"
 #include "world/map/camera/level_view_config.h"
 #include "world/map/points/service_point_view.h"

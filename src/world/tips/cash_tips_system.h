@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/lifecycle/lifecycle.h"
-#include "economy/ports/cash_tips_system.h"
+#include "economy/ports/cash_tips.h"
 #include "engine/container/inject.h"
 
 namespace tillside {

@@ -3,7 +3,7 @@
 #include "core/state/invoke_system.h"
 #include "core/state/item_data.h"
 #include "core/tools/find.h"
-#include "economy/ports/items_factory.h"
+#include "economy/ports/level_rooms.h"
 #include "progression/tasks/game_task.h"
 #include "progression/tutorial/views/tutorial_arrow.h"
 #include "screens/rooms/item_unlock_window.h"

@@ -1,7 +1,7 @@
 #include "progression/tasks/hints/tip_behaviours.h"
 
 #include "core/text/pretty_print.h"
-#include "economy/ports/items_factory.h"
+#include "economy/ports/level_rooms.h"
 #include "engine/base/strings.h"
 #include "progression/tasks/game_task.h"
 #include "progression/tasks/views/task_list_item.h"

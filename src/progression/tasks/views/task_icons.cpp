@@ -2,7 +2,7 @@
 
 #include "core/resources/game_resources.h"
 #include "core/state/item_data.h"
-#include "economy/ports/items_factory.h"
+#include "economy/ports/level_rooms.h"
 #include "progression/tasks/game_task.h"
 
 namespace tillside {

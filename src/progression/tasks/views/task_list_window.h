@@ -1,7 +1,7 @@
 #pragma once
 
 #include "progression/tasks/views/task_window_base.h"
-#include "progression/tutorial/ports/task_list_window.h"
+#include "progression/tutorial/ports/task_cards.h"
 
 namespace tillside {
 

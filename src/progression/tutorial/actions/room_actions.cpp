@@ -4,7 +4,7 @@
 #include "economy/currency/currency_system.h"
 #include "engine/scene/node.h"
 #include "progression/tutorial/actions/tutorial_pointer.h"
-#include "progression/tutorial/ports/task_list_window.h"
+#include "progression/tutorial/ports/task_cards.h"
 #include "screens/rooms/item_upgrade_window.h"
 #include "ui/buttons/base_button.h"
 #include "ui/windows/windows_system.h"

@@ -1,9 +1,9 @@
 #include "progression/tutorial/actions/window_actions.h"
 
-#include "progression/tutorial/ports/task_list_window.h"
+#include "progression/tutorial/ports/task_cards.h"
 #include "progression/tutorial/views/tutorial_arrow.h"
 #include "screens/inventory/inventory_window.h"
-#include "screens/ports/store_window.h"
+#include "screens/ports/store_tabs.h"
 #include "ui/buttons/base_button.h"
 #include "ui/hud/base_game_play_element.h"
 #include "ui/ports/badge_factory.h"

@@ -8,7 +8,7 @@
 #include "core/text/pretty_print.h"
 #include "economy/currency/currency_system.h"
 #include "economy/formulas/math.h"
-#include "economy/ports/items_factory.h"
+#include "economy/ports/level_rooms.h"
 #include "engine/base/log.h"
 #include "world/characters/behaviours/customer_behaviour.h"
 #include "world/items/characters_management_system.h"

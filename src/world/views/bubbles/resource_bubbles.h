@@ -1,6 +1,6 @@
 #pragma once
 
-#include "economy/ports/resource_bubbles.h"
+#include "economy/ports/resource_flights.h"
 #include "engine/graphics/image.h"
 #include "engine/text/text.h"
 #include "engine/tween/tween.h"
