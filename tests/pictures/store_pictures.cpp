@@ -2,7 +2,7 @@
 #include "engine/canvas/scroll_view.h"
 #include "pictures/pictures.h"
 #include "screens/widgets/image_with_preloader_view.h"
-#include "store/cards/base_store_item_ui.h"
+#include "store/goods/base_store_item_ui.h"
 #include "support/store.h"
 #include "ui/windows/windows_system.h"
 

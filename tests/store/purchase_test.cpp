@@ -2,7 +2,7 @@
 #include "economy/income/calculation_system.h"
 #include "economy/income/level_offline_system.h"
 #include "engine/canvas/scroll_view.h"
-#include "store/cards/base_store_item_ui.h"
+#include "store/goods/base_store_item_ui.h"
 #include "store/store_play.h"
 #include "support/follow_tutorial.h"
 

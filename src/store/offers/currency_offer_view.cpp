@@ -2,7 +2,7 @@
 
 #include "core/media/sound_events.h"
 #include "engine/canvas/layout.h"
-#include "store/cards/store_texts.h"
+#include "store/goods/store_texts.h"
 #include "store/purchases/hard_price_sale_system.h"
 #include "store/purchases/in_app_reward_system.h"
 #include "store/purchases/purchase_bubbles.h"

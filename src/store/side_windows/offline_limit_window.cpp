@@ -2,7 +2,7 @@
 
 #include "core/state/game_flags.h"
 #include "core/state/game_param_factory.h"
-#include "store/cards/store_texts.h"
+#include "store/goods/store_texts.h"
 #include "store/purchases/in_app_system.h"
 
 namespace tillside {

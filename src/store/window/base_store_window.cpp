@@ -1,7 +1,7 @@
 #include "store/window/base_store_window.h"
 
 #include "core/state/game_flags.h"
-#include "store/cards/base_store_item_ui.h"
+#include "store/goods/base_store_item_ui.h"
 #include "store/side_windows/offer_buttons.h"
 
 #include <algorithm>

@@ -5,7 +5,7 @@
 #include "core/state/game_flags.h"
 #include "core/tools/find.h"
 #include "engine/canvas/layout.h"
-#include "store/cards/pack_cards.h"
+#include "store/goods/pack_cards.h"
 #include "ui/ports/badge_factory.h"
 #include "ui/windows/windows_system.h"
 

@@ -5,7 +5,7 @@
 #include "engine/base/date_time.h"
 #include "engine/base/numbers.h"
 #include "engine/scene/node.h"
-#include "store/cards/base_store_item_ui.h"
+#include "store/goods/base_store_item_ui.h"
 
 #include <algorithm>
 #include <fmt/format.h>

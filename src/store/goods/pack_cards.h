@@ -1,7 +1,7 @@
 #pragma once
 
-#include "store/cards/base_store_item_ui.h"
-#include "store/cards/reward_view.h"
+#include "store/goods/base_store_item_ui.h"
+#include "store/goods/reward_view.h"
 
 namespace tillside {
 

@@ -1,4 +1,4 @@
-#include "store/cards/reward_view.h"
+#include "store/goods/reward_view.h"
 
 namespace tillside {
 

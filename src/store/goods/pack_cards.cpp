@@ -1,4 +1,4 @@
-#include "store/cards/pack_cards.h"
+#include "store/goods/pack_cards.h"
 
 #include "core/balance/balance_config.h"
 #include "core/balance/game_balance_configs.h"
@@ -7,7 +7,7 @@
 #include "core/text/pretty_print.h"
 #include "engine/base/numbers.h"
 #include "screens/widgets/image_with_preloader_view.h"
-#include "store/cards/store_texts.h"
+#include "store/goods/store_texts.h"
 #include "store/purchases/in_app_reward_system.h"
 #include "store/purchases/starter_pack_sale_system.h"
 #include "ui/views/labels.h"

@@ -1,4 +1,4 @@
-#include "store/cards/store_texts.h"
+#include "store/goods/store_texts.h"
 
 #include "core/text/pretty_print.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "store/cards/base_store_item_ui.h"
+#include "store/goods/base_store_item_ui.h"
 
 namespace tillside {
 

@@ -1,9 +1,9 @@
-#include "store/cards/free_hard_card.h"
+#include "store/goods/free_hard_card.h"
 
 #include "core/media/sound_events.h"
 #include "core/text/pretty_print.h"
 #include "online/saves/save_system.h"
-#include "store/cards/store_texts.h"
+#include "store/goods/store_texts.h"
 #include "store/purchases/in_app_reward_system.h"
 #include "store/purchases/purchase_bubbles.h"
 #include "ui/ports/badge_factory.h"

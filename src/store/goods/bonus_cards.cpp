@@ -1,7 +1,7 @@
-#include "store/cards/bonus_cards.h"
+#include "store/goods/bonus_cards.h"
 
 #include "core/text/pretty_print.h"
-#include "store/cards/store_texts.h"
+#include "store/goods/store_texts.h"
 
 #include <fmt/format.h>
 

@@ -1,10 +1,10 @@
-#include "store/cards/box_cards.h"
+#include "store/goods/box_cards.h"
 
 #include "core/text/pretty_print.h"
 #include "economy/boxes/store_box_storage_system.h"
 #include "economy/currency/currency_system.h"
 #include "engine/base/strings.h"
-#include "store/cards/store_texts.h"
+#include "store/goods/store_texts.h"
 #include "ui/ports/badge_factory.h"
 #include "ui/views/labels.h"
 #include "ui/windows/windows_system.h"

@@ -1,4 +1,4 @@
-#include "store/cards/currency_cards.h"
+#include "store/goods/currency_cards.h"
 
 #include "core/balance/rows/item_rows.h"
 #include "core/media/sound_events.h"
@@ -6,7 +6,7 @@
 #include "economy/currency/currency_system.h"
 #include "economy/income/calculation_system.h"
 #include "economy/ports/level_rooms.h"
-#include "store/cards/store_texts.h"
+#include "store/goods/store_texts.h"
 #include "store/purchases/purchase_bubbles.h"
 #include "ui/views/labels.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/graphics/image.h"
-#include "store/cards/base_store_item_ui.h"
+#include "store/goods/base_store_item_ui.h"
 
 namespace tillside {
 

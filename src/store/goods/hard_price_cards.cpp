@@ -1,8 +1,8 @@
-#include "store/cards/hard_price_cards.h"
+#include "store/goods/hard_price_cards.h"
 
 #include "core/text/pretty_print.h"
 #include "screens/widgets/hard_payment.h"
-#include "store/cards/store_texts.h"
+#include "store/goods/store_texts.h"
 #include "store/purchases/purchase_bubbles.h"
 #include "ui/toasts/text_message_factory.h"
 #include "ui/views/labels.h"

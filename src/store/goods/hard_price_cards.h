@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/base/task.h"
-#include "store/cards/base_store_item_ui.h"
+#include "store/goods/base_store_item_ui.h"
 #include "store/purchases/hard_price_sale_system.h"
 
 namespace tillside {

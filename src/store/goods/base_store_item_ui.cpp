@@ -1,4 +1,4 @@
-#include "store/cards/base_store_item_ui.h"
+#include "store/goods/base_store_item_ui.h"
 
 #include "store/window/store_window_group.h"
 #include "ui/views/labels.h"
