@@ -2,7 +2,7 @@
 #include "economy/currency/currency_system.h"
 #include "economy/prestige/game_reset_system.h"
 #include "pictures/pictures.h"
-#include "screens/tips/tips_window.h"
+#include "screens/tooltips/tips_window.h"
 #include "support/meet_newcomers.h"
 #include "ui/windows/windows_system.h"
 

@@ -13,7 +13,7 @@
 #include "online/platform/auth_system.h"
 #include "screens/locations/locations.h"
 #include "screens/prestige/game_reset_window_progress.h"
-#include "screens/tips/tips_window.h"
+#include "screens/tooltips/tips_window.h"
 #include "support/meet_newcomers.h"
 #include "support/screen_play.h"
 #include "support/skip_tasks.h"

@@ -6,7 +6,7 @@
 #include "progression/tasks/game_task.h"
 #include "progression/tasks/views/task_list_item.h"
 #include "progression/tasks/views/task_window_base.h"
-#include "screens/tips/tips_window.h"
+#include "screens/tooltips/tips_window.h"
 #include "ui/windows/windows_system.h"
 
 namespace tillside {

@@ -1,8 +1,8 @@
-#include "screens/tips/tips_window.h"
+#include "screens/tooltips/tips_window.h"
 
 #include "core/state/invoke_system.h"
 #include "engine/base/strings.h"
-#include "screens/tips/custom_tips_anchor.h"
+#include "screens/tooltips/custom_tips_anchor.h"
 
 #include <algorithm>
 
