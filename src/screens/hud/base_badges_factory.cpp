@@ -1,6 +1,6 @@
 #include "screens/hud/base_badges_factory.h"
 
-#include "ui/hud/badge_notification.h"
+#include "ui/elements/badge_notification.h"
 #include "ui/views/level_ui.h"
 
 namespace tillside {

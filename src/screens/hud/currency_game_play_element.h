@@ -2,7 +2,7 @@
 
 #include "engine/effects/particles.h"
 #include "engine/tween/tween.h"
-#include "ui/hud/base_game_play_element.h"
+#include "ui/elements/base_game_play_element.h"
 
 namespace tillside {
 

@@ -2,7 +2,7 @@
 
 #include "core/vocabulary/game_flag.h"
 #include "engine/text/text.h"
-#include "ui/hud/base_game_play_element.h"
+#include "ui/elements/base_game_play_element.h"
 #include "ui/windows/base_window.h"
 
 namespace tillside {

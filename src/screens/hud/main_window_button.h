@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/container/inject.h"
-#include "ui/hud/base_game_play_element.h"
+#include "ui/elements/base_game_play_element.h"
 
 namespace tillside {
 

@@ -4,7 +4,7 @@
 #include "core/state/invoke_system.h"
 #include "core/text/pretty_print.h"
 #include "engine/base/log.h"
-#include "ui/hud/base_game_play_element.h"
+#include "ui/elements/base_game_play_element.h"
 #include "ui/ports/camera_switch.h"
 #include "ui/ports/touch_input.h"
 #include "ui/views/localized_text.h"

@@ -5,7 +5,7 @@
 #include "screens/inventory/inventory_window.h"
 #include "screens/ports/store_tabs.h"
 #include "ui/buttons/base_button.h"
-#include "ui/hud/base_game_play_element.h"
+#include "ui/elements/base_game_play_element.h"
 #include "ui/ports/badge_factory.h"
 #include "ui/windows/windows_system.h"
 #include "world/map/input/input_system.h"

@@ -4,7 +4,7 @@
 #include "core/tools/find.h"
 #include "core/tools/random.h"
 #include "engine/input/input.h"
-#include "ui/hud/base_game_play_element.h"
+#include "ui/elements/base_game_play_element.h"
 #include "ui/views/level_ui.h"
 #include "ui/windows/windows_system.h"
 #include "world/map/camera/level_view_config.h"

@@ -4,7 +4,7 @@
 #include "engine/graphics/image.h"
 #include "engine/text/text.h"
 #include "engine/tween/tween.h"
-#include "ui/hud/resource_bubble_setup.h"
+#include "ui/elements/resource_bubble_setup.h"
 #include "ui/views/base_ui_view.h"
 #include "world/views/view_factory.h"
 

@@ -1,4 +1,4 @@
-#include "ui/hud/badge_notification.h"
+#include "ui/elements/badge_notification.h"
 
 namespace tillside {
 

@@ -1,4 +1,4 @@
-#include "ui/hud/resource_bubble_setup.h"
+#include "ui/elements/resource_bubble_setup.h"
 
 #include "engine/base/numbers.h"
 

@@ -1,4 +1,4 @@
-#include "ui/hud/base_game_play_element.h"
+#include "ui/elements/base_game_play_element.h"
 
 #include "ui/buttons/blind_effect.h"
 #include "ui/windows/windows_system.h"
