@@ -38,7 +38,7 @@ Task<> AssetBundlesSystem::CheckAssetsForNextLevels() {
 // By the rows' own labels: a wide screen's variant of one is not itself a row.
 bool AssetBundlesSystem::IsAssetRequiredOnCurrentLevel(std::string_view label) const {
     const int present = _levelSystem->GetLevelId();
-    return std::ranges::any_of(_balance->DefaultBalance().AssetBundles, [&](const AssetBundleConfig& bundle) {
+    return std::ranges::any_of(_balance->MainGame().AssetBundles, [&](const AssetBundleConfig& bundle) {
         const bool staysOn = bundle.IsAssetRequiredOnNextLevels && bundle.TargetRegionId < present;
         return bundle.Label == label &&
                (bundle.TargetRegionId == present || bundle.TargetRegionId == present + 1 || staysOn);
