@@ -15,7 +15,7 @@ TEST_F(Pictures, Equipment) {
     auto& inventory = game.Get<IInventorySystem>();
     for (const int row : {3, 6, 12, 15, 1, 1, 1, 2, 2, 3, 4, 1, 1, 2, 17, 9})
         inventory.AddItem(row);
-    for (const int worn : {1, 2, 3, 4})
+    for (const int worn : {1, 2, 3, 4, 15})
         inventory.TryEquipItem(inventory.GetItemData(worn));
     const auto tap = [this](std::string_view path) {
         game.Tap(path);
