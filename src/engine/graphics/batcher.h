@@ -39,6 +39,8 @@ public:
         return known ? *known : Store(key, rasterise());
     }
     Raster GetWhite() const { return _atlas->GetWhite(); }
+    // A texture of its own, for pixels that change from frame to frame and would only churn the atlas.
+    std::unique_ptr<Texture> CreateTexture(int width, int height) { return _renderer.CreateTexture(width, height); }
 
 private:
     Raster Store(const RasterKey& key, const Bitmap& bitmap);

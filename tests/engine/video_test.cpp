@@ -1,0 +1,166 @@
+#include "engine/base/log.h"
+#include "engine/base/object.h"
+#include "engine/storage/files.h"
+#include "engine/video/video_file.h"
+#include "engine/video/video_player.h"
+
+#include <gmock/gmock.h>
+
+namespace tillside {
+namespace {
+
+constexpr int Width = 32;
+constexpr int Height = 24;
+constexpr int FramesPerSecond = 8;
+constexpr int FrameCount = 6;
+// A picture lasts four steps.
+constexpr float Step = 1.0f / 32;
+
+// Each picture is one flat colour whose red tells its index.
+Pixel ColourOf(int index) { return 0xff000080 | static_cast<Pixel>(40 * index) << 16 | (255 - 40 * index) << 8; }
+
+// The index whose colour is nearest to the picture's middle.
+int IndexShown(const Bitmap& picture) {
+    const int red = static_cast<int>(picture.Row(Height / 2)[Width / 2] >> 16 & 0xff);
+    return (red + 20) / 40;
+}
+
+class Video : public testing::Test {
+protected:
+    Video() {
+        VideoWriter writer(_path, Width, Height, FramesPerSecond);
+        for (int index = 0; index < FrameCount; ++index)
+            writer.Add(Bitmap(Width, Height, ColourOf(index)));
+        writer.Finish();
+        _player.Prepared.Add(&_owner, [this] { ++_prepared; });
+    }
+
+    // Plays for so many steps, and tells the index that shows then.
+    int Run(int steps) {
+        for (int step = 0; step < steps; ++step)
+            _player.Advance(Step);
+        if (_player.IsPrepared())
+            EXPECT_EQ(IndexShown(_player.GetPicture()), _player.GetPictureIndex());
+        return _player.GetPictureIndex();
+    }
+
+    TemporaryFolder _folder;
+    std::string _path = _folder.PathOf("clip.webm");
+    VideoPlayer _player;
+    Object _owner;
+    int _prepared = 0;
+};
+
+TEST_F(Video, PreparesOnceWithTheSizeAndTheFirstPicture) {
+    _player.Prepare(_path);
+    EXPECT_EQ(_prepared, 0) << "the event comes with the next frame";
+    Run(3);
+    EXPECT_EQ(_prepared, 1);
+    EXPECT_TRUE(_player.IsPrepared());
+    EXPECT_EQ(_player.GetWidth(), Width);
+    EXPECT_EQ(_player.GetHeight(), Height);
+    EXPECT_EQ(IndexShown(_player.GetPicture()), 0);
+    EXPECT_EQ(_player.GetPictureIndex(), 0) << "not playing yet";
+}
+
+TEST_F(Video, PlayFollowsTheClockAtThePlaybackSpeed) {
+    struct Case {
+        float Speed;
+        int Steps;
+        int Index;
+    };
+    for (const auto& [speed, steps, index] : {Case{1, 3, 0}, Case{1, 4, 1}, Case{1, 13, 3}, Case{2, 2, 1},
+                                             Case{2, 9, 4}, Case{0.5f, 7, 0}, Case{0.5f, 16, 2}}) {
+        _player.Prepare(_path);
+        _player.SetPlaybackSpeed(speed);
+        _player.Play();
+        EXPECT_EQ(Run(steps), index) << "at " << speed << " after " << steps << " steps";
+    }
+}
+
+TEST_F(Video, PauseHoldsThePictureAndDecodesNothing) {
+    _player.Prepare(_path);
+    _player.Play();
+    ASSERT_EQ(Run(8), 2);
+    _player.Pause();
+    const int64_t decoded = _player.GetDecodedCount();
+    const uint64_t version = _player.GetPictureVersion();
+    EXPECT_EQ(Run(40), 2);
+    EXPECT_EQ(_player.GetDecodedCount(), decoded);
+    EXPECT_EQ(_player.GetPictureVersion(), version);
+    _player.Play();
+    EXPECT_EQ(Run(4), 3) << "it goes on where it was";
+}
+
+TEST_F(Video, NothingIsDecodedUntilTheClockMovesIt) {
+    _player.Prepare(_path);
+    _player.Play();
+    EXPECT_EQ(_player.GetDecodedCount(), 1) << "only the first picture";
+    Run(1);
+    EXPECT_EQ(_player.GetDecodedCount(), 2) << "one picture ahead, no more";
+    Run(2);
+    EXPECT_EQ(_player.GetDecodedCount(), 2) << "frames that show the same picture decode nothing";
+}
+
+TEST_F(Video, StepShowsTheNextPicture) {
+    _player.Prepare(_path);
+    _player.StepForward();
+    EXPECT_EQ(IndexShown(_player.GetPicture()), 1);
+    _player.StepForward();
+    EXPECT_EQ(_player.GetPictureIndex(), 2);
+    EXPECT_EQ(IndexShown(_player.GetPicture()), 2);
+    EXPECT_FALSE(_player.IsPlaying());
+    EXPECT_EQ(Run(8), 2);
+}
+
+TEST_F(Video, TheEndWrapsWhenLoopingAndStopsOtherwise) {
+    _player.Prepare(_path);
+    _player.SetLooping(true);
+    _player.Play();
+    EXPECT_EQ(Run(4 * (FrameCount - 1)), FrameCount - 1);
+    EXPECT_EQ(Run(4), 0);
+    EXPECT_EQ(Run(8), 2);
+    EXPECT_TRUE(_player.IsPlaying());
+
+    _player.Prepare(_path);
+    _player.SetLooping(false);
+    _player.Play();
+    EXPECT_EQ(Run(4 * FrameCount + 20), FrameCount - 1);
+    EXPECT_FALSE(_player.IsPlaying());
+    _player.Play();
+    EXPECT_EQ(Run(4), 1) << "playing again starts over";
+}
+
+TEST_F(Video, StopRewindsToTheFirstPicture) {
+    _player.Prepare(_path);
+    _player.Play();
+    ASSERT_EQ(Run(12), 3);
+    _player.Stop();
+    EXPECT_FALSE(_player.IsPlaying());
+    EXPECT_EQ(_player.GetPictureIndex(), 0);
+    EXPECT_EQ(IndexShown(_player.GetPicture()), 0);
+    _player.Play();
+    EXPECT_EQ(Run(4), 1);
+}
+
+TEST_F(Video, AFileThatDoesNotDecodeLogsOneLineAndNeverPrepares) {
+    WriteFileAtomically(_folder.PathOf("torn.webm"), std::string(2000, 'x'));
+    std::string cut = ReadFile(_path);
+    cut.resize(40);
+    WriteFileAtomically(_folder.PathOf("cut.webm"), cut);
+    for (const char* name : {"torn.webm", "cut.webm", "missing.webm"}) {
+        std::vector<std::string> lines;
+        const LogCapture capture([&](LogLevel, std::string_view line) { lines.emplace_back(line); });
+        _player.Prepare(_folder.PathOf(name));
+        _player.Play();
+        Run(10);
+        EXPECT_EQ(lines.size(), 1) << name;
+        EXPECT_THAT(lines, testing::Each(testing::HasSubstr(name)));
+        EXPECT_TRUE(_player.HasFailed()) << name;
+        EXPECT_FALSE(_player.IsPrepared()) << name;
+    }
+    EXPECT_EQ(_prepared, 0);
+}
+
+} // namespace
+} // namespace tillside
