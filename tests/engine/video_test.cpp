@@ -2,7 +2,9 @@
 #include "engine/base/object.h"
 #include "engine/storage/files.h"
 #include "engine/video/video_file.h"
+#include "engine/video/video_image.h"
 #include "engine/video/video_player.h"
+#include "support/engine/engine_test.h"
 
 #include <gmock/gmock.h>
 
@@ -25,13 +27,17 @@ int IndexShown(const Bitmap& picture) {
     return (red + 20) / 40;
 }
 
+void WriteClip(const std::string& path) {
+    VideoWriter writer(path, Width, Height, FramesPerSecond);
+    for (int index = 0; index < FrameCount; ++index)
+        writer.Add(Bitmap(Width, Height, ColourOf(index)));
+    writer.Finish();
+}
+
 class Video : public testing::Test {
 protected:
     Video() {
-        VideoWriter writer(_path, Width, Height, FramesPerSecond);
-        for (int index = 0; index < FrameCount; ++index)
-            writer.Add(Bitmap(Width, Height, ColourOf(index)));
-        writer.Finish();
+        WriteClip(_path);
         _player.Prepared.Add(&_owner, [this] { ++_prepared; });
     }
 
@@ -160,6 +166,53 @@ TEST_F(Video, AFileThatDoesNotDecodeLogsOneLineAndNeverPrepares) {
         EXPECT_FALSE(_player.IsPrepared()) << name;
     }
     EXPECT_EQ(_prepared, 0);
+}
+
+constexpr Vec2 ScreenSize{200, 200};
+
+class VideoOnScreen : public EngineTest {
+protected:
+    VideoOnScreen() : EngineTest({.CanvasSize = ScreenSize, .Headless = true, .HeadlessSize = ScreenSize}) {
+        WriteClip(_folder.PathOf("clip.webm"));
+    }
+
+    // As a window's frames go, drawing each.
+    void Watch(int frames) {
+        for (int frame = 0; frame < frames; ++frame) {
+            Step();
+            engine.Draw();
+        }
+    }
+
+    TemporaryFolder _folder;
+};
+
+TEST_F(VideoOnScreen, ShowsTheClearColourThenEachPictureAndDecodesNothingWhileHidden) {
+    Node& root = Show("<Canvas><VideoImage name='Clip' size='200' clearColor='#ff0000'/></Canvas>");
+    VideoPlayer& player = Find<VideoImage>("Clip").GetPlayer();
+    EXPECT_EQ(ColorAt({100, 100}), 0xff0000u);
+
+    player.Prepare(_folder.PathOf("clip.webm"));
+    player.SetLooping(true);
+    player.Play();
+    const auto shownColour = [&] { return player.GetPicture().Row(Height / 2)[Width / 2] & 0xffffff; };
+    for (int picture = 0; picture < 3; ++picture) {
+        EXPECT_EQ(ColorAt({100, 100}), shownColour()) << "picture " << player.GetPictureIndex();
+        Watch(8);
+    }
+    EXPECT_GE(player.GetPictureIndex(), 2);
+
+    root.SetActive(false);
+    const int64_t decoded = player.GetDecodedCount();
+    const int index = player.GetPictureIndex();
+    Watch(60);
+    EXPECT_EQ(player.GetDecodedCount(), decoded);
+    EXPECT_EQ(player.GetPictureIndex(), index);
+
+    root.SetActive(true);
+    Watch(16);
+    EXPECT_NE(player.GetPictureIndex(), index) << "it goes on when shown";
+    EXPECT_EQ(ColorAt({100, 100}), shownColour());
 }
 
 } // namespace

@@ -11,7 +11,7 @@ REGISTER_COMPONENT(VideoImage);
 void VideoImage::Draw(DrawList& list, const Paint& paint) {
     if (_advancedFrame != Time::Frame()) {
         _advancedFrame = Time::Frame();
-        _player.Advance(Time::Delta());
+        _player.Advance(Time::UnscaledDelta());
     }
     Paint own = paint;
     own.Tint = paint.Tint * GetColor();

@@ -12,8 +12,9 @@ class Texture;
 // Shows a VideoPlayer's picture, stretched over the node's rectangle; until the first picture, a plain rectangle of
 // the clear colour.
 //
-// The picture goes to a texture of its own, written only when it changes. The player is advanced by the frame clock
-// only in frames in which the image is drawn, so a hidden video decodes nothing.
+// The picture goes to a texture of its own, written only when it changes. The player is advanced by the frame clock,
+// unscaled so that a paused game still plays its videos, only in frames in which the image is drawn: a hidden or
+// minimised video decodes nothing.
 class VideoImage : public Graphic {
 public:
     VideoPlayer& GetPlayer() { return _player; }
