@@ -1,3 +1,4 @@
+#include "engine/assets/assets.h"
 #include "engine/base/log.h"
 #include "engine/base/object.h"
 #include "engine/storage/files.h"
@@ -213,6 +214,66 @@ TEST_F(VideoOnScreen, ShowsTheClearColourThenEachPictureAndDecodesNothingWhileHi
     Watch(16);
     EXPECT_NE(player.GetPictureIndex(), index) << "it goes on when shown";
     EXPECT_EQ(ColorAt({100, 100}), shownColour());
+}
+
+constexpr Vec2 AvatarSize{240, 320};
+
+// Per channel, over the whole picture, in steps of 255.
+double MeanDifference(const Bitmap& one, const Bitmap& other) {
+    int64_t sum = 0;
+    for (int y = 0; y < one.GetHeight(); ++y) {
+        for (int x = 0; x < one.GetWidth(); ++x) {
+            for (int shift = 0; shift < 24; shift += 8)
+                sum += std::abs(static_cast<int>(one.Row(y)[x] >> shift & 0xff) -
+                                static_cast<int>(other.Row(y)[x] >> shift & 0xff));
+        }
+    }
+    return static_cast<double>(sum) / (3.0 * one.GetWidth() * one.GetHeight());
+}
+
+EngineOptions AvatarScreen() {
+    EngineOptions options = HeadlessOptions();
+    options.CanvasSize = options.HeadlessSize = AvatarSize;
+    return options;
+}
+
+class Avatar : public EngineTest {
+protected:
+    Avatar() : EngineTest(AvatarScreen()) {}
+};
+
+// The game's own videos, filmed from its portraits, play here as anywhere.
+TEST_F(Avatar, AFilmedPortraitMovesAndLoops) {
+    const Asset* file = Assets::Current().FindByName("videos", "Character_7_avatar", ".webm");
+    ASSERT_NE(file, nullptr);
+    Show("<Canvas><VideoImage name='Clip' size='240 320'/></Canvas>");
+    VideoPlayer& player = Find<VideoImage>("Clip").GetPlayer();
+    player.Prepare(file->File);
+    player.SetLooping(true);
+    player.Play();
+    engine.Draw();
+    ASSERT_TRUE(player.IsPrepared());
+    EXPECT_EQ(player.GetWidth(), AvatarSize.X);
+    EXPECT_EQ(player.GetHeight(), AvatarSize.Y);
+    const Bitmap first = player.GetPicture();
+
+    // The pictures at each index of the first run through the loop, until it starts over.
+    std::vector<Bitmap> pictures{first};
+    for (int frame = 0; frame < 5 * 60 && player.GetPictureIndex() + 1 >= static_cast<int>(pictures.size()); ++frame) {
+        Step();
+        engine.Draw();
+        if (player.GetPictureIndex() == static_cast<int>(pictures.size()))
+            pictures.push_back(player.GetPicture());
+        if (frame == 20)
+            Screenshot("video_avatar");
+    }
+    EXPECT_EQ(player.GetPictureIndex(), 0) << "a few seconds, then it starts over";
+    ASSERT_GE(pictures.size(), 24u);
+    // From the first picture, the one a quarter of the way differs plainly; the last leads back into it smoothly.
+    const double quarter = MeanDifference(first, pictures[pictures.size() / 4]);
+    const double last = MeanDifference(first, pictures.back());
+    EXPECT_GT(quarter, 0.5);
+    EXPECT_LT(last, quarter / 2);
 }
 
 } // namespace
