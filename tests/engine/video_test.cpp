@@ -20,7 +20,9 @@ constexpr int FrameCount = 6;
 constexpr float Step = 1.0f / 32;
 
 // Each picture is one flat colour whose red tells its index.
-Pixel ColourOf(int index) { return 0xff000080 | static_cast<Pixel>(40 * index) << 16 | (255 - 40 * index) << 8; }
+Pixel ColourOf(int index) {
+    return 0xff000080 | static_cast<Pixel>(40 * index) << 16 | (255 - 40 * index) << 8;
+}
 
 // The index whose colour is nearest to the picture's middle.
 int IndexShown(const Bitmap& picture) {
@@ -77,7 +79,7 @@ TEST_F(Video, PlayFollowsTheClockAtThePlaybackSpeed) {
         int Index;
     };
     for (const auto& [speed, steps, index] : {Case{1, 3, 0}, Case{1, 4, 1}, Case{1, 13, 3}, Case{2, 2, 1},
-                                             Case{2, 9, 4}, Case{0.5f, 7, 0}, Case{0.5f, 16, 2}}) {
+                                              Case{2, 9, 4}, Case{0.5f, 7, 0}, Case{0.5f, 16, 2}}) {
         _player.Prepare(_path);
         _player.SetPlaybackSpeed(speed);
         _player.Play();

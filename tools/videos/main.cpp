@@ -89,7 +89,9 @@ void WriteFilm(const Films& films, const Film& film, const TemporaryFolder& scra
     const int width = ToInt(films.Size.X);
     const int height = ToInt(films.Size.Y);
     const int frames = std::max(ToInt(std::round(films.Seconds * static_cast<float>(films.FramesPerSecond))), 1);
-    const Asset posed{.Path = "art/" + film.Name + ".svg", .Name = film.Name, .Extension = ".svg",
+    const Asset posed{.Path = "art/" + film.Name + ".svg",
+                      .Name = film.Name,
+                      .Extension = ".svg",
                       .File = scratch.PathOf(film.Name + ".svg")};
     VideoWriter writer(fmt::format("{}/{}.webm", output, film.Name), width, height, films.FramesPerSecond);
     for (int frame = 0; frame < frames; ++frame) {

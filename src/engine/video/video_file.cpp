@@ -90,9 +90,15 @@ std::unique_ptr<VideoReader> VideoReader::Open(const std::string& path, std::str
 VideoReader::VideoReader(std::unique_ptr<State> state) : _state(std::move(state)) {}
 VideoReader::~VideoReader() = default;
 
-int VideoReader::GetWidth() const { return _state->Codec->width; }
-int VideoReader::GetHeight() const { return _state->Codec->height; }
-double VideoReader::GetFrameSeconds() const { return _state->FrameSeconds; }
+int VideoReader::GetWidth() const {
+    return _state->Codec->width;
+}
+int VideoReader::GetHeight() const {
+    return _state->Codec->height;
+}
+double VideoReader::GetFrameSeconds() const {
+    return _state->FrameSeconds;
+}
 
 bool VideoReader::ReadNext(Bitmap& into) {
     State& state = *_state;

@@ -34,7 +34,9 @@ void VideoPlayer::Play() {
     _playing = true;
 }
 
-void VideoPlayer::Pause() { _playing = false; }
+void VideoPlayer::Pause() {
+    _playing = false;
+}
 
 void VideoPlayer::Stop() {
     _playing = false;
