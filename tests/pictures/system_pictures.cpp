@@ -1,4 +1,5 @@
 #include "core/ports/loading_window.h"
+#include "online/ports/system_windows.h"
 #include "online/saves/save_system.h"
 #include "online/saves/store_copy.h"
 #include "online/time/main_time_system.h"
@@ -18,8 +19,9 @@ TEST_F(Pictures, SystemWindows) {
          {"WaitingWindow", "PrivacyPolicyWindow", "ConfirmAppExitWindow", "AppUpdateInfoWindow", "NoConnectionWindow",
           "AnotherDeviceAuthWindow", "AppUpdateRequiredWindow", "RetryConnectionWindow", "CriticalErrorWindow"}) {
         auto& window = game.Find<BaseWindow>(name);
+        const CriticalErrorParams error{"UNEXPECTED_ERROR_TITLE", "UNEXPECTED_ERROR_MSG", "400"};
         game.Get<WindowsSystem>().OpenWindow(window,
-                                             WindowParams::Of("UNEXPECTED_ERROR_TITLE", "UNEXPECTED_ERROR_MSG", "400"));
+                                             window.Is<CriticalErrorWindow>() ? WindowParams(error) : WindowParams());
         game.WaitFor(name);
         game.Screenshot(name);
         window.ForceClose();

@@ -15,6 +15,7 @@
 #include "economy/currency/currency_system.h"
 #include "economy/ports/actions_response_system.h"
 #include "economy/ports/character_slots.h"
+#include "economy/ports/reward_windows.h"
 #include "economy/ports/spawn_character_system.h"
 #include "engine/base/error.h"
 #include "engine/base/log.h"
@@ -27,7 +28,6 @@
 
 namespace tillside {
 
-class BoxCharacterPresentWindow;
 class ProfitUpgradesWindow;
 
 namespace {
