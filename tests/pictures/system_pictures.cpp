@@ -9,8 +9,6 @@
 
 namespace tillside {
 
-class SaveRestoredWindow;
-
 namespace {
 
 TEST_F(Pictures, SystemWindows) {
@@ -32,7 +30,7 @@ TEST_F(Pictures, SaveRestored) {
     Start();
     const std::int64_t anHourAgo = MainTimeSystem::TimeNow().ToUnixSeconds() - 3725;
     game.Get<WindowsSystem>().OpenWindow<SaveRestoredWindow>(
-        StoreCopyRecord{.Moment = StoreCopyMoment::LevelChange, .LevelId = 2, .Date = anHourAgo});
+        {.Moment = StoreCopyMoment::LevelChange, .LevelId = 2, .Date = anHourAgo});
     game.WaitFor("SaveRestoredWindow");
     game.Screenshot("SaveRestoredWindow");
 }

@@ -2,6 +2,7 @@
 
 #include "core/balance/rows/store_rows.h"
 #include "engine/base/callback.h"
+#include "online/saves/store_copy.h"
 #include "ui/windows/window_params.h"
 
 #include <string>
@@ -15,7 +16,6 @@ class AppUpdateRequiredWindow;
 class ConfirmPurchaseWindow;
 class CriticalErrorWindow;
 class RetryConnectionWindow;
-// Takes the StoreCopyRecord of the copy that the device's store was taken back to.
 class SaveRestoredWindow;
 
 // The localization keys of what it says. Without all three it restarts the game at once.
@@ -32,5 +32,8 @@ struct ConfirmPurchaseParams {
     Callback<bool> OnAnswer;
 };
 WINDOW_PARAMS(ConfirmPurchaseWindow, ConfirmPurchaseParams);
+
+// The copy that the device's store was taken back to.
+WINDOW_PARAMS(SaveRestoredWindow, StoreCopyRecord);
 
 } // namespace tillside
