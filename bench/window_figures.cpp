@@ -4,14 +4,19 @@
 #include "economy/cards/character_card.h"
 #include "economy/cards/character_cards_factory.h"
 #include "economy/inventory/inventory_system.h"
+#include "economy/ports/reward_windows.h"
 #include "engine/scene/scene.h"
 #include "figures.h"
 #include "meters.h"
+#include "online/ports/system_windows.h"
+#include "screens/ports/detail_windows.h"
+#include "store/ports/store_windows.h"
 #include "store/purchases/in_app.h"
 #include "store/purchases/in_app_system.h"
 #include "ui/windows/windows_system.h"
 #include "world/items/item_view.h"
 #include "world/items/item_views.h"
+#include "world/ports/item_windows.h"
 
 namespace tillside {
 namespace {
@@ -47,29 +52,29 @@ WindowParams ParamsFor(std::string_view window, GameDriver& game) {
     InApp* box = game.Get<IInAppSystem>().GetInAppById(LargestBoxId);
 
     if (window == "ItemUnlockWindow" || window == "ItemUpgradeWindow")
-        return WindowParams::Of(room.GetItemData(), &room.GetNode());
+        return WindowParams(ItemPopupParams{room.GetItemData(), &room.GetNode()});
     if (window == "ItemInfoWindow" || window == "InvItemUpgradeWindow")
-        return WindowParams::Of(game.Get<IInventorySystem>().GetAllItems().front());
+        return WindowParams(Handle<InventoryItem>(game.Get<IInventorySystem>().GetAllItems().front()));
     if (window == "BoxInfoWindow")
-        return WindowParams::Of(box);
+        return WindowParams(Handle<InApp>(box));
     if (window == "StoreBoxInfoWindow")
-        return WindowParams::Of(GameParamType::Box3);
+        return WindowParams(GameParamType::Box3);
     if (window == "BoxOpeningWindow")
-        return WindowParams::Of(std::vector<Reward>{{.Type = GameParamType::Tokens, .Amount = 10}});
+        return WindowParams(BoxOpeningParams{.Rewards = {{.Type = GameParamType::Tokens, .Amount = 10}}});
     if (window == "BoxCharacterPresentWindow")
-        return WindowParams::Of(game.Get<ICharacterCardFactory>().GetById(WorkerCardId));
+        return WindowParams(Handle<CharacterCard>(game.Get<ICharacterCardFactory>().GetById(WorkerCardId)));
     if (window == "SelectSlotCharacterWindow")
-        return WindowParams::Of(1, CharacterCardType::WorkerGirl);
+        return WindowParams(SelectSlotCharacterParams{.SlotId = 1, .Role = CharacterCardType::WorkerGirl});
     if (window == "SecondaryUpgradesInfoWindow")
-        return WindowParams::Of(&balance.SecondaryUpgrades.front());
+        return WindowParams(&balance.SecondaryUpgrades.front());
     if (window == "NewRankWindow")
-        return WindowParams::Of(balance.RankConfigs.back());
+        return WindowParams(balance.RankConfigs.back());
     if (window == "BuyResourcesWindow")
-        return WindowParams::Of(GameParamType::Soft, GameParamType::Tokens, 100, 10, 5);
+        return WindowParams(BuyResourcesParams{"Soft", "Tokens", 100, 10, 5});
     if (window == "ConfirmPurchaseWindow")
-        return WindowParams::Of(box->GetConfig(), Callback<bool>(box, [](bool) {}));
+        return WindowParams(ConfirmPurchaseParams{box->GetConfig(), Callback<bool>(box, [](bool) {})});
     if (window == "CriticalErrorWindow")
-        return WindowParams::Of("UNEXPECTED_ERROR_TITLE", "UNEXPECTED_ERROR_MSG", "400");
+        return WindowParams(CriticalErrorParams{"UNEXPECTED_ERROR_TITLE", "UNEXPECTED_ERROR_MSG", "400"});
     return {};
 }
 

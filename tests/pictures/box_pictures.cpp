@@ -1,6 +1,7 @@
 #include "economy/boxes/store_box_storage_system.h"
 #include "economy/cards/character_cards_factory.h"
 #include "economy/inventory/inventory_system.h"
+#include "economy/ports/reward_windows.h"
 #include "economy/rewards/reward_system.h"
 #include "pictures/pictures.h"
 #include "ui/windows/windows_system.h"
@@ -65,7 +66,7 @@ TEST_F(Pictures, BoxPreciousCard) {
                                       {.Type = GameParamType::InventoryItem, .Id = 16, .Amount = 1}};
     for (const Reward& reward : rewards)
         game.Get<IRewardSystem>().ClaimReward(reward, GetRewardPlace::None);
-    game.Get<WindowsSystem>().OpenWindow<BoxOpeningWindow>(rewards);
+    game.Get<WindowsSystem>().OpenWindow<BoxOpeningWindow>({.Rewards = rewards});
     game.WaitFor("BoxOpeningWindow");
     game.Tap("BoxOpeningWindow/Tap");
     game.RunFor(3.2f);

@@ -3,6 +3,7 @@
 #include "pictures/pictures.h"
 #include "screens/widgets/image_with_preloader_view.h"
 #include "store/goods/base_store_item_ui.h"
+#include "store/ports/store_windows.h"
 #include "support/store.h"
 #include "ui/windows/windows_system.h"
 
@@ -58,7 +59,7 @@ TEST_F(Pictures, StoreSideWindows) {
     shoot("OfflineTimeStoreWindow");
     windows.OpenWindow<OfflineLimitWindow>();
     shoot("OfflineLimitWindow");
-    windows.OpenWindow<BuyResourcesWindow>(GameParamType::Tokens, GameParamType::ItemCards, 120, 3, 45);
+    windows.OpenWindow<BuyResourcesWindow>({"Tokens", "ItemCards", 120, 3, 45});
     shoot("BuyResourcesWindow");
 }
 

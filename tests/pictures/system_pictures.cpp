@@ -1,4 +1,5 @@
 #include "core/ports/loading_screen.h"
+#include "online/ports/system_windows.h"
 #include "online/saves/save_system.h"
 #include "online/saves/store_copy.h"
 #include "online/time/main_time_system.h"
@@ -8,8 +9,6 @@
 
 namespace tillside {
 
-class SaveRestoredWindow;
-
 namespace {
 
 TEST_F(Pictures, SystemWindows) {
@@ -18,8 +17,9 @@ TEST_F(Pictures, SystemWindows) {
          {"WaitingWindow", "PrivacyPolicyWindow", "ConfirmAppExitWindow", "AppUpdateInfoWindow", "NoConnectionWindow",
           "AnotherDeviceAuthWindow", "AppUpdateRequiredWindow", "RetryConnectionWindow", "CriticalErrorWindow"}) {
         auto& window = game.Find<BaseWindow>(name);
+        const CriticalErrorParams error{"UNEXPECTED_ERROR_TITLE", "UNEXPECTED_ERROR_MSG", "400"};
         game.Get<WindowsSystem>().OpenWindow(window,
-                                             WindowParams::Of("UNEXPECTED_ERROR_TITLE", "UNEXPECTED_ERROR_MSG", "400"));
+                                             window.Is<CriticalErrorWindow>() ? WindowParams(error) : WindowParams());
         game.WaitFor(name);
         game.Screenshot(name);
         window.ForceClose();
@@ -30,7 +30,7 @@ TEST_F(Pictures, SaveRestored) {
     Start();
     const std::int64_t anHourAgo = MainTimeSystem::TimeNow().ToUnixSeconds() - 3725;
     game.Get<WindowsSystem>().OpenWindow<SaveRestoredWindow>(
-        StoreCopyRecord{.Moment = StoreCopyMoment::LevelChange, .LevelId = 2, .Date = anHourAgo});
+        {.Moment = StoreCopyMoment::LevelChange, .LevelId = 2, .Date = anHourAgo});
     game.WaitFor("SaveRestoredWindow");
     game.Screenshot("SaveRestoredWindow");
 }

@@ -6,6 +6,7 @@
 #include "economy/ports/character_slots.h"
 #include "economy/upgrades/profit_upgrades_system.h"
 #include "pictures/pictures.h"
+#include "screens/ports/detail_windows.h"
 #include "ui/windows/windows_system.h"
 #include "world/items/items_card_system.h"
 
@@ -51,7 +52,7 @@ TEST_F(Pictures, ItemCardUpgrades) {
 TEST_F(Pictures, SlotCandidates) {
     Start();
     const auto show = [this](CharacterCardType role, std::string_view picture) {
-        game.Get<WindowsSystem>().OpenWindow<SelectSlotCharacterWindow>(1, role);
+        game.Get<WindowsSystem>().OpenWindow<SelectSlotCharacterWindow>({.SlotId = 1, .Role = role});
         game.WaitFor("SelectSlotCharacterWindow");
         game.Screenshot(picture);
         game.Tap("SelectSlotCharacterWindow/Close");

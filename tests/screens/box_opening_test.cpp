@@ -1,8 +1,10 @@
 #include "economy/cards/character_cards_factory.h"
+#include "economy/ports/reward_windows.h"
 #include "engine/canvas/scroll_view.h"
 #include "screens/boxes/box_opening_window.h"
 #include "screens/boxes/box_small_rewards.h"
 #include "support/play.h"
+#include "ui/ui_fixture.h"
 #include "ui/windows/windows_system.h"
 
 namespace tillside {
@@ -17,12 +19,17 @@ constexpr Reward Coins{.Type = GameParamType::Soft, .Amount = 1500};
 constexpr Reward EpicCharacter{.Type = GameParamType::CharacterCards, .Id = 7, .Amount = 2};
 constexpr Reward LegendaryHat{.Type = GameParamType::InventoryItem, .Id = 4, .Amount = 1};
 
+// The kind of box travels with the rewards, so no call can drop it by leaving out a value at the end.
+static_assert(Opens<BoxOpeningWindow, BoxOpeningParams> && !Opens<BoxOpeningWindow>);
+static_assert(!Opens<BoxOpeningWindow, std::vector<Reward>> &&
+              !Opens<BoxOpeningWindow, std::vector<Reward>, GameParamType>);
+
 class BoxOpening : public Play {
 protected:
     void SetUp() override { game.Start(PastTutorial()); }
 
     void Open(std::vector<Reward> rewards) {
-        _window = game.Get<WindowsSystem>().OpenWindow<BoxOpeningWindow>(std::move(rewards));
+        _window = game.Get<WindowsSystem>().OpenWindow<BoxOpeningWindow>({.Rewards = std::move(rewards)});
         game.WaitFor("BoxOpeningWindow");
         game.Tap("BoxOpeningWindow/Tap");
     }

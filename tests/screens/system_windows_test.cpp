@@ -7,6 +7,7 @@
 #include "engine/frame/time.h"
 #include "engine/platform/version.h"
 #include "engine/tween/tween.h"
+#include "online/ports/system_windows.h"
 #include "online/saves/save_system.h"
 #include "online/server/server_system.h"
 #include "screens/system/fatal_windows.h"
@@ -153,10 +154,8 @@ TEST_F(SystemWindows, EscapeClosesTheUppermostWindowThatCanBeClosedAndOnlyThenAs
 TEST_F(SystemWindows, ACriticalErrorNamesThePlayerAndWritesToSupport) {
     game.Start(PastTutorial());
     const std::string id = game.Get<ServerSystem>().ServerNumericId();
-    EXPECT_EQ(Windows().OpenWindow<CriticalErrorWindow>("UNEXPECTED_ERROR_TITLE", "400"), nullptr);
-
     Windows().OpenWindow<RetryConnectionWindow>();
-    Windows().OpenWindow<CriticalErrorWindow>("UNEXPECTED_ERROR_TITLE", "UNEXPECTED_ERROR_MSG", "400");
+    Windows().OpenWindow<CriticalErrorWindow>({"UNEXPECTED_ERROR_TITLE", "UNEXPECTED_ERROR_MSG", "400"});
     game.Step();
     EXPECT_EQ(game.TextOf("CriticalErrorWindow/Title"), "Oops!");
     EXPECT_EQ(game.TextOf("CriticalErrorWindow/ErrorCode"), "Error code: 400");
@@ -170,7 +169,7 @@ TEST_F(SystemWindows, ACriticalErrorNamesThePlayerAndWritesToSupport) {
 
 TEST_F(SystemWindows, ACriticalErrorWithAnEmptyTextRestartsTheGame) {
     game.Start(PastTutorial());
-    Windows().OpenWindow<CriticalErrorWindow>("UNEXPECTED_ERROR_TITLE", "", "400");
+    Windows().OpenWindow<CriticalErrorWindow>({"UNEXPECTED_ERROR_TITLE", "", "400"});
     game.RunUntilPlaying();
     EXPECT_EQ(game.GetLaunchCount(), 2);
 }

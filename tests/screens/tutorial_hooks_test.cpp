@@ -2,6 +2,7 @@
 #include "economy/cards/character_card_system.h"
 #include "economy/inventory/inventory_system.h"
 #include "screens/inventory/inventory_window.h"
+#include "screens/ports/detail_windows.h"
 #include "support/screen_play.h"
 #include "support/store.h"
 
@@ -88,13 +89,13 @@ TEST_F(TutorialHooks, TurnToTheFirstPieceAndWearIt) {
 }
 
 TEST_F(TutorialHooks, TheFirstCandidateForASlotIfThereIsOne) {
-    Windows().OpenWindow<SelectSlotCharacterWindow>(1, CharacterCardType::WorkerGirl);
+    Windows().OpenWindow<SelectSlotCharacterWindow>({1, CharacterCardType::WorkerGirl});
     game.WaitFor("SelectSlotCharacterWindow/NobodyFree");
     EXPECT_EQ(Hook("SelectSlotCharacterWindow"), nullptr);
     Dismiss("SelectSlotCharacterWindow");
 
     game.Get<ICharacterCardSystem>().AddCards(3, 1, GetRewardPlace::Cheats);
-    Windows().OpenWindow<SelectSlotCharacterWindow>(1, CharacterCardType::WorkerGirl);
+    Windows().OpenWindow<SelectSlotCharacterWindow>({1, CharacterCardType::WorkerGirl});
     EXPECT_EQ(Hook("SelectSlotCharacterWindow"), &game.Find<BaseButton>("Character3/Select"));
 }
 

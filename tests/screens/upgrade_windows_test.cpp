@@ -12,6 +12,7 @@
 #include "online/server/server_system.h"
 #include "screens/cards/character_portrait.h"
 #include "screens/inventory/inventory_window.h"
+#include "screens/ports/detail_windows.h"
 #include "screens/slots/select_slot_character_window.h"
 #include "screens/upgrades/profit_upgrade_line_view.h"
 #include "screens/upgrades/profit_upgrades_window.h"
@@ -257,9 +258,8 @@ TEST_F(SlotWindow, ItOffersTheFreeOwnedCardsOfTheRoleBestFirstAndSeatsTheChosenO
     const auto seats = slots.GetAllSlotsData();
     const int slotId = (*FindBy(seats, &CharacterSlotData::GetCharacterId, 2))->GetSlotId();
 
-    EXPECT_EQ(windows.OpenWindow<SelectSlotCharacterWindow>(slotId), nullptr);
-    EXPECT_EQ(windows.OpenWindow<SelectSlotCharacterWindow>(slotId, CharacterCardType::Other), nullptr);
-    windows.OpenWindow<SelectSlotCharacterWindow>(slotId, CharacterCardType::WorkerGirl);
+    EXPECT_EQ(windows.OpenWindow<SelectSlotCharacterWindow>({slotId, CharacterCardType::Other}), nullptr);
+    windows.OpenWindow<SelectSlotCharacterWindow>({slotId, CharacterCardType::WorkerGirl});
     game.WaitFor("SelectSlotCharacterWindow");
     std::vector<std::string> offered;
     for (const auto& row : game.Find("SelectSlotCharacterWindow/List/Content").GetChildren()) {

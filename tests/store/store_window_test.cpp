@@ -8,6 +8,7 @@
 #include "store/goods/free_hard_card.h"
 #include "store/goods/hard_price_cards.h"
 #include "store/goods/pack_cards.h"
+#include "store/ports/store_windows.h"
 #include "store/purchases/hard_price_sale_system.h"
 #include "store/purchases/in_app.h"
 #include "store/purchases/in_app_system.h"
@@ -325,12 +326,10 @@ TEST_F(Store, TheBannerSellsWhatAnUpgradeLacksOrLeadsToTheGems) {
 
 TEST_F(Store, SideWindowsRefuseBadParametersAndSellForGems) {
     game.Start(PastTutorial());
-    EXPECT_FALSE(Windows().OpenWindow<StoreBoxInfoWindow>());
     EXPECT_FALSE(Windows().OpenWindow<StoreBoxInfoWindow>(Soft));
-    EXPECT_FALSE(Windows().OpenWindow<BuyResourcesWindow>("Tokens", "Soft", 0, 3));
 
     std::vector<bool> outcomes;
-    auto* window = Windows().OpenWindow<BuyResourcesWindow>("Tokens", "Soft", 0, 3, 10);
+    auto* window = Windows().OpenWindow<BuyResourcesWindow>({"Tokens", "Soft", 0, 3, 10});
     window->OnBuyResources.Add(window, [&](bool paid) { outcomes.push_back(paid); });
     game.WaitFor("BuyResourcesWindow");
     EXPECT_EQ(game.TextOf("Missing"), "     <sprite name=soft><size=85>3</size>");

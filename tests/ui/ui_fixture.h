@@ -13,6 +13,10 @@
 
 namespace tillside {
 
+// Whether a call that opens Window with such values compiles: only with exactly those that the window names.
+template <class Window, class... Values>
+concept Opens = requires(WindowsSystem& windows, Values... values) { windows.OpenWindow<Window>(values...); };
+
 // A canvas of windows and buttons, with only the services that they need themselves.
 class UiTest : public EngineTest {
 protected:

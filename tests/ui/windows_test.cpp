@@ -10,6 +10,19 @@ using testing::IsEmpty;
 
 class IPort : public virtual Object {};
 class NeverDefinedWindow;
+class SpyWindow;
+class ChildWindow;
+
+struct SpyParams {
+    int Value = 0;
+};
+
+} // namespace
+
+WINDOW_PARAMS(SpyWindow, SpyParams);
+WINDOW_PARAMS(ChildWindow, SpyParams);
+
+namespace {
 
 class SpyWindow : public BaseWindow, public IPort {
 public:
@@ -25,7 +38,8 @@ public:
         BaseWindow::Open(params);
         if (ClosesAtOnce)
             Close();
-        OpenedWith.push_back(params.Get<int>(0, -1));
+        const SpyParams* spy = params.Find<SpyWindow>();
+        OpenedWith.push_back(spy ? spy->Value : -1);
     }
     void Tick(float) override { ++Ticks; }
 };
@@ -47,7 +61,7 @@ class WindowsTest : public UiTest {
 protected:
     SpyWindow& Spy(std::string_view name) const { return At<SpyWindow>(name); }
     BaseWindow* Open(std::string_view name, int value = 0) {
-        return Windows->OpenWindow(Spy(name), WindowParams::Of(value));
+        return Windows->OpenWindow(Spy(name), WindowParams(SpyParams{value}));
     }
 };
 
@@ -180,9 +194,8 @@ TEST_F(WindowsTest, WindowsAreFoundByClassBaseAndPort) {
     EXPECT_FALSE(child.IsExactly<SpyWindow>() || child.Is<GrandchildWindow>());
     EXPECT_FALSE(Spy("Wide").IsActive());
 
-    EXPECT_EQ(Windows->OpenWindow<NeverDefinedWindow>(), nullptr);
     child.Refuses = true;
-    EXPECT_EQ(Windows->OpenWindow<ChildWindow>(), nullptr);
+    EXPECT_EQ(Windows->OpenWindow<ChildWindow>({}), nullptr);
     EXPECT_FALSE(Windows->IsWindowOpened());
 }
 
@@ -255,24 +268,27 @@ TEST_F(WindowsTest, TabsShowOneContainerAndOpenOnTheFirst) {
     EXPECT_GT(At("Second/TabImage").GetSize().Y, At("First/TabImage").GetSize().Y);
 }
 
-TEST(WindowParamsTest, ReadsWhatFitsAndSurvivesWhatDoesNot) {
-    struct Row {};
-    Row row;
-    auto port = std::make_unique<IPort>();
-    const auto params = WindowParams::Of(2.5f, "text", true, &row, port.get(), WindowStacking::Over, nullptr);
-
-    EXPECT_EQ(params.Get<int>(0), 2);
-    EXPECT_EQ(params.Get<double>(0), 2.5);
-    EXPECT_EQ(params.Get<std::string>(1), "text");
-    EXPECT_TRUE(params.Get<bool>(2));
-    EXPECT_EQ(params.Get<const Row*>(3), &row);
-    EXPECT_EQ(params.Get<IPort*>(4), port.get());
-    EXPECT_EQ(params.Get<WindowStacking>(5), WindowStacking::Over);
-
-    EXPECT_FALSE(params.Find<int>(1) || params.Find<int>(6) || params.Find<int>(7) || params.Find<SpyWindow*>(4));
-    port.reset();
-    EXPECT_EQ(params.Get<IPort*>(4), nullptr);
+TEST_F(WindowsTest, OpeningAWindowThatNoLevelRegisteredIsAnError) {
+    Build(R"(<SpyWindow name="A"/>)");
+    errors.Expect("NeverDefinedWindow can't be opened: no level has registered it");
+    EXPECT_EQ(Windows->OpenWindow<NeverDefinedWindow>(), nullptr);
+    EXPECT_EQ(Windows->ForceOpenWindow<NeverDefinedWindow>(), nullptr);
+    EXPECT_FALSE(Windows->IsWindowOpened());
 }
+
+TEST_F(WindowsTest, ValuesOfAnotherTypeAreAnErrorAndReadAsNone) {
+    Build(R"(<SpyWindow name="A"/>)");
+    struct Other {
+        int Value = 0;
+    };
+    errors.Expect("SpyWindow was opened with values of another type");
+    Windows->OpenWindow(Spy("A"), WindowParams(Other{4}));
+    EXPECT_THAT(Spy("A").OpenedWith, ElementsAre(-1));
+}
+
+static_assert(Opens<SpyWindow, SpyParams> && Opens<ChildWindow, SpyParams>);
+static_assert(!Opens<SpyWindow> && !Opens<SpyWindow, int> && !Opens<SpyWindow, SpyParams, int>);
+static_assert(Opens<NeverDefinedWindow> && !Opens<NeverDefinedWindow, SpyParams> && !Opens<NeverDefinedWindow, int>);
 
 } // namespace
 } // namespace tillside

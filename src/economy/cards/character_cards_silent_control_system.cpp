@@ -2,11 +2,10 @@
 
 #include "core/loading/level_system.h"
 #include "economy/cards/character_cards_factory.h"
+#include "economy/ports/reward_windows.h"
 #include "ui/windows/windows_system.h"
 
 namespace tillside {
-
-class BoxCharacterPresentWindow;
 
 namespace {
 

@@ -6,16 +6,16 @@
 #include "core/state/game_flags.h"
 #include "core/state/game_param_factory.h"
 #include "economy/boxes/box_types.h"
+#include "economy/ports/reward_windows.h"
 #include "economy/ports/tutorial.h"
 #include "economy/rewards/reward_system.h"
+#include "engine/base/numbers.h"
 #include "engine/base/strings.h"
 #include "ui/windows/windows_system.h"
 
 #include <algorithm>
 
 namespace tillside {
-
-class NewRankWindow;
 
 namespace {
 

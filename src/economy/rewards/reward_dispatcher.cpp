@@ -7,6 +7,8 @@
 #include "economy/boxes/reward_generate_system.h"
 #include "economy/boxes/store_box_storage_system.h"
 #include "economy/cards/card_badges.h"
+#include "economy/ports/reward_windows.h"
+#include "engine/base/numbers.h"
 #include "ui/ports/badge_factory.h"
 #include "ui/windows/windows_system.h"
 
@@ -14,8 +16,6 @@
 #include <cmath>
 
 namespace tillside {
-
-class BoxOpeningWindow;
 
 namespace {
 
@@ -71,7 +71,7 @@ void RewardDispatcher::ClaimRewards(const std::vector<Reward>& rewards, GetRewar
     } else {
         ClaimEach(rewards, place);
         if (box)
-            _windows->OpenWindow<BoxOpeningWindow>(rewards);
+            _windows->OpenWindow<BoxOpeningWindow>({.Rewards = rewards});
         UpdateCardBadges(*_badges);
     }
 }
@@ -109,7 +109,7 @@ void RewardDispatcher::ClaimAsBoxes(const std::vector<Reward>& rewards, GetRewar
     ClaimEach(contents, place);
 
     if (OpensBoxes(place)) {
-        _windows->OpenWindow<BoxOpeningWindow>(contents, boxType);
+        _windows->OpenWindow<BoxOpeningWindow>({.Rewards = contents, .Box = boxType});
         UpdateCardBadges(*_badges);
         _badges->UpdateBadges(BadgeNotificationType::ManagerSlots);
     }
@@ -126,7 +126,7 @@ void RewardDispatcher::ClaimWithRandomCards(const std::vector<Reward>& rewards, 
             MergeInto(contents, reward);
     }
     ClaimEach(contents, place);
-    _windows->OpenWindow<BoxOpeningWindow>(contents);
+    _windows->OpenWindow<BoxOpeningWindow>({.Rewards = contents});
     UpdateCardBadges(*_badges);
 }
 

@@ -16,6 +16,7 @@
 #include "economy/ports/balance_actions.h"
 #include "economy/ports/character_slots.h"
 #include "economy/ports/customer_spawning.h"
+#include "economy/ports/reward_windows.h"
 #include "engine/base/error.h"
 #include "engine/base/log.h"
 #include "engine/storage/preferences.h"
@@ -27,7 +28,6 @@
 
 namespace tillside {
 
-class BoxCharacterPresentWindow;
 class ProfitUpgradesWindow;
 
 namespace {

@@ -158,7 +158,7 @@ Task<bool> TavokiSystem::Pay(InAppsConfig offer) {
 Task<bool> TavokiSystem::AskToConfirm(InAppsConfig offer) {
     const TaskSource<bool> answer;
     const Callback<bool> onAnswer{this, [answer](bool confirmed) { answer.Complete(confirmed); }};
-    if (!_windows->OpenWindow<ConfirmPurchaseWindow>(std::move(offer), onAnswer))
+    if (!_windows->OpenWindow<ConfirmPurchaseWindow>({std::move(offer), onAnswer}))
         answer.Complete(false);
 
     const bool confirmed = co_await answer.GetTask();

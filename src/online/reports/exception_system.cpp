@@ -37,7 +37,7 @@ Task<> ExceptionSystem::ShowErrorWindow() {
     const BaseWindow* window = _windows->GetBaseWindow<CriticalErrorWindow>();
     if (!window || !window->IsInited())
         co_await NextFrame();
-    _windows->OpenWindow<CriticalErrorWindow>("UNEXPECTED_ERROR_TITLE", "UNEXPECTED_ERROR_MSG", "400");
+    _windows->OpenWindow<CriticalErrorWindow>({"UNEXPECTED_ERROR_TITLE", "UNEXPECTED_ERROR_MSG", "400"});
 }
 
 Task<> ExceptionSystem::SendReport(ExceptionType type, std::string text) {

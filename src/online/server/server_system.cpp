@@ -112,7 +112,7 @@ void ServerSystem::OnLegacyAuthRefused(const ServerRequestResultData& reply) {
 }
 
 void ServerSystem::ShowUserBlocked() {
-    _windows->OpenWindow<CriticalErrorWindow>("USER_BLOCKED_TITLE", "USER_BLOCKED_MSG", "USER_BLOCKED_ERROR_CODE");
+    _windows->OpenWindow<CriticalErrorWindow>({"USER_BLOCKED_TITLE", "USER_BLOCKED_MSG", "USER_BLOCKED_ERROR_CODE"});
 }
 
 void ServerSystem::InitSocketClient(const std::string& accessToken) {

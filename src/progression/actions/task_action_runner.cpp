@@ -5,12 +5,11 @@
 #include "economy/ports/tutorial.h"
 #include "engine/base/numbers.h"
 #include "engine/base/strings.h"
+#include "store/ports/store_windows.h"
 #include "store/purchases/in_app_system.h"
 #include "ui/windows/windows_system.h"
 
 namespace tillside {
-
-class OfferPackWindow;
 
 namespace {
 
@@ -58,7 +57,7 @@ void TaskActionRunner::ShowOffer(int offerId) {
         return;
     if (!offer->IsRunning())
         offer->Play();
-    _windows->OpenWindow<OfferPackWindow>(offerId);
+    _windows->OpenWindow<OfferPackWindow>({.InAppId = offerId});
 }
 
 } // namespace tillside

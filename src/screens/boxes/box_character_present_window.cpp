@@ -3,6 +3,7 @@
 #include "core/media/sound_events.h"
 #include "core/resources/game_resources.h"
 #include "economy/cards/character_card.h"
+#include "economy/ports/reward_windows.h"
 #include "screens/cards/card_looks.h"
 
 #include <fmt/core.h>
@@ -26,11 +27,12 @@ void BoxCharacterPresentWindow::Init() {
 }
 
 bool BoxCharacterPresentWindow::CanOpen(const WindowParams& params) {
-    return params.Get<CharacterCard*>(0) && BaseWindow::CanOpen(params);
+    const Handle<CharacterCard>* card = params.Find<BoxCharacterPresentWindow>();
+    return card && *card && BaseWindow::CanOpen(params);
 }
 
 void BoxCharacterPresentWindow::Open(const WindowParams& params) {
-    const CharacterCard& card = *params.Get<CharacterCard*>(0);
+    const CharacterCard& card = **params.Find<BoxCharacterPresentWindow>();
     if (!IsClosed() && !IsClosing()) {
         _waiting.push_back(&card);
         return;

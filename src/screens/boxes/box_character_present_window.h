@@ -11,8 +11,7 @@ namespace tillside {
 class CharacterCard;
 class GameResources;
 
-// Welcomes a character who has just joined. Opened with the CharacterCard*. Those who join while it shows
-// follow at the next tap.
+// Welcomes a character who has just joined. Those who join while it shows follow at the next tap.
 class BoxCharacterPresentWindow final : public BaseWindow {
 public:
     WINDOW(BaseWindow)

@@ -6,6 +6,7 @@
 #include "core/resources/game_resources.h"
 #include "core/state/game_flags.h"
 #include "core/state/invoke_system.h"
+#include "economy/ports/reward_windows.h"
 #include "engine/canvas/layout.h"
 #include "online/saves/save_system.h"
 
@@ -39,15 +40,16 @@ void BoxOpeningWindow::Init() {
 }
 
 bool BoxOpeningWindow::CanOpen(const WindowParams& params) {
-    return !params.IsEmpty() && BaseWindow::CanOpen(params);
+    return params.Find<BoxOpeningWindow>() && BaseWindow::CanOpen(params);
 }
 
 void BoxOpeningWindow::Open(const WindowParams& params) {
     BaseWindow::Open(params);
     ResetShow();
     CalculateFrameFxSize();
-    _rewards = params.Get<std::vector<Reward>>(0);
-    _box->ShowClosed(params.Get(1, GameParamType::Box1));
+    const BoxOpeningParams& opening = *params.Find<BoxOpeningWindow>();
+    _rewards = opening.Rewards;
+    _box->ShowClosed(opening.Box);
     _openingState = OpeningState::Idle;
     _tapLabel->SetActive(true);
     ShowTapButton();

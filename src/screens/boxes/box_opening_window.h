@@ -13,7 +13,6 @@ class ISaveSystem;
 struct LevelPolicy;
 
 // Presents rewards that are already granted, card by card out of a box and then all together.
-// Opened with a std::vector<Reward> and, unless it is Box1, the kind of box.
 class BoxOpeningWindow final : public BaseWindow {
 public:
     WINDOW(BaseWindow)

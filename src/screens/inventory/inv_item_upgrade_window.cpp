@@ -4,6 +4,7 @@
 #include "core/text/pretty_print.h"
 #include "economy/formulas/math.h"
 #include "economy/inventory/inventory_system.h"
+#include "screens/ports/detail_windows.h"
 #include "ui/toasts/text_message_factory.h"
 
 #include <algorithm>
@@ -30,12 +31,13 @@ void InvItemUpgradeWindow::Init() {
 }
 
 bool InvItemUpgradeWindow::CanOpen(const WindowParams& params) {
-    return params.Get<InventoryItem*>(0) && BaseWindow::CanOpen(params);
+    const Handle<InventoryItem>* item = params.Find<InvItemUpgradeWindow>();
+    return item && *item && BaseWindow::CanOpen(params);
 }
 
 void InvItemUpgradeWindow::Open(const WindowParams& params) {
     BaseWindow::Open(params);
-    _currentItem = params.Get<InventoryItem*>(0);
+    _currentItem = *params.Find<InvItemUpgradeWindow>();
     _selectedItems.clear();
     RedrawBaseInfo();
     Redraw();

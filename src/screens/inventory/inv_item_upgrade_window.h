@@ -11,7 +11,7 @@ namespace tillside {
 class IMath;
 class TextMessageFactory;
 
-// Merges spare pieces of equipment into one, which gains their experience. Opened with that InventoryItem*.
+// Merges spare pieces of equipment into one, which gains their experience.
 class InvItemUpgradeWindow final : public BaseWindow {
 public:
     WINDOW(BaseWindow)

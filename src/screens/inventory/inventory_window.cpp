@@ -3,6 +3,8 @@
 #include "core/state/game_flags.h"
 #include "economy/boosts/boost_system.h"
 #include "economy/inventory/inventory_system.h"
+#include "engine/base/numbers.h"
+#include "screens/ports/detail_windows.h"
 #include "ui/ports/badge_factory.h"
 #include "ui/windows/windows_system.h"
 
@@ -10,8 +12,6 @@
 #include <fmt/core.h>
 
 namespace tillside {
-
-class ItemInfoWindow;
 
 REGISTER_COMPONENT(InventoryWindow);
 

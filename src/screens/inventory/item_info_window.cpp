@@ -5,6 +5,8 @@
 #include "economy/formulas/math.h"
 #include "economy/inventory/inventory_system.h"
 #include "economy/inventory/targets_inventory_controller.h"
+#include "engine/base/numbers.h"
+#include "screens/ports/detail_windows.h"
 #include "ui/views/labels.h"
 #include "ui/windows/windows_system.h"
 
@@ -12,8 +14,6 @@
 #include <fmt/core.h>
 
 namespace tillside {
-
-class InvItemUpgradeWindow;
 
 REGISTER_COMPONENT(ItemInfoWindow);
 
@@ -39,12 +39,13 @@ void ItemInfoWindow::Init() {
 
 // An empty slot asks too.
 bool ItemInfoWindow::CanOpen(const WindowParams& params) {
-    return params.Get<InventoryItem*>(0) && BaseWindow::CanOpen(params);
+    const Handle<InventoryItem>* item = params.Find<ItemInfoWindow>();
+    return item && *item && BaseWindow::CanOpen(params);
 }
 
 void ItemInfoWindow::Open(const WindowParams& params) {
     BaseWindow::Open(params);
-    _currentItem = params.Get<InventoryItem*>(0);
+    _currentItem = *params.Find<ItemInfoWindow>();
     Redraw(*_currentItem);
     RedrawUpgradeButton(*_currentItem);
 }

@@ -11,7 +11,7 @@ class IMath;
 class TargetsInventoryController;
 class WindowsSystem;
 
-// One piece of equipment, and what wearing it would change. Opened with the InventoryItem*.
+// One piece of equipment, and what wearing it would change.
 class ItemInfoWindow final : public BaseWindow {
 public:
     WINDOW(BaseWindow)

@@ -1,11 +1,10 @@
 #include "screens/inventory/item_slot_ui.h"
 
 #include "economy/inventory/inventory_system.h"
+#include "screens/ports/detail_windows.h"
 #include "ui/windows/windows_system.h"
 
 namespace tillside {
-
-class ItemInfoWindow;
 
 REGISTER_COMPONENT(ItemSlotUI);
 

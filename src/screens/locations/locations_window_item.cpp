@@ -3,6 +3,7 @@
 #include "core/balance/rows/level_rows.h"
 #include "core/state/game_progress.h"
 #include "core/text/pretty_print.h"
+#include "engine/base/numbers.h"
 #include "screens/locations/locations.h"
 #include "ui/views/labels.h"
 #include "ui/windows/windows_system.h"

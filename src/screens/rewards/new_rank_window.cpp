@@ -4,6 +4,7 @@
 #include "core/state/invoke_system.h"
 #include "core/text/pretty_print.h"
 #include "core/tools/find.h"
+#include "economy/ports/reward_windows.h"
 #include "economy/rewards/rank_system.h"
 #include "ui/views/labels.h"
 
@@ -30,11 +31,12 @@ void NewRankWindow::Init() {
 }
 
 void NewRankWindow::Open(const WindowParams& params) {
-    _config = params.Find<RankConfig>(0);
-    if (!_config) {
+    const RankConfig* rank = params.Find<NewRankWindow>();
+    if (!rank) {
         Close();
         return;
     }
+    _config = *rank;
     _rankText->SetText(fmt::format("{} {}", PrettyPrint::ToLocalized("NEW_RANK"), _config->Id));
     _rewardTitle->SetText(PrettyPrint::ToLocalized("RANK_REWARDS") + ":");
     _rewardText->SetText(DescribeRewards(_config->Rewards));

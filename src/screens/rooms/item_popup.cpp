@@ -9,6 +9,7 @@
 #include "engine/stage/camera.h"
 #include "world/items/item_purchase_system.h"
 #include "world/map/camera/game_camera.h"
+#include "world/ports/item_windows.h"
 
 namespace tillside {
 
@@ -29,8 +30,9 @@ void ItemPopup::Init() {
 
 void ItemPopup::Open(const WindowParams& params) {
     _currencies->Soft()->UpdatedEvent.Add(this, &ItemPopup::RedrawAvailability);
-    if (auto* item = params.Get<ItemData*>(0))
-        ShowOnTarget(*item, params.Get<Node*>(1));
+    const ItemPopupParams* popup = params.Find<ItemPopup>();
+    if (ItemData* item = popup ? popup->Item.Get() : nullptr)
+        ShowOnTarget(*item, popup->Target);
     BaseWindow::Open(params);
 }
 

@@ -12,8 +12,6 @@ class ItemData;
 class ItemPurchaseSystem;
 
 // A small window that points at a room, with one button that spends soft currency on it.
-//
-// It is opened with the room's ItemData* and the Node* of the world to point at.
 class ItemPopup : public BaseWindow {
 public:
     WINDOW(BaseWindow)

@@ -10,6 +10,7 @@
 #include "economy/ports/character_slots.h"
 #include "economy/ports/level_rooms.h"
 #include "engine/base/numbers.h"
+#include "screens/ports/detail_windows.h"
 #include "ui/views/labels.h"
 #include "ui/windows/windows_system.h"
 #include "world/items/product_order_system.h"
@@ -19,8 +20,6 @@
 #include <cmath>
 
 namespace tillside {
-
-class SelectSlotCharacterWindow;
 
 namespace {
 
@@ -204,7 +203,8 @@ void TargetingProductWindow::RedrawSlots() {
 void TargetingProductWindow::OnSlotClick(CharacterSlotUiView& slot) {
     const CharacterSlotData* data = slot.GetData();
     if (data && data->GetState() != CharacterSlotState::Blocked)
-        _windowsSystem->OpenWindow<SelectSlotCharacterWindow>(data->GetSlotId(), CharacterCardType::WorkerGirl);
+        _windowsSystem->OpenWindow<SelectSlotCharacterWindow>(
+            {.SlotId = data->GetSlotId(), .Role = CharacterCardType::WorkerGirl});
 }
 
 } // namespace tillside

@@ -5,6 +5,7 @@
 #include "economy/cards/character_slot_data.h"
 #include "economy/ports/character_slots.h"
 #include "engine/canvas/scroll_view.h"
+#include "screens/ports/detail_windows.h"
 #include "screens/slots/select_character_ui_item.h"
 
 #include <algorithm>
@@ -22,12 +23,14 @@ void SelectSlotCharacterWindow::Init() {
 }
 
 bool SelectSlotCharacterWindow::CanOpen(const WindowParams& params) {
-    return GetSlots(params.Get<CharacterCardType>(1)) && BaseWindow::CanOpen(params);
+    const SelectSlotCharacterParams* slot = params.Find<SelectSlotCharacterWindow>();
+    return slot && GetSlots(slot->Role) && BaseWindow::CanOpen(params);
 }
 
 void SelectSlotCharacterWindow::Open(const WindowParams& params) {
-    _slotId = params.Get<int>(0);
-    _selectType = params.Get<CharacterCardType>(1);
+    const SelectSlotCharacterParams& wanted = *params.Find<SelectSlotCharacterWindow>();
+    _slotId = wanted.SlotId;
+    _selectType = wanted.Role;
     const ICharacterSlots* slots = GetSlots(_selectType);
     if (!slots) {
         ForceClose();

@@ -2,6 +2,7 @@
 
 #include "core/balance/rows/store_rows.h"
 #include "core/text/pretty_print.h"
+#include "online/ports/system_windows.h"
 
 #include <fmt/core.h>
 
@@ -10,8 +11,6 @@ namespace tillside {
 REGISTER_COMPONENT(ConfirmPurchaseWindow);
 
 namespace {
-
-enum PurchaseParam : size_t { OfferParam, AnswerParam };
 
 constexpr std::string_view PricePrefix = "<alpha=#65>";
 
@@ -39,14 +38,15 @@ void ConfirmPurchaseWindow::Init() {
 }
 
 bool ConfirmPurchaseWindow::CanOpen(const WindowParams& params) {
-    return !_onAnswer && params.Find<InAppsConfig>(OfferParam) && params.Get<Callback<bool>>(AnswerParam) &&
-           BaseWindow::CanOpen(params);
+    const ConfirmPurchaseParams* purchase = params.Find<ConfirmPurchaseWindow>();
+    return !_onAnswer && purchase && purchase->OnAnswer && BaseWindow::CanOpen(params);
 }
 
 void ConfirmPurchaseWindow::Open(const WindowParams& params) {
-    _onAnswer = params.Get<Callback<bool>>(AnswerParam);
+    const ConfirmPurchaseParams& purchase = *params.Find<ConfirmPurchaseWindow>();
+    _onAnswer = purchase.OnAnswer;
     BaseWindow::Open(params);
-    Redraw(params.Get<InAppsConfig>(OfferParam));
+    Redraw(purchase.Offer);
 }
 
 void ConfirmPurchaseWindow::Close() {

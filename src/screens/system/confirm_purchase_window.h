@@ -8,8 +8,7 @@ namespace tillside {
 
 struct InAppsConfig;
 
-// Asks the player to confirm a payment. It is opened with an InAppsConfig and a Callback<bool>, which it calls once:
-// any way out but the buy button is a cancel.
+// Asks the player to confirm a payment, and gives its answer once: any way out but the buy button is a cancel.
 class ConfirmPurchaseWindow final : public BaseWindow {
 public:
     WINDOW(BaseWindow)

@@ -2,6 +2,7 @@
 
 #include "core/text/pretty_print.h"
 #include "engine/engine.h"
+#include "online/ports/system_windows.h"
 #include "online/server/server_system.h"
 
 #include <fmt/format.h>
@@ -13,16 +14,7 @@ REGISTER_COMPONENT(RetryConnectionWindow);
 REGISTER_COMPONENT(AppUpdateRequiredWindow);
 REGISTER_COMPONENT(CriticalErrorWindow);
 
-namespace {
-
-enum CriticalErrorParam : size_t { TitleKey, MessageKey, ErrorCodeKey, CriticalErrorParamCount };
-
-std::string KeyAt(const WindowParams& params, size_t index) {
-    const std::optional<int> number = params.Find<int>(index);
-    return number ? std::to_string(*number) : params.Get<std::string>(index);
-}
-
-} // namespace
+namespace {} // namespace
 
 FatalWindow::FatalWindow() = default;
 
@@ -57,7 +49,7 @@ void AppUpdateRequiredWindow::OnPressedAction() {
 }
 
 bool CriticalErrorWindow::CanOpen(const WindowParams& params) {
-    return FatalWindow::CanOpen(params) && params.Count() >= CriticalErrorParamCount;
+    return FatalWindow::CanOpen(params) && params.Find<CriticalErrorWindow>();
 }
 
 void CriticalErrorWindow::Open(const WindowParams& params) {
@@ -66,16 +58,14 @@ void CriticalErrorWindow::Open(const WindowParams& params) {
     BaseButton::SetAllowedButton(nullptr);
     _uidText->SetText("UID: " + _serverSystem->ServerNumericId());
 
-    const std::string title = KeyAt(params, TitleKey);
-    const std::string message = KeyAt(params, MessageKey);
-    const std::string errorCode = KeyAt(params, ErrorCodeKey);
-    if (title.empty() || message.empty() || errorCode.empty())
+    const CriticalErrorParams& error = *params.Find<CriticalErrorWindow>();
+    if (error.TitleKey.empty() || error.MessageKey.empty() || error.ErrorCodeKey.empty())
         return _serverSystem->ReloadApplication();
-    _titleText->SetText(PrettyPrint::ToLocalized(title));
-    _messageText->SetText(PrettyPrint::ToLocalized(message));
+    _titleText->SetText(PrettyPrint::ToLocalized(error.TitleKey));
+    _messageText->SetText(PrettyPrint::ToLocalized(error.MessageKey));
     // A bare number tells the player nothing; the label says what it is for when they write to us.
     _errorCodeText->SetText(
-        fmt::format("{0}: {1}", PrettyPrint::ToLocalized("ERROR_CODE"), PrettyPrint::ToLocalized(errorCode)));
+        fmt::format("{0}: {1}", PrettyPrint::ToLocalized("ERROR_CODE"), PrettyPrint::ToLocalized(error.ErrorCodeKey)));
 }
 
 } // namespace tillside

@@ -57,7 +57,7 @@ private:
     Inject<Engine> _engine{this};
 };
 
-// An error beyond repair, or a blocked player. It takes the keys of a title, a message and an error code.
+// An error beyond repair, or a blocked player.
 class CriticalErrorWindow final : public FatalWindow {
 public:
     WINDOW(FatalWindow)

@@ -2,6 +2,7 @@
 
 #include "core/text/pretty_print.h"
 #include "engine/base/strings.h"
+#include "online/ports/system_windows.h"
 #include "online/time/main_time_system.h"
 
 namespace tillside {
@@ -14,7 +15,8 @@ void SaveRestoredWindow::Init() {
 }
 
 void SaveRestoredWindow::Open(const WindowParams& params) {
-    _copy = params.Get<StoreCopyRecord>(0);
+    const StoreCopyRecord* copy = params.Find<SaveRestoredWindow>();
+    _copy = copy ? *copy : StoreCopyRecord{};
     _message->SetText(DescribeMoment());
     BaseWindow::Open(params);
 }

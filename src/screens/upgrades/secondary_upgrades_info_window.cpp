@@ -4,6 +4,7 @@
 #include "core/resources/game_resources.h"
 #include "core/text/pretty_print.h"
 #include "economy/upgrades/secondary_upgrades_system.h"
+#include "screens/ports/detail_windows.h"
 #include "screens/upgrades/secondary_upgrade_labels.h"
 #include "screens/widgets/hard_payment.h"
 #include "screens/widgets/pop.h"
@@ -30,7 +31,8 @@ void SecondaryUpgradesInfoWindow::Init() {
 }
 
 void SecondaryUpgradesInfoWindow::Open(const WindowParams& params) {
-    const auto* config = params.Get<const SecondaryUpgradeConfig*>(0);
+    const SecondaryUpgradeConfig* const* found = params.Find<SecondaryUpgradesInfoWindow>();
+    const SecondaryUpgradeConfig* config = found ? *found : nullptr;
     if (!config) {
         ForceClose();
         return;

@@ -7,6 +7,7 @@
 #include "core/tools/find.h"
 #include "economy/currency/currency_system.h"
 #include "engine/canvas/scroll_view.h"
+#include "screens/ports/detail_windows.h"
 #include "screens/upgrades/secondary_upgrade_ui.h"
 #include "screens/upgrades/secondary_upgrades_info_window.h"
 #include "ui/windows/windows_system.h"

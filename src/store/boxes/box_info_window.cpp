@@ -9,6 +9,7 @@
 #include "screens/ports/store_tabs.h"
 #include "screens/widgets/hard_payment.h"
 #include "store/boxes/box_purchase_system.h"
+#include "store/ports/store_windows.h"
 #include "store/purchases/in_app.h"
 #include "ui/toasts/text_message_factory.h"
 #include "ui/views/labels.h"
@@ -44,14 +45,15 @@ void BoxInfoWindow::UpdateLocalization() {
 }
 
 bool BoxInfoWindow::CanOpen(const WindowParams& params) {
-    const InApp* offer = params.Get<InApp*>(0);
+    const Handle<InApp>* found = params.Find<BoxInfoWindow>();
+    const InApp* offer = found ? found->Get() : nullptr;
     if (!offer || !FindBoxConfig(*offer))
         return false;
     return (BoxPurchaseSystem::IsForSale(*offer) || CountOwnBoxes(*offer) > 0) && BaseWindow::CanOpen(params);
 }
 
 void BoxInfoWindow::Open(const WindowParams& params) {
-    _inApp = params.Get<InApp*>(0);
+    _inApp = *params.Find<BoxInfoWindow>();
     _boxAmount = CountOwnBoxes(*_inApp);
     RedrawBoxInfo();
     RedrawButtons();

@@ -13,7 +13,7 @@ class WindowsSystem;
 struct BoxConfig;
 struct LevelTables;
 
-// Opens one box or several: the free one, those in stock, or else bought ones. Opened with the box's InApp*.
+// Opens one box or several: the free one, those in stock, or else bought ones.
 class BoxInfoWindow final : public BaseWindow {
 public:
     WINDOW(BaseWindow)

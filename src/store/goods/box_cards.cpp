@@ -5,14 +5,12 @@
 #include "economy/currency/currency_system.h"
 #include "engine/base/strings.h"
 #include "store/goods/store_texts.h"
+#include "store/ports/store_windows.h"
 #include "ui/ports/badge_factory.h"
 #include "ui/views/labels.h"
 #include "ui/windows/windows_system.h"
 
 namespace tillside {
-
-class BoxInfoWindow;
-class StoreBoxInfoWindow;
 
 REGISTER_COMPONENT(BoxStoreItemUI);
 REGISTER_COMPONENT(FreeBoxStoreItemWithTimerUI);

@@ -8,6 +8,7 @@
 #include "engine/base/numbers.h"
 #include "screens/widgets/image_with_preloader_view.h"
 #include "store/goods/store_texts.h"
+#include "store/ports/store_windows.h"
 #include "store/purchases/in_app_reward_system.h"
 #include "store/purchases/starter_pack_sale_system.h"
 #include "ui/views/labels.h"
@@ -20,7 +21,6 @@
 namespace tillside {
 
 // Takes the id of the pack.
-class OverStuckOfferPackWindow;
 
 REGISTER_COMPONENT(PackStoreItemUi);
 REGISTER_COMPONENT(BoxesPackStoreItemUi);
@@ -186,7 +186,7 @@ void CustomStoreItemWithTimerUi::DrawGoods() {
 }
 
 void CustomStoreItemWithTimerUi::OnPressedBuyButton() {
-    _windows->OpenWindow<OverStuckOfferPackWindow>(GetConfig().Id);
+    _windows->OpenWindow<OverStuckOfferPackWindow>({.InAppId = GetConfig().Id});
 }
 
 void CustomStoreItemWithTimerUi::DrawTimer() {

@@ -5,6 +5,7 @@
 #include "engine/base/strings.h"
 #include "online/saves/save_system.h"
 #include "screens/widgets/hard_payment.h"
+#include "store/ports/store_windows.h"
 #include "ui/toasts/text_message_factory.h"
 #include "ui/views/labels.h"
 
@@ -16,14 +17,9 @@ REGISTER_COMPONENT(BuyResourcesWindow);
 
 namespace {
 
-enum Param : size_t { FirstName, SecondName, FirstAmount, SecondAmount, Price, ParamCount };
-
-std::string DescribeMissing(const WindowParams& params, Param nameAt, Param amountAt) {
-    const int amount = params.Get<int>(amountAt);
+std::string DescribeMissing(const std::string& name, int amount) {
     if (amount <= 0)
         return {};
-    const auto type = params.Find<GameParamType>(nameAt);
-    const std::string name = type ? std::string(EnumName(*type)) : params.Get<std::string>(nameAt);
     return fmt::format("{0}<size=85>{1}</size>", ToLower(PrettyPrint::ToParamText(name)), amount);
 }
 
@@ -37,13 +33,14 @@ void BuyResourcesWindow::Init() {
 }
 
 bool BuyResourcesWindow::CanOpen(const WindowParams& params) {
-    return params.Count() >= ParamCount && BaseWindow::CanOpen(params);
+    return params.Find<BuyResourcesWindow>() && BaseWindow::CanOpen(params);
 }
 
 void BuyResourcesWindow::Open(const WindowParams& params) {
-    _hardPrice = params.Get<int>(Price);
-    _missing->SetText(DescribeMissing(params, FirstName, FirstAmount) + "     " +
-                      DescribeMissing(params, SecondName, SecondAmount));
+    const BuyResourcesParams& missing = *params.Find<BuyResourcesWindow>();
+    _hardPrice = missing.Price;
+    _missing->SetText(DescribeMissing(missing.FirstName, missing.FirstAmount) + "     " +
+                      DescribeMissing(missing.SecondName, missing.SecondAmount));
     _buyButton->SetText(Dimmed(fmt::format("<sprite name=hard>{0}", _hardPrice)));
     BaseWindow::Open(params);
 }

@@ -4,6 +4,7 @@
 #include "core/balance/rows/box_rows.h"
 #include "core/text/pretty_print.h"
 #include "core/tools/find.h"
+#include "store/ports/store_windows.h"
 
 #include <fmt/format.h>
 
@@ -43,9 +44,7 @@ void StoreBoxInfoWindow::Open(const WindowParams& params) {
 }
 
 const BoxConfig* StoreBoxInfoWindow::FindBox(const WindowParams& params) const {
-    std::optional<GameParamType> type = params.Find<GameParamType>(0);
-    if (!type)
-        type = ParseEnum<GameParamType>(params.Get<std::string>(0), LetterCase::Ignore);
+    const GameParamType* type = params.Find<StoreBoxInfoWindow>();
     return type ? FindBy(_tables->Boxes, &BoxConfig::Type, *type) : nullptr;
 }
 

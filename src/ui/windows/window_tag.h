@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string_view>
 #include <type_traits>
 #include <typeinfo>
 
@@ -16,11 +17,26 @@
 
 namespace tillside {
 
+// The name of a class that may be only declared, without its namespaces.
+template <class T>
+constexpr std::string_view DeclaredName() {
+    std::string_view name = __PRETTY_FUNCTION__;
+    name.remove_prefix(name.find("T = ") + 4);
+    name.remove_suffix(1);
+    if (const size_t scope = name.rfind("::"); scope != std::string_view::npos)
+        name.remove_prefix(scope + 2);
+    return name;
+}
+
+struct WindowTagInfo {
+    std::string_view Name;
+};
+
 // Stands for a window class or port. Unlike typeid, it can be had for a class that is only declared.
-using WindowTag = const void*;
+using WindowTag = const WindowTagInfo*;
 
 template <class T>
-inline char WindowTagStorage = 0;
+inline constexpr WindowTagInfo WindowTagStorage{DeclaredName<T>()};
 
 template <class T>
 WindowTag TagOf() {

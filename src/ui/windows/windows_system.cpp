@@ -80,7 +80,7 @@ BaseWindow* WindowsSystem::OpenWindow(BaseWindow& window, const WindowParams& pa
 }
 
 BaseWindow* WindowsSystem::OpenByTag(WindowTag tag, const WindowParams& params) {
-    BaseWindow* window = FindPreferred(tag);
+    BaseWindow* window = FindToOpen(tag);
     return window ? Open(*window, params, WorldScroll::Stop) : nullptr;
 }
 
@@ -178,7 +178,7 @@ void WindowsSystem::ForceOpenWindow(BaseWindow& window) {
 }
 
 BaseWindow* WindowsSystem::ForceOpenByTag(WindowTag tag, const WindowParams& params) {
-    BaseWindow* window = FindPreferred(tag);
+    BaseWindow* window = FindToOpen(tag);
     if (!window || window->IsOpened() || !window->CanOpen(params))
         return nullptr;
     Watch(*window);
@@ -292,6 +292,13 @@ BaseWindow* WindowsSystem::FindPreferred(WindowTag tag) const {
             return window;
     }
     return FindFirst(tag);
+}
+
+BaseWindow* WindowsSystem::FindToOpen(WindowTag tag) const {
+    BaseWindow* window = FindPreferred(tag);
+    if (!window)
+        LogError("{} can't be opened: no level has registered it", tag->Name);
+    return window;
 }
 
 std::vector<BaseWindow*> WindowsSystem::FindFamily(WindowTag tag) const {

@@ -28,19 +28,30 @@ public:
     void RemoveWindow(BaseWindow& window);
 
     // Opening. The result is the window, also when it only joined the queue; null when it is missing, open or
-    // unwilling.
-    template <class T, class... Values>
-    T* OpenWindow(Values&&... values) {
-        return Cast<T>(OpenByTag(TagOf<T>(), WindowParams::Of(std::forward<Values>(values)...)));
+    // unwilling. A window that takes values is opened with exactly the type that it names (window_params.h), and
+    // one that takes none without any. A window that no level registered is an error.
+    template <TakesNoParams T>
+    T* OpenWindow() {
+        return Cast<T>(OpenByTag(TagOf<T>(), {}));
+    }
+    template <class T>
+        requires(!TakesNoParams<T>)
+    T* OpenWindow(WindowParamsType<T> params) {
+        return Cast<T>(OpenByTag(TagOf<T>(), WindowParams(std::move(params))));
     }
     BaseWindow* OpenWindow(BaseWindow& window, const WindowParams& params = {});
     void OpenStartWindows();
     // Outside the queue.
     void ForceOpenWindow(BaseWindow& window);
     // Without animation or sound, and without waiting for its turn.
-    template <class T, class... Values>
-    T* ForceOpenWindow(Values&&... values) {
-        return Cast<T>(ForceOpenByTag(TagOf<T>(), WindowParams::Of(std::forward<Values>(values)...)));
+    template <TakesNoParams T>
+    T* ForceOpenWindow() {
+        return Cast<T>(ForceOpenByTag(TagOf<T>(), {}));
+    }
+    template <class T>
+        requires(!TakesNoParams<T>)
+    T* ForceOpenWindow(WindowParamsType<T> params) {
+        return Cast<T>(ForceOpenByTag(TagOf<T>(), WindowParams(std::move(params))));
     }
 
     // Closing. False only for a null window.
@@ -116,6 +127,7 @@ private:
     }
     BaseWindow* FindFirst(WindowTag tag) const;
     BaseWindow* FindPreferred(WindowTag tag) const;
+    BaseWindow* FindToOpen(WindowTag tag) const;
     std::vector<BaseWindow*> FindFamily(WindowTag tag) const;
     BaseGamePlayElement* FindElement(const std::type_info& type) const;
 

@@ -5,11 +5,9 @@
 #include "ui/windows/windows_system.h"
 #include "world/items/item_bubble_view.h"
 #include "world/items/item_caps.h"
+#include "world/ports/item_windows.h"
 
 namespace tillside {
-
-class ItemUnlockWindow;
-class ItemUpgradeWindow;
 
 REGISTER_COMPONENT(ItemView);
 
@@ -65,11 +63,11 @@ void ItemView::ResultClickItem() {
     if (_itemBubbleView)
         _itemBubbleView->PlayClickAnim();
 
-    Node* target = _itemBubbleView ? &_itemBubbleView->GetNode() : &GetNode();
+    const Node* target = _itemBubbleView ? &_itemBubbleView->GetNode() : &GetNode();
     if (_itemData->GetLevel() == 0)
-        _windowsSystem->OpenWindow<ItemUnlockWindow>(_itemData.Get(), target);
+        _windowsSystem->OpenWindow<ItemUnlockWindow>({_itemData, target});
     else if (_itemData->IsBuilt() && _itemData->IsUnlocked())
-        _windowsSystem->OpenWindow<ItemUpgradeWindow>(_itemData.Get(), target);
+        _windowsSystem->OpenWindow<ItemUpgradeWindow>({_itemData, target});
 }
 
 } // namespace tillside

@@ -17,6 +17,7 @@
 #include "world/items/item_views.h"
 #include "world/map/camera/game_camera.h"
 #include "world/map/points/point_view.h"
+#include "world/ports/item_windows.h"
 
 namespace tillside {
 
@@ -88,9 +89,9 @@ void ReachItemTaskBehaviour::OpenPopup() {
     const ItemBubbleView* bubble = item ? _bubbles->GetItemBubble(item->GetId()) : nullptr;
     ItemPopup* popup = nullptr;
     if (bubble && item->IsBuilt())
-        popup = _windows->OpenWindow<ItemUpgradeWindow>(item, &bubble->GetNode());
+        popup = _windows->OpenWindow<ItemUpgradeWindow>({item, &bubble->GetNode()});
     else if (bubble)
-        popup = _windows->OpenWindow<ItemUnlockWindow>(item, &bubble->GetNode());
+        popup = _windows->OpenWindow<ItemUnlockWindow>({item, &bubble->GetNode()});
 
     if (popup)
         WhenOpened(*popup, {this, [this, popup] { PointAt(popup->GetActionButton()); }});

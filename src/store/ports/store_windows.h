@@ -1,0 +1,42 @@
+#pragma once
+
+#include "core/vocabulary/game_param_type.h"
+#include "engine/base/object.h"
+#include "ui/windows/window_params.h"
+
+#include <string>
+
+// The windows that the store's cards and offers open with what they show.
+namespace tillside {
+
+class BoxInfoWindow;
+class BuyResourcesWindow;
+class InApp;
+class OfferPackWindow;
+class OverStuckOfferPackWindow;
+class StoreBoxInfoWindow;
+
+// The box for sale, or the free one.
+WINDOW_PARAMS(BoxInfoWindow, Handle<InApp>);
+
+// The kind of box whose odds it shows.
+WINDOW_PARAMS(StoreBoxInfoWindow, GameParamType);
+
+// What is missing, and its price in hard currency. An amount of 0 leaves its resource out.
+struct BuyResourcesParams {
+    std::string FirstName;
+    std::string SecondName;
+    int FirstAmount = 0;
+    int SecondAmount = 0;
+    int Price = 0;
+};
+WINDOW_PARAMS(BuyResourcesWindow, BuyResourcesParams);
+
+// The in-app record of the pack that it offers. The over-stuck kind opens from inside other windows.
+struct OfferPackParams {
+    int InAppId = 0;
+};
+WINDOW_PARAMS(OfferPackWindow, OfferPackParams);
+WINDOW_PARAMS(OverStuckOfferPackWindow, OfferPackParams);
+
+} // namespace tillside
