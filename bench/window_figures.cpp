@@ -1,6 +1,7 @@
 #include "busy_game.h"
 #include "core/balance/balance_config.h"
 #include "core/balance/game_balance_configs.h"
+#include "core/state/item_data.h"
 #include "economy/cards/character_card.h"
 #include "economy/cards/character_cards_factory.h"
 #include "economy/inventory/inventory_system.h"
