@@ -1,6 +1,5 @@
 #include "app/game_pause_system.h"
 
-#include "app/installers/base_level_installer.h"
 #include "core/balance/balance_config.h"
 #include "core/balance/game_balance_configs.h"
 #include "core/media/push_notification_system.h"
@@ -10,6 +9,7 @@
 #include "engine/engine.h"
 #include "engine/platform/clock.h"
 #include "online/time/main_time_system.h"
+#include "store/level/base_level_installer.h"
 #include "ui/windows/windows_system.h"
 
 namespace tillside {

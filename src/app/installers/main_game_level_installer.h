@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/installers/base_level_installer.h"
+#include "store/level/base_level_installer.h"
 
 namespace tillside {
 

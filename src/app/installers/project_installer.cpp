@@ -1,7 +1,6 @@
 #include "app/installers/project_installer.h"
 
 #include "app/absent/absent_systems.h"
-#include "app/installers/register_windows.h"
 #include "app/loading/loading_chains.h"
 #include "core/lifecycle/version_control_system.h"
 #include "core/loading/level_system.h"
@@ -32,6 +31,7 @@
 #include "online/server/server_system.h"
 #include "online/time/main_time_system.h"
 #include "online/time/timeline_system.h"
+#include "ui/windows/register_windows.h"
 #include "ui/windows/windows_system.h"
 #include "world/map/camera/game_camera.h"
 #include "world/map/input/input_system.h"

@@ -1,6 +1,5 @@
 #include "app/loading/level_steps.h"
 
-#include "app/installers/base_level_installer.h"
 #include "core/lifecycle/exception_reports.h"
 #include "core/loading/level_system.h"
 #include "core/scene/scene_context.h"
@@ -11,6 +10,7 @@
 #include "engine/scene/node.h"
 #include "online/ports/system_windows.h"
 #include "online/saves/save_system.h"
+#include "store/level/base_level_installer.h"
 #include "ui/windows/windows_system.h"
 
 namespace tillside {

@@ -1,4 +1,4 @@
-#include "app/installers/register_windows.h"
+#include "ui/windows/register_windows.h"
 
 #include "core/lifecycle/exception_reports.h"
 #include "ui/windows/windows_system.h"

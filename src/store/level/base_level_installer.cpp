@@ -1,6 +1,5 @@
-#include "app/installers/base_level_installer.h"
+#include "store/level/base_level_installer.h"
 
-#include "app/installers/register_windows.h"
 #include "core/lifecycle/exception_reports.h"
 #include "core/lifecycle/lifecycle.h"
 #include "core/lifecycle/load_system.h"
@@ -10,6 +9,7 @@
 #include "store/purchases/in_app_system.h"
 #include "ui/toasts/text_message_factory.h"
 #include "ui/toasts/text_message_ui.h"
+#include "ui/windows/register_windows.h"
 #include "ui/windows/windows_system.h"
 #include "world/views/bubbles/resource_bubbles.h"
 
