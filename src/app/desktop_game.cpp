@@ -18,8 +18,10 @@ namespace {
 
 // The server that the game brings along, so that one command gives the whole game.
 std::unique_ptr<StandInProcess> StartOwnServer(const DataFolder& data) {
-    return std::make_unique<StandInProcess>(StandInProcess::Options{
-        .DataPath = data.PathOf("server"), .StorageRoot = Assets::DefaultRoots().front() + "/storage"});
+    const std::string content = Assets::DefaultRoots().front();
+    return std::make_unique<StandInProcess>(StandInProcess::Options{.DataPath = data.PathOf("server"),
+                                                                    .StorageRoot = content + "/storage",
+                                                                    .MailsPath = content + "/server/mails.json"});
 }
 
 std::string SystemLocale() {

@@ -46,6 +46,8 @@ int main(int argc, char** argv) try {
         ->excludes(portOption);
     commandLine.add_option("--storage", options.StorageRoot, "The folder whose files it serves")
         ->check(CLI::ExistingDirectory);
+    commandLine.add_option("--mails", options.MailsPath, "A JSON file of the mails that every new account gets")
+        ->check(CLI::ExistingFile);
     CLI11_PARSE(commandLine, argc, argv);
 
     tillside::ServeUntilStopped(options, port, listening);

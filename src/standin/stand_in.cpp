@@ -5,6 +5,7 @@
 #include "standin/handlers/accounts.h"
 #include "standin/handlers/call.h"
 #include "standin/handlers/game_server.h"
+#include "standin/handlers/mail_room.h"
 #include "standin/handlers/portal.h"
 #include "standin/handlers/schema.h"
 #include "standin/handlers/server_clock.h"
@@ -36,7 +37,8 @@ struct StandIn::Services {
         : Folder(options.DataPath.empty() ? nullptr : std::make_unique<DataFolder>(options.DataPath)),
           Data(Folder ? Folder->PathOf("server.db") : ":memory:", StandInSchema),
           Clock(clock),
-          Players(Data, options.Seed),
+          Players(Data, options.Seed, [this](std::int64_t player) { Mailroom.Welcome(player); }),
+          Mailroom(Data, options.MailsPath.empty() ? std::vector<Mail>() : ReadMails(options.MailsPath)),
           Storage(options.StorageRoot) {}
 
     HttpResponse Answer(const HttpRequest& request) {
@@ -82,8 +84,9 @@ struct StandIn::Services {
     Database Data;
     ServerClock Clock;
     Accounts Players;
+    MailRoom Mailroom;
     StorageHost Storage;
-    GameServer Game{Data, Players, Clock};
+    GameServer Game{Data, Players, Mailroom, Clock};
     Portal WebPortal{Data, Players, Game};
     SocketHub Sockets{Players};
 };
@@ -164,6 +167,11 @@ std::int64_t StandIn::SetBlocked(const std::string& account, bool blocked) {
     const std::int64_t id = _services->Players.FindOrCreate(account).Id;
     _services->Players.SetBlocked(id, blocked);
     return id;
+}
+
+std::int64_t StandIn::SendMail(const std::string& account, const Mail& mail) {
+    const std::scoped_lock lock(_mutex);
+    return _services->Mailroom.Send(_services->Players.FindOrCreate(account).Id, mail);
 }
 
 void StandIn::SetMinimumVersion(std::string version) {

@@ -14,12 +14,15 @@ namespace tillside {
 
 class IClock;
 class ISocketPeer;
+struct Mail;
 
 struct StandInOptions {
     // The folder of its database, which it creates and locks. With none, the data lives in memory.
     std::string DataPath = {};
     // The folder whose files the storage host serves. With none, it has no files.
     std::string StorageRoot = {};
+    // A JSON file of the mails that every new account gets: [{title, text, rewards}]. With none, it gets none.
+    std::string MailsPath = {};
     // Makes the tokens repeatable, and so guessable: for tests only.
     std::optional<std::uint64_t> Seed = {};
     // Whether GetRequests keeps a list, which grows without bound.
@@ -83,6 +86,8 @@ public:
     // Creates the portal account if it is new, and gives its numeric id.
     std::int64_t SetBlocked(const std::string& account, bool blocked = true);
     void SetMinimumVersion(std::string version);
+    // Creates the portal account if it is new, and gives the mail's id.
+    std::int64_t SendMail(const std::string& account, const Mail& mail);
 
     // The HTTP requests seen on a route, oldest first.
     std::vector<HttpRequest> GetRequests(std::string_view route = "*") const;

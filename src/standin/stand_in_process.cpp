@@ -118,6 +118,8 @@ StandInProcess::StandInProcess(const Options& options) {
                                    options.DataPath, "--listen-fd", std::to_string(HandedDownSocket)};
     if (std::error_code missing; !options.StorageRoot.empty() && fs::is_directory(options.StorageRoot, missing))
         words.insert(words.end(), {"--storage", options.StorageRoot});
+    if (std::error_code missing; !options.MailsPath.empty() && fs::is_regular_file(options.MailsPath, missing))
+        words.insert(words.end(), {"--mails", options.MailsPath});
     if (access(words[0].c_str(), X_OK) != 0)
         throw Error("Can't start {}: {}", words[0], std::strerror(errno));
     std::vector<char*> arguments;

@@ -14,6 +14,8 @@ public:
         std::string DataPath;
         // The folder whose files the storage host serves; none when empty.
         std::string StorageRoot = {};
+        // The mails of every new account; none when empty.
+        std::string MailsPath = {};
     };
 
     // Starts the program on a socket that already listens, so that its address is known at once and what is sent to it

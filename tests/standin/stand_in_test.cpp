@@ -1,6 +1,7 @@
 #include "engine/net/system_network.h"
 #include "engine/storage/files.h"
 #include "standin/direct_network.h"
+#include "standin/handlers/mail_room.h"
 #include "standin/loopback_server.h"
 #include "standin/stand_in.h"
 #include "support/engine/poll_until.h"
@@ -35,6 +36,7 @@ protected:
         front.reset();
         standIn.emplace(clock, StandInOptions{.DataPath = folder.PathOf("data"),
                                               .StorageRoot = folder.PathOf("storage"),
+                                              .MailsPath = mails,
                                               .Seed = 1,
                                               .RecordRequests = true});
         if (GetParam() == Transport::Sockets) {
@@ -103,6 +105,7 @@ protected:
 
     TemporaryFolder folder;
     VirtualClock clock;
+    std::string mails;
     std::optional<StandIn> standIn;
     std::optional<LoopbackServer> front;
     std::unique_ptr<INetwork> network;
@@ -172,6 +175,7 @@ TEST_P(Server, ABadRequestIsRefusedAndChangesNothing) {
         {Get, "/api/me/params/%zz", "", 400},
         {Put, "/api/me", R"({"nick":""})", 400},
         {Delete, "/api/emails/1", "", 404},
+        {Patch, "/api/emails/1", "", 404},
         {Get, "/api/ws", "", 400},
     };
     for (const auto& [method, path, body, status] : cases)
@@ -302,6 +306,64 @@ TEST_P(Server, SilenceTimesOutButAnIdleSocketStaysOpen) {
 
     EXPECT_FALSE(network->HasPendingRequests());
     EXPECT_THAT(idle->Events, ElementsAre("open"));
+}
+
+// The ids of a mail list, or of what it says was wrong.
+std::vector<int> MailIds(const json& list) {
+    std::vector<int> ids;
+    for (const json& mail : list.at("data"))
+        ids.push_back(mail.at("id"));
+    return ids;
+}
+
+TEST_P(Server, EveryNewAccountGetsTheWelcomeMailsAndEachMailPaysOnceOnlyToItsOwner) {
+    mails = folder.PathOf("mails.json");
+    WriteFileAtomically(mails, R"([{"title":"HELLO","text":"A%B"},{"title":"GIFT","text":"T","rewards":"Hard-20"}])");
+    Start();
+    const std::string ann = LogIn("ann");
+    const std::string bob = LogIn("bob");
+    const json list = Read(Get, "/api/emails", ann);
+    EXPECT_EQ(list, json::parse(R"({"data":[{"id":1,"title":"HELLO","text":"A%B","rewards":""},
+        {"id":2,"title":"GIFT","text":"T","rewards":"Hard-20"}],"total":2,"page":1,"limit":100})"));
+    EXPECT_EQ(MailIds(Read(Get, "/api/emails", bob)), (std::vector{3, 4}));
+    const std::int64_t late = standIn->SendMail("ann", {.Title = "LATE", .Text = "", .Rewards = "Soft-5"});
+    EXPECT_EQ(late, 5);
+
+    Read(Patch, "/api/emails/1", ann);
+    EXPECT_EQ(Ask(Get, "/api/emails/2/rewards", bob).Status, 404);
+    Read(Get, "/api/emails/2/rewards", ann);
+    EXPECT_EQ(Ask(Get, "/api/emails/2/rewards", ann).Status, 409);
+    EXPECT_EQ(MailIds(Read(Get, "/api/emails?read=true", ann)), (std::vector{1, 2}));
+    EXPECT_EQ(MailIds(Read(Get, "/api/emails?got_rewards=true", ann)), (std::vector{2}));
+    EXPECT_EQ(MailIds(Read(Get, "/api/emails?read=true&got_rewards=true", ann)), (std::vector{2}));
+
+    Read(Delete, "/api/emails/1", ann);
+    for (const auto& [method, path] : {std::pair{Delete, "/api/emails/1"}, {Patch, "/api/emails/1"},
+                                       {Get, "/api/emails/1/rewards"}, {Patch, "/api/emails/3"},
+                                       {Delete, "/api/emails/99"}, {Patch, "/api/emails/x"}})
+        EXPECT_EQ(Ask(method, path, ann).Status, 404) << path;
+    Start();
+    EXPECT_EQ(MailIds(Read(Get, "/api/emails", LogIn("ann"))), (std::vector{2, 5}));
+    EXPECT_EQ(MailIds(Read(Get, "/api/emails", LogIn("carl"))), (std::vector{6, 7}));
+}
+
+TEST_P(Server, AClaimWhoseAnswerIsLostIsTakenAllTheSame) {
+    const std::string token = LogIn("ann");
+    standIn->SendMail("ann", {.Title = "GIFT", .Text = "T", .Rewards = "Hard-20"});
+    standIn->Fail("GET /api/emails/*", Fault::CutBody(), 1);
+    EXPECT_TRUE(Ask(Get, "/api/emails/1/rewards", token).IsConnectionError());
+    EXPECT_EQ(Ask(Get, "/api/emails/1/rewards", token).Status, 409);
+    EXPECT_EQ(MailIds(Read(Get, "/api/emails?got_rewards=true", token)), (std::vector{1}));
+}
+
+TEST(StandIn, AMailFileThatDoesNotReadStopsTheStart) {
+    const TemporaryFolder folder;
+    const VirtualClock clock;
+    for (const char* text : {"[{\"title\":1}]", "{\"title\":", "[{\"text\":\"no title\"}]"}) {
+        WriteFileAtomically(folder.PathOf("mails.json"), text);
+        EXPECT_THROW(StandIn(clock, {.MailsPath = folder.PathOf("mails.json")}), Error) << text;
+    }
+    EXPECT_THROW(StandIn(clock, {.MailsPath = folder.PathOf("none.json")}), Error);
 }
 
 TEST(StandIn, ADamagedDatabaseStopsTheStartAndIsLeftAlone) {

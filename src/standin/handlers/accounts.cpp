@@ -26,6 +26,7 @@ Player Accounts::FindOrCreate(const std::string& account, const std::string& nic
     Player player{.Id = stored.at(0).Integer(0)};
     player.Nick = nick.empty() ? fmt::format("Player{}", player.Id) : nick;
     Rename(player.Id, player.Nick);
+    _onCreated(player.Id);
     return player;
 }
 

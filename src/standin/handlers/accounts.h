@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -20,7 +21,9 @@ enum class TokenKind { Portal = 0, Game = 1 };
 // The players and their tokens, which the portal and the game server share.
 class Accounts {
 public:
-    Accounts(Database& database, std::optional<std::uint64_t> seed) : _database(database), _seed(seed) {}
+    // `onCreated` hears of every new player.
+    Accounts(Database& database, std::optional<std::uint64_t> seed, std::function<void(std::int64_t)> onCreated)
+        : _database(database), _seed(seed), _onCreated(std::move(onCreated)) {}
 
     // A new player without a nickname gets one made from their id.
     Player FindOrCreate(const std::string& account, const std::string& nick = {});
@@ -40,6 +43,7 @@ private:
 
     Database& _database;
     std::optional<std::uint64_t> _seed;
+    std::function<void(std::int64_t)> _onCreated;
 };
 
 } // namespace tillside

@@ -5,6 +5,7 @@
 #include "engine/storage/database.h"
 #include "standin/handlers/accounts.h"
 #include "standin/handlers/call.h"
+#include "standin/handlers/mail_room.h"
 #include "standin/handlers/server_clock.h"
 
 #include <nlohmann/json.hpp>
@@ -63,11 +64,17 @@ HttpResponse GameServer::Handle(Call& call) {
         PlayerRoute{Get, "/api/snapshot", &GameServer::ListMainSnapshots},
         PlayerRoute{Post, "/api/snapshot/event/*", &GameServer::StoreEventSnapshot},
         PlayerRoute{Get, "/api/snapshot/event/*", &GameServer::GetEventSnapshot},
-        PlayerRoute{Get, "/api/emails", &GameServer::ListNothing},
         PlayerRoute{Get, "/api/temporary_contents", &GameServer::ListNothing},
         PlayerRoute{Get, "/api/events", &GameServer::ListNothing},
         PlayerRoute{Get, "/api/events/entered", &GameServer::ListNothing},
         PlayerRoute{Get, "/api/events/rewards", &GameServer::ListNothing},
+    };
+    using MailRoute = Route<HttpResponse (MailRoom::*)(const Call&, const Player&)>;
+    static constexpr std::array MailRoutes{
+        MailRoute{Get, "/api/emails", &MailRoom::List},
+        MailRoute{Patch, "/api/emails/*", &MailRoom::MarkRead},
+        MailRoute{Delete, "/api/emails/*", &MailRoom::Delete},
+        MailRoute{Get, "/api/emails/*/rewards", &MailRoom::TakeRewards},
     };
 
     if (const auto handler = FindHandler(OpenRoutes, call))
@@ -77,6 +84,8 @@ HttpResponse GameServer::Handle(Call& call) {
         return BlockedReply(player);
     if (const auto handler = FindHandler(PlayerRoutes, call))
         return (this->*handler)(call, player);
+    if (const auto handler = FindHandler(MailRoutes, call))
+        return (_mail.*handler)(call, player);
     throw Refusal(HttpStatus::NotFound, "not found");
 }
 

@@ -9,14 +9,15 @@ namespace tillside {
 class Accounts;
 class Call;
 class Database;
+class MailRoom;
 class ServerClock;
 struct Player;
 
 // The routes under /api.
 class GameServer {
 public:
-    GameServer(Database& database, Accounts& accounts, const ServerClock& clock)
-        : _database(database), _accounts(accounts), _clock(clock) {}
+    GameServer(Database& database, Accounts& accounts, MailRoom& mail, const ServerClock& clock)
+        : _database(database), _accounts(accounts), _mail(mail), _clock(clock) {}
 
     HttpResponse Handle(Call& call);
     // The answer to a login whose player is known, which the portal's handshake passes on.
@@ -45,11 +46,12 @@ private:
     HttpResponse GetEventSnapshot(const Call& call, const Player& player);
     HttpResponse StoreSnapshot(const Player& player, std::string_view event, const std::string& data);
 
-    // Mails, offers and events, of which there are none.
+    // Offers and events, of which there are none.
     HttpResponse ListNothing(const Call& call, const Player& player);
 
     Database& _database;
     Accounts& _accounts;
+    MailRoom& _mail;
     const ServerClock& _clock;
     std::string _minimumVersion = "0";
 };

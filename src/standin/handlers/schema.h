@@ -19,6 +19,11 @@ inline constexpr const char* StandInSchema = R"(
     CREATE TABLE IF NOT EXISTS payments (
         id INTEGER PRIMARY KEY, player INTEGER NOT NULL, sku TEXT NOT NULL, price REAL NOT NULL,
         completed INTEGER NOT NULL DEFAULT 0);
+    CREATE TABLE IF NOT EXISTS mails (
+        id INTEGER PRIMARY KEY, player INTEGER NOT NULL, title TEXT NOT NULL, text TEXT NOT NULL,
+        rewards TEXT NOT NULL, read INTEGER NOT NULL DEFAULT 0, got_rewards INTEGER NOT NULL DEFAULT 0,
+        deleted INTEGER NOT NULL DEFAULT 0);
+    CREATE INDEX IF NOT EXISTS mails_by_owner ON mails (player);
 )";
 
 } // namespace tillside
