@@ -35,7 +35,7 @@ TEST_F(MainLevel, VisitsItsSystemsInTheOrderOfEveryPhase) {
                             "BoostSystem", "MathSystem", "ProfitUpgradesSystem", "SpawnCharacterSystem",
                             "WorkerSlotsSystem", "ManagerSlotsSystem", "InventorySystem", "TargetsInventoryController",
                             "GameTaskSystem", "GameTaskLogicSystem", "TutorialSystem", "ItemsCardSystem",
-                            "GameResetSystem", "VehicleLogicSystem", "StoreBoxStorageSystem"));
+                            "GameResetSystem", "VehicleLogicSystem", "StoreBoxStorageSystem", "MailboxSystem"));
     EXPECT_THAT(Visited<ILoadSystem>(scope),
                 ElementsAre("GameFlags", "GameParamFactory", "GameProgressFactory", "MainTimeSystem",
                             "VersionControlSystem", "MathReworkSystem", "LevelOfflineSystem", "ItemsFactory",
@@ -55,7 +55,8 @@ TEST_F(MainLevel, VisitsItsSystemsInTheOrderOfEveryPhase) {
                             "InventorySystem", "GameTaskSystem", "GameTaskLogicSystem", "TasksTutorialSystem",
                             "CalculationSystem", "BadgesFactory", "StoreBadgesSystem", "TutorialSystem",
                             "StartTutorialSystem", "ItemsCardSystem", "GameResetSystem", "EnvironmentControllerSystem",
-                            "ItemsBubbleSystem", "CashTipsSystem", "TaskCompleteFxPlaySystem", "SaveIndicator"));
+                            "MailboxSystem", "ItemsBubbleSystem", "CashTipsSystem", "TaskCompleteFxPlaySystem",
+                            "SaveIndicator"));
     EXPECT_THAT(Visited<ITickableSystem>(scope),
                 ElementsAre("CharacterLogicSystem", "InAppSystem", "StarterPackSaleSystem", "CheatsSystem",
                             "BoostSystem", "FocusHelper", "VehicleLogicSystem", "ItemResourceViewFactory"));
@@ -63,7 +64,7 @@ TEST_F(MainLevel, VisitsItsSystemsInTheOrderOfEveryPhase) {
                 ElementsAre("LevelSystem", "GameFlags", "GameParamFactory", "GameProgressFactory", "WindowsSystem",
                             "SaveSystem", "AppEventProvider", "ItemsFactory", "RankSystem", "CharacterLogicSystem",
                             "InAppSystem", "BoostSystem", "TutorialSystem", "GameResetSystem", "VehicleLogicSystem",
-                            "SaveIndicator"));
+                            "MailboxSystem", "SaveIndicator"));
     EXPECT_THAT(Visited<IEventReceiver>(scope), ElementsAre("AnalyticsSystem", "GameTaskSystem", "TutorialSystem"));
     EXPECT_THAT(Visited<ITutorialActionSet>(scope),
                 ElementsAre("FlowActions", "CharacterActions", "RoomActions", "WindowActions"));

@@ -1,7 +1,7 @@
 #include "engine/net/system_network.h"
 #include "engine/storage/files.h"
 #include "standin/direct_network.h"
-#include "standin/handlers/mail_room.h"
+#include "standin/handlers/mail.h"
 #include "standin/loopback_server.h"
 #include "standin/stand_in.h"
 #include "support/engine/poll_until.h"
@@ -338,9 +338,12 @@ TEST_P(Server, EveryNewAccountGetsTheWelcomeMailsAndEachMailPaysOnceOnlyToItsOwn
     EXPECT_EQ(MailIds(Read(Get, "/api/emails?read=true&got_rewards=true", ann)), (std::vector{2}));
 
     Read(Delete, "/api/emails/1", ann);
-    for (const auto& [method, path] : {std::pair{Delete, "/api/emails/1"}, {Patch, "/api/emails/1"},
-                                       {Get, "/api/emails/1/rewards"}, {Patch, "/api/emails/3"},
-                                       {Delete, "/api/emails/99"}, {Patch, "/api/emails/x"}})
+    for (const auto& [method, path] : {std::pair{Delete, "/api/emails/1"},
+                                       {Patch, "/api/emails/1"},
+                                       {Get, "/api/emails/1/rewards"},
+                                       {Patch, "/api/emails/3"},
+                                       {Delete, "/api/emails/99"},
+                                       {Patch, "/api/emails/x"}})
         EXPECT_EQ(Ask(method, path, ann).Status, 404) << path;
     Start();
     EXPECT_EQ(MailIds(Read(Get, "/api/emails", LogIn("ann"))), (std::vector{2, 5}));

@@ -5,7 +5,6 @@
 #include "engine/container/container.h"
 #include "screens/ports/battle_pass.h"
 #include "screens/ports/chat_system.h"
-#include "screens/ports/mailbox.h"
 #include "screens/ports/piggy_bank.h"
 #include "store/ports/temporary_offers_system.h"
 
@@ -35,11 +34,6 @@ public:
     bool IsChatsCapReached(int) const override { return false; }
 };
 
-class AbsentMailbox final : public IMailbox {
-public:
-    int GetUnreadCount() const override { return 0; }
-};
-
 class AbsentBattlePass final : public IBattlePass {
 public:
     int RewardsIsAvailable() const override { return 0; }
@@ -60,7 +54,6 @@ void BindAbsentLevelSystems(Container& scope) {
     scope.Bind<AbsentGallery>();
     scope.Bind<AbsentCollections>();
     scope.Bind<AbsentChats>();
-    scope.Bind<AbsentMailbox>();
     scope.Bind<AbsentBattlePass>();
     scope.Bind<AbsentPiggyBank>();
 }

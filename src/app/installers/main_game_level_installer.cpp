@@ -34,6 +34,7 @@
 #include "engine/container/pool.h"
 #include "online/analytics/play_time_system.h"
 #include "online/saves/save_system.h"
+#include "phone/mailbox/mailbox_system.h"
 #include "progression/actions/actions_response_system.h"
 #include "progression/actions/task_action_runner.h"
 #include "progression/badges/badges_factory.h"
@@ -142,6 +143,7 @@ void MainGameLevelInstaller::InstallBindings(Container& scope) {
     scope.Bind<GameResetSystem>();
     BindTraffic(scope);
     scope.Bind<StoreBoxStorageSystem>();
+    scope.Bind<MailboxSystem>();
     scope.BindSelf<BoxPurchaseSystem>();
     scope.Bind<CalculateItemsCapLevelSystem>();
     scope.BindSelf<ItemPurchaseSystem>();

@@ -58,7 +58,8 @@ HttpResponse MailRoom::List(const Call& call, const Player& player) {
                                     {player.Id, read, taken, std::int64_t{ListLimit}});
     ordered_json data = ordered_json::array();
     for (const Database::Row& row : rows)
-        data.push_back({{"id", row.Integer(0)}, {"title", row.Text(1)}, {"text", row.Text(2)}, {"rewards", row.Text(3)}});
+        data.push_back(
+            {{"id", row.Integer(0)}, {"title", row.Text(1)}, {"text", row.Text(2)}, {"rewards", row.Text(3)}});
     const std::size_t total = data.size();
     return JsonReply({{"data", std::move(data)}, {"total", total}, {"page", 1}, {"limit", ListLimit}});
 }
@@ -85,8 +86,8 @@ HttpResponse MailRoom::TakeRewards(const Call& call, const Player& player) {
 
 std::int64_t MailRoom::FindOwn(const Call& call, const Player& player) {
     const std::optional<std::int64_t> id = ParseNumber<std::int64_t>(call.GetArgument());
-    if (!id || _database.Run("SELECT id FROM mails WHERE id = ? AND player = ? AND deleted = 0", {*id, player.Id})
-                   .empty())
+    if (!id ||
+        _database.Run("SELECT id FROM mails WHERE id = ? AND player = ? AND deleted = 0", {*id, player.Id}).empty())
         throw Refusal(HttpStatus::NotFound, "no such mail");
     return *id;
 }

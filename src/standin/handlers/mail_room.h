@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/net/http.h"
+#include "standin/handlers/mail.h"
 
 #include <cstdint>
 #include <string>
@@ -11,13 +12,6 @@ namespace tillside {
 class Call;
 class Database;
 struct Player;
-
-// A mail as it is written: texts that are localization tokens or plain words, and a reward string.
-struct Mail {
-    std::string Title;
-    std::string Text;
-    std::string Rewards = {};
-};
 
 // Reads a JSON array of {title, text, rewards}; throws Error naming the file when it can't.
 std::vector<Mail> ReadMails(const std::string& path);
