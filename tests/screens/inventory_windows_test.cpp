@@ -133,6 +133,37 @@ TEST_F(InventoryScreens, NothingMoreIsSelectedOnceTheTopLevelIsReached) {
     EXPECT_TRUE(game.IsShown("Candidates/1_0/Selected"));
 }
 
+// The rule is the inventory's, so a merge that any caller asks for stops where the window's choice does.
+TEST_F(InventoryScreens, AMergeTakesNoPieceOnceTheTopLevelIsReached) {
+    game.Start(PastTutorial());
+    for (const int row : {PaperHat, ChefsHat, Cap, Cap})
+        Inventory().AddItem(row);
+    const std::vector<InventoryItem*> pieces = Inventory().GetAllItems();
+    ASSERT_EQ(pieces.size(), 4u);
+    InventoryItem& hat = *pieces[0];
+    InventoryItem& worn = *pieces[3];
+    Inventory().TryEquipItem(&worn);
+    ASSERT_TRUE(worn.Data.IsEquipped);
+
+    // Itself, a worn piece and one named twice are never taken; the top level is reached with the chef's hat.
+    const std::vector<InventoryItem*> chosen{&hat, &worn, pieces[1], pieces[1], pieces[2]};
+    const MergeOutcome preview = Inventory().PreviewMerge(hat, chosen);
+    EXPECT_TRUE(preview.CapReached);
+    EXPECT_EQ(preview.Experience, Inventory().PreviewMerge(hat, {pieces[1]}).Experience)
+        << "what comes after the top level adds nothing";
+    EXPECT_FALSE(Inventory().PreviewMerge(hat, {}).CapReached);
+
+    const int capId = pieces[2]->Data.Id;
+    Inventory().UpgradeItem(hat, chosen);
+    EXPECT_EQ(Inventory().GetItemLevel(hat), preview.Level);
+    EXPECT_GE(Inventory().GetItemLevel(hat), hat.Config.MaxLevel);
+    std::vector<int> left;
+    for (const InventoryItem* piece : Inventory().GetAllItems())
+        left.push_back(piece->Config.Id);
+    EXPECT_THAT(left, ElementsAre(PaperHat, Cap, Cap)) << "the chef's hat is merged, the spare cap kept";
+    EXPECT_NE(Inventory().GetItemData(capId), nullptr);
+}
+
 TEST_F(InventoryScreens, APieceFarDownEitherListCanBeTapped) {
     game.Start(PastTutorial());
     Inventory().AddItems(PaperHat, 60);

@@ -12,6 +12,7 @@
 #include "store/purchases/hard_price_sale_system.h"
 #include "store/purchases/in_app.h"
 #include "store/purchases/in_app_system.h"
+#include "store/purchases/store_goods_system.h"
 #include "store/side_windows/buy_resources_window.h"
 #include "store/store_play.h"
 #include "store/window/store_badges_system.h"
@@ -230,6 +231,33 @@ TEST_F(Store, FreeGemsAreClaimedAndReturnAlsoOverARestart) {
     game.Tap("FreeGems/Buy");
     game.RunFor(0.3f);
     EXPECT_EQ(Gems(), 20);
+}
+
+// What the cards grant themselves is refused by the store's own rules, whoever asks.
+TEST_F(Store, TheStoresOwnGoodsAreRefusedWhileTheyCantBeHad) {
+    game.Start(PastTutorial());
+    auto& goods = game.Get<StoreGoodsSystem>();
+    InApp& freeGems = *game.Find<FreeHardStoreItemWithTimerUI>("StoreWindow/FreeGems").GetInApp();
+    InAppsConfig bare = freeGems.GetConfig();
+    bare.Rewards.clear();
+    InApp empty(bare);
+
+    EXPECT_FALSE(goods.ClaimFreeGift(empty)) << "a gift without rewards";
+    EXPECT_FALSE(empty.IsRunning());
+    EXPECT_TRUE(goods.ClaimFreeGift(freeGems));
+    game.RunFor(0.3f);
+    EXPECT_EQ(Gems(), 10);
+    EXPECT_TRUE(freeGems.IsRunning());
+    EXPECT_FALSE(goods.ClaimFreeGift(freeGems)) << "while its countdown runs";
+    game.RunFor(0.3f);
+    EXPECT_EQ(Gems(), 10);
+
+    const InApp& hour = *game.Find<TimeSkipStoreItemUI>("StoreWindow/TimeSkip1").GetInApp();
+    EXPECT_EQ(goods.GetTimeSkipIncome(hour), 0) << "before any room stands";
+    const double soft = Balance(Soft);
+    EXPECT_FALSE(goods.GrantTimeSkip(0));
+    EXPECT_TRUE(goods.GrantTimeSkip(120));
+    EXPECT_EQ(Balance(Soft), soft + 120);
 }
 
 TEST_F(Store, FreeGemsThatTheServerRefusesAreOwed) {

@@ -53,6 +53,7 @@
 #include "store/purchases/in_app_reward_system.h"
 #include "store/purchases/in_app_system.h"
 #include "store/purchases/starter_pack_sale_system.h"
+#include "store/purchases/store_goods_system.h"
 #include "store/window/store_badges_system.h"
 #include "ui/windows/windows_system.h"
 #include "world/bindings/crowd_bindings.h"
@@ -110,6 +111,7 @@ void MainGameLevelInstaller::InstallBindings(Container& scope) {
     scope.Bind<InAppRewardSystem>();
     scope.Bind<StarterPackSaleSystem>();
     scope.BindSelf<HardPriceSaleSystem>();
+    scope.BindSelf<StoreGoodsSystem>();
     scope.Bind<CalculateHardCurrency>();
     scope.Bind<CurrencySystem>();
     scope.Bind<CurrencyListenerSystem>();

@@ -78,7 +78,7 @@ InventoryItem* InventorySystem::GetItemData(int id) const {
 }
 
 int InventorySystem::GetItemLevel(const InventoryItem& item) const {
-    return ToInt(_math->GetValue(GameParamType::InventoryItemLevel, 0, item.Data.Exp, item.Config.Id));
+    return LevelAt(item, item.Data.Exp);
 }
 
 void InventorySystem::AddItem(int configId) {
@@ -89,15 +89,50 @@ void InventorySystem::AddItem(int configId) {
 }
 
 void InventorySystem::UpgradeItem(InventoryItem& item, const std::vector<InventoryItem*>& mergeItems) {
-    std::erase_if(_items, [&](const std::unique_ptr<InventoryItem>& piece) {
-        // Whatever the list says, neither the piece itself nor one that a slot names may go.
-        if (piece.get() == &item || piece->Data.IsEquipped || std::ranges::count(mergeItems, piece.get()) == 0)
-            return false;
+    const std::vector<InventoryItem*> merged = MergedPieces(item, mergeItems);
+    for (const InventoryItem* piece : merged)
         item.Data.Exp += piece->Data.Exp + piece->Config.ExpValue;
-        return true;
+    std::erase_if(_items, [&](const std::unique_ptr<InventoryItem>& piece) {
+        return std::ranges::count(merged, piece.get()) > 0;
     });
     UpdateItemsBoost();
     OnItemUpgrade(item);
+}
+
+MergeOutcome InventorySystem::PreviewMerge(const InventoryItem& item,
+                                           const std::vector<InventoryItem*>& mergeItems) const {
+    float experience = item.Data.Exp;
+    for (const InventoryItem* piece : MergedPieces(item, mergeItems))
+        experience += piece->Data.Exp + piece->Config.ExpValue;
+    const int level = LevelAt(item, experience);
+    return {
+        .Experience = experience,
+        .Level = level,
+        .Fraction =
+            static_cast<float>(_math->GetValue(GameParamType::InventoryItemExpProgress, 0, experience, item.Config.Id)),
+        .CapReached = level >= item.Config.MaxLevel,
+    };
+}
+
+std::vector<InventoryItem*> InventorySystem::MergedPieces(const InventoryItem& item,
+                                                          const std::vector<InventoryItem*>& mergeItems) const {
+    std::vector<InventoryItem*> merged;
+    float experience = item.Data.Exp;
+    for (InventoryItem* piece : mergeItems) {
+        // Whatever the list says, neither the piece itself nor one that a slot names may go, nor one twice.
+        const bool owned = std::ranges::any_of(_items, [&](const auto& owned) { return owned.get() == piece; });
+        if (!owned || piece == &item || piece->Data.IsEquipped || std::ranges::count(merged, piece) > 0)
+            continue;
+        if (LevelAt(item, experience) >= item.Config.MaxLevel)
+            break;
+        experience += piece->Data.Exp + piece->Config.ExpValue;
+        merged.push_back(piece);
+    }
+    return merged;
+}
+
+int InventorySystem::LevelAt(const InventoryItem& item, float experience) const {
+    return ToInt(_math->GetValue(GameParamType::InventoryItemLevel, 0, experience, item.Config.Id));
 }
 
 InventoryItem* InventorySystem::TrySpendItem(int id, int amount) {

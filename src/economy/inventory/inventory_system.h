@@ -21,6 +21,16 @@ class LevelSystem;
 class TargetsInventoryController;
 struct SaveKeys;
 
+// What a piece would come to with the pieces chosen to merge into it.
+struct MergeOutcome {
+    float Experience = 0;
+    int Level = 0;
+    // Of the way from that level to the next.
+    float Fraction = 0;
+    // The piece reaches its highest level with these, so no more can be chosen.
+    bool CapReached = false;
+};
+
 // The player's equipment: the pieces, the slots that they are worn in, and the income boost of those that are.
 class IInventorySystem : public virtual Object {
 public:
@@ -38,8 +48,11 @@ public:
     // New pieces, by the id of their row; none for an unknown one.
     virtual void AddItem(int configId) = 0;
     void AddItems(int configId, int amount);
-    // The merged pieces are destroyed, and their experience and worth go to `item`.
+    // The merged pieces are destroyed, and their experience and worth go to `item`. They are taken in the order given
+    // until it has reached its highest level; those after that stay, as do the item itself and worn pieces.
     virtual void UpgradeItem(InventoryItem& item, const std::vector<InventoryItem*>& mergeItems) = 0;
+    virtual MergeOutcome PreviewMerge(const InventoryItem& item,
+                                      const std::vector<InventoryItem*>& mergeItems) const = 0;
 
     // The result is the inventory's own slot, which lasts as long as the level. Registering it again changes nothing.
     virtual const InventorySlotData& RegisterItemSlot(const InventorySlotData& slot) = 0;
@@ -70,6 +83,7 @@ public:
 
     void AddItem(int configId) override;
     void UpgradeItem(InventoryItem& item, const std::vector<InventoryItem*>& mergeItems) override;
+    MergeOutcome PreviewMerge(const InventoryItem& item, const std::vector<InventoryItem*>& mergeItems) const override;
     // The piece that was spent from, or null when there is not enough of it.
     InventoryItem* TrySpendItem(int id, int amount = 1);
 
@@ -92,6 +106,10 @@ public:
 
 private:
     const InventoryItemConfig* FindConfig(int configId) const;
+    // Those of the list that a merge into `item` takes.
+    std::vector<InventoryItem*> MergedPieces(const InventoryItem& item,
+                                             const std::vector<InventoryItem*>& mergeItems) const;
+    int LevelAt(const InventoryItem& item, float experience) const;
     InventorySlotData* FindSlotFor(CharacterBodyPart bodyPart);
     void RestoreSlot(const InventorySlotData& saved);
     void OnSkinLoaded();

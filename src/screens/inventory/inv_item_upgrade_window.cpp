@@ -42,7 +42,8 @@ void InvItemUpgradeWindow::Open(const WindowParams& params) {
     RedrawBaseInfo();
     Redraw();
     RedrawItems();
-    _progress->JumpTo(GetLevelAfter(), GetFractionAfter());
+    const MergeOutcome after = Preview();
+    _progress->JumpTo(after.Level, after.Fraction);
 }
 
 void InvItemUpgradeWindow::Close() {
@@ -54,7 +55,7 @@ void InvItemUpgradeWindow::OnMergeItemClicked(InventoryItemUI& view) {
     InventoryItem* item = view.GetAssignedItem();
     const bool wasSelected = std::erase(_selectedItems, item) > 0;
     if (!wasSelected) {
-        if (IsCapReached()) {
+        if (Preview().CapReached) {
             _messages->SpawnMessage(PrettyPrint::ToLocalized("INV_ITEM_CAP_LEVEL_MSG"));
             return;
         }
@@ -66,7 +67,7 @@ void InvItemUpgradeWindow::OnMergeItemClicked(InventoryItemUI& view) {
 }
 
 void InvItemUpgradeWindow::OnMergeClicked() {
-    _inventory->UpgradeItem(*_currentItem, {_selectedItems.begin(), _selectedItems.end()});
+    _inventory->UpgradeItem(*_currentItem, Chosen());
     _selectedItems.clear();
     RedrawBaseInfo();
     Redraw();
@@ -97,7 +98,7 @@ void InvItemUpgradeWindow::RedrawItems() {
 
 void InvItemUpgradeWindow::Redraw() {
     const int levelNow = _inventory->GetItemLevel(*_currentItem);
-    const int levelAfter = GetLevelAfter();
+    const int levelAfter = Preview().Level;
     _levelIncreaseText->SetText(
         fmt::format("{0}{1} +{2}", PrettyPrint::ToLocalized("LV"), levelNow, std::max(levelAfter - levelNow, 0)));
     _mergeWarningText->SetText(
@@ -107,9 +108,9 @@ void InvItemUpgradeWindow::Redraw() {
 }
 
 void InvItemUpgradeWindow::RedrawProgress() {
-    const float fraction = GetFractionAfter();
-    const float belowCap = fraction >= 1 ? NearlyFull : fraction;
-    _progress->SweepTo(GetLevelAfter(), IsCapReached() ? 1 : belowCap);
+    const MergeOutcome after = Preview();
+    const float belowCap = after.Fraction >= 1 ? NearlyFull : after.Fraction;
+    _progress->SweepTo(after.Level, after.CapReached ? 1 : belowCap);
 }
 
 std::string InvItemUpgradeWindow::DescribeBoosts(int levelNow, int levelAfter) const {
@@ -132,27 +133,12 @@ std::string InvItemUpgradeWindow::DescribeBoosts(int levelNow, int levelAfter) c
     return text;
 }
 
-float InvItemUpgradeWindow::GetExperienceAfter() const {
-    float earned = 0;
-    float worth = 0;
-    for (const InventoryItem* item : _selectedItems) {
-        earned += item->Data.Exp;
-        worth += item->Config.ExpValue;
-    }
-    return _currentItem->Data.Exp + earned + worth;
+std::vector<InventoryItem*> InvItemUpgradeWindow::Chosen() const {
+    return {_selectedItems.begin(), _selectedItems.end()};
 }
 
-int InvItemUpgradeWindow::GetLevelAfter() const {
-    return ToInt(_math->GetValue(GameParamType::InventoryItemLevel, 0, GetExperienceAfter(), _currentItem->Config.Id));
-}
-
-float InvItemUpgradeWindow::GetFractionAfter() const {
-    return static_cast<float>(
-        _math->GetValue(GameParamType::InventoryItemExpProgress, 0, GetExperienceAfter(), _currentItem->Config.Id));
-}
-
-bool InvItemUpgradeWindow::IsCapReached() const {
-    return GetLevelAfter() >= _currentItem->Config.MaxLevel;
+MergeOutcome InvItemUpgradeWindow::Preview() const {
+    return _inventory->PreviewMerge(*_currentItem, Chosen());
 }
 
 } // namespace tillside

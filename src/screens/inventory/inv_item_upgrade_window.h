@@ -9,6 +9,7 @@
 namespace tillside {
 
 class IMath;
+struct MergeOutcome;
 class TextMessageFactory;
 
 // Merges spare pieces of equipment into one, which gains their experience.
@@ -36,11 +37,9 @@ private:
     void RedrawProgress();
     std::string DescribeBoosts(int levelNow, int levelAfter) const;
 
+    std::vector<InventoryItem*> Chosen() const;
     // What the piece would come to with all that is selected.
-    float GetExperienceAfter() const;
-    int GetLevelAfter() const;
-    float GetFractionAfter() const;
-    bool IsCapReached() const;
+    MergeOutcome Preview() const;
 
     Inject<IInventorySystem> _inventory{this};
     Inject<IMath> _math{this};

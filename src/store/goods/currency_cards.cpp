@@ -3,11 +3,10 @@
 #include "core/balance/rows/item_rows.h"
 #include "core/media/sound_events.h"
 #include "core/state/item_data.h"
-#include "economy/currency/currency_system.h"
-#include "economy/income/calculation_system.h"
 #include "economy/ports/level_rooms.h"
 #include "store/goods/store_texts.h"
 #include "store/purchases/purchase_bubbles.h"
+#include "store/purchases/store_goods_system.h"
 #include "ui/views/labels.h"
 
 #include <fmt/format.h>
@@ -37,11 +36,10 @@ std::string TokensStoreItemUI::GetHeaderSprite() const {
 TimeSkipStoreItemUI::TimeSkipStoreItemUI() = default;
 
 void TimeSkipStoreItemUI::DrawGoods() {
-    const std::vector<ItemData*>& rooms = _items->GetItemsData();
-    _income = rooms.empty() ? 0 : _calculation->GetIncomeByTime(GetConfig().Amount);
-
+    _income = _goods->GetTimeSkipIncome(*GetInApp());
     const bool earns = _income > 0;
-    _text1->SetText(earns ? SpriteTag(rooms.front()->GetConfig().SoftIconSprite) + SoftAmountText(_income) : "");
+    _text1->SetText(
+        earns ? SpriteTag(_items->GetItemsData().front()->GetConfig().SoftIconSprite) + SoftAmountText(_income) : "");
     _back->SetGrey(!earns);
     _button->SetActive(earns);
 }
@@ -56,7 +54,8 @@ void TimeSkipStoreItemUI::OnPressedBuyButton() {
 }
 
 void TimeSkipStoreItemUI::GrantIncome(double income) {
-    _currencies->AddCurrency(GameParamType::Soft, income, GetRewardPlace::StoreWindowTimeSkip);
+    if (!_goods->GrantTimeSkip(income))
+        return;
     _bubbles->SpawnResourceBubble(GameParamType::Soft, income, PurchaseFlight(GetNode().GetPosition().XY()));
     SoundEvents::Play(GameSoundType::BuyItem);
 }

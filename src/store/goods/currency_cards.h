@@ -5,10 +5,9 @@
 
 namespace tillside {
 
-class ICalculationSystem;
-class ICurrencySystem;
 class IItemsFactory;
 class IResourceBubbles;
+class StoreGoodsSystem;
 
 // Sells an amount of a currency that is granted by its kind.
 class InAppStoreItemUI : public PaidStoreItemUI {
@@ -44,8 +43,7 @@ private:
     void OnPressedBuyButton() override;
     void GrantIncome(double income);
 
-    Inject<ICalculationSystem> _calculation{this};
-    Inject<ICurrencySystem> _currencies{this};
+    Inject<StoreGoodsSystem> _goods{this};
     Inject<IItemsFactory> _items{this};
     Inject<IResourceBubbles> _bubbles{this};
 

@@ -2,10 +2,9 @@
 
 #include "core/media/sound_events.h"
 #include "core/text/pretty_print.h"
-#include "online/saves/save_system.h"
 #include "store/goods/store_texts.h"
-#include "store/purchases/in_app_reward_system.h"
 #include "store/purchases/purchase_bubbles.h"
+#include "store/purchases/store_goods_system.h"
 #include "ui/ports/badge_factory.h"
 
 #include <fmt/format.h>
@@ -28,20 +27,14 @@ void FreeHardStoreItemWithTimerUI::Draw() {
 }
 
 void FreeHardStoreItemWithTimerUI::OnPressedBuyButton() {
-    const InAppsConfig& gift = GetConfig();
-    if (GetInApp()->IsRunning() || gift.Rewards.empty())
+    if (!_goods->ClaimFreeGift(*GetInApp()))
         return;
-    // As with paid gems, those that the server refuses are owed, rather than lost with the countdown restarted.
-    _gifts->GrantPaidRewards(gift.Rewards, GetRewardPlace::Store);
+    const InAppsConfig& gift = GetConfig();
     for (const Reward& reward : gift.Rewards)
         _bubbles->SpawnResourceBubble(reward.Type, gift.Amount, PurchaseFlight(_button->GetNode().GetPosition().XY()));
-    GetInApp()->Change();
     UpdateButton();
     SoundEvents::Play(GameSoundType::ClaimFreeHard);
     UpdateBadges();
-    // The server keeps the gems at once, so the countdown must not be lost with the next crash.
-    _saves->Save();
-    _saves->SaveToCloud();
 }
 
 void FreeHardStoreItemWithTimerUI::UpdateButton() {

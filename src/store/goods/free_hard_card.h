@@ -5,9 +5,8 @@
 namespace tillside {
 
 class IBadgeFactory;
-class IInAppRewardSystem;
 class IResourceBubbles;
-class ISaveSystem;
+class StoreGoodsSystem;
 
 // Gives hard currency away whenever its countdown has run out: it shows its node "Active" then, and else "Inactive".
 class FreeHardStoreItemWithTimerUI final : public BaseStoreItemUI {
@@ -23,10 +22,9 @@ private:
     void UpdateButton();
     void UpdateBadges();
 
-    Inject<IInAppRewardSystem> _gifts{this};
+    Inject<StoreGoodsSystem> _goods{this};
     Inject<IResourceBubbles> _bubbles{this};
     Inject<IBadgeFactory> _badges{this};
-    Inject<ISaveSystem> _saves{this};
     Ref<Node> _active{this, "Active"};
     Ref<Node> _inactive{this, "Inactive"};
 };

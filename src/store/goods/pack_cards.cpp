@@ -9,8 +9,8 @@
 #include "screens/widgets/image_with_preloader_view.h"
 #include "store/goods/store_texts.h"
 #include "store/ports/store_windows.h"
-#include "store/purchases/in_app_reward_system.h"
 #include "store/purchases/starter_pack_sale_system.h"
+#include "store/purchases/store_goods_system.h"
 #include "ui/views/labels.h"
 #include "ui/windows/windows_system.h"
 
@@ -60,8 +60,7 @@ void PackStoreItemUi::DrawReward(RewardView& view, const Reward& reward) const {
 }
 
 void PackStoreItemUi::Grant(InApp& bought) {
-    _rewards->GrantPaidRewards(bought.GetConfig().Rewards, GetRewardPlace::Store, OpensBoxes());
-    bought.Change();
+    _goods->GrantPack(bought, OpensBoxes(), CountedWith());
 }
 
 std::string RewardsPackStoreItemUi::GetTitleToken() const {
@@ -126,12 +125,6 @@ void PackStoreWithSaleItemUi::DrawGoods() {
 
 std::string PackStoreWithSaleItemUi::GetTitleToken() const {
     return PackValueToken(_defaultInApp->GetId());
-}
-
-void PackStoreWithSaleItemUi::Grant(InApp& bought) {
-    if (&bought != _defaultInApp)
-        _defaultInApp->Change();
-    PackStoreItemUi::Grant(bought);
 }
 
 void PackStoreWithSaleItemUi::OnSaleStatusChanged(bool isSaleActive) {

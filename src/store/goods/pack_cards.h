@@ -7,9 +7,9 @@ namespace tillside {
 
 class GameBalanceConfigs;
 class GameResources;
-class IInAppRewardSystem;
 class ImageWithPreloaderView;
 class StarterPackSaleSystem;
+class StoreGoodsSystem;
 class WindowsSystem;
 struct LevelTables;
 
@@ -26,9 +26,11 @@ protected:
     virtual std::string GetTitleToken() const { return GetConfig().ItemName; }
     virtual void DrawReward(RewardView& view, const Reward& reward) const;
     virtual bool OpensBoxes() const { return false; }
+    // The pack whose purchases a sale of it counts too.
+    virtual InApp* CountedWith() const { return nullptr; }
 
 private:
-    Inject<IInAppRewardSystem> _rewards{this};
+    Inject<StoreGoodsSystem> _goods{this};
     Inject<GameResources> _resources{this};
     Refs<RewardView> _rewardViews{this, "."};
 };
@@ -63,7 +65,7 @@ private:
     bool IsOnOffer() const override;
     void DrawGoods() override;
     std::string GetTitleToken() const override;
-    void Grant(InApp& bought) override;
+    InApp* CountedWith() const override { return _defaultInApp; }
 
     bool IsOnSale() const { return GetInApp() != _defaultInApp; }
     void OnSaleStatusChanged(bool isSaleActive);

@@ -1,9 +1,8 @@
 #include "store/side_windows/offline_limit_window.h"
 
-#include "core/state/game_flags.h"
-#include "core/state/game_param_factory.h"
 #include "store/goods/store_texts.h"
 #include "store/purchases/in_app_system.h"
+#include "store/purchases/store_goods_system.h"
 
 namespace tillside {
 
@@ -31,11 +30,7 @@ void OfflineLimitWindow::OnPressedBuy() {
 }
 
 void OfflineLimitWindow::Grant() {
-    constexpr double ExtraSeconds = 86400;
-    // Not the maximum itself, which is added up anew at every level start.
-    _params->CreateParam(GameParamOwnerType::LevelOffline, GameParamType::MaxOfflineTime, 0, {.Global = true})
-        .Change(ExtraSeconds);
-    _flags->Set(GameFlag::OfflineLimitOfferIsBought, FlagScope::Global);
+    _goods->GrantOfflineDay();
     if (!IsClosed())
         Close();
 }

@@ -5,10 +5,9 @@
 
 namespace tillside {
 
-class GameFlags;
-class GameParamFactory;
 class IInAppSystem;
 class InApp;
+class StoreGoodsSystem;
 
 // Offers one more day of offline income, for good.
 class OfflineLimitWindow final : public BaseWindow {
@@ -27,8 +26,7 @@ private:
     void Grant();
 
     Inject<IInAppSystem> _inApps{this};
-    Inject<GameParamFactory> _params{this};
-    Inject<GameFlags> _flags{this};
+    Inject<StoreGoodsSystem> _goods{this};
     Ref<BaseButton> _button{this, "Buy"};
     int _id = -1;
     InApp* _inApp = nullptr;
