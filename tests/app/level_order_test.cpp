@@ -35,14 +35,15 @@ TEST_F(MainLevel, VisitsItsSystemsInTheOrderOfEveryPhase) {
                             "BoostSystem", "MathSystem", "ProfitUpgradesSystem", "SpawnCharacterSystem",
                             "WorkerSlotsSystem", "ManagerSlotsSystem", "InventorySystem", "TargetsInventoryController",
                             "GameTaskSystem", "GameTaskLogicSystem", "TutorialSystem", "ItemsCardSystem",
-                            "GameResetSystem", "VehicleLogicSystem", "StoreBoxStorageSystem", "MailboxSystem"));
+                            "GameResetSystem", "VehicleLogicSystem", "StoreBoxStorageSystem", "MailboxSystem",
+                            "CollectionsSystem"));
     EXPECT_THAT(Visited<ILoadSystem>(scope),
                 ElementsAre("GameFlags", "GameParamFactory", "GameProgressFactory", "MainTimeSystem",
                             "VersionControlSystem", "MathReworkSystem", "LevelOfflineSystem", "ItemsFactory",
                             "ProductOrderSystem", "CharacterCardSystem", "CharacterCardsFactory", "InAppSystem",
                             "StarterPackSaleSystem", "BoostSystem", "ProfitUpgradesSystem", "WorkerSpawnSystem",
                             "WorkerSlotsSystem", "ManagerSlotsSystem", "InventorySystem", "GameTaskSystem",
-                            "ItemsCardSystem", "GameResetSystem"));
+                            "ItemsCardSystem", "GameResetSystem", "GallerySystem", "CollectionsSystem"));
     EXPECT_THAT(Visited<IInitNewLevelLogic>(scope), ElementsAre("AssetBundlesSystem", "MathReworkSystem",
                                                                 "PlayTimeSystem", "GameTaskSystem", "TutorialSystem"));
     EXPECT_THAT(Visited<IInitSceneObjects>(scope),
@@ -65,7 +66,8 @@ TEST_F(MainLevel, VisitsItsSystemsInTheOrderOfEveryPhase) {
                             "SaveSystem", "AppEventProvider", "ItemsFactory", "RankSystem", "CharacterLogicSystem",
                             "InAppSystem", "BoostSystem", "TutorialSystem", "GameResetSystem", "VehicleLogicSystem",
                             "MailboxSystem", "SaveIndicator"));
-    EXPECT_THAT(Visited<IEventReceiver>(scope), ElementsAre("AnalyticsSystem", "GameTaskSystem", "TutorialSystem"));
+    EXPECT_THAT(Visited<IEventReceiver>(scope),
+                ElementsAre("AnalyticsSystem", "GameTaskSystem", "TutorialSystem", "CollectionsSystem"));
     EXPECT_THAT(Visited<ITutorialActionSet>(scope),
                 ElementsAre("FlowActions", "CharacterActions", "RoomActions", "WindowActions"));
 }

@@ -1,7 +1,5 @@
 #include "app/absent/absent_systems.h"
 
-#include "economy/ports/collections_system.h"
-#include "economy/ports/gallery_system.h"
 #include "engine/container/container.h"
 #include "screens/ports/battle_pass.h"
 #include "screens/ports/chat_system.h"
@@ -15,17 +13,7 @@ namespace {
 class AbsentOffers final : public ITemporaryOffersSystem {
 public:
     void OnInAppPurchased(int, bool) override {}
-};
-
-class AbsentGallery final : public IGallerySystem {
-public:
-    void UnlockGalleryItem(int) override {}
-};
-
-class AbsentCollections final : public ICollectionsSystem {
-public:
-    int GetNotSeenItemsCount(int) const override { return 0; }
-    void FinishCollectionByInApp(int) override {}
+    bool IsOfferActive(int) const override { return false; }
 };
 
 class AbsentChats final : public IChatSystem {
@@ -51,8 +39,6 @@ public:
 
 void BindAbsentLevelSystems(Container& scope) {
     scope.Bind<AbsentOffers>();
-    scope.Bind<AbsentGallery>();
-    scope.Bind<AbsentCollections>();
     scope.Bind<AbsentChats>();
     scope.Bind<AbsentBattlePass>();
     scope.Bind<AbsentPiggyBank>();

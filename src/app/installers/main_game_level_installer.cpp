@@ -34,6 +34,8 @@
 #include "engine/container/pool.h"
 #include "online/analytics/play_time_system.h"
 #include "online/saves/save_system.h"
+#include "phone/collections/collections_system.h"
+#include "phone/gallery/gallery_system.h"
 #include "phone/mailbox/mailbox_system.h"
 #include "progression/actions/actions_response_system.h"
 #include "progression/actions/task_action_runner.h"
@@ -146,6 +148,8 @@ void MainGameLevelInstaller::InstallBindings(Container& scope) {
     BindTraffic(scope);
     scope.Bind<StoreBoxStorageSystem>();
     scope.Bind<MailboxSystem>();
+    scope.Bind<GallerySystem>();
+    scope.Bind<CollectionsSystem>();
     scope.BindSelf<BoxPurchaseSystem>();
     scope.Bind<CalculateItemsCapLevelSystem>();
     scope.BindSelf<ItemPurchaseSystem>();

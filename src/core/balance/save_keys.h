@@ -29,10 +29,15 @@ struct SaveKeys {
     std::string BoxFreeReward = "BOX_FREE_REWARD";
     std::string GameReset = "RUNNER_DATA";
     std::string MathRework = "MATH_REWORK_SYSTEM";
+    std::string Gallery = "GALLERY";
+    std::string Collections = "COLLECTIONS_DATA";
+    std::string Chats = "CHATS_SYSTEM";
 
     // Older forms of records, read once and then deleted.
     std::string OldProfitUpgrades = "PROFIT_UPGRADES";
     std::string OldSpawnCharacters = "SPAWN_CHARACTERS";
+    std::string OldCollections = "COLLECTIONS";
+    std::string OldChats = "CHATS";
 };
 
 } // namespace tillside
