@@ -33,6 +33,10 @@ struct SaveKeys {
     std::string Collections = "COLLECTIONS_DATA";
     std::string Chats = "CHATS_SYSTEM";
 
+    // Records of the merge board, in a level that has one.
+    std::string MergeBoard = "MERGE_SYSTEM";
+    std::string Merge2Tasks = "MERGE2_TASKS";
+
     // Older forms of records, read once and then deleted.
     std::string OldProfitUpgrades = "PROFIT_UPGRADES";
     std::string OldSpawnCharacters = "SPAWN_CHARACTERS";

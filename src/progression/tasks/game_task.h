@@ -32,7 +32,7 @@ struct GameTaskSaveData {
 };
 
 // A goal that counts up to what its row asks for. Its owner decides what counts, and saves it.
-class GameTask final : public Object {
+class GameTask : public Object {
 public:
     explicit GameTask(const TaskConfig& config);
 
