@@ -84,6 +84,8 @@ public:
     Vec2 GetCell() const { return _cell; }
     void SetCell(Vec2 size);
     void SetColumns(int columns);
+    // 0 when it takes as many as its width holds.
+    int GetColumns() const { return _columns; }
 
     FIELDS(LayoutGroup, _cell, _gap, _columns)
 

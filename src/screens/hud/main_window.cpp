@@ -86,6 +86,7 @@ BaseGamePlayElement* MainWindow::GetGamePlayElement(GamePlayElement type) const 
 }
 
 void MainWindow::Init() {
+    _elements = GetNode().FindAllBelow<BaseGamePlayElement>();
     _flags->OnFlagSet.Add(this, &MainWindow::OnFlagSet);
     _flags->OnFlagRemove.Add(this, &MainWindow::OnFlagRemove);
     _windows->WindowOpenedEvent.Add(this, &MainWindow::AnyWindowOpened);

@@ -40,7 +40,8 @@ private:
     Inject<LevelSystem> _levels{this};
 
     OptionalRef<Text> _currentLevelText{this, "Location"};
-    Refs<BaseGamePlayElement> _elements{this, "."};
+    // Found as it is set up, so that a module of the level may add its own button.
+    std::vector<BaseGamePlayElement*> _elements;
 };
 
 } // namespace tillside
