@@ -3,6 +3,7 @@
 #include "economy/currency/currency_system.h"
 #include "engine/graphics/screen.h"
 #include "engine/scene/scene.h"
+#include "minigame/merge2/merge_slot_view.h"
 #include "progression/tutorial/tutorial_system.h"
 #include "soak.h"
 #include "support/follow_tutorial.h"
@@ -72,18 +73,33 @@ protected:
         else if (move < 6000) {
             if (const std::optional<Vec2> button = AnyButton())
                 game.Tap(*button);
-        } else if (move < 7000)
-            game.Drag(Anywhere(), Anywhere(), 2 + static_cast<int>(Below(10)));
-        else
+        } else if (move < 7000) {
+            const std::vector<Vec2> cells = ShownMergeCells();
+            const auto any = [&] { return cells.empty() ? Anywhere() : cells[Below(unsigned(cells.size()))]; };
+            game.Drag(any(), Below(4) ? any() : Anywhere(), 2 + static_cast<int>(Below(10)));
+        } else
             game.Tap(Anywhere());
         if (game.IsRunning())
             game.Step(static_cast<int>(Below(6)));
     }
 
-    // Online mostly, and sometimes offline, as a player who loses the connection now and then.
+    // The cells of the merge board, while it is on the screen.
+    std::vector<Vec2> ShownMergeCells() {
+        std::vector<Vec2> cells;
+        for (const auto& scene : Scenes::Current().GetAll()) {
+            for (MergeSlotView* cell : scene->GetRoot().FindAllBelow<MergeSlotView>(Search::ActiveOnly))
+                cells.push_back(Player::PixelOf(cell->GetNode()));
+        }
+        return cells;
+    }
+
+    // Online mostly, and sometimes offline, as a player who loses the connection now and then. Half of the games
+    // have the merge board, as a developer's do.
     void StartGame() {
         Launch launch;
         launch.Server = Below(5) != 0;
+        if (Below(2))
+            launch.Settings = R"("Merge2": true)";
         launch.Seed = random();
         game.Start(launch);
     }

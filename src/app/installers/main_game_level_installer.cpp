@@ -5,8 +5,11 @@
 #include "core/balance/game_balance_configs.h"
 #include "core/balance/save_keys.h"
 #include "core/bus/app_event_provider.h"
+#include "core/lifecycle/lifecycle.h"
 #include "core/loading/level_policy.h"
 #include "core/media/push_notification_system.h"
+#include "core/settings/project_settings.h"
+#include "core/state/game_flags.h"
 #include "economy/boosts/boost_system.h"
 #include "economy/boosts/items_boost_system.h"
 #include "economy/boxes/reward_generate_system.h"
@@ -32,6 +35,7 @@
 #include "economy/upgrades/profit_upgrades_system.h"
 #include "economy/upgrades/secondary_upgrades_system.h"
 #include "engine/container/pool.h"
+#include "minigame/merge2/merge2_module.h"
 #include "online/analytics/play_time_system.h"
 #include "online/saves/save_system.h"
 #include "phone/collections/collections_system.h"
@@ -78,6 +82,19 @@
 #include "world/views/profit_upgrade_box_view.h"
 
 namespace tillside {
+
+namespace {
+
+// For developers, who play the merge board: its button on the HUD opens once the level has loaded its flags.
+class Merge2Unlock final : public IInitSceneObjects {
+public:
+    void InitSceneObjects() override { _flags->Set(GameFlag::MiniGameButtonUnlocked, FlagScope::Global); }
+
+private:
+    Inject<GameFlags> _flags{this};
+};
+
+} // namespace
 
 REGISTER_COMPONENT(MainGameLevelInstaller);
 
@@ -162,6 +179,11 @@ void MainGameLevelInstaller::InstallBindings(Container& scope) {
     scope.BindSelf<ViewPool<ProfitUpgradeLineView>>(20, "ProfitsStoreWindowItem", "ProfitUpgradeLines");
     scope.BindSelf<ProfitUpgradeBoxFactory>();
     scope.BindSelf<ViewPool<ProfitUpgradeBoxView>>(20, "ProfitUpgradeBoxView", "ProfitUpgradeBoxViews");
+
+    if (scope.Resolve<ProjectSettings>().Merge2) {
+        BindMerge2(scope, GetNode());
+        scope.Bind<Merge2Unlock>();
+    }
 }
 
 // The main game's own tables, and the keys and rules that stored saves and the main game's play expect.

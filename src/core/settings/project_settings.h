@@ -73,6 +73,7 @@ struct ProjectSettings final : Object {
     bool UnlockFlags = false;      // starts with every feature open
     bool ClearServerSaves = false; // switched off again once it has been obeyed
     int MapId = 0;                 // above 0, the map to load whatever the level
+    bool Merge2 = false;           // the merge board, reached from the HUD
     tillside::EditorTavokiUserId EditorTavokiUserId{};
     std::string EditorPlayerNickName;
     std::string EditorPlayerPlatformId;
@@ -98,7 +99,7 @@ struct ProjectSettings final : Object {
     RECORD(BuildType, SaveVersion, Internet, Server, CheckVersion, Saves, Analytics, PushNotifications, Tutorial,
            ProductionApiAddress, ProductionStorageAddress, DevelopmentApiAddress, Host, PortalAccount, TermsLink,
            PrivacyLink, GooglePlayLink, DiscordLink, FeedbackEmail, Cheats, UnlockFlags, ClearServerSaves, MapId,
-           EditorTavokiUserId, EditorPlayerNickName, EditorPlayerPlatformId, TestAccounts, Ads, AdsInEditor,
+           Merge2, EditorTavokiUserId, EditorPlayerNickName, EditorPlayerPlatformId, TestAccounts, Ads, AdsInEditor,
            GameServices, ValidatePurchases, UseRemoteConfig, DisableAllSDK, Language, TasksVersion,
            InternetCheckConnectionDelay, BuildConfigs, AppStoreLink, AttributionKey, AdsSdkKey, AdsApplicationId,
            RewardedAdUnitIds)
