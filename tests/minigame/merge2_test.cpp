@@ -43,7 +43,7 @@ protected:
     static int At(int row, int column) { return row * Columns + column; }
     int LevelAt(int index) const {
         const Merge2Content& content = Cell(index).Data();
-        return content && !content->IsBox() ? content->GetLevel() : 0;
+        return content && !content->IsBoxObject() ? content->GetLevel() : 0;
     }
     Vec2 PixelOfCell(int index) const { return Player::PixelOf(Cell(index).Transform()); }
     void DragCell(int from, int to) {
@@ -67,7 +67,7 @@ protected:
             row += row.empty() ? "" : " ";
             row += "FLB"[static_cast<int>(cell.GetSlotViewState())];
             const Merge2Content& content = cell.Data();
-            row += !content ? "." : content->IsBox() ? "x" : std::to_string(content->GetLevel());
+            row += !content ? "." : content->IsBoxObject() ? "x" : std::to_string(content->GetLevel());
         }
         return rows;
     }
@@ -137,6 +137,11 @@ TEST_F(Merge2, AnObjectMovesOrFliesBackUnlessItMerges) {
     EXPECT_EQ(LevelAt(At(4, 1)), top.level);
     EXPECT_EQ(LevelAt(At(5, 2)), top.level);
 
+    auto& rules = game.Get<IMergeSystem>();
+    EXPECT_EQ(rules.TryMerge2({&Cell(At(3, 2)), &Cell(At(3, 1))}), nullptr) << "from an empty cell";
+    EXPECT_EQ(rules.TryMerge2({&Cell(At(3, 1)), &Cell(At(3, 2))}), nullptr) << "onto an empty cell";
+    EXPECT_EQ(rules.TryMerge2({&Cell(At(3, 1)), &Cell(At(3, 1))}), nullptr) << "onto itself";
+
     // Onto an empty cell it moves, and onto a locked one too, where it stays until a merge frees the cell.
     Cell(At(2, 2)).SetData(nullptr, {});
     DragCell(At(4, 2), At(3, 2));
@@ -180,8 +185,10 @@ TEST_F(Merge2, AClaimEndsTheRoundAndPaysABoxThatGivesOutItsObjects) {
     EXPECT_FALSE(RoundRuns());
     EXPECT_EQ(Task().GetId(), 2);
     EXPECT_FALSE(Task().IsCompleted());
+    EXPECT_EQ(game.TextOf("Merge2Window/Card/Open/Sentence"), "Find a <color=#2f8fb3>starfish</color>")
+        << "the claimed task is still listed while it is paid";
     const Merge2Content& box = Cell(At(4, 3)).Data();
-    ASSERT_TRUE(box && box->IsBox());
+    ASSERT_TRUE(box && box->IsBoxObject());
     EXPECT_EQ(box->GetBoxId(), 1);
 
     // It gives its objects, first to last, into the first free cells, and goes with the last.
@@ -243,7 +250,7 @@ TEST_F(Merge2, TheNextLocationStartsItsOwnTasksOnTheBoardLeftBehind) {
     EXPECT_EQ(Task().GetRegion(), 2);
     EXPECT_EQ(Task().GetId(), 1);
     EXPECT_EQ(Board()[4], board[4]);
-    EXPECT_TRUE(Cell(At(4, 3)).Data()->IsBox());
+    EXPECT_TRUE(Cell(At(4, 3)).Data()->IsBoxObject());
 }
 
 TEST_F(Merge2, AStoredBoardReplacesTheStartFillAsFarAsItCan) {

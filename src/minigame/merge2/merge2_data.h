@@ -26,8 +26,8 @@ public:
 
     // Only among what was made since the level was loaded.
     int GetId() const { return _id; }
-    const std::string& GetSpriteName() const { return _spriteName; }
-    bool IsBox() const { return _isBox; }
+    const std::string& SpriteStr() const { return _spriteName; }
+    bool IsBoxObject() const { return _isBox; }
     int GetBoxId() const { return _boxId; }
     // An object's own row; a box's next object.
     const Merge2Config& GetConfig() const { return _configs.front(); }

@@ -200,11 +200,8 @@ bool Merge2TaskSystem::Load(bool clearData) {
 
 SaveData Merge2TaskSystem::GetData() {
     Merge2GameTaskSaveData record;
-    for (const auto& task : _tasks) {
-        record.Items.push_back({task->GetRegion(), task->GetId(), task->GetCurrentCount(), task->GetParam1(),
-                                task->GetParam2(), task->GetState(), task->GetType(), task->GetData().RandomTask,
-                                task->GetCharacterId()});
-    }
+    for (const auto& task : _tasks)
+        record.Items.push_back({task->GetData(), task->CharacterID()});
     return Saves::Write(_keys->Merge2Tasks, record);
 }
 

@@ -27,25 +27,17 @@ class Merge2GameTask final : public GameTask {
 public:
     Merge2GameTask(const TaskConfig& config, int characterId) : GameTask(config), _characterId(characterId) {}
 
-    int GetCharacterId() const { return _characterId; }
+    int CharacterID() const { return _characterId; }
 
 private:
     int _characterId;
 };
 
-// One stored task.
-struct Merge2GameTaskData {
-    int Region = 0;
-    int Id = 0;
-    double CurrentCount = 0;
-    int Param1 = 0;
-    int Param2 = 0;
-    GameTaskState State{};
-    GameEvents Type{};
-    bool RandomTask = false;
+// One stored task, with its colleague.
+struct Merge2GameTaskData : GameTaskData {
     int CharacterId = 0;
 
-    RECORD(Region, Id, CurrentCount, Param1, Param2, State, Type, RandomTask, CharacterId)
+    RECORD_EXTENDS(GameTaskData, CharacterId)
 };
 
 struct Merge2GameTaskSaveData {

@@ -62,7 +62,7 @@ void Merge2TasksLogicSystem::OnTaskFinished(Merge2GameTask& task) {
     const Merge2BoxConfig* row = FindBy(_balance->DefaultBalance().Merge2Boxes, &Merge2BoxConfig::ID, task.GetId());
     Merge2Content box = row ? _spawn->GenerateBoxData(*row) : nullptr;
     if (box && box->IsValid())
-        cell->SetData(box, _resources->GetSprite(box->GetSpriteName()));
+        cell->SetData(box, _resources->GetSprite(box->SpriteStr()));
     else
         cell->SetData(nullptr, {});
 }

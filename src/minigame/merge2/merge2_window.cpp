@@ -117,7 +117,7 @@ void Merge2Window::UpdateTasks(Merge2GameTask* gameTask) {
     }
     const TaskConfig& row = task->GetConfig();
     card.SetTask(*task, _resources->GetSprite(row.Sprite), GetTaskText(*task),
-                 _resources->GetAvatarSprite(task->GetCharacterId()));
+                 _resources->GetAvatarSprite(task->CharacterID()));
     if (_flags->Has(GameFlag::Merge2GameIsAvailable))
         card.Show();
     CheckTaskIfCompleted(*task);

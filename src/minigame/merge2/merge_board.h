@@ -21,7 +21,7 @@ class IMergeSlotView : public ISlotView {
 public:
     virtual SlotViewState GetSlotViewState() const = 0;
     // The level of the object that the cell receives when the level starts; 0 for none.
-    virtual int GetOnStartLevel() const = 0;
+    virtual int OnStartLevel() const = 0;
     // Sends the cell's object home, flying when the cell holds something.
     virtual void ResetDraggingObject() = 0;
     virtual void ChangeSlotState(SlotViewState state) = 0;

@@ -68,8 +68,8 @@ void MergeSlotView::ChangeDraggableRaycast(bool isRaycastEnabled) {
         return;
     }
     _draggableModule->ChangeAbleToDragState(_slotViewState == SlotViewState::FreeSlot && isRaycastEnabled &&
-                                            !_data->IsBox());
-    SetButtonTakesClicks(_data->IsBox());
+                                            !_data->IsBoxObject());
+    SetButtonTakesClicks(_data->IsBoxObject());
 }
 
 void MergeSlotView::SetButtonTakesClicks(bool clickable) {

@@ -32,7 +32,7 @@ public:
     void SetData(Merge2Content data, Sprite sprite) override;
     // Empty, and its object at home.
     bool IsSlotFree() const { return !_data && !_isMoving; }
-    int GetOnStartLevel() const override { return _onStartLevel; }
+    int OnStartLevel() const override { return _onStartLevel; }
     bool IsAneLevelAssigned() const { return _onStartLevel > 0; }
 
     // Its state and look.

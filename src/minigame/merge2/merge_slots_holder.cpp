@@ -114,7 +114,7 @@ void MergeSlotsHolder::OnMergeSuccess(const MergeData& mergeData, const Merge2Co
 void MergeSlotsHolder::OnSlotClicked(MergeSlotView& cell) {
     // A copy: the last object of a box empties its cell while it is being taken out.
     const Merge2Content box = cell.Data(); // NOLINT(performance-unnecessary-copy-initialization)
-    if (!box || !box->IsBox() || !IsExistFreeSlot())
+    if (!box || !box->IsBoxObject() || !IsExistFreeSlot())
         return;
     if (const std::optional<Merge2Config> entry = box->GetConfigFromBox())
         _spawnSystem->SpawnObject(entry->level, &cell.Transform());
@@ -135,7 +135,7 @@ MergeSlotView* MergeSlotsHolder::FirstFreeSlot() const {
 
 // The cell changes at once; only its picture is looked up.
 void MergeSlotsHolder::Place(IMergeSlotView& cell, const Merge2Content& content) {
-    cell.SetData(content, _gameResources->GetSprite(content->GetSpriteName()));
+    cell.SetData(content, _gameResources->GetSprite(content->SpriteStr()));
 }
 
 } // namespace tillside

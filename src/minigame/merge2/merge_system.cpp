@@ -69,9 +69,9 @@ void MergeSystem::CheckNeighbourCells(int targetIndex) {
 
 void MergeSystem::InitGameLogic() {
     for (IMergeSlotView* cell : _board->GetAllSlots()) {
-        if (cell->GetOnStartLevel() <= 0)
+        if (cell->OnStartLevel() <= 0)
             continue;
-        if (const Merge2Config* row = FindBy(Objects(), &Merge2Config::level, cell->GetOnStartLevel()))
+        if (const Merge2Config* row = FindBy(Objects(), &Merge2Config::level, cell->OnStartLevel()))
             Place(*cell, _spawn->GenerateNewData(*row));
     }
 }
@@ -121,7 +121,7 @@ void MergeSystem::Restore(IMergeSlotView& cell, const MergeSlotGridData& record)
 }
 
 void MergeSystem::Place(IMergeSlotView& cell, const Merge2Content& content) {
-    cell.SetData(content, _resources->GetSprite(content->GetSpriteName()));
+    cell.SetData(content, _resources->GetSprite(content->SpriteStr()));
 }
 
 SaveData MergeSystem::GetData() {
@@ -137,7 +137,7 @@ void MergeSystem::UpdateSLotsData() {
         MergeSlotGridData& record = _records[index];
         record = {};
         const Merge2Content& content = cells[index]->Data();
-        if (content && content->IsBox()) {
+        if (content && content->IsBoxObject()) {
             record.BoxId = content->GetBoxId();
             record.BoxItemLevels.emplace();
             for (const Merge2Config& entry : content->GetConfigs())
