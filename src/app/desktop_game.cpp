@@ -17,11 +17,13 @@ namespace tillside {
 namespace {
 
 // The server that the game brings along, so that one command gives the whole game.
-std::unique_ptr<StandInProcess> StartOwnServer(const DataFolder& data) {
+std::unique_ptr<StandInProcess> StartOwnServer(const DataFolder& data, const std::string& schedule) {
     const std::string content = Assets::DefaultRoots().front();
-    return std::make_unique<StandInProcess>(StandInProcess::Options{.DataPath = data.PathOf("server"),
-                                                                    .StorageRoot = content + "/storage",
-                                                                    .MailsPath = content + "/server/mails.json"});
+    return std::make_unique<StandInProcess>(
+        StandInProcess::Options{.DataPath = data.PathOf("server"),
+                                .StorageRoot = content + "/storage",
+                                .MailsPath = content + "/server/mails.json",
+                                .ScheduleFile = schedule.empty() ? content + "/server/event_schedule.json" : schedule});
 }
 
 std::string SystemLocale() {
@@ -53,7 +55,7 @@ EngineOptions RandomlySeeded() {
 struct DesktopGame::Parts {
     explicit Parts(const DesktopOptions& options)
         : Data(options.DataDir.empty() ? DataFolder::DefaultPath("tillside") : options.DataDir),
-          Server(options.Server.empty() && !options.Offline ? StartOwnServer(Data) : nullptr),
+          Server(options.Server.empty() && !options.Offline ? StartOwnServer(Data, options.EventSchedule) : nullptr),
           Game(RandomlySeeded(), {Data, Clock, Wire, Shell, Notifications, SystemLocale()},
                {.Json = options.SettingsFile.empty() ? "" : ReadFile(options.SettingsFile),
                 .ServerAddress = Server ? Server->GetAddress() : options.Server,

@@ -13,6 +13,8 @@ struct DesktopOptions {
     std::string SettingsFile;
     std::string Server;
     bool Offline = false;
+    // The live events of the built-in server; the shipped schedule when empty.
+    std::string EventSchedule;
 };
 
 // The game as it is played: in a window, by the real clock, and over real sockets.

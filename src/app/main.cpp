@@ -31,6 +31,12 @@ int Main(int count, char** arguments) {
             ->type_name("URL")
             ->check(CheckServer);
     parser.add_flag("--offline", options.Offline, "Play without any server")->excludes(server);
+    parser
+        .add_option("--event-schedule", options.EventSchedule,
+                    "The live events of the built-in server (default: the shipped schedule)")
+        ->type_name("FILE")
+        ->check(CLI::ExistingFile)
+        ->excludes(server);
     CLI11_PARSE(parser, count, arguments);
 
     if (DesktopGame(options).Run() == Engine::Outcome::Restart)

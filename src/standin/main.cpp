@@ -1,4 +1,5 @@
 #include "engine/platform/clock.h"
+#include "engine/storage/files.h"
 #include "standin/loopback_server.h"
 #include "standin/stand_in.h"
 
@@ -48,7 +49,12 @@ int main(int argc, char** argv) try {
         ->check(CLI::ExistingDirectory);
     commandLine.add_option("--mails", options.MailsPath, "A JSON file of the mails that every new account gets")
         ->check(CLI::ExistingFile);
+    std::string scheduleFile;
+    commandLine.add_option("--schedule", scheduleFile, "The live events, from its first start on")
+        ->check(CLI::ExistingFile);
     CLI11_PARSE(commandLine, argc, argv);
+    if (!scheduleFile.empty())
+        options.Schedule = tillside::ReadSchedule(tillside::ReadFile(scheduleFile));
 
     tillside::ServeUntilStopped(options, port, listening);
     return EXIT_SUCCESS;

@@ -39,7 +39,9 @@ struct StandIn::Services {
           Clock(clock),
           Players(Data, options.Seed, [this](std::int64_t player) { Mailroom.Welcome(player); }),
           Mailroom(Data, options.MailsPath.empty() ? std::vector<Mail>() : ReadMails(options.MailsPath)),
-          Storage(options.StorageRoot) {}
+          Storage(options.StorageRoot) {
+        Game.GetEvents().Seed(options.Schedule);
+    }
 
     HttpResponse Answer(const HttpRequest& request) {
         try {
@@ -177,6 +179,16 @@ std::int64_t StandIn::SendMail(const std::string& account, const Mail& mail) {
 void StandIn::SetMinimumVersion(std::string version) {
     const std::scoped_lock lock(_mutex);
     _services->Game.SetMinimumVersion(std::move(version));
+}
+
+void StandIn::ScheduleEvents(const std::vector<ScheduledEvent>& schedule) {
+    const std::scoped_lock lock(_mutex);
+    _services->Game.GetEvents().Seed(schedule);
+}
+
+void StandIn::HoldEventResults(bool held) {
+    const std::scoped_lock lock(_mutex);
+    _services->Game.GetEvents().HoldResults(held);
 }
 
 std::vector<HttpRequest> StandIn::GetRequests(std::string_view route) const {

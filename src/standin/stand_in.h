@@ -2,6 +2,7 @@
 
 #include "engine/base/date_time.h"
 #include "engine/net/http.h"
+#include "standin/handlers/event_schedule.h"
 
 #include <cstdint>
 #include <memory>
@@ -27,6 +28,8 @@ struct StandInOptions {
     std::optional<std::uint64_t> Seed = {};
     // Whether GetRequests keeps a list, which grows without bound.
     bool RecordRequests = false;
+    // The live events, from its first start on.
+    std::vector<ScheduledEvent> Schedule = {};
 };
 
 // A way for a route to go wrong.
@@ -88,6 +91,10 @@ public:
     void SetMinimumVersion(std::string version);
     // Creates the portal account if it is new, and gives the mail's id.
     std::int64_t SendMail(const std::string& account, const Mail& mail);
+    // Schedules more live events, counted from the first start, as a new start with them would.
+    void ScheduleEvents(const std::vector<ScheduledEvent>& schedule);
+    // While held, the results of ended events are not reported yet.
+    void HoldEventResults(bool held = true);
 
     // The HTTP requests seen on a route, oldest first.
     std::vector<HttpRequest> GetRequests(std::string_view route = "*") const;

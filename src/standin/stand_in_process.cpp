@@ -120,6 +120,8 @@ StandInProcess::StandInProcess(const Options& options) {
         words.insert(words.end(), {"--storage", options.StorageRoot});
     if (std::error_code missing; !options.MailsPath.empty() && fs::is_regular_file(options.MailsPath, missing))
         words.insert(words.end(), {"--mails", options.MailsPath});
+    if (!options.ScheduleFile.empty())
+        words.insert(words.end(), {"--schedule", options.ScheduleFile});
     if (access(words[0].c_str(), X_OK) != 0)
         throw Error("Can't start {}: {}", words[0], std::strerror(errno));
     std::vector<char*> arguments;

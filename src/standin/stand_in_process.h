@@ -16,6 +16,8 @@ public:
         std::string StorageRoot = {};
         // The mails of every new account; none when empty.
         std::string MailsPath = {};
+        // The live events' schedule file; none when empty.
+        std::string ScheduleFile = {};
     };
 
     // Starts the program on a socket that already listens, so that its address is known at once and what is sent to it

@@ -35,8 +35,8 @@ TEST_F(MainLevel, VisitsItsSystemsInTheOrderOfEveryPhase) {
                             "BoostSystem", "MathSystem", "ProfitUpgradesSystem", "SpawnCharacterSystem",
                             "WorkerSlotsSystem", "ManagerSlotsSystem", "InventorySystem", "TargetsInventoryController",
                             "GameTaskSystem", "GameTaskLogicSystem", "TutorialSystem", "ItemsCardSystem",
-                            "GameResetSystem", "VehicleLogicSystem", "StoreBoxStorageSystem", "MailboxSystem",
-                            "CollectionsSystem"));
+                            "GameResetSystem", "GameEventSystem", "VehicleLogicSystem", "StoreBoxStorageSystem",
+                            "MailboxSystem", "CollectionsSystem"));
     EXPECT_THAT(Visited<ILoadSystem>(scope),
                 ElementsAre("GameFlags", "GameParamFactory", "GameProgressFactory", "MainTimeSystem",
                             "VersionControlSystem", "MathReworkSystem", "LevelOfflineSystem", "ItemsFactory",
@@ -55,12 +55,13 @@ TEST_F(MainLevel, VisitsItsSystemsInTheOrderOfEveryPhase) {
                             "SpawnCharacterSystem", "WorkerSpawnSystem", "WorkerSlotsSystem", "ManagerSlotsSystem",
                             "InventorySystem", "GameTaskSystem", "GameTaskLogicSystem", "TasksTutorialSystem",
                             "CalculationSystem", "BadgesFactory", "StoreBadgesSystem", "TutorialSystem",
-                            "StartTutorialSystem", "ItemsCardSystem", "GameResetSystem", "EnvironmentControllerSystem",
-                            "MailboxSystem", "ItemsBubbleSystem", "CashTipsSystem", "TaskCompleteFxPlaySystem",
-                            "SaveIndicator"));
+                            "StartTutorialSystem", "ItemsCardSystem", "GameResetSystem", "GameEventSystem",
+                            "EnvironmentControllerSystem", "MailboxSystem", "ItemsBubbleSystem", "CashTipsSystem",
+                            "TaskCompleteFxPlaySystem", "SaveIndicator"));
     EXPECT_THAT(Visited<ITickableSystem>(scope),
                 ElementsAre("CharacterLogicSystem", "InAppSystem", "StarterPackSaleSystem", "CheatsSystem",
-                            "BoostSystem", "FocusHelper", "VehicleLogicSystem", "ItemResourceViewFactory"));
+                            "BoostSystem", "FocusHelper", "GameEventSystem", "VehicleLogicSystem",
+                            "ItemResourceViewFactory"));
     EXPECT_THAT(Visited<IResetGameLogic>(scope),
                 ElementsAre("LevelSystem", "GameFlags", "GameParamFactory", "GameProgressFactory", "WindowsSystem",
                             "SaveSystem", "AppEventProvider", "ItemsFactory", "RankSystem", "CharacterLogicSystem",

@@ -38,7 +38,8 @@ protected:
                                               .StorageRoot = folder.PathOf("storage"),
                                               .MailsPath = mails,
                                               .Seed = 1,
-                                              .RecordRequests = true});
+                                              .RecordRequests = true,
+                                              .Schedule = schedule});
         if (GetParam() == Transport::Sockets) {
             address = front.emplace(*standIn).GetAddress();
             network = std::make_unique<Network>(NetworkOptions{.Timeouts = timeouts});
@@ -106,6 +107,7 @@ protected:
     TemporaryFolder folder;
     VirtualClock clock;
     std::string mails;
+    std::vector<ScheduledEvent> schedule;
     std::optional<StandIn> standIn;
     std::optional<LoopbackServer> front;
     std::unique_ptr<INetwork> network;
@@ -375,6 +377,93 @@ TEST(StandIn, ADamagedDatabaseStopsTheStartAndIsLeftAlone) {
     WriteFileAtomically(folder.PathOf("server.db"), "what is left of a database");
     EXPECT_THROW(StandIn(clock, {.DataPath = folder.GetPath()}), Error);
     EXPECT_EQ(ReadFile(folder.PathOf("server.db")), "what is left of a database");
+}
+
+} // namespace
+} // namespace tillside
+
+namespace tillside {
+namespace {
+
+// A fair that began ten minutes ago and lasts an hour.
+class LiveEventServer : public Server {
+protected:
+    void SetUp() override {
+        schedule = {{"fair", TimeSpan::FromMinutes(-10), TimeSpan::FromMinutes(60)}};
+        Server::SetUp();
+    }
+
+    json Entered(const std::string& token) { return Read(Get, "/api/events/entered", token)["data"]; }
+    json Results(const std::string& token) { return Read(Get, "/api/events/rewards", token)["data"]; }
+    int Points(const std::string& token, std::string points) {
+        return Ask(Patch, "/api/events/fair/rooms/points", token, R"({"Points":)" + points + "}").Status;
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(Over, LiveEventServer, testing::Values(Transport::Sockets, Transport::Direct),
+                         [](const auto& info) { return info.param == Transport::Sockets ? "Sockets" : "Direct"; });
+
+TEST_P(LiveEventServer, AnEventsRoomCountsWholePointsAndMilestonesUntilItsEnd) {
+    const std::string ann = LogIn("ann");
+    const DateTime start = clock.UtcNow() - TimeSpan::FromMinutes(10);
+    const json events = Read(Get, "/api/events", ann);
+    EXPECT_EQ(events["total"], 1);
+    EXPECT_TRUE(events["limit"].is_number_integer());
+    EXPECT_EQ(events["data"][0]["name"], "fair");
+    EXPECT_EQ(events["data"][0]["start_at"], start.Format("yyyy-MM-ddTHH:mm:ssZ"));
+    EXPECT_EQ(events["data"][0]["is_entered"], false);
+    EXPECT_EQ(Points(ann, "5"), 409) << "not joined";
+
+    Read(Post, "/api/events/fair/rooms", ann);
+    EXPECT_EQ(Points(ann, "12.0"), 200);
+    for (const char* bad : {"-1", "2.5", R"("7")", "null"})
+        EXPECT_EQ(Points(ann, bad), 400) << bad;
+    Read(Patch, "/api/events/fair/rooms/milestones", ann, R"({"Milestones":2})");
+    EXPECT_EQ(Ask(Patch, "/api/events/fair/rooms/milestones", ann, R"({"Milestones":256})").Status, 400);
+    Read(Post, "/api/events/fair/rooms", ann);
+    EXPECT_EQ(Entered(ann), json::parse(R"([{"id":1,"name":"fair","milestones":2,"points":12}])"))
+        << "joining again keeps what was there";
+
+    const json room = Read(Get, "/api/events/fair/rooms", ann);
+    EXPECT_EQ(room["me"]["points"], 12);
+    EXPECT_FALSE(room["me"]["name"].get<std::string>().empty());
+    ASSERT_EQ(room["data"].size(), 50u);
+    EXPECT_GE(room["data"][0]["points"], room["data"][49]["points"]);
+    EXPECT_GT(room["data"][49]["points"], 12) << "a newcomer to a busy room is outside its page";
+    EXPECT_THAT(Results(ann), testing::IsEmpty()) << "results come with the end";
+    EXPECT_EQ(Ask(Post, "/api/events/fair/rewards", ann).Status, 409);
+
+    clock.Advance(TimeSpan::FromMinutes(51));
+    EXPECT_EQ(Points(ann, "3"), 409);
+    standIn->HoldEventResults();
+    EXPECT_THAT(Results(ann), testing::IsEmpty());
+    standIn->HoldEventResults(false);
+    const json results = Results(ann);
+    ASSERT_EQ(results.size(), 1u);
+    EXPECT_EQ(results[0]["event_name"], "fair");
+    EXPECT_EQ(results[0]["milestones"], 2);
+    EXPECT_EQ(results[0]["points"], 12);
+    EXPECT_EQ(results[0]["position"], 61);
+
+    EXPECT_EQ(Ask(Post, "/api/events/fair/rewards", LogIn("bob")).Status, 409) << "never joined";
+    EXPECT_EQ(Ask(Post, "/api/events/nowhere/rewards", ann).Status, 404);
+    EXPECT_EQ(Ask(Post, "/api/events/fair/rewards", ann).Status, 200);
+    EXPECT_EQ(Ask(Post, "/api/events/fair/rewards", ann).Status, 409) << "claimed once";
+    EXPECT_THAT(Results(ann), testing::IsEmpty());
+    EXPECT_THAT(Entered(ann), testing::IsEmpty());
+}
+
+TEST_P(LiveEventServer, AScheduledNameKeepsTheDatesOfItsFirstRun) {
+    const std::string before = Read(Get, "/api/events", LogIn("ann"))["data"][0]["end_at"];
+    clock.Advance(TimeSpan::FromDays(3));
+    schedule = {{"fair", TimeSpan::FromMinutes(-10), TimeSpan::FromMinutes(60)},
+                {"regatta", TimeSpan::FromDays(4), TimeSpan::FromDays(1)}};
+    Start();
+    const json events = Read(Get, "/api/events", LogIn("ann"))["data"];
+    ASSERT_EQ(events.size(), 2u);
+    EXPECT_EQ(events[0]["end_at"], before);
+    EXPECT_EQ(events[1]["start_at"], (clock.UtcNow() + TimeSpan::FromDays(1)).Format("yyyy-MM-ddTHH:mm:ssZ"))
+        << "counted from the first start, three days ago";
 }
 
 } // namespace

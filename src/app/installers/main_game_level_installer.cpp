@@ -35,6 +35,9 @@
 #include "economy/upgrades/profit_upgrades_system.h"
 #include "economy/upgrades/secondary_upgrades_system.h"
 #include "engine/container/pool.h"
+#include "events/framework/event_collect_reward_system.h"
+#include "events/framework/game_event_system.h"
+#include "events/framework/leaderboard_system.h"
 #include "minigame/merge2/merge2_module.h"
 #include "online/analytics/play_time_system.h"
 #include "online/saves/save_system.h"
@@ -162,6 +165,9 @@ void MainGameLevelInstaller::InstallBindings(Container& scope) {
     scope.Bind<ItemsCardSystem>();
     scope.Bind<ActionsResponseSystem>();
     scope.Bind<GameResetSystem>();
+    scope.BindSelf<EventCollectRewardSystem>();
+    scope.Bind<GameEventSystem>();
+    scope.Bind<LeaderboardSystem>();
     BindTraffic(scope);
     scope.Bind<StoreBoxStorageSystem>();
     scope.Bind<MailboxSystem>();

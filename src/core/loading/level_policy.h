@@ -13,6 +13,8 @@ struct LevelPolicy {
     bool RoomsOfTheLocation = true;
     // Closing the box opening saves at once, locally and to the cloud.
     bool SaveAfterBoxOpening = false;
+    // The level is a live event's own: it plays the event that its scene names, and that event's end closes it.
+    bool PlaysLiveEvent = false;
 };
 
 } // namespace tillside

@@ -2,6 +2,7 @@
 
 #include "core/text/pretty_print.h"
 #include "core/tools/find.h"
+#include "screens/ports/event_window.h"
 #include "ui/toasts/text_message_factory.h"
 #include "ui/windows/windows_system.h"
 
@@ -12,7 +13,6 @@ namespace tillside {
 class BaseContactsWindow;
 class BattlePassWindow;
 class ConfirmChangeLocationWindow;
-class EventWindow;
 class GalleryWindow;
 class GameSettingsWindow;
 class InventoryWindow;
@@ -32,7 +32,10 @@ namespace {
 
 template <class Window>
 void Open(WindowsSystem& windows) {
-    windows.OpenWindow<Window>();
+    if constexpr (TakesNoParams<Window>)
+        windows.OpenWindow<Window>();
+    else
+        windows.OpenWindow<Window>({});
 }
 
 struct Destination {

@@ -65,9 +65,6 @@ HttpResponse GameServer::Handle(Call& call) {
         PlayerRoute{Post, "/api/snapshot/event/*", &GameServer::StoreEventSnapshot},
         PlayerRoute{Get, "/api/snapshot/event/*", &GameServer::GetEventSnapshot},
         PlayerRoute{Get, "/api/temporary_contents", &GameServer::ListNothing},
-        PlayerRoute{Get, "/api/events", &GameServer::ListNothing},
-        PlayerRoute{Get, "/api/events/entered", &GameServer::ListNothing},
-        PlayerRoute{Get, "/api/events/rewards", &GameServer::ListNothing},
     };
     using MailRoute = Route<HttpResponse (MailRoom::*)(const Call&, const Player&)>;
     static constexpr std::array MailRoutes{
@@ -86,6 +83,8 @@ HttpResponse GameServer::Handle(Call& call) {
         return (this->*handler)(call, player);
     if (const auto handler = FindHandler(MailRoutes, call))
         return (_mail.*handler)(call, player);
+    if (std::optional<HttpResponse> response = _events.Handle(call, player))
+        return std::move(*response);
     throw Refusal(HttpStatus::NotFound, "not found");
 }
 

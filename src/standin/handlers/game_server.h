@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/net/http.h"
+#include "standin/handlers/live_events.h"
 
 #include <cstdint>
 
@@ -17,13 +18,14 @@ struct Player;
 class GameServer {
 public:
     GameServer(Database& database, Accounts& accounts, MailRoom& mail, const ServerClock& clock)
-        : _database(database), _accounts(accounts), _mail(mail), _clock(clock) {}
+        : _database(database), _accounts(accounts), _mail(mail), _clock(clock), _events(database, clock) {}
 
     HttpResponse Handle(Call& call);
     // The answer to a login whose player is known, which the portal's handshake passes on.
     HttpResponse LogIn(const Player& player);
 
     void SetMinimumVersion(std::string version) { _minimumVersion = std::move(version); }
+    LiveEvents& GetEvents() { return _events; }
 
 private:
     // Open to everybody.
@@ -46,13 +48,14 @@ private:
     HttpResponse GetEventSnapshot(const Call& call, const Player& player);
     HttpResponse StoreSnapshot(const Player& player, std::string_view event, const std::string& data);
 
-    // Offers and events, of which there are none.
+    // Offers, of which there are none.
     HttpResponse ListNothing(const Call& call, const Player& player);
 
     Database& _database;
     Accounts& _accounts;
     MailRoom& _mail;
     const ServerClock& _clock;
+    LiveEvents _events;
     std::string _minimumVersion = "0";
 };
 

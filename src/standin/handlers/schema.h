@@ -2,7 +2,8 @@
 
 namespace tillside {
 
-// Everything that the stand-in stores. A snapshot of the main game has the empty text as its event.
+// Everything that the stand-in stores. A snapshot of the main game has the empty text as its event. Dates of the
+// schedule are counts of 100 ns.
 inline constexpr const char* StandInSchema = R"(
     CREATE TABLE IF NOT EXISTS players (
         id INTEGER PRIMARY KEY, account TEXT NOT NULL UNIQUE, nick TEXT NOT NULL, blocked INTEGER NOT NULL DEFAULT 0);
@@ -15,6 +16,12 @@ inline constexpr const char* StandInSchema = R"(
         data TEXT NOT NULL);
     CREATE INDEX IF NOT EXISTS snapshots_by_owner ON snapshots (player, event);
     CREATE TABLE IF NOT EXISTS events (id INTEGER PRIMARY KEY, name TEXT NOT NULL UNIQUE);
+    CREATE TABLE IF NOT EXISTS first_start (id INTEGER PRIMARY KEY, at INTEGER NOT NULL);
+    CREATE TABLE IF NOT EXISTS schedule (
+        event TEXT PRIMARY KEY, start_at INTEGER NOT NULL, end_at INTEGER NOT NULL);
+    CREATE TABLE IF NOT EXISTS rooms (
+        event INTEGER NOT NULL, player INTEGER NOT NULL, points INTEGER NOT NULL DEFAULT 0,
+        milestones INTEGER NOT NULL DEFAULT 0, claimed INTEGER NOT NULL DEFAULT 0, PRIMARY KEY (event, player));
     CREATE TABLE IF NOT EXISTS exceptions (id INTEGER PRIMARY KEY, created_at TEXT NOT NULL, report TEXT NOT NULL);
     CREATE TABLE IF NOT EXISTS payments (
         id INTEGER PRIMARY KEY, player INTEGER NOT NULL, sku TEXT NOT NULL, price REAL NOT NULL,

@@ -40,6 +40,8 @@ public:
     Vec3 GetDefaultPos() const { return _defaultPos; }
     const CameraScaleConfig& GetScaleConfig() const { return _cameraMobileScaleConfig; }
     float GetStartSize() const;
+    // A live event's level is named as the event is on the server; the main game's levels have no name.
+    const std::string& GetLevelName() const { return _levelName; }
 
     int GetMaxCashTipsCount() const { return _maxCashTipsCount; }
     // The part of the HUD that flying icons aim at, when they are meant for `element`.
@@ -51,7 +53,7 @@ public:
     void CreateEnvironment();
 
     FIELDS(Component, _defaultPos, _cameraMobileScaleConfig, _maxCashTipsCount, _deltaBounds, _zoomCamOnStartLevel,
-           _environmentViews, _environmentView)
+           _environmentViews, _environmentView, _levelName)
 
 private:
     Ref<Node> _boundsMin{this, "BoundsMin"};
@@ -63,6 +65,7 @@ private:
     bool _zoomCamOnStartLevel = true;
     std::vector<Environments> _environmentViews;
     Handle<SceneEnvironmentView> _environmentView;
+    std::string _levelName;
 };
 
 } // namespace tillside
