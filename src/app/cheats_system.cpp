@@ -146,11 +146,13 @@ void CheatsSystem::AddCustomersAndWorkSlots() {
 }
 
 void CheatsSystem::ResetBattlePass() {
-    _battlePass->ResetBattlePass();
+    if (_battlePass)
+        _battlePass->ResetBattlePass();
 }
 
 void CheatsSystem::AddBattlePassPoints() {
-    _battlePass->AddPoints();
+    if (_battlePass)
+        _battlePass->AddPoints();
 }
 
 void CheatsSystem::PiggyBank() {

@@ -72,7 +72,7 @@ private:
     Inject<IInventorySystem> _inventory{this};
     Inject<ISpawnCharacterSystem> _spawning{this};
     Inject<ITaskSystem> _tasks{this};
-    Inject<IBattlePass> _battlePass{this};
+    InjectOptional<IBattlePass> _battlePass{this};
     Inject<IPiggyBank> _piggyBank{this};
 };
 

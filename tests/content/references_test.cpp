@@ -217,6 +217,19 @@ TEST_F(References, OfTasksTutorialsAndRewards) {
         for (const TaskAction action : {task.ActionStart, task.ActionCompleted, task.ActionFinish})
             CheckAction(action, task.ActionParam1);
     }
+    for (const TaskConfig& task : balance.BattlePassTasks) {
+        SCOPED_TRACE(fmt::format("Battle-pass task {}", task.ID));
+        NeedText(task.Token);
+        NeedSprite(task.Sprite);
+        CheckRewards(task.RewardText);
+    }
+    for (const BattlePassRewardData& rank : balance.BattlePassRewards) {
+        SCOPED_TRACE(fmt::format("Battle-pass rank {}", rank.Id));
+        CheckRewards(rank.DefaultRewardStr);
+        CheckRewards(rank.ExtraRewardStr);
+        NeedSprite(rank.BaseRewardSprite);
+        NeedSprite(rank.ExtraRewardSprite);
+    }
     for (const TutorialConfig& step : balance.Tutorial) {
         if (step.StepAction == TutorialStepAction::ShowTips) {
             NeedText(step.StepActionParam1);

@@ -1,7 +1,6 @@
 #include "app/absent/absent_systems.h"
 
 #include "engine/container/container.h"
-#include "screens/ports/battle_pass.h"
 #include "screens/ports/chat_system.h"
 #include "screens/ports/piggy_bank.h"
 #include "store/ports/temporary_offers_system.h"
@@ -22,13 +21,6 @@ public:
     bool IsChatsCapReached(int) const override { return false; }
 };
 
-class AbsentBattlePass final : public IBattlePass {
-public:
-    int RewardsIsAvailable() const override { return 0; }
-    void ResetBattlePass() override {}
-    void AddPoints() override {}
-};
-
 class AbsentPiggyBank final : public IPiggyBank {
 public:
     bool BankIsFull() const override { return false; }
@@ -40,7 +32,6 @@ public:
 void BindAbsentLevelSystems(Container& scope) {
     scope.Bind<AbsentOffers>();
     scope.Bind<AbsentChats>();
-    scope.Bind<AbsentBattlePass>();
     scope.Bind<AbsentPiggyBank>();
 }
 

@@ -47,6 +47,8 @@
 #include "progression/actions/actions_response_system.h"
 #include "progression/actions/task_action_runner.h"
 #include "progression/badges/badges_factory.h"
+#include "progression/battle_pass/battle_pass_system.h"
+#include "progression/battle_pass/battle_pass_task_system.h"
 #include "progression/tasks/game_task_logic_system.h"
 #include "progression/tasks/game_task_system.h"
 #include "progression/tasks/hints/tasks_tutorial_system.h"
@@ -155,6 +157,9 @@ void MainGameLevelInstaller::InstallBindings(Container& scope) {
     scope.Bind<GameTaskLogicSystem>();
     scope.BindSelf<BaseGameTaskLoadingIconSystem>();
     scope.Bind<TasksTutorialSystem>();
+    scope.Bind<BattlePassSystem>();
+    scope.Bind<BattlePassTaskSystem>();
+    scope.Bind<BattlePassTaskLogicSystem>();
     scope.Bind<CalculationSystem>();
     scope.BindSelf<Locations>();
     scope.Bind<BadgesFactory>();

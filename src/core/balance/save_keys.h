@@ -29,6 +29,9 @@ struct SaveKeys {
     std::string BoxFreeReward = "BOX_FREE_REWARD";
     std::string GameReset = "RUNNER_DATA";
     std::string MathRework = "MATH_REWORK_SYSTEM";
+    std::string BattlePass = "BATTLEPASS";
+    std::string BattlePassTasks = "BATTLEPASS_TASKS";
+    std::string DailyRewards = "DAILY_REWARDS";
     std::string Gallery = "GALLERY";
     std::string Collections = "COLLECTIONS_DATA";
     std::string Chats = "CHATS_SYSTEM";

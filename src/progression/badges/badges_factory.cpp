@@ -94,7 +94,7 @@ int BadgesFactory::GetPossibleOffers() const {
 }
 
 int BadgesFactory::GetPossibleBattlePass() const {
-    return _battlePass->RewardsIsAvailable();
+    return _battlePass ? _battlePass->RewardsIsAvailable() : 0;
 }
 
 int BadgesFactory::GetPossiblePiggyBank() const {

@@ -54,7 +54,7 @@ private:
     InjectOptional<ItemsCardSystem> _itemCards{this};
     Inject<ICollectionsSystem> _collections{this};
     Inject<IPiggyBank> _piggyBank{this};
-    Inject<IBattlePass> _battlePass{this};
+    InjectOptional<IBattlePass> _battlePass{this};
     Inject<IInventorySystem> _inventory{this};
     Inject<IWorkerSlotsSystem> _workerSlots{this};
     Inject<IManagerSlotsSystem> _managerSlots{this};
