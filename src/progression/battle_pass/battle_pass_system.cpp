@@ -56,9 +56,9 @@ int BattlePassSystem::SeasonLength() const {
 void BattlePassSystem::InitGameLogic() {
     const auto& rows = GetRows();
     _rank = &_params->CreateParam(GameParamOwnerType::BattlePassSystem, GameParamType::Rank, 0, {.Global = true});
-    _points = &_progresses->CreateProgress(GameProgressOwnerType::BattlePassSystem, GameParamType::BattlePassPoints,
-                                           rows.empty() ? 0 : rows.back().Points,
-                                           {.Id = PointsProgressId, .Global = true});
+    _points =
+        &_progresses->CreateProgress(GameProgressOwnerType::BattlePassSystem, GameParamType::BattlePassPoints,
+                                     rows.empty() ? 0 : rows.back().Points, {.Id = PointsProgressId, .Global = true});
     _points->UpdatedEvent.Add(this, &BattlePassSystem::PointsProgressUpdate);
     _points->CompletedEvent.Add(this, &BattlePassSystem::PointsProgressComplete);
     _leftTime = SeasonLength();
