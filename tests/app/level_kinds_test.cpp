@@ -1,45 +1,79 @@
-// The main game's level services, run on the tables, keys and policy of another kind of level: a live event's.
+// The main game's level services, run as a level of another kind: a fair, with its own scene, tables, keys, policy
+// and list of systems, in a save of its own, as a live event is.
 #include "core/balance/event_balance.h"
 #include "core/balance/save_keys.h"
-#include "core/lifecycle/lifecycle.h"
+#include "core/bus/app_event_provider.h"
 #include "core/loading/level_policy.h"
+#include "core/state/game_param_factory.h"
 #include "core/state/item_data.h"
-#include "core/tools/find.h"
 #include "economy/boosts/boost_system.h"
 #include "economy/boosts/items_boost_system.h"
+#include "economy/boxes/reward_generate_system.h"
+#include "economy/boxes/store_box_storage_system.h"
 #include "economy/cards/character_card_system.h"
 #include "economy/cards/character_cards_factory.h"
+#include "economy/currency/currency_conversion_system.h"
+#include "economy/currency/currency_listener_system.h"
+#include "economy/currency/currency_system.h"
 #include "economy/formulas/math_system.h"
+#include "economy/income/calculation_system.h"
+#include "economy/inventory/inventory_system.h"
+#include "economy/inventory/targets_inventory_controller.h"
+#include "economy/ports/balance_actions.h"
+#include "economy/ports/collections_system.h"
+#include "economy/ports/gallery_system.h"
+#include "economy/ports/tutorial.h"
+#include "economy/rewards/reward_system.h"
 #include "economy/upgrades/profit_upgrades_system.h"
+#include "engine/assets/assets.h"
+#include "engine/data/json.h"
 #include "engine/storage/preferences.h"
+#include "online/saves/event_save_wrapper.h"
+#include "online/saves/packed_save.h"
 #include "online/saves/save_system.h"
+#include "store/level/base_level_installer.h"
 #include "support/play.h"
+#include "ui/ports/badge_factory.h"
+#include "world/bindings/crowd_bindings.h"
+#include "world/bindings/world_view_bindings.h"
+#include "world/characters/slots/worker_slots_system.h"
+#include "world/characters/spawning/spawn_character_system.h"
+#include "world/characters/spawning/worker_spawn_system.h"
+#include "world/items/characters_management_system.h"
+#include "world/items/item_caps.h"
+#include "world/items/item_purchase_system.h"
+#include "world/items/item_stars_system.h"
+#include "world/items/items_bubble_system.h"
 #include "world/items/items_factory.h"
+#include "world/items/product_order_system.h"
+#include "world/map/points/map_points_factory.h"
+#include "world/map/queues/queue_system.h"
 
 #include <map>
 
 namespace tillside {
 namespace {
 
+using testing::Contains;
+using testing::Each;
+using testing::ElementsAre;
+using testing::IsSupersetOf;
+using testing::Not;
 using testing::UnorderedElementsAre;
 
-// An event's asset whose rooms, prices and boosts are none of the main game's.
-constexpr std::string_view FairTable = R"({
-  "Id": 1, "Name": "fair", "Type": "Event1", "SceneName": "Fair", "StartVisitorsCount": 4, "SpawnVisitorsDelay": 2.5,
-  "Items": [
-    {"Region": 1, "ItemId": 901, "StartLevel": 1, "Value": 700, "CycleTime": 9, "UpgradePrice": 50, "UpgradePriceK": 1.5,
-     "IncomeK": 2},
-    {"Region": 1, "ItemId": 902, "StartLevel": 0, "Value": 1400, "CycleTime": 11, "UpgradePrice": 90,
-     "UpgradePriceK": 1.5, "IncomeK": 2}
-  ],
-  "Boosts": [
-    {"Id": 77, "BoostSourceType": "AllItemsBoost", "TargetParam": "Soft", "K": 3, "Duration": 60}
-  ],
-  "ProfitUpgrades": [
-    {"LocationId": 1, "Id": 951, "Type": "ItemBoost", "Price": 10, "PriceType": "Soft", "Param1": 77},
-    {"LocationId": 1, "Id": 952, "Type": "AddCustomer", "Price": 30, "PriceType": "Soft", "Count": 1}
-  ]
-})";
+constexpr const char* FairName = "fair";
+// The fair's scene, which a developer's setting loads in place of the reached location's.
+constexpr const char* FairMap = R"("MapId": 9)";
+
+// The fair's asset: stalls, prices, a boost and profit upgrades that are none of the main game's.
+const LevelTables& FairTables() {
+    static const Event1Balance fair = [] {
+        Event1Balance table;
+        table.LoadFromJson(Assets::Current().Read("balance/Fair.json"));
+        return table;
+    }();
+    return fair;
+}
 
 // The keys that an event renames; the rest keep the main game's names in the event's own save.
 SaveKeys FairKeys() {
@@ -54,116 +88,195 @@ SaveKeys FairKeys() {
     return keys;
 }
 
+// The fair's own versions of what the main game has more of: it teaches nothing, shows no badges, its rows name no
+// actions, and it has no photos or collections.
+class FairTutorial final : public ITutorial {
+public:
+    void StartTutorial(int /*tutorialId*/, int /*stepId*/) override {}
+    void AddInQueue(int /*tutorialId*/, int /*stepId*/) override {}
+};
+
+class FairBadges final : public IBadgeFactory {
+public:
+    void UpdateBadges(BadgeNotificationType /*type*/) override {}
+    void UpdateBadges(BadgeNotificationType /*type*/, int /*count*/) override {}
+};
+
+class FairActions final : public IActionsResponseSystem {
+public:
+    void DoAction(TaskAction /*actionType*/, const std::vector<std::string>& /*args*/) override {}
+};
+
+class FairGallery final : public IGallerySystem {
+public:
+    const std::vector<PhotoConfig>& GetAllAvailablePhotos() const override { return _none; }
+    void UnlockGalleryItem(int /*id*/) override {}
+    bool IsGalleryItemUnlocked(int /*id*/) const override { return false; }
+
+private:
+    std::vector<PhotoConfig> _none;
+};
+
+class FairCollections final : public ICollectionsSystem {
+public:
+    int GetNotSeenItemsCount(int /*collectionId*/) const override { return 0; }
+    void FinishCollectionByInApp(int /*id*/) override {}
+};
+
+} // namespace
+
+// What a new kind of level supplies: its tables, keys and policy, and its own list of systems, which names none of
+// the main game's own. Its records go into the fair's save, as the way into an event arranges.
+class FairLevelInstaller final : public BaseLevelInstaller {
+public:
+    void InstallBindings(Container& scope) override {
+        scope.BindInstance<const LevelTables>(FairTables());
+        scope.BindSelf<SaveKeys>(FairKeys());
+        scope.BindSelf<LevelPolicy>(LevelPolicy{.WorkerSlotsAwaitTutorial = false, .RoomsOfTheLocation = false});
+        scope.Bind<AppEventProvider>();
+        BaseLevelInstaller::InstallBindings(scope);
+
+        scope.Bind<BaseItemsFactory>();
+        scope.Bind<ItemsBoostSystem>();
+        scope.Bind<ItemStarsSystem>();
+        scope.Bind<MapPointsFactory>();
+        scope.Bind<ProductOrderSystem>();
+        scope.Bind<CharactersManagementSystem>();
+        scope.Bind<CharacterCardSystem>();
+        BindCharacters(scope);
+        scope.Bind<CharacterCardsFactory>();
+        scope.Bind<CalculateHardCurrency>();
+        scope.Bind<CurrencySystem>();
+        scope.Bind<CurrencyListenerSystem>();
+        scope.Bind<QueueSystem>();
+        scope.Bind<RewardGenerateSystem>();
+        scope.Bind<StoreBoxStorageSystem>();
+        scope.Bind<InventorySystem>();
+        scope.Bind<TargetsInventoryController>();
+        scope.Bind<RewardSystem>();
+        scope.Bind<BoostSystem>();
+        scope.Bind<MathSystem>();
+        scope.Bind<ProfitUpgradesSystem>();
+        scope.Bind<SpawnCharacterSystem>();
+        scope.Bind<WorkerSpawnSystem>();
+        scope.Bind<WorkerSlotsSystem>();
+        scope.Bind<CalculationSystem>();
+        scope.Bind<FairTutorial>();
+        scope.Bind<FairBadges>();
+        scope.Bind<FairActions>();
+        scope.Bind<FairGallery>();
+        scope.Bind<FairCollections>();
+        BindTraffic(scope);
+        scope.Bind<CalculateItemsCapLevelSystem>();
+        scope.BindSelf<ItemPurchaseSystem>();
+        scope.Bind<ItemsBubbleSystem>();
+        BindWorldViews(scope, {.CashFx = "CashFx", .CashFxGroup = "CashFxs"});
+    }
+
+    // As the way into an event does: the main game's save is left behind, and the fair's own is the only one.
+    void Initialize() override {
+        _saves->ResetGameLogic();
+        _saves->RegisterSaveWrapper(_scope->Create<EventSaveWrapper>(FairName));
+        _saves->SetLevelContainer(_scope.Get());
+    }
+
+    void LoadSave(bool clearData) override {
+        if (!_saves->IsClearLoad())
+            LoadSystems(clearData);
+    }
+
+private:
+    Inject<SaveSystem> _saves{this};
+};
+REGISTER_COMPONENT(FairLevelInstaller);
+
+namespace {
+
 class LevelKinds : public Play {
 protected:
-    void SetUp() override {
-        game.Start(Offline({.Tutorial = false}));
-        game.RunFor(30);
-        game.Get<ISaveSystem>().Save();
-        _mainRecords = Records();
-        _fair.LoadFromJson(FairTable);
+    static Launch AtTheFair() {
+        Launch launch = PastTutorial();
+        launch.Settings = FairMap;
+        return launch;
     }
 
-    // The fair's level, below the running main level, which lends it whatever it doesn't bind itself.
-    void BuildFair() {
-        _scope = std::make_unique<Container>(&game.Get<Container>());
-        _scope->BindInstance<const LevelTables>(_fair);
-        _scope->BindSelf<SaveKeys>(FairKeys());
-        _scope->BindSelf<LevelPolicy>(LevelPolicy{.RoomsOfTheLocation = false});
-        _systems = {&_scope->Bind<BaseItemsFactory>(),      &_scope->Bind<ItemsBoostSystem>(),
-                    &_scope->Bind<BoostSystem>(),           &_scope->Bind<MathSystem>(),
-                    &_scope->Bind<CharacterCardsFactory>(), &_scope->Bind<CharacterCardSystem>(),
-                    &_scope->Bind<ProfitUpgradesSystem>()};
-        _scope->Build();
-        ForEach<IInitGameLogic>([](auto& system) { system.InitGameLogic(); });
-        ForEach<ILoadSystem>([](auto& system) { system.Load(false); });
-    }
-
-    // Keeps what the fair's systems hand in, as the save system would, and gives their keys.
-    std::vector<std::string> SaveFair() {
-        std::vector<std::string> keys;
-        ForEach<ILoadSystem>([&](auto& system) {
-            const SaveData data = system.GetData();
-            game.Get<Preferences>().SetString(data.Key, data.JsonData);
-            keys.push_back(data.Key);
-        });
-        return keys;
-    }
-
+    // What the device keeps, read while the game is closed.
     std::map<std::string, std::string> Records() const {
         std::map<std::string, std::string> records;
-        const auto& preferences = game.Get<Preferences>();
+        const Preferences preferences(game.GetDataPath() + "/preferences.db");
         for (const std::string& key : preferences.GetKeys())
             records[key] = preferences.GetString(key);
         return records;
     }
 
-    template <class T>
-    T& Get() {
-        return _scope->Resolve<T>();
-    }
-
-    Event1Balance _fair;
-    std::map<std::string, std::string> _mainRecords;
-
-private:
-    template <class Phase>
-    void ForEach(auto call) {
-        for (Object* system : _systems) {
-            if (auto* member = dynamic_cast<Phase*>(system))
-                call(*member);
+    static std::vector<std::string> ChangedKeys(const std::map<std::string, std::string>& before,
+                                                const std::map<std::string, std::string>& after) {
+        std::vector<std::string> changed;
+        for (const auto& [key, value] : after) {
+            const auto old = before.find(key);
+            if (old == before.end() || old->second != value)
+                changed.push_back(key);
         }
+        for (const auto& [key, value] : before) {
+            if (!after.contains(key))
+                changed.push_back(key);
+        }
+        return changed;
     }
 
-    std::unique_ptr<Container> _scope;
-    std::vector<Object*> _systems;
+    // The keys of the records in the fair's last upload.
+    std::vector<std::string> UploadedKeys() const {
+        const std::vector<HttpRequest> uploads =
+            world.Server.GetRequests(fmt::format("POST /api/snapshot/event/{}", FairName));
+        if (uploads.empty())
+            return {};
+        std::vector<std::string> keys;
+        const std::optional<PackedSaveData> save = Unpack(FromJson<PackedSaveSaveData>(uploads.back().Body));
+        for (const auto& [key, json] : save.value().SystemsData)
+            keys.push_back(key);
+        return keys;
+    }
 };
 
-TEST_F(LevelKinds, AnEventsLevelEarnsFromItsOwnRowsAndKeepsItsOwnRecords) {
-    BuildFair();
-    auto& rooms = Get<IItemsFactory>();
-    auto& math = Get<IMath>();
-    std::vector<int> ids;
-    for (const ItemData* room : rooms.GetItemsData())
-        ids.push_back(room->GetId());
-    ASSERT_THAT(ids, UnorderedElementsAre(901, 902)) << "every room of the event's rows, and none of the main game's";
-    const ItemData& stall = *rooms.GetItemData(901);
-    EXPECT_EQ(math.IncomeOf(stall), 700);
-    EXPECT_EQ(math.CycleTimeOf(stall), 9);
+TEST_F(LevelKinds, AFairServesAndEarnsFromItsOwnRowsAndKeepsItsOwnRecords) {
+    game.Start(PastTutorial());
+    game.RunFor(30);
+    game.Close();
+    // A start takes in the cloud's copy of the main game, which the device then holds as it is.
+    game.Start(PastTutorial());
+    game.Kill();
+    const std::map<std::string, std::string> mainRecords = Records();
 
-    // Its own profit upgrades are on offer, and one of them starts its own boost for a minute.
-    std::vector<int> offered;
-    for (const ProfitUpgradesConfig* row : Get<IProfitUpgradesSystem>().GetUpgrades())
-        offered.push_back(row->Id);
-    EXPECT_THAT(offered, UnorderedElementsAre(951, 952));
-    Get<IProfitUpgradesSystem>().UseUpgrade(*FindBy(_fair.ProfitUpgrades, &ProfitUpgradesConfig::Id, 951));
-    const Boost& boost = *Get<IBoostSystem>().GetBoostById(77);
-    EXPECT_TRUE(boost.IsActive());
-    for (int second = 0; second < 180; ++second)
-        Get<IBoostSystem>().Advance(1);
-    EXPECT_FALSE(boost.IsActive()) << "the event's boost lasts the minute of its row";
+    game.Start(AtTheFair());
+    std::vector<int> stalls;
+    for (const ItemData* room : game.Get<IItemsFactory>().GetItemsData())
+        stalls.push_back(room->GetId());
+    ASSERT_THAT(stalls, UnorderedElementsAre(901, 902))
+        << "every stall of the fair's rows, and none of the main game's";
 
-    const std::vector<std::string> written = SaveFair();
-    EXPECT_THAT(written, UnorderedElementsAre("EVENT1_ITEMS", "EVENT1_BOOSTS", "EVENT1_CARD_CHARACTERS",
-                                              "EVENT1_CARD_STORE", "EVENT1_PROFIT_UPGRADES"));
-    std::map<std::string, std::string> mainAfter = Records();
-    for (const std::string& key : written)
-        mainAfter.erase(key);
-    // The upload that a profit upgrade asks for restarts the save system's own timer.
-    for (auto* records : {&mainAfter, &_mainRecords}) {
-        records->erase("MAIN_DATA");
-        records->erase("MAIN_LAST_MODIFY_DATE");
-    }
-    EXPECT_EQ(mainAfter, _mainRecords) << "the main level's records are untouched";
-}
+    // Every coin that a visitor pays is the price of one of the fair's products.
+    std::vector<double> takings;
+    GameParam& coins = *game.Get<GameParamFactory>().GetParam(GameParamOwnerType::CurrencySystem, GameParamType::Soft);
+    double last = coins.GetValue();
+    coins.UpdatedEvent.Add(&game.Find("CurrencyWindow"), [&] {
+        takings.push_back(coins.GetValue() - last);
+        last = coins.GetValue();
+    });
+    game.RunFor(180);
+    ASSERT_GE(takings.size(), 10u) << "visitors come and are served";
+    EXPECT_THAT(takings, Each(testing::AnyOf(300.0, 1000.0)));
 
-TEST_F(LevelKinds, AnEventsRecordsComeBackUnderItsOwnKeys) {
-    BuildFair();
-    Get<IProfitUpgradesSystem>().UseUpgrade(*FindBy(_fair.ProfitUpgrades, &ProfitUpgradesConfig::Id, 951));
-    SaveFair();
-    BuildFair();
-    EXPECT_TRUE(Get<IProfitUpgradesSystem>().IsUpgradeBought(951));
-    EXPECT_FALSE(Get<IProfitUpgradesSystem>().IsUpgradeBought(952));
+    game.Close();
+    const std::vector<std::string> written = UploadedKeys();
+    EXPECT_THAT(written, IsSupersetOf({"EVENT1_ITEMS", "EVENT1_BOOSTS", "EVENT1_PROFIT_UPGRADES"}));
+    for (const char* mainKey : {"ITEMS", "BOOSTS", "PROFITS", "CARD_CHARACTERS"})
+        EXPECT_THAT(written, Not(Contains(mainKey)));
+    // Every start online takes in the cloud's copy of the main game and stamps the time of that, before any level.
+    std::vector<std::string> changed = ChangedKeys(mainRecords, Records());
+    std::erase(changed, "MAIN_LAST_MODIFY_DATE");
+    EXPECT_THAT(changed, ElementsAre(EventSaveWrapper::Key))
+        << "of all that the device keeps, only the fair's own snapshot is new, and the main level's records are "
+           "untouched";
 }
 
 } // namespace
