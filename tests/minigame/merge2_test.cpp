@@ -3,6 +3,7 @@
 #include "core/bus/app_event_provider.h"
 #include "core/media/sound_events.h"
 #include "core/state/game_flags.h"
+#include "economy/cards/character_card.h"
 #include "economy/currency/currency_system.h"
 #include "engine/graphics/image.h"
 #include "engine/storage/preferences.h"
@@ -107,6 +108,7 @@ TEST_F(Merge2, ARoundCostsATicketAndBringsItsTask) {
     EXPECT_FALSE(game.Find<BaseButton>(Start).IsInteractable());
     EXPECT_EQ(game.TextOf("Merge2Window/Card/Open/Sentence"), "Find a <color=#2f8fb3>seashell</color>");
     EXPECT_TRUE(game.Find<Image>("Merge2Window/Card/Avatar").GetSprite());
+    EXPECT_NE(Task().CharacterID(), MainCharacterCardId) << "a colleague asks, never the player's own character";
     EXPECT_NEAR(game.Find("Merge2Window/Card").GetAnchoredPosition().Y, -50, 1);
 }
 

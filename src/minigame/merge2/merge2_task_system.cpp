@@ -9,6 +9,7 @@
 #include "core/state/game_param_factory.h"
 #include "core/state/game_progress_factory.h"
 #include "core/tools/random.h"
+#include "economy/cards/character_card.h"
 #include "economy/cards/character_cards_factory.h"
 #include "engine/base/error.h"
 #include "engine/base/numbers.h"
@@ -26,8 +27,7 @@ namespace {
 constexpr int FirstTaskId = 1;
 constexpr int TasksAtOnce = 1;
 constexpr int TaskProgressId = 1;
-// The main character's card, whose picture no task card shows, and the colleague who tells the task without others.
-constexpr int OwnCardId = 1;
+// The colleague who tells the task when the player has hired nobody yet.
 constexpr int FallbackCharacterId = 2;
 
 } // namespace
@@ -122,7 +122,8 @@ void Merge2TaskSystem::RunTaskFromSave(const Merge2GameTaskData& saved) {
 int Merge2TaskSystem::ChooseCharacter() const {
     std::vector<int> owned;
     for (const auto& card : _characterCards->GetCards()) {
-        if (card->GetLevel() > 0 && card->GetId() != OwnCardId)
+        // The player is never asked by their own character.
+        if (card->GetLevel() > 0 && card->GetId() != MainCharacterCardId)
             owned.push_back(card->GetId());
     }
     return owned.empty() ? FallbackCharacterId : Random::RandomValue(owned);
