@@ -1,0 +1,99 @@
+// The live event as the player meets it in the main level: the HUD's button, the event window, and the claim.
+#include "core/media/sound_events.h"
+#include "economy/currency/currency_system.h"
+#include "events/framework/game_event_system.h"
+#include "events/ui/event_window.h"
+#include "online/server/server_system.h"
+#include "online/time/main_time_system.h"
+#include "screens/ports/event_window.h"
+#include "support/play.h"
+#include "ui/windows/windows_system.h"
+
+namespace tillside {
+namespace {
+
+const std::string FestivalName = "harbour_festival";
+constexpr std::string_view Button = "MainWindow/Bottom/Event";
+constexpr std::string_view Action = "EventWindow/Window/Action";
+
+class EventEntry : public Play {
+protected:
+    GameEventWrapper& Festival() { return *game.Get<GameEventSystem>().GetEventWrapper(1); }
+    double Hard() { return game.Get<ICurrencySystem>().GetCurrencyValue(GameParamType::Hard); }
+
+    // Joined, two milestones reached, and over a minute ago.
+    void EndFestival() {
+        world.Server.ScheduleEvents({{FestivalName, TimeSpan::FromMinutes(-10), TimeSpan::FromMinutes(11)}});
+        game.Start(PastTutorial());
+        game.GoToLevel(2);
+        game.Get<ServerSystem>().JoinToEvent(FestivalName);
+        game.Get<ServerSystem>().RequestIncrementEventMilestones(FestivalName, 2);
+        game.RunFor(1);
+        world.Clock.Advance(TimeSpan::FromMinutes(2));
+        Task<> sync = game.Get<MainTimeSystem>().SyncServerTime();
+        ASSERT_TRUE(
+            game.RunUntil([&] { return sync.IsDone() && Festival().GetStatus() == EventStatus::AfterEventAwait; }, 20));
+    }
+
+    int rewardSounds = 0;
+    void CountRewardSounds() {
+        SoundEvents::OnPlay().Add(&game.Find("EventWindow"), [this](GameSoundType sound) {
+            rewardSounds += sound == GameSoundType::RewardReceive;
+        });
+    }
+};
+
+TEST_F(EventEntry, TheButtonComesWithTheLocationAtWhichEventsOpen) {
+    world.Server.ScheduleEvents({{FestivalName, TimeSpan::FromMinutes(-60), TimeSpan::FromDays(7)}});
+    game.Start({.Tutorial = false});
+    game.RunFor(2);
+    EXPECT_FALSE(game.IsShown(Button)) << "the kiosk is below the level at which events open";
+
+    game.GoToLevel(2);
+    game.WaitFor(Button);
+    game.RunFor(1.5f);
+    EXPECT_EQ(game.TextOf(std::string(Button) + "/Time"), "6d 22h") << "the time to the end";
+    game.Tap(Button);
+    game.WaitFor("EventWindow");
+    EXPECT_EQ(game.Get<WindowsSystem>().GetWindow<EventWindow>()->GetAction(), EventWindow::Action::Enter);
+}
+
+TEST_F(EventEntry, WithoutTheServerTheButtonStaysHidden) {
+    game.Start({.Server = false, .Tutorial = false, .UnlockFlags = true});
+    game.RunFor(3);
+    EXPECT_FALSE(game.IsShown(Button));
+}
+
+TEST_F(EventEntry, ARefusedClaimIsSilentAndCanBeTriedAgainFromTheOpenWindow) {
+    EndFestival();
+    game.WaitFor(Button);
+    game.RunFor(1.5f);
+    EXPECT_TRUE(game.IsShown(std::string(Button) + "/Rewards"));
+    EXPECT_FALSE(game.IsShown(std::string(Button) + "/Time"));
+    const double hard = Hard();
+    game.Tap(Button);
+    game.WaitFor("EventWindow");
+    CountRewardSounds();
+    ASSERT_EQ(game.Get<WindowsSystem>().GetWindow<EventWindow>()->GetAction(), EventWindow::Action::Collect);
+
+    world.Server.Fail("POST /api/events/harbour_festival/rewards", Fault::Status(500), 1);
+    game.Tap(Action);
+    game.RunFor(2);
+    EXPECT_TRUE(game.IsShown("EventWindow")) << "the window stays, to be tried again";
+    EXPECT_EQ(rewardSounds, 0);
+    EXPECT_EQ(Hard(), hard);
+
+    game.Tap(Action);
+    game.WaitUntilGone("EventWindow");
+    EXPECT_EQ(rewardSounds, 1);
+    EXPECT_TRUE(game.RunUntil([&] { return Hard() == hard + 10; })) << "the first milestone's gems";
+    EXPECT_EQ(Festival().MilestoneId(), 0);
+}
+
+TEST_F(EventEntry, AWindowForAnEventThatTheGameDoesNotKnowIsRefused) {
+    game.Start(PastTutorial());
+    EXPECT_EQ(game.Get<WindowsSystem>().OpenWindow<EventWindow>({.EventId = 7}), nullptr);
+}
+
+} // namespace
+} // namespace tillside
