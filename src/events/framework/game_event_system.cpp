@@ -54,7 +54,7 @@ GameEventWrapper* GameEventSystem::GetEventWrapperToDisplay() const {
 }
 
 void GameEventSystem::InitGameLogic() {
-    for (const EventData& row : _balance->DefaultBalance().EventsData) {
+    for (const EventData& row : _balance->MainGame().EventsData) {
         const GameEventBalanceBase* balance =
             _balance->Get<GameEventBalanceBase>([&](const GameEventBalanceBase& event) { return event.Id == row.Id; });
         if (!balance) {
@@ -80,8 +80,7 @@ void GameEventSystem::Tick(float deltaTime) {
 }
 
 void GameEventSystem::UnlockEvents() {
-    if (!_flags->Has(GameFlag::GameEventAvailable) &&
-        _levels->GetLevelId() >= _balance->DefaultBalance().EventsOpenedLevel)
+    if (!_flags->Has(GameFlag::GameEventAvailable) && _levels->GetLevelId() >= _balance->MainGame().EventsOpenedLevel)
         _flags->Set(GameFlag::GameEventAvailable, FlagScope::Global);
 }
 
@@ -167,7 +166,7 @@ void GameEventSystem::GoToEventScene(int eventId) {
     if (!wrapper || wrapper->Balance().Type == EventType::None)
         return;
     const GameEventBalanceBase& balance = wrapper->Balance();
-    const auto& levels = _balance->DefaultBalance().LevelConfigs;
+    const auto& levels = _balance->MainGame().LevelConfigs;
     if (std::ranges::none_of(levels, [&](const LevelConfig& level) { return level.SceneName == balance.SceneName; })) {
         LogError("Event {0} has no level row for its scene {1}", balance.Id, balance.SceneName);
         return;

@@ -16,7 +16,7 @@ void Merge2SpawnSystem::SpawnObject(int level, Node* from) {
         LogWarning("Not found free slot for the new Pet");
         return;
     }
-    if (const Merge2Config* row = FindBy(_balance->DefaultBalance().Merge2Objects, &Merge2Config::level, level))
+    if (const Merge2Config* row = FindBy(_balance->MainGame().Merge2Objects, &Merge2Config::level, level))
         _board->HandleNewObject(GenerateNewData(*row), from);
 }
 
@@ -33,7 +33,7 @@ Merge2Content Merge2SpawnSystem::GenerateBoxData(const Merge2BoxConfig& boxRow) 
 }
 
 bool Merge2SpawnSystem::IsMaxLevelInTheGame(int level) const {
-    return std::ranges::none_of(_balance->DefaultBalance().Merge2Objects,
+    return std::ranges::none_of(_balance->MainGame().Merge2Objects,
                                 [level](const Merge2Config& row) { return row.level > level; });
 }
 

@@ -130,7 +130,7 @@ int Merge2TaskSystem::ChooseCharacter() const {
 }
 
 const TaskConfig* Merge2TaskSystem::FindRow(int region, int id) const {
-    for (const TaskConfig& row : _balance->DefaultBalance().Merge2Tasks) {
+    for (const TaskConfig& row : _balance->MainGame().Merge2Tasks) {
         if (row.Region == region && row.ID == id)
             return &row;
     }
@@ -139,7 +139,7 @@ const TaskConfig* Merge2TaskSystem::FindRow(int region, int id) const {
 
 int Merge2TaskSystem::CountRows() const {
     const int level = _levelSystem->GetLevelId();
-    return static_cast<int>(std::ranges::count(_balance->DefaultBalance().Merge2Tasks, level, &TaskConfig::Region));
+    return static_cast<int>(std::ranges::count(_balance->MainGame().Merge2Tasks, level, &TaskConfig::Region));
 }
 
 // Only flags: the board has no lessons or offers of its own to start.

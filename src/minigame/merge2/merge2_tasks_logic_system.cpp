@@ -59,7 +59,7 @@ void Merge2TasksLogicSystem::OnTaskFinished(Merge2GameTask& task) {
     IMergeSlotView* cell = FindCellOfLevel(task.GetParam1());
     if (!cell)
         return;
-    const Merge2BoxConfig* row = FindBy(_balance->DefaultBalance().Merge2Boxes, &Merge2BoxConfig::ID, task.GetId());
+    const Merge2BoxConfig* row = FindBy(_balance->MainGame().Merge2Boxes, &Merge2BoxConfig::ID, task.GetId());
     Merge2Content box = row ? _spawn->GenerateBoxData(*row) : nullptr;
     if (box && box->IsValid())
         cell->SetData(box, _resources->GetSprite(box->SpriteStr()));

@@ -97,7 +97,7 @@ void MergeSystem::LoadSave(const std::string& text) {
 // A row that is gone leaves the cell as the start fill made it.
 void MergeSystem::Restore(IMergeSlotView& cell, const MergeSlotGridData& record) {
     if (record.BoxId > 0) {
-        const Merge2BoxConfig* row = FindBy(_balance->DefaultBalance().Merge2Boxes, &Merge2BoxConfig::ID, record.BoxId);
+        const Merge2BoxConfig* row = FindBy(_balance->MainGame().Merge2Boxes, &Merge2BoxConfig::ID, record.BoxId);
         if (!row)
             return;
         Merge2Content box = _spawn->GenerateBoxData(*row);
@@ -149,7 +149,7 @@ void MergeSystem::UpdateSLotsData() {
 }
 
 const std::vector<Merge2Config>& MergeSystem::Objects() const {
-    return _balance->DefaultBalance().Merge2Objects;
+    return _balance->MainGame().Merge2Objects;
 }
 
 } // namespace tillside
