@@ -35,17 +35,17 @@ TEST_F(MainLevel, VisitsItsSystemsInTheOrderOfEveryPhase) {
                             "BoostSystem", "MathSystem", "ProfitUpgradesSystem", "SpawnCharacterSystem",
                             "WorkerSlotsSystem", "ManagerSlotsSystem", "InventorySystem", "TargetsInventoryController",
                             "GameTaskSystem", "GameTaskLogicSystem", "BattlePassSystem", "BattlePassTaskSystem",
-                            "BattlePassTaskLogicSystem", "TutorialSystem", "ItemsCardSystem", "GameResetSystem",
-                            "GameEventSystem", "VehicleLogicSystem", "StoreBoxStorageSystem", "MailboxSystem",
-                            "CollectionsSystem"));
+                            "BattlePassTaskLogicSystem", "BattlePassTaskTutorialSystem", "DailyRewardsSystem",
+                            "TutorialSystem", "ItemsCardSystem", "GameResetSystem", "GameEventSystem",
+                            "VehicleLogicSystem", "StoreBoxStorageSystem", "MailboxSystem", "CollectionsSystem"));
     EXPECT_THAT(Visited<ILoadSystem>(scope),
                 ElementsAre("GameFlags", "GameParamFactory", "GameProgressFactory", "MainTimeSystem",
                             "VersionControlSystem", "MathReworkSystem", "LevelOfflineSystem", "ItemsFactory",
                             "ProductOrderSystem", "CharacterCardSystem", "CharacterCardsFactory", "InAppSystem",
                             "StarterPackSaleSystem", "BoostSystem", "ProfitUpgradesSystem", "WorkerSpawnSystem",
                             "WorkerSlotsSystem", "ManagerSlotsSystem", "InventorySystem", "GameTaskSystem",
-                            "BattlePassSystem", "BattlePassTaskSystem", "ItemsCardSystem", "GameResetSystem",
-                            "GallerySystem", "CollectionsSystem"));
+                            "BattlePassSystem", "BattlePassTaskSystem", "DailyRewardsSystem", "ItemsCardSystem",
+                            "GameResetSystem", "GallerySystem", "CollectionsSystem"));
     EXPECT_THAT(Visited<IInitNewLevelLogic>(scope), ElementsAre("AssetBundlesSystem", "MathReworkSystem",
                                                                 "PlayTimeSystem", "GameTaskSystem", "TutorialSystem"));
     EXPECT_THAT(Visited<IInitSceneObjects>(scope),
@@ -56,19 +56,20 @@ TEST_F(MainLevel, VisitsItsSystemsInTheOrderOfEveryPhase) {
                             "StarterPackSaleSystem", "CurrencySystem", "CurrencyListenerSystem", "ProfitUpgradesSystem",
                             "SpawnCharacterSystem", "WorkerSpawnSystem", "WorkerSlotsSystem", "ManagerSlotsSystem",
                             "InventorySystem", "GameTaskSystem", "GameTaskLogicSystem", "TasksTutorialSystem",
-                            "BattlePassSystem", "BattlePassTaskSystem", "CalculationSystem", "BadgesFactory",
-                            "StoreBadgesSystem", "TutorialSystem", "StartTutorialSystem", "ItemsCardSystem",
-                            "GameResetSystem", "GameEventSystem", "EnvironmentControllerSystem", "MailboxSystem",
-                            "ItemsBubbleSystem", "CashTipsSystem", "TaskCompleteFxPlaySystem", "SaveIndicator"));
+                            "BattlePassSystem", "BattlePassTaskSystem", "DailyRewardsSystem", "CalculationSystem",
+                            "BadgesFactory", "StoreBadgesSystem", "TutorialSystem", "StartTutorialSystem",
+                            "ItemsCardSystem", "GameResetSystem", "GameEventSystem", "EnvironmentControllerSystem",
+                            "MailboxSystem", "ItemsBubbleSystem", "CashTipsSystem", "TaskCompleteFxPlaySystem",
+                            "SaveIndicator"));
     EXPECT_THAT(Visited<ITickableSystem>(scope),
                 ElementsAre("CharacterLogicSystem", "InAppSystem", "StarterPackSaleSystem", "CheatsSystem",
-                            "BoostSystem", "BattlePassSystem", "FocusHelper", "GameEventSystem", "VehicleLogicSystem",
-                            "ItemResourceViewFactory"));
+                            "BoostSystem", "BattlePassSystem", "DailyRewardsSystem", "FocusHelper", "GameEventSystem",
+                            "VehicleLogicSystem", "ItemResourceViewFactory"));
     EXPECT_THAT(Visited<IResetGameLogic>(scope),
                 ElementsAre("LevelSystem", "GameFlags", "GameParamFactory", "GameProgressFactory", "WindowsSystem",
                             "SaveSystem", "AppEventProvider", "ItemsFactory", "RankSystem", "CharacterLogicSystem",
-                            "InAppSystem", "BoostSystem", "BattlePassSystem", "TutorialSystem", "GameResetSystem",
-                            "VehicleLogicSystem", "MailboxSystem", "SaveIndicator"));
+                            "InAppSystem", "BoostSystem", "BattlePassSystem", "DailyRewardsSystem", "TutorialSystem",
+                            "GameResetSystem", "VehicleLogicSystem", "MailboxSystem", "SaveIndicator"));
     EXPECT_THAT(Visited<IEventReceiver>(scope),
                 ElementsAre("AnalyticsSystem", "GameTaskSystem", "TutorialSystem", "CollectionsSystem"));
     EXPECT_THAT(Visited<ITutorialActionSet>(scope),

@@ -1,4 +1,5 @@
 #include "content/shipped_content.h"
+#include "core/balance/daily_rewards_settings.h"
 #include "core/balance/reward_string.h"
 #include "core/resources/game_resources.h"
 #include "core/tools/find.h"
@@ -229,6 +230,16 @@ TEST_F(References, OfTasksTutorialsAndRewards) {
         CheckRewards(rank.ExtraRewardStr);
         NeedSprite(rank.BaseRewardSprite);
         NeedSprite(rank.ExtraRewardSprite);
+    }
+    const auto& daily = dynamic_cast<const DailyRewardsSettings&>(*configs.GetBalanceByType(TableType::DailyRewards));
+    for (const DayConfig& day : daily.Days) {
+        SCOPED_TRACE(fmt::format("Day {} of the daily rewards", day.Day));
+        CheckRewards(day.RewardText);
+        EXPECT_EQ(day.Rewards.size(), Split(day.SpritesText, ';').size());
+        for (const DailyRewardConfig& reward : day.Rewards) {
+            NeedSprite(reward.Image);
+            EXPECT_TRUE(IsOneOf(EnumName(reward.Type), "Soft Hard Tokens Tickets Box1 Box2 Box3")) << day.RewardText;
+        }
     }
     for (const TutorialConfig& step : balance.Tutorial) {
         if (step.StepAction == TutorialStepAction::ShowTips) {

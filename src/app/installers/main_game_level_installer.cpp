@@ -49,6 +49,8 @@
 #include "progression/badges/badges_factory.h"
 #include "progression/battle_pass/battle_pass_system.h"
 #include "progression/battle_pass/battle_pass_task_system.h"
+#include "progression/battle_pass/battle_pass_task_tutorial_system.h"
+#include "progression/daily_rewards/daily_rewards_system.h"
 #include "progression/tasks/game_task_logic_system.h"
 #include "progression/tasks/game_task_system.h"
 #include "progression/tasks/hints/tasks_tutorial_system.h"
@@ -160,6 +162,8 @@ void MainGameLevelInstaller::InstallBindings(Container& scope) {
     scope.Bind<BattlePassSystem>();
     scope.Bind<BattlePassTaskSystem>();
     scope.Bind<BattlePassTaskLogicSystem>();
+    scope.Bind<BattlePassTaskTutorialSystem>();
+    scope.Bind<DailyRewardsSystem>();
     scope.Bind<CalculationSystem>();
     scope.BindSelf<Locations>();
     scope.Bind<BadgesFactory>();

@@ -3,6 +3,7 @@
 #include "core/state/game_flags.h"
 #include "core/text/pretty_print.h"
 #include "economy/ports/tutorial.h"
+#include "progression/daily_rewards/daily_rewards_system.h"
 #include "progression/tutorial/actions/tutorial_pointer.h"
 #include "progression/tutorial/views/tutorial_arrow.h"
 #include "progression/tutorial/views/tutorial_window.h"
@@ -32,6 +33,12 @@ void FlowActions::AddTo(TutorialActions& actions) {
     actions[ShowGamePlayElement] = std::bind_front(&FlowActions::ShowGamePlayElements, this);
     actions[UpdateBadges] = [this](const TutorialStep& step) {
         _badges->UpdateBadges(BadgeNotificationType(step.GetParam1()));
+        return TutorialWait::Next();
+    };
+    // Only the main game has daily rewards.
+    actions[UnlockDailyRewards] = [this](const TutorialStep&) {
+        if (_dailyRewards)
+            _dailyRewards->Unlock();
         return TutorialWait::Next();
     };
     actions[AddTutorialInQueue] = [this](const TutorialStep& step) {

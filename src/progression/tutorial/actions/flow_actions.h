@@ -6,6 +6,7 @@
 namespace tillside {
 
 class GameCamera;
+class DailyRewardsSystem;
 class GameFlags;
 class IBadgeFactory;
 class InputSystem;
@@ -42,6 +43,7 @@ private:
     Inject<GameCamera> _camera{this};
     Inject<ISpawnCharacterSystem> _spawnSystem{this};
     Inject<IBadgeFactory> _badges{this};
+    InjectOptional<DailyRewardsSystem> _dailyRewards{this};
 };
 
 } // namespace tillside

@@ -1,0 +1,182 @@
+#include "core/balance/balance_config.h"
+#include "core/balance/game_balance_configs.h"
+#include "core/bus/event_args.h"
+#include "core/state/game_flags.h"
+#include "core/state/game_progress.h"
+#include "economy/currency/currency_system.h"
+#include "progression/battle_pass/battle_pass_system.h"
+#include "progression/battle_pass/battle_pass_task_system.h"
+#include "progression/battle_pass/battle_pass_task_tutorial_system.h"
+#include "progression/tasks/level_tasks.h"
+#include "support/meet_newcomers.h"
+#include "support/play.h"
+#include "support/store.h"
+
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+
+namespace tillside {
+namespace {
+
+using enum GameEvents;
+using testing::HasSubstr;
+
+constexpr std::string_view HudButton = "MainWindow/BattlePass/Button";
+constexpr std::string_view FirstFree = "BattlePassWindow/Ranks/Free";
+constexpr std::string_view FirstGolden = "BattlePassWindow/Ranks/Golden";
+
+class BattlePassWindowPlay : public Play {
+protected:
+    BattlePassSystem& Season() { return game.Get<BattlePassSystem>(); }
+    GameFlags& Flags() { return game.Get<GameFlags>(); }
+    ICurrencySystem& Wallet() { return game.Get<ICurrencySystem>(); }
+    const MainGameTables& Table() { return game.Get<GameBalanceConfigs>().MainGame(); }
+    const BattlePassRewardData& FirstRank() { return Table().BattlePassRewards.front(); }
+
+    // On the location where the pass opens.
+    void StartWhereThePassOpens() {
+        game.Start(PastTutorial());
+        game.GoToLevel(Table().BattlePassOpenedLevel);
+        MeetNewcomers(game);
+        game.RunFor(1);
+    }
+    void OpenPass() {
+        game.Tap(HudButton);
+        game.WaitFor("BattlePassWindow/List");
+    }
+    void ReachFirstRank() {
+        Season().GetPoints().Change(Season().GetPointsStep());
+        game.RunFor(0.2f);
+    }
+    // Drags the list up until the node stands in its middle or above; pixels count upward.
+    void ScrollTo(std::string_view path) {
+        const Vec2 middle = Player::PixelOf(game.Find("BattlePassWindow/List"));
+        for (int drag = 0; drag < 10 && Player::PixelOf(game.Find(path)).Y < middle.Y; ++drag) {
+            game.Drag(middle, middle + Vec2{0, 250}, 40);
+            game.RunFor(1);
+        }
+    }
+    double Amount(GameParamType type) { return Wallet().GetCurrency(type)->GetValue(); }
+};
+
+TEST_F(BattlePassWindowPlay, TheButtonShowsTheWayToTheNextRankAndAFreeRewardPaysOnce) {
+    game.Start(PastTutorial());
+    EXPECT_FALSE(game.IsShown(HudButton)) << "closed before its location";
+    StartWhereThePassOpens();
+    ASSERT_TRUE(game.IsShown(HudButton));
+
+    const GameTask* coins = nullptr;
+    for (GameTask* task : game.Get<BattlePassTaskSystem>().GetTasks())
+        coins = task->GetType() == CollectCurrency ? task : coins;
+    game.Get<ITaskSystem>().OnTaskAction(CollectCurrency, EventArgs::Of(coins->GetParam1(), coins->GetNeedCount()));
+    const double points = Season().GetPoints().GetCurrentValue();
+    EXPECT_EQ(game.TextOf("MainWindow/BattlePass/Progress"), fmt::format("{}/{}", points, Season().GetPointsStep()));
+
+    OpenPass();
+    EXPECT_FALSE(game.IsShown(std::string(FirstFree) + "/Ready"));
+    EXPECT_TRUE(game.IsShown(std::string(FirstFree) + "/Lock"));
+    Season().GetPoints().Change(Season().GetPointsStep() - points);
+    game.RunFor(0.2f);
+    EXPECT_EQ(Season().GetRank(), 1);
+    EXPECT_TRUE(game.IsShown(std::string(FirstFree) + "/Ready"));
+    EXPECT_EQ(Season().RewardsIsAvailable(), 1);
+
+    const Reward reward = FirstRank().BaseReward;
+    const double before = Amount(reward.Type);
+    game.Tap(std::string(FirstFree) + "/Claim");
+    game.Tap(std::string(FirstFree) + "/Claim");
+    game.RunFor(1);
+    EXPECT_EQ(Amount(reward.Type), before + reward.Amount);
+    EXPECT_TRUE(game.IsShown(std::string(FirstFree) + "/Claimed"));
+    EXPECT_EQ(Season().RewardsIsAvailable(), 0);
+}
+
+TEST_F(BattlePassWindowPlay, TheGoldenPassIsBoughtOnceACancelHasChangedNothing) {
+    StartWhereThePassOpens();
+    ReachFirstRank();
+    OpenPass();
+    EXPECT_THAT(game.TextOf("BattlePassWindow/Buy"), HasSubstr("699"));
+    EXPECT_TRUE(game.IsShown(std::string(FirstGolden) + "/Lock"));
+
+    StartPayment(game, "BattlePassWindow/Buy");
+    AnswerPayment(game, "Cancel");
+    game.RunFor(1);
+    EXPECT_FALSE(Flags().Has(GameFlag::BattlePass));
+    EXPECT_TRUE(game.IsShown("BattlePassWindow/Buy"));
+
+    world.Server.Fail("POST /portal/payments/*", Fault::Status(402), 1);
+    Pay(game, "BattlePassWindow/Buy");
+    game.WaitUntilGone("WaitingWindow", 30);
+    EXPECT_FALSE(Flags().Has(GameFlag::BattlePass)) << "a failed payment";
+
+    Pay(game, "BattlePassWindow/Buy");
+    game.WaitUntilGone("WaitingWindow", 30);
+    EXPECT_TRUE(Flags().Has(GameFlag::BattlePass));
+    EXPECT_FALSE(game.IsShown("BattlePassWindow/Buy"));
+    EXPECT_TRUE(game.IsShown("BattlePassWindow/Bought"));
+    EXPECT_TRUE(game.IsShown(std::string(FirstGolden) + "/Ready"));
+}
+
+// Gems that the server refuses are owed, and the claim stays made.
+TEST_F(BattlePassWindowPlay, RefusedGemsOfAGoldenRewardAreOwed) {
+    StartWhereThePassOpens();
+    ASSERT_EQ(FirstRank().ExtraReward.Type, GameParamType::Hard);
+    Flags().Set(GameFlag::BattlePass, FlagScope::Global);
+    ReachFirstRank();
+    OpenPass();
+    const double gems = Amount(GameParamType::Hard);
+    world.Server.Fail("POST /api/me/params", Fault::Status(500));
+    game.Tap(std::string(FirstGolden) + "/Claim");
+    game.RunFor(2);
+    EXPECT_EQ(Amount(GameParamType::Hard), gems);
+    EXPECT_TRUE(Season().RewardIsClaimed(1, true));
+
+    world.Server.ClearFaults();
+    game.Restart();
+    game.RunFor(2);
+    EXPECT_EQ(Amount(GameParamType::Hard), gems + FirstRank().ExtraReward.Amount);
+    EXPECT_TRUE(Season().RewardIsClaimed(1, true));
+}
+
+TEST_F(BattlePassWindowPlay, ASeasonThatEndsWhileTheWindowIsClosedOffersThePassAgain) {
+    StartWhereThePassOpens();
+    Flags().Set(GameFlag::BattlePass, FlagScope::Global);
+    ReachFirstRank();
+    OpenPass();
+    EXPECT_TRUE(game.IsShown("BattlePassWindow/Bought"));
+    game.Tap("BattlePassWindow/Close");
+    game.WaitUntilGone("BattlePassWindow/List");
+
+    Season().ResetBattlePass();
+    game.RunFor(11);
+    OpenPass();
+    EXPECT_TRUE(game.IsShown("BattlePassWindow/Buy"));
+    EXPECT_FALSE(game.IsShown("BattlePassWindow/Bought"));
+    EXPECT_TRUE(game.IsShown(std::string(FirstFree) + "/Lock"));
+    EXPECT_EQ(game.TextOf("BattlePassWindow/RankTitle"), "Rank 0");
+}
+
+TEST_F(BattlePassWindowPlay, ATaskRowShowsItsNeedAndItsTipOutsideATutorial) {
+    StartWhereThePassOpens();
+    OpenPass();
+    // Opening the pass was the day's login, which has finished and gone to the end.
+    EXPECT_EQ(game.TextOf("BattlePassWindow/Task1/Sentence"), "Play for 10 minutes");
+    EXPECT_EQ(game.TextOf("BattlePassWindow/Task1/Progress"), "0/10");
+    EXPECT_TRUE(game.IsShown("BattlePassWindow/Task9/Done"));
+    EXPECT_FALSE(game.IsShown("BattlePassWindow/Task9/Play"));
+
+    ScrollTo("BattlePassWindow/Task1/Play");
+    game.Tap("BattlePassWindow/Task1/Play");
+    game.RunFor(0.5f);
+    EXPECT_THAT(game.TextOf("TipsWindow/Message"), HasSubstr("10"));
+    game.WaitUntilGone("TipsWindow/Tip");
+
+    const GameTask& task = *game.Get<BattlePassTaskSystem>().GetTasks().front();
+    Flags().Set(GameFlag::TutorialRunning);
+    game.Get<BattlePassTaskTutorialSystem>().FollowTask(task);
+    game.RunFor(0.5f);
+    EXPECT_FALSE(game.IsShown("TipsWindow/Tip"));
+}
+
+} // namespace
+} // namespace tillside
