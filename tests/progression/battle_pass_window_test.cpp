@@ -7,6 +7,8 @@
 #include "progression/battle_pass/battle_pass_system.h"
 #include "progression/battle_pass/battle_pass_task_system.h"
 #include "progression/battle_pass/battle_pass_task_tutorial_system.h"
+#include "progression/battle_pass/battle_pass_views.h"
+#include "progression/battle_pass/battle_pass_window.h"
 #include "progression/tasks/level_tasks.h"
 #include "support/meet_newcomers.h"
 #include "support/play.h"
@@ -176,6 +178,35 @@ TEST_F(BattlePassWindowPlay, ATaskRowShowsItsNeedAndItsTipOutsideATutorial) {
     game.Get<BattlePassTaskTutorialSystem>().FollowTask(task);
     game.RunFor(0.5f);
     EXPECT_FALSE(game.IsShown("TipsWindow/Tip"));
+}
+
+// A task that was saved completed waits for its claim; a task still counting offers none, and a claim does nothing.
+TEST_F(BattlePassWindowPlay, OnlyATaskThatWasSavedCompletedIsClaimedByHand) {
+    StartWhereThePassOpens();
+    auto& tasks = game.Get<BattlePassTaskSystem>();
+    const auto ofKind = [&](GameEvents kind) -> GameTask& {
+        for (GameTask* task : tasks.GetTasks()) {
+            if (task->GetType() == kind)
+                return *task;
+        }
+        throw std::logic_error("no battle-pass task of that kind");
+    };
+    GameTask& waiting = ofKind(OnlineTime);
+    GameTask& counting = ofKind(SpendCurrency);
+    waiting.SetState(GameTaskState::Completed);
+    OpenPass();
+    auto& window = game.Find<BattlePassWindow>("BattlePassWindow");
+    BattlePassTaskItem& waitingRow = *window.GetTaskItem(waiting);
+    BattlePassTaskItem& countingRow = *window.GetTaskItem(counting);
+    EXPECT_TRUE(waitingRow.GetNode().FindNode("Claim")->IsActiveSelf());
+    EXPECT_FALSE(countingRow.GetNode().FindNode("Claim")->IsActiveSelf());
+
+    const double points = Season().GetPoints().GetCurrentValue();
+    countingRow.OnPressedClaim();
+    EXPECT_FALSE(counting.IsFinished());
+    waitingRow.OnPressedClaim();
+    EXPECT_TRUE(waiting.IsFinished());
+    EXPECT_GT(Season().GetPoints().GetCurrentValue(), points);
 }
 
 } // namespace
