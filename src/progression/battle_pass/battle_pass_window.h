@@ -73,7 +73,7 @@ private:
     Inject<IInAppSystem> _inApps{this};
     Inject<GameFlags> _flags{this};
 
-    Ref<Image> _longProgress{this, "Track/Fill"};
+    Ref<Image> _longProgress{this, "PointsTrack/PointsFill"};
     Ref<Text> _time{this, "Time"};
     Ref<Text> _rank{this, "RankTitle"};
     Ref<Text> _rankProgressText{this, "RankBar/Value"};
