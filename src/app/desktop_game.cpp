@@ -16,14 +16,21 @@
 namespace tillside {
 namespace {
 
-// The server that the game brings along, so that one command gives the whole game.
+// The server that the game brings along, so that one command gives the whole game. Its offers file starts as the
+// content's, and is the player's to change from then on.
 std::unique_ptr<StandInProcess> StartOwnServer(const DataFolder& data, const std::string& schedule) {
     const std::string content = Assets::DefaultRoots().front();
+    const std::string offers = data.PathOf("server/temporary_offers.json");
+    if (!TryReadFile(offers)) {
+        if (const std::optional<std::string> planned = TryReadFile(content + "/server/temporary_offers.json"))
+            WriteFileAtomically(offers, *planned);
+    }
     return std::make_unique<StandInProcess>(
         StandInProcess::Options{.DataPath = data.PathOf("server"),
                                 .StorageRoot = content + "/storage",
                                 .MailsPath = content + "/server/mails.json",
-                                .ScheduleFile = schedule.empty() ? content + "/server/event_schedule.json" : schedule});
+                                .ScheduleFile = schedule.empty() ? content + "/server/event_schedule.json" : schedule,
+                                .OffersPath = offers});
 }
 
 std::string SystemLocale() {

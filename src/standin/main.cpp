@@ -52,6 +52,7 @@ int main(int argc, char** argv) try {
     std::string scheduleFile;
     commandLine.add_option("--schedule", scheduleFile, "The live events, from its first start on")
         ->check(CLI::ExistingFile);
+    commandLine.add_option("--offers", options.OffersPath, "A JSON file of the temporary offers that it runs");
     CLI11_PARSE(commandLine, argc, argv);
     if (!scheduleFile.empty())
         options.Schedule = tillside::ReadSchedule(tillside::ReadFile(scheduleFile));

@@ -11,6 +11,7 @@
 #include "standin/handlers/server_clock.h"
 #include "standin/handlers/socket_hub.h"
 #include "standin/handlers/storage_host.h"
+#include "standin/handlers/temporary_offers.h"
 
 #include <algorithm>
 
@@ -39,7 +40,8 @@ struct StandIn::Services {
           Clock(clock),
           Players(Data, options.Seed, [this](std::int64_t player) { Mailroom.Welcome(player); }),
           Mailroom(Data, options.MailsPath.empty() ? std::vector<Mail>() : ReadMails(options.MailsPath)),
-          Storage(options.StorageRoot) {
+          Storage(options.StorageRoot),
+          Offers(Data, Clock, options.OffersPath) {
         Game.GetEvents().Seed(options.Schedule);
     }
 
@@ -88,7 +90,8 @@ struct StandIn::Services {
     Accounts Players;
     MailRoom Mailroom;
     StorageHost Storage;
-    GameServer Game{Data, Players, Mailroom, Clock};
+    TemporaryOffers Offers;
+    GameServer Game{Data, Players, Mailroom, Clock, Offers};
     Portal WebPortal{Data, Players, Game};
     SocketHub Sockets{Players};
 };
@@ -189,6 +192,13 @@ void StandIn::ScheduleEvents(const std::vector<ScheduledEvent>& schedule) {
 void StandIn::HoldEventResults(bool held) {
     const std::scoped_lock lock(_mutex);
     _services->Game.GetEvents().HoldResults(held);
+}
+
+void StandIn::SetTemporaryOffers(const std::string& account, const std::vector<TemporaryOffer>& offers) {
+    const std::scoped_lock lock(_mutex);
+    Database::Transaction transaction(_services->Data);
+    _services->Offers.Set(_services->Players.FindOrCreate(account).Id, offers);
+    transaction.Commit();
 }
 
 std::vector<HttpRequest> StandIn::GetRequests(std::string_view route) const {

@@ -16,6 +16,7 @@ namespace tillside {
 class IClock;
 class ISocketPeer;
 struct Mail;
+struct TemporaryOffer;
 
 struct StandInOptions {
     // The folder of its database, which it creates and locks. With none, the data lives in memory.
@@ -26,6 +27,9 @@ struct StandInOptions {
     std::string MailsPath = {};
     // Makes the tokens repeatable, and so guessable: for tests only.
     std::optional<std::uint64_t> Seed = {};
+    // The temporary offers that it runs, timed from each player's first request (docs/server.md). With none, there are
+    // no offers.
+    std::string OffersPath = {};
     // Whether GetRequests keeps a list, which grows without bound.
     bool RecordRequests = false;
     // The live events, from its first start on.
@@ -95,6 +99,8 @@ public:
     void ScheduleEvents(const std::vector<ScheduledEvent>& schedule);
     // While held, the results of ended events are not reported yet.
     void HoldEventResults(bool held = true);
+    // Runs these offers for the account, creating it if it is new, in place of those of the offers file.
+    void SetTemporaryOffers(const std::string& account, const std::vector<TemporaryOffer>& offers);
 
     // The HTTP requests seen on a route, oldest first.
     std::vector<HttpRequest> GetRequests(std::string_view route = "*") const;

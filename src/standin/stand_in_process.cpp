@@ -122,6 +122,8 @@ StandInProcess::StandInProcess(const Options& options) {
         words.insert(words.end(), {"--mails", options.MailsPath});
     if (!options.ScheduleFile.empty())
         words.insert(words.end(), {"--schedule", options.ScheduleFile});
+    if (!options.OffersPath.empty())
+        words.insert(words.end(), {"--offers", options.OffersPath});
     if (access(words[0].c_str(), X_OK) != 0)
         throw Error("Can't start {}: {}", words[0], std::strerror(errno));
     std::vector<char*> arguments;

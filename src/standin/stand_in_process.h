@@ -18,6 +18,8 @@ public:
         std::string MailsPath = {};
         // The live events' schedule file; none when empty.
         std::string ScheduleFile = {};
+        // The temporary offers that it runs; none when empty.
+        std::string OffersPath = {};
     };
 
     // Starts the program on a socket that already listens, so that its address is known at once and what is sent to it

@@ -3,6 +3,7 @@
 #include "standin/direct_network.h"
 #include "standin/handlers/mail.h"
 #include "standin/loopback_server.h"
+#include "standin/handlers/temporary_offers.h"
 #include "standin/stand_in.h"
 #include "support/engine/poll_until.h"
 
@@ -38,6 +39,7 @@ protected:
                                               .StorageRoot = folder.PathOf("storage"),
                                               .MailsPath = mails,
                                               .Seed = 1,
+                                              .OffersPath = folder.PathOf("offers.json"),
                                               .RecordRequests = true,
                                               .Schedule = schedule});
         if (GetParam() == Transport::Sockets) {
@@ -188,6 +190,45 @@ TEST_P(Server, ABadRequestIsRefusedAndChangesNothing) {
     EXPECT_EQ(Read(Get, "/api/me/params/hard", token)["value"], 25);
     EXPECT_EQ(Read(Get, "/api/me/params/hard", LogIn("bob"))["value"], 0);
     EXPECT_EQ(Read(Get, "/api/snapshot", token)["total"], 0);
+}
+
+TEST_P(Server, DatesEachPlayersOffersAtTheFirstAskingAndAgainWhenTheFileMovesThem) {
+    const auto plan = [&](const std::string& summerEnd) {
+        WriteFileAtomically(folder.PathOf("offers.json"),
+                            R"([{"id":24,"name":"Summer","start_hours":-1,"end_hours":)" + summerEnd +
+                                R"(},{"id":22,"name":"Later","start_hours":2,"end_hours":3}])");
+        Start();
+    };
+    const auto offers = [&](const std::string& token) {
+        std::vector<std::string> dates;
+        const json list = Read(Get, "/api/temporary_contents?page=1&limit=100", token);
+        for (const json& offer : list["data"])
+            dates.push_back(fmt::format("{} {} {} {}", offer["id"].get<int>(), offer["name"].get<std::string>(),
+                                        offer["started_at"].get<std::string>(), offer["ended_at"].get<std::string>()));
+        return dates;
+    };
+    EXPECT_THAT(offers(LogIn("ann")), ElementsAre());
+
+    plan("168");
+    const std::string ann = LogIn("ann");
+    EXPECT_THAT(offers(ann), ElementsAre("22 Later 2025-03-03T14:00:00Z 2025-03-03T15:00:00Z",
+                                         "24 Summer 2025-03-03T11:00:00Z 2025-03-10T12:00:00Z"));
+    clock.Advance(TimeSpan::FromHours(5));
+    plan("168");
+    EXPECT_EQ(offers(LogIn("ann"))[1], "24 Summer 2025-03-03T11:00:00Z 2025-03-10T12:00:00Z");
+    EXPECT_EQ(offers(LogIn("bob"))[1], "24 Summer 2025-03-03T16:00:00Z 2025-03-10T17:00:00Z");
+    plan("24");
+    EXPECT_THAT(offers(LogIn("ann")), ElementsAre("22 Later 2025-03-03T14:00:00Z 2025-03-03T15:00:00Z",
+                                                  "24 Summer 2025-03-03T16:00:00Z 2025-03-04T17:00:00Z"));
+
+    standIn->SetTemporaryOffers("ann", {{.Id = 23, .Name = "Set", .StartedAt = "a", .EndedAt = "b"}});
+    EXPECT_THAT(offers(LogIn("ann")), ElementsAre("23 Set a b"));
+    standIn->SetTemporaryOffers("ann", {});
+    EXPECT_THAT(offers(LogIn("ann")), ElementsAre());
+    EXPECT_EQ(Read(Get, "/api/temporary_contents", LogIn("bob"))["total"], 2);
+
+    WriteFileAtomically(folder.PathOf("offers.json"), R"([{"id":24}])");
+    EXPECT_THROW(Start(), Error);
 }
 
 TEST_P(Server, TellsTheTimeAndTakesReportsWithoutAToken) {

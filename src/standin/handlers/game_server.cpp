@@ -7,6 +7,7 @@
 #include "standin/handlers/call.h"
 #include "standin/handlers/mail_room.h"
 #include "standin/handlers/server_clock.h"
+#include "standin/handlers/temporary_offers.h"
 
 #include <nlohmann/json.hpp>
 
@@ -17,7 +18,6 @@ using nlohmann::ordered_json;
 
 constexpr std::int64_t SnapshotsKept = 20;
 constexpr std::int64_t ExceptionsKept = 100;
-constexpr int ListLimit = 100;
 constexpr std::string_view MainGame;
 
 HttpResponse BlockedReply(const Player& player) {
@@ -64,7 +64,7 @@ HttpResponse GameServer::Handle(Call& call) {
         PlayerRoute{Get, "/api/snapshot", &GameServer::ListMainSnapshots},
         PlayerRoute{Post, "/api/snapshot/event/*", &GameServer::StoreEventSnapshot},
         PlayerRoute{Get, "/api/snapshot/event/*", &GameServer::GetEventSnapshot},
-        PlayerRoute{Get, "/api/temporary_contents", &GameServer::ListNothing},
+        PlayerRoute{Get, "/api/temporary_contents", &GameServer::ListTemporaryOffers},
     };
     using MailRoute = Route<HttpResponse (MailRoom::*)(const Call&, const Player&)>;
     static constexpr std::array MailRoutes{
@@ -209,8 +209,8 @@ HttpResponse GameServer::StoreSnapshot(const Player& player, std::string_view ev
     return JsonReply({{"id", stored.at(0).Integer(0)}});
 }
 
-HttpResponse GameServer::ListNothing(const Call& /*call*/, const Player& /*player*/) {
-    return JsonReply({{"data", ordered_json::array()}, {"total", 0}, {"page", 1}, {"limit", ListLimit}});
+HttpResponse GameServer::ListTemporaryOffers(const Call& call, const Player& player) {
+    return _offers.List(call, player);
 }
 
 } // namespace tillside

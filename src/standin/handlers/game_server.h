@@ -12,13 +12,20 @@ class Call;
 class Database;
 class MailRoom;
 class ServerClock;
+class TemporaryOffers;
 struct Player;
 
 // The routes under /api.
 class GameServer {
 public:
-    GameServer(Database& database, Accounts& accounts, MailRoom& mail, const ServerClock& clock)
-        : _database(database), _accounts(accounts), _mail(mail), _clock(clock), _events(database, clock) {}
+    GameServer(Database& database, Accounts& accounts, MailRoom& mail, const ServerClock& clock,
+               TemporaryOffers& offers)
+        : _database(database),
+          _accounts(accounts),
+          _mail(mail),
+          _clock(clock),
+          _events(database, clock),
+          _offers(offers) {}
 
     HttpResponse Handle(Call& call);
     // The answer to a login whose player is known, which the portal's handshake passes on.
@@ -48,14 +55,14 @@ private:
     HttpResponse GetEventSnapshot(const Call& call, const Player& player);
     HttpResponse StoreSnapshot(const Player& player, std::string_view event, const std::string& data);
 
-    // Offers, of which there are none.
-    HttpResponse ListNothing(const Call& call, const Player& player);
+    HttpResponse ListTemporaryOffers(const Call& call, const Player& player);
 
     Database& _database;
     Accounts& _accounts;
     MailRoom& _mail;
     const ServerClock& _clock;
     LiveEvents _events;
+    TemporaryOffers& _offers;
     std::string _minimumVersion = "0";
 };
 

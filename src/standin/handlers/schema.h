@@ -3,7 +3,8 @@
 namespace tillside {
 
 // Everything that the stand-in stores. A snapshot of the main game has the empty text as its event. Dates of the
-// schedule are counts of 100 ns.
+// schedule are counts of 100 ns. A temporary offer's window is the timing that the offers file gave it, and empty for
+// one that a test set.
 inline constexpr const char* StandInSchema = R"(
     CREATE TABLE IF NOT EXISTS players (
         id INTEGER PRIMARY KEY, account TEXT NOT NULL UNIQUE, nick TEXT NOT NULL, blocked INTEGER NOT NULL DEFAULT 0);
@@ -31,6 +32,10 @@ inline constexpr const char* StandInSchema = R"(
         rewards TEXT NOT NULL, read INTEGER NOT NULL DEFAULT 0, got_rewards INTEGER NOT NULL DEFAULT 0,
         deleted INTEGER NOT NULL DEFAULT 0);
     CREATE INDEX IF NOT EXISTS mails_by_owner ON mails (player);
+    CREATE TABLE IF NOT EXISTS temporary_offers (
+        player INTEGER NOT NULL, id INTEGER NOT NULL, name TEXT NOT NULL, started_at TEXT NOT NULL,
+        ended_at TEXT NOT NULL, window TEXT NOT NULL, PRIMARY KEY (player, id));
+    CREATE TABLE IF NOT EXISTS offers_set_by_hand (player INTEGER PRIMARY KEY);
 )";
 
 } // namespace tillside
