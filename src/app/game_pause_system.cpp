@@ -10,6 +10,7 @@
 #include "engine/platform/clock.h"
 #include "online/time/main_time_system.h"
 #include "store/level/base_level_installer.h"
+#include "store/offers/temporary_offers_system.h"
 #include "ui/windows/windows_system.h"
 
 namespace tillside {
@@ -44,6 +45,8 @@ void GamePauseSystem::Return(const Departure& departure) {
     // The game's clock runs on frame time, so it stood still. The device's date is not asked: the player can set it.
     const TimeSpan away = TimeSpan::FromSeconds(_deviceClock->MonotonicSeconds() - departure.DeviceSeconds);
     _mainTime->CatchUpTo(departure.GameTime + away);
+    // The dated offers count down by frames, which stood still too.
+    _temporaryOffers->RecalculateProgressTime();
 
     // A level that is yet to be set up measures the time since its save by itself.
     if (_level->IsRunning())

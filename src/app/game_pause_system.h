@@ -18,6 +18,7 @@ class IClock;
 class ILevelOfflineSystem;
 class MainTimeSystem;
 class PushNotificationSystem;
+class TemporaryOffersSystem;
 class WindowsSystem;
 
 // Beside a level's installer: pauses the game while its window is minimised, and credits the time away on the return.
@@ -43,6 +44,7 @@ private:
     Inject<GameBalanceConfigs> _balance{this};
     Inject<GameSystem> _gameSystem{this};
     Inject<WindowsSystem> _windows{this};
+    Inject<TemporaryOffersSystem> _temporaryOffers{this};
     InjectOptional<ICalculationOffline> _calculationOfflineSystem{this};
     InjectOptional<ILevelOfflineSystem> _levelOfflineSystem{this};
     InjectOptional<PushNotificationSystem> _pushNotificationSystem{this};

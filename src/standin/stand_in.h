@@ -16,7 +16,6 @@ namespace tillside {
 class IClock;
 class ISocketPeer;
 struct Mail;
-struct TemporaryOffer;
 
 struct StandInOptions {
     // The folder of its database, which it creates and locks. With none, the data lives in memory.
@@ -34,6 +33,14 @@ struct StandInOptions {
     bool RecordRequests = false;
     // The live events, from its first start on.
     std::vector<ScheduledEvent> Schedule = {};
+};
+
+// An offer as the server runs it for one player. Dates are "yyyy-MM-ddTHH:mm:ssZ".
+struct TemporaryOffer {
+    int Id = 0;
+    std::string Name;
+    std::string StartedAt;
+    std::string EndedAt;
 };
 
 // A way for a route to go wrong.

@@ -3,7 +3,6 @@
 #include "standin/direct_network.h"
 #include "standin/handlers/mail.h"
 #include "standin/loopback_server.h"
-#include "standin/handlers/temporary_offers.h"
 #include "standin/stand_in.h"
 #include "support/engine/poll_until.h"
 

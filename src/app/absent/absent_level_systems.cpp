@@ -3,17 +3,10 @@
 #include "engine/container/container.h"
 #include "screens/ports/chat_system.h"
 #include "screens/ports/piggy_bank.h"
-#include "store/ports/temporary_offers_system.h"
 
 namespace tillside {
 
 namespace {
-
-class AbsentOffers final : public ITemporaryOffersSystem {
-public:
-    void OnInAppPurchased(int, bool) override {}
-    bool IsOfferActive(int) const override { return false; }
-};
 
 class AbsentChats final : public IChatSystem {
 public:
@@ -30,7 +23,6 @@ public:
 } // namespace
 
 void BindAbsentLevelSystems(Container& scope) {
-    scope.Bind<AbsentOffers>();
     scope.Bind<AbsentChats>();
     scope.Bind<AbsentPiggyBank>();
 }

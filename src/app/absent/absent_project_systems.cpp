@@ -1,18 +1,11 @@
 #include "app/absent/absent_systems.h"
 
 #include "app/ports/event_loading_steps.h"
-#include "app/ports/temporary_offers_loader.h"
 #include "core/loading/base_component.h"
 #include "engine/container/container.h"
 
 namespace tillside {
 namespace {
-
-class AbsentTemporaryOffers final : public ITemporaryOffersLoader {
-public:
-    Task<> Init() override { co_return; }
-    void RecalculateProgressTime() override {}
-};
 
 class AbsentEventStep final : public BaseComponent {
 public:
@@ -32,7 +25,6 @@ private:
 } // namespace
 
 void BindAbsentProjectSystems(Container& scope) {
-    scope.Bind<AbsentTemporaryOffers>();
     scope.Bind<AbsentEventLoadingSteps>();
 }
 

@@ -31,6 +31,7 @@
 #include "online/server/server_system.h"
 #include "online/time/main_time_system.h"
 #include "online/time/timeline_system.h"
+#include "store/offers/temporary_offers_system.h"
 #include "ui/windows/register_windows.h"
 #include "ui/windows/windows_system.h"
 #include "world/map/camera/game_camera.h"
@@ -69,6 +70,7 @@ void ProjectInstaller::InstallBindings(Container& scope) {
     scope.Bind<InputSystem>();
     scope.Bind<TimelineSystem>();
     scope.Bind<MainTimeSystem>();
+    scope.Bind<TemporaryOffersSystem>();
     scope.Bind<SaveSystem>();
     scope.Bind<SaveGameSettingsSystem>();
     scope.Bind<VersionControlSystem>();

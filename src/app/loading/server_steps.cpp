@@ -1,6 +1,5 @@
 #include "app/loading/server_steps.h"
 
-#include "app/ports/temporary_offers_loader.h"
 #include "core/settings/project_settings.h"
 #include "engine/platform/version.h"
 #include "online/platform/tavoki_system.h"
@@ -8,6 +7,7 @@
 #include "online/rest/server_api.h"
 #include "online/server/server_system.h"
 #include "online/time/main_time_system.h"
+#include "store/offers/temporary_offers_system.h"
 #include "ui/windows/windows_system.h"
 
 namespace tillside {
@@ -80,14 +80,14 @@ void UpdateVersionComponent::Start() {
 
 void InitTemporaryOffersComponent::Start() {
     if (Use<ProjectSettings>().Server)
-        EndAfter(Use<ITemporaryOffersLoader>().Init());
+        EndAfter(Use<TemporaryOffersSystem>().Init());
     else
         End();
 }
 
 void RecalculateTemporaryOffersComponent::Start() {
     if (Use<ProjectSettings>().Server)
-        Use<ITemporaryOffersLoader>().RecalculateProgressTime();
+        Use<TemporaryOffersSystem>().RecalculateProgressTime();
     End();
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/base/date_time.h"
 #include "engine/net/http.h"
+#include "standin/stand_in.h"
 
 #include <cstdint>
 #include <string>
@@ -13,14 +14,6 @@ class Call;
 class Database;
 class ServerClock;
 struct Player;
-
-// An offer as the server runs it for one player. Dates are "yyyy-MM-ddTHH:mm:ssZ".
-struct TemporaryOffer {
-    int Id = 0;
-    std::string Name;
-    std::string StartedAt;
-    std::string EndedAt;
-};
 
 // An offer of the offers file, timed from the moment the server first tells a player of it.
 struct PlannedOffer {

@@ -15,6 +15,7 @@ class InApp;
 class OfferPackWindow;
 class OverStuckOfferPackWindow;
 class StoreBoxInfoWindow;
+class TemporaryOfferWindow;
 
 // The box for sale, or the free one.
 WINDOW_PARAMS(BoxInfoWindow, Handle<InApp>);
@@ -38,5 +39,7 @@ struct OfferPackParams {
 };
 WINDOW_PARAMS(OfferPackWindow, OfferPackParams);
 WINDOW_PARAMS(OverStuckOfferPackWindow, OfferPackParams);
+// The server's offer that it sells while the offer runs.
+WINDOW_PARAMS(TemporaryOfferWindow, OfferPackParams);
 
 } // namespace tillside
