@@ -12,6 +12,7 @@
 #include "store/goods/free_hard_card.h"
 #include "store/goods/hard_price_cards.h"
 #include "store/goods/pack_cards.h"
+#include "store/offers/pack_windows.h"
 #include "store/purchases/in_app_reward_system.h"
 #include "store/purchases/starter_pack_sale_system.h"
 #include "store/window/main_store_group.h"
@@ -104,6 +105,36 @@ TEST_F(InAppsContent, EveryCardSellsARowOfItsKind) {
     for (const BaseStoreItemUI* card : cards) {
         const InAppsConfig* row = Row(card->GetId());
         EXPECT_TRUE(row && Fits(*card, *row)) << card->GetNode().GetPath();
+    }
+}
+
+// A pack window grants the reward list itself, and refuses a pack without art or without purchases.
+TEST_F(InAppsContent, EveryPackWindowSellsARowOfItsKindWithItsArt) {
+    const auto sellsWhole = [&](const InAppsConfig& row) {
+        return HowGranted(row.Type) == GrantedAs::BySeller && !row.Rewards.empty() && row.Count >= 1;
+    };
+    std::set<int> drawn;
+    for (const RemoteSpriteConfig& art : Balance().RemoteSprites) {
+        SCOPED_TRACE(art.AdditionalParam);
+        const InAppsConfig* row = Row(art.AdditionalParam);
+        ASSERT_TRUE(row);
+        EXPECT_TRUE(game.Get<GameResources>().IsSpriteExist(art.SpriteEndPoint));
+        if (art.Type == SpriteType::InAppOffer) {
+            EXPECT_TRUE(sellsWhole(*row));
+            drawn.insert(row->Id);
+        }
+    }
+    for (const InAppsConfig& row : Balance().InApps) {
+        if (row.Type == InAppOffer && row.Update && row.Timer > 0)
+            EXPECT_TRUE(drawn.contains(row.Id) && sellsWhole(row)) << row.Id;
+    }
+    const auto starters = game.Get<LevelUI>().GetNode().FindAllBelow<StarterPackWindow>();
+    ASSERT_FALSE(starters.empty());
+    for (const StarterPackWindow* window : starters) {
+        const InAppsConfig* row = Row(window->GetId());
+        ASSERT_TRUE(row) << window->GetId();
+        EXPECT_TRUE(row->Type == StarterPack && row->Update && row->Timer > 0 && sellsWhole(*row));
+        EXPECT_LE(row->Rewards.size(), window->GetNode().FindAllBelow<RewardView>().size());
     }
 }
 

@@ -62,6 +62,7 @@
 #include "screens/locations/locations.h"
 #include "screens/upgrades/profit_upgrade_line_factory.h"
 #include "store/boxes/box_purchase_system.h"
+#include "store/offers/offer_packs_system.h"
 #include "store/purchases/hard_price_sale_system.h"
 #include "store/purchases/in_app_reward_system.h"
 #include "store/purchases/in_app_system.h"
@@ -134,8 +135,10 @@ void MainGameLevelInstaller::InstallBindings(Container& scope) {
     scope.Bind<CharacterCardsInventorySystem>();
     scope.Bind<SecondaryUpgradesSystem>();
     scope.Bind<InAppSystem>();
+    scope.Bind<OfferPacksDisableReopenSystem>();
     scope.Bind<InAppRewardSystem>();
     scope.Bind<StarterPackSaleSystem>();
+    scope.Bind<OfferPacksSystem>();
     scope.BindSelf<HardPriceSaleSystem>();
     scope.BindSelf<StoreGoodsSystem>();
     scope.Bind<CalculateHardCurrency>();

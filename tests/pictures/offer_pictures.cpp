@@ -1,0 +1,37 @@
+#include "core/state/game_flags.h"
+#include "pictures/pictures.h"
+#include "store/ports/store_windows.h"
+#include "store/purchases/in_app_system.h"
+#include "ui/windows/windows_system.h"
+
+namespace tillside {
+
+class StarterPackWindow;
+
+TEST_F(Pictures, OfferPacks) {
+    world.Server.SetTemporaryOffers("local-player",
+                                    {{.Id = 24,
+                                      .StartedAt = (world.Clock.UtcNow() - TimeSpan::FromHours(1)).ToIso8601(),
+                                      .EndedAt = (world.Clock.UtcNow() + TimeSpan::FromDays(3)).ToIso8601()}});
+    Start();
+    game.WaitFor("TemporaryOfferWindow");
+    game.Screenshot("TemporaryOfferWindow");
+    game.Tap("TemporaryOfferWindow/Close");
+    game.WaitUntilGone("TemporaryOfferWindow");
+
+    auto& inApps = game.Get<IInAppSystem>();
+    inApps.GetInAppById(23)->Play();
+    game.Get<WindowsSystem>().OpenWindow<OverStuckOfferPackWindow>({.InAppId = 23});
+    game.WaitFor("OverStuckOfferPackWindow");
+    game.Screenshot("OfferPackWindow");
+    game.Tap("OverStuckOfferPackWindow/Close");
+    game.WaitUntilGone("OverStuckOfferPackWindow");
+
+    game.Get<GameFlags>().Set(GameFlag::StarterOfferEnabled, FlagScope::Global);
+    auto& windows = game.Get<WindowsSystem>();
+    windows.OpenWindow(*windows.GetBaseWindow<StarterPackWindow>());
+    game.WaitFor("StarterPackWindow");
+    game.Screenshot("StarterPackWindow");
+}
+
+} // namespace tillside

@@ -1,0 +1,143 @@
+#include "core/state/double_progress_data.h"
+#include "store/offers/offer_packs_system.h"
+#include "store/offers/pack_windows.h"
+#include "store/offers/temporary_offers_system.h"
+#include "store/ports/store_windows.h"
+#include "store/store_play.h"
+
+namespace tillside {
+namespace {
+
+using testing::UnorderedElementsAre;
+
+constexpr int MorningPack = 22;
+constexpr int NewHandPack = 23;
+constexpr int HarbourWeek = 24;
+
+class OfferPacks : public StorePlay {
+protected:
+    // Starts the packs' countdowns, as a task does, and comes to the level anew.
+    void StartWithRunning(std::initializer_list<int> packs) {
+        game.Start(PastTutorial());
+        for (const int id : packs)
+            Offer(id).Play();
+        game.GoToLevel(1);
+    }
+
+    std::string ShownPack() {
+        game.WaitFor("OfferPackWindow");
+        return game.TextOf("OfferPackWindow/Title");
+    }
+    BaseWindow& PackWindow() { return *Windows().GetWindow<OfferPackWindow>(); }
+    bool IsPackWindowShown() { return !PackWindow().IsClosed(); }
+};
+
+TEST_F(OfferPacks, TwoRunningPacksComeOneAfterTheOtherEachWithItsOwnPriceAndTimer) {
+    StartWithRunning({MorningPack, NewHandPack});
+    const std::string first = ShownPack();
+    const std::string firstPrice = game.TextOf("OfferPackWindow/Buy");
+    const std::string timer = game.TextOf("OfferPackWindow/Timer");
+    game.RunFor(2);
+    EXPECT_NE(game.TextOf("OfferPackWindow/Timer"), timer);
+    game.Tap("OfferPackWindow/Close");
+    ASSERT_TRUE(
+        game.RunUntil([&] { return !PackWindow().IsClosed() && game.TextOf("OfferPackWindow/Title") != first; }));
+    const std::string second = ShownPack();
+    EXPECT_THAT((std::vector{first, second}), UnorderedElementsAre("Morning pack", "A new hand"));
+    EXPECT_NE(game.TextOf("OfferPackWindow/Buy"), firstPrice);
+    EXPECT_EQ(game.TextOf("OfferPackWindow/Rewards"), first == "Morning pack"
+                                                          ? "<sprite name=hard>x80\nx3 crew cards"
+                                                          : "<sprite name=hard>x120\n<sprite name=tokens>x600\n"
+                                                            "<sprite name=box1>x2");
+}
+
+TEST_F(OfferPacks, ABoughtPackGivesItsGoodsOnceAndStaysGoneAfterAKill) {
+    StartWithRunning({MorningPack});
+    ASSERT_EQ(ShownPack(), "Morning pack");
+    const double tokens = Tokens();
+    Pay(game, "OfferPackWindow/Buy");
+    game.WaitUntilGone("OfferPackWindow");
+    EXPECT_EQ(Tokens(), tokens + 600);
+    EXPECT_EQ(Gems(), 120);
+    EXPECT_EQ(Offer(MorningPack).GetCount(), 0);
+
+    game.KillAndRestart();
+    game.RunFor(3);
+    EXPECT_FALSE(IsPackWindowShown());
+    EXPECT_EQ(Tokens(), tokens + 600);
+    EXPECT_EQ(Gems(), 120);
+}
+
+TEST_F(OfferPacks, APackWhoseTimeRunsOutDuringThePaymentIsStillGiven) {
+    StartWithRunning({NewHandPack});
+    ShownPack();
+    StartPayment(game, "OfferPackWindow/Buy");
+    Offer(NewHandPack).Tick(Offer(NewHandPack).GetTime() + 1);
+    game.RunFor(1);
+    EXPECT_TRUE(PackWindow().IsClosed());
+    AnswerPayment(game, "Confirm");
+    EXPECT_EQ(Gems(), 80);
+    EXPECT_TRUE(Offer(NewHandPack).IsSoldOut());
+}
+
+TEST_F(OfferPacks, AWindowThatHoldsAPackRefusesAnother) {
+    StartWithRunning({MorningPack, NewHandPack});
+    const std::string first = ShownPack();
+    const int other = first == "Morning pack" ? NewHandPack : MorningPack;
+    EXPECT_EQ(Windows().OpenWindow<OfferPackWindow>({.InAppId = other}), nullptr);
+    game.RunFor(1);
+    EXPECT_EQ(game.TextOf("OfferPackWindow/Title"), first);
+    Pay(game, "OfferPackWindow/Buy");
+    EXPECT_EQ(Offer(other).GetCount(), 1);
+}
+
+TEST_F(OfferPacks, APackThatRunsOutUnboughtUsesUpItsPurchase) {
+    StartWithRunning({MorningPack});
+    Dismiss("OfferPackWindow");
+    Offer(MorningPack).Tick(Offer(MorningPack).GetTime() + 1);
+    EXPECT_EQ(Offer(MorningPack).GetCount(), 0);
+    game.GoToLevel(1);
+    game.RunFor(3);
+    EXPECT_FALSE(IsPackWindowShown());
+}
+
+TEST_F(OfferPacks, ARunningTimedOfferOfTheServerShowsInTheirPlace) {
+    world.Server.SetTemporaryOffers("local-player",
+                                    {{.Id = HarbourWeek,
+                                      .StartedAt = (world.Clock.UtcNow() - TimeSpan::FromHours(1)).ToIso8601(),
+                                      .EndedAt = (world.Clock.UtcNow() + TimeSpan::FromHours(5)).ToIso8601()}});
+    StartWithRunning({MorningPack});
+    game.WaitFor("TemporaryOfferWindow");
+    EXPECT_EQ(game.TextOf("TemporaryOfferWindow/Title"), "Harbour week");
+    EXPECT_THAT(game.TextOf("TemporaryOfferWindow/Timer"), testing::StartsWith("04h 59m"));
+    game.RunFor(1);
+    EXPECT_FALSE(IsPackWindowShown());
+
+    Pay(game, "TemporaryOfferWindow/Buy");
+    game.WaitUntilGone("TemporaryOfferWindow");
+    EXPECT_EQ(Gems(), 150);
+    EXPECT_FALSE(game.Get<TemporaryOffersSystem>().IsOfferActive(HarbourWeek));
+    // Bought, it shows no more. Its countdown still runs, so the level's packs don't come either.
+    game.KillAndRestart();
+    game.RunFor(3);
+    EXPECT_TRUE(Windows().GetWindow<TemporaryOfferWindow>()->IsClosed());
+    EXPECT_FALSE(IsPackWindowShown());
+    EXPECT_EQ(Gems(), 150);
+}
+
+TEST_F(OfferPacks, TheStarterWindowSellsOnlyWhatItsOwnButtonBought) {
+    game.Start(PastTutorial());
+    game.Get<GameFlags>().Set(GameFlag::StarterOfferEnabled, FlagScope::Global);
+    game.GoToLevel(1);
+    game.WaitFor("StarterPackWindow");
+    Dismiss("StarterPackWindow");
+    OpenStore(game, "Boxes");
+    Pay(game, "StarterPack/BuyOnSale");
+    EXPECT_EQ(Gems(), 300);
+    EXPECT_EQ(Tokens(), 300);
+    game.KillAndRestart();
+    EXPECT_EQ(Gems(), 300);
+}
+
+} // namespace
+} // namespace tillside
