@@ -114,7 +114,10 @@ TEST_F(Tasks, TheWayOnOpensOnlyAfterTheLastClaimAndStaysOpen) {
     EXPECT_FALSE(game.IsShown("TaskListWindow/Cards"));
     game.RunFor(0.5f);
     game.KillAndRestart();
-    game.RunFor(0.5f);
+    // The level's start shows the starter sale, which the bakery's tasks began.
+    game.WaitFor("StarterPackWindow");
+    game.Tap("StarterPackWindow/Close");
+    game.WaitUntilGone("StarterPackWindow");
     EXPECT_TRUE(System().GetTasks().empty());
     EXPECT_GT(Fill(), 0.9f);
     openMap();

@@ -4,6 +4,7 @@
 #include "store/offers/temporary_offers_system.h"
 #include "store/ports/store_windows.h"
 #include "store/store_play.h"
+#include "support/skip_tasks.h"
 
 namespace tillside {
 namespace {
@@ -66,6 +67,16 @@ TEST_F(OfferPacks, ABoughtPackGivesItsGoodsOnceAndStaysGoneAfterAKill) {
     EXPECT_FALSE(IsPackWindowShown());
     EXPECT_EQ(Tokens(), tokens + 600);
     EXPECT_EQ(Gems(), 120);
+}
+
+TEST_F(OfferPacks, ATaskOfTheNoodleBarStartsTheMorningPack) {
+    game.Start(PastTutorial());
+    game.GoToLevel(3);
+    SkipToTask(game, 6);
+    EXPECT_TRUE(Offer(MorningPack).IsRunning());
+    // Skipping closed its window; the next level start shows it again.
+    game.GoToLevel(3);
+    EXPECT_EQ(ShownPack(), "Morning pack");
 }
 
 TEST_F(OfferPacks, APackWhoseTimeRunsOutDuringThePaymentIsStillGiven) {
