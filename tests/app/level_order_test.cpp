@@ -38,7 +38,7 @@ TEST_F(MainLevel, VisitsItsSystemsInTheOrderOfEveryPhase) {
                             "BattlePassSystem", "BattlePassTaskSystem", "BattlePassTaskLogicSystem",
                             "BattlePassTaskTutorialSystem", "DailyRewardsSystem", "TutorialSystem", "ItemsCardSystem",
                             "GameResetSystem", "GameEventSystem", "VehicleLogicSystem", "StoreBoxStorageSystem",
-                            "MailboxSystem", "CollectionsSystem"));
+                            "MailboxSystem", "CollectionsSystem", "ChatSystem"));
     EXPECT_THAT(Visited<ILoadSystem>(scope),
                 ElementsAre("GameFlags", "GameParamFactory", "GameProgressFactory", "MainTimeSystem",
                             "TemporaryOffersSystem", "VersionControlSystem", "MathReworkSystem", "LevelOfflineSystem",
@@ -46,9 +46,10 @@ TEST_F(MainLevel, VisitsItsSystemsInTheOrderOfEveryPhase) {
                             "InAppSystem", "StarterPackSaleSystem", "BoostSystem", "ProfitUpgradesSystem",
                             "WorkerSpawnSystem", "WorkerSlotsSystem", "ManagerSlotsSystem", "InventorySystem",
                             "GameTaskSystem", "BattlePassSystem", "BattlePassTaskSystem", "DailyRewardsSystem",
-                            "ItemsCardSystem", "GameResetSystem", "GallerySystem", "CollectionsSystem"));
-    EXPECT_THAT(Visited<IInitNewLevelLogic>(scope), ElementsAre("AssetBundlesSystem", "MathReworkSystem",
-                                                                "PlayTimeSystem", "GameTaskSystem", "TutorialSystem"));
+                            "ItemsCardSystem", "GameResetSystem", "GallerySystem", "CollectionsSystem", "ChatSystem"));
+    EXPECT_THAT(Visited<IInitNewLevelLogic>(scope),
+                ElementsAre("AssetBundlesSystem", "MathReworkSystem", "PlayTimeSystem", "GameTaskSystem",
+                            "TutorialSystem", "ChatSystem"));
     EXPECT_THAT(Visited<IInitSceneObjects>(scope),
                 ElementsAre("MainTimeSystem", "TemporaryOffersSystem", "SaveSystem", "GameCamera", "MathReworkSystem",
                             "PlayTimeSystem", "LevelOfflineSystem", "ItemsFactory", "ItemsBoostSystem",
@@ -60,8 +61,8 @@ TEST_F(MainLevel, VisitsItsSystemsInTheOrderOfEveryPhase) {
                             "BattlePassSystem", "BattlePassTaskSystem", "DailyRewardsSystem", "CalculationSystem",
                             "BadgesFactory", "StoreBadgesSystem", "TutorialSystem", "StartTutorialSystem",
                             "ItemsCardSystem", "GameResetSystem", "GameEventSystem", "EnvironmentControllerSystem",
-                            "MailboxSystem", "ItemsBubbleSystem", "CashTipsSystem", "TaskCompleteFxPlaySystem",
-                            "SaveIndicator"));
+                            "MailboxSystem", "ChatSystem", "ItemsBubbleSystem", "CashTipsSystem",
+                            "TaskCompleteFxPlaySystem", "SaveIndicator"));
     EXPECT_THAT(Visited<ITickableSystem>(scope),
                 ElementsAre("CharacterLogicSystem", "InAppSystem", "StarterPackSaleSystem", "CheatsSystem",
                             "BoostSystem", "BattlePassSystem", "DailyRewardsSystem", "FocusHelper", "GameEventSystem",
@@ -71,9 +72,9 @@ TEST_F(MainLevel, VisitsItsSystemsInTheOrderOfEveryPhase) {
                             "TemporaryOffersSystem", "SaveSystem", "AppEventProvider", "ItemsFactory", "RankSystem",
                             "CharacterLogicSystem", "InAppSystem", "OfferPacksDisableReopenSystem", "OfferPacksSystem",
                             "BoostSystem", "BattlePassSystem", "DailyRewardsSystem", "TutorialSystem",
-                            "GameResetSystem", "VehicleLogicSystem", "MailboxSystem", "SaveIndicator"));
+                            "GameResetSystem", "VehicleLogicSystem", "MailboxSystem", "ChatSystem", "SaveIndicator"));
     EXPECT_THAT(Visited<IEventReceiver>(scope),
-                ElementsAre("AnalyticsSystem", "GameTaskSystem", "TutorialSystem", "CollectionsSystem"));
+                ElementsAre("AnalyticsSystem", "GameTaskSystem", "TutorialSystem", "CollectionsSystem", "ChatSystem"));
     EXPECT_THAT(Visited<ITutorialActionSet>(scope),
                 ElementsAre("FlowActions", "CharacterActions", "RoomActions", "WindowActions"));
 }

@@ -1,18 +1,11 @@
 #include "app/absent/absent_systems.h"
 
 #include "engine/container/container.h"
-#include "screens/ports/chat_system.h"
 #include "screens/ports/piggy_bank.h"
 
 namespace tillside {
 
 namespace {
-
-class AbsentChats final : public IChatSystem {
-public:
-    bool IsEnoughCharacterLevel(int) const override { return false; }
-    bool IsChatsCapReached(int) const override { return false; }
-};
 
 class AbsentPiggyBank final : public IPiggyBank {
 public:
@@ -23,7 +16,6 @@ public:
 } // namespace
 
 void BindAbsentLevelSystems(Container& scope) {
-    scope.Bind<AbsentChats>();
     scope.Bind<AbsentPiggyBank>();
 }
 

@@ -41,6 +41,7 @@
 #include "minigame/merge2/merge2_module.h"
 #include "online/analytics/play_time_system.h"
 #include "online/saves/save_system.h"
+#include "phone/chat/chat_system.h"
 #include "phone/collections/collections_system.h"
 #include "phone/gallery/gallery_system.h"
 #include "phone/mailbox/mailbox_system.h"
@@ -185,6 +186,7 @@ void MainGameLevelInstaller::InstallBindings(Container& scope) {
     scope.Bind<MailboxSystem>();
     scope.Bind<GallerySystem>();
     scope.Bind<CollectionsSystem>();
+    scope.Bind<ChatSystem>();
     scope.BindSelf<BoxPurchaseSystem>();
     scope.Bind<CalculateItemsCapLevelSystem>();
     scope.BindSelf<ItemPurchaseSystem>();
