@@ -151,6 +151,56 @@ TEST_F(Mailbox, AListThatFailsLeavesTheMailboxEmptyUntilTheNextLevel) {
     EXPECT_TRUE(game.RunUntil([&] { return Ids() == std::vector{1}; }));
 }
 
+// The mail button opens the list; a mail without rewards is read and removed, one with rewards claimed.
+TEST_F(Mailbox, TheListClaimsAllButARefusedMailAndRemovesOnlyFinishedOnes) {
+    world.Server.SendMail(Account, {.Title = "MAIL_WELCOME_TITLE", .Text = "MAIL_WELCOME_TEXT"});
+    world.Server.SendMail(Account, {.Title = "MAIL_GIFT_TITLE", .Text = "MAIL_GIFT_TEXT", .Rewards = "Hard-20"});
+    world.Server.SendMail(Account, {.Title = "MAIL_HARBOUR_TITLE", .Text = "T", .Rewards = "Soft-500;Tickets-2"});
+    world.Server.SendMail(Account, {.Title = "MAIL_GIFT_TITLE", .Text = "T", .Rewards = "Tickets-1"});
+    game.Start(PastTutorial());
+    ASSERT_TRUE(game.RunUntil([&] { return Mails().GetMails().size() == 4; }));
+    const double soft = Balance(Soft);
+    const double hard = Balance(Hard);
+    const double tickets = Balance(Tickets);
+    game.Tap("MainWindow/Top/Mail");
+    game.WaitFor("MailboxWindow");
+    EXPECT_THAT(game.TextOf("MailboxWindow/Ribbon/Title"), testing::HasSubstr(">4<"));
+    game.Tap("MailboxWindow/List/Open");
+    game.WaitFor("MailboxMassageWindow");
+    EXPECT_FALSE(game.IsShown("MailboxMassageWindow/Claim")) << "the first mail brings nothing";
+    EXPECT_TRUE(game.IsShown("MailboxMassageWindow/Remove"));
+    EXPECT_EQ(Mails().GetUnreadCount(), 3);
+    game.Tap("MailboxMassageWindow/Close");
+    game.WaitUntilGone("MailboxMassageWindow");
+
+    // Claims go one at a time, oldest first: the gems' mail, the coins', the tickets'.
+    world.Server.Fail(ClaimRoute, Fault::Delay(0), 1);
+    world.Server.Fail(ClaimRoute, Fault::Status(500), 1);
+    game.Tap("MailboxWindow/ClaimAll");
+    ASSERT_TRUE(game.RunUntil([&] { return Mails().GetMails()[3].Claim; }));
+    game.RunFor(2);
+    EXPECT_EQ(Balance(Hard), hard + 20);
+    EXPECT_EQ(Balance(Tickets), tickets + 1);
+    EXPECT_EQ(Balance(Soft), soft);
+    EXPECT_FALSE(Mails().GetMails()[2].Claim) << "refused";
+    game.Tap("MailboxWindow/RemoveAll");
+    EXPECT_THAT(Ids(), ElementsAre(3));
+    EXPECT_EQ(Mails().GetUnreadCount(), 1);
+
+    game.Tap("MailboxWindow/List/Open");
+    game.WaitFor("MailboxMassageWindow");
+    EXPECT_EQ(Mails().GetUnreadCount(), 0);
+    game.Tap("MailboxMassageWindow/Claim");
+    ASSERT_TRUE(game.RunUntil([&] { return game.IsShown("MailboxMassageWindow/Remove"); }));
+    EXPECT_EQ(Balance(Soft), soft + 500);
+    EXPECT_EQ(Balance(Tickets), tickets + 1 + 2);
+    game.Tap("MailboxMassageWindow/Remove");
+    game.WaitFor("MailboxMessageRemovedWindow");
+    game.Tap("MailboxMessageRemovedWindow/Continue");
+    game.WaitUntilGone("MailboxMessageRemovedWindow");
+    EXPECT_TRUE(game.IsShown("MailboxWindow/NoMessages"));
+}
+
 TEST_F(Mailbox, OfflineThereIsNoMail) {
     world.Server.SendMail(Account, {.Title = "T", .Text = "T"});
     game.Start(Offline());
