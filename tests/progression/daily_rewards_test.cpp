@@ -102,6 +102,32 @@ TEST_F(DailyRewards, TheCycleWaitsForAClaimAndBeginsAgainAfterItsLastDay) {
     EXPECT_EQ(OpenDays(), std::vector{1});
 }
 
+TEST_F(DailyRewards, GemsTheServerRefusesAreOwedAndPaidAfterARestart) {
+    game.Start(PastTutorial());
+    game.GoToLevel(2);
+    ASSERT_TRUE(System().ClaimRewards(1));
+    NextGameDay();
+    const DailyRewardConfig reward = System().FindDay(2)->Rewards.at(0);
+    ASSERT_EQ(reward.Type, GameParamType::Hard);
+    const double gems = Amount(GameParamType::Hard);
+
+    world.Server.Fail("POST /api/me/params", Fault::Status(500));
+    game.Tap(HudButton);
+    game.WaitFor("DailyRewardsWindow/Days");
+    game.Tap(Card(2, "Button"));
+    game.RunFor(2);
+    EXPECT_EQ(Amount(GameParamType::Hard), gems);
+    EXPECT_TRUE(System().IsReceived(2));
+    EXPECT_TRUE(game.IsShown(Card(2, "Mark")));
+
+    world.Server.ClearFaults();
+    game.Restart();
+    game.RunFor(2);
+    EXPECT_EQ(Amount(GameParamType::Hard), gems + reward.Count);
+    EXPECT_TRUE(System().IsReceived(2));
+    EXPECT_EQ(System().GetCurrentDay(), 2);
+}
+
 TEST_F(DailyRewards, UnlockedOnTheFirstLocationTheButtonShowsButNoDayOpensUntilTheNext) {
     game.Start(PastTutorial());
     EXPECT_FALSE(game.IsShown(HudButton));
