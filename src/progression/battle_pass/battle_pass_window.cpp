@@ -27,9 +27,9 @@ REGISTER_COMPONENT(BattlePassWindow);
 
 namespace {
 
-// How far the list reaches down: above the buy button, or nearly to the bottom once the pass is bought.
+// How far the list reaches down: above the buy button, or once the pass is bought above its line, arrow and all.
 constexpr float ContentBottomWithBuyButton = 250;
-constexpr float ContentBottomBought = 50;
+constexpr float ContentBottomBought = 140;
 
 } // namespace
 
