@@ -22,7 +22,9 @@ protected:
             {"Token":"SHORT","Translations":["да"]},
             {"Token":"exp3","Translations":["К","K"]}, {"Token":"exp6","Translations":["М","M"]},
             {"Token":"DD","Translations":["д","d"]}, {"Token":"HH","Translations":["ч","h"]},
-            {"Token":"MM","Translations":["м","m"]}, {"Token":"SS","Translations":["с","s"]}]})");
+            {"Token":"MM","Translations":["м","m"]}, {"Token":"SS","Translations":["с","s"]},
+            {"Token":"NUMBER_DECIMAL_MARK","Translations":[",","."]},
+            {"Token":"NUMBER_GROUP_MARK","Translations":[" ",","]}]})");
         PrettyPrint::Init(localization);
     }
 
@@ -62,7 +64,7 @@ TEST_F(Texts, ALookupFallsBackToEnglishAndThenToTheToken) {
 TEST_F(Texts, SuffixesFollowTheLanguage) {
     localization.OnChangeLocalize.Add(this, [] { PrettyPrint::UpdateLocalization(); });
     localization.SetLanguage(Language::Russian);
-    EXPECT_EQ(PrettyPrint::ToFormattedString(1500), "1.5К");
+    EXPECT_EQ(PrettyPrint::ToFormattedString(1500), "1,5К");
     EXPECT_EQ(PrettyPrint::ToTimeStr(61), "01м 01с");
     EXPECT_EQ(PrettyPrint::ToParamText(GameParamType::Hard, true), "Камни<sprite name=Hard>");
 }
@@ -99,9 +101,29 @@ TEST_F(Texts, LargeNumbersAreShortened) {
         EXPECT_EQ(PrettyPrint::ToFormattedString(value, "0.##", {.PrintNa = true, .PrintZero = true}), padded);
     }
     EXPECT_EQ(PrettyPrint::ToFormattedRoundedString(1999), "1K");
-    EXPECT_EQ(PrettyPrint::ToFormattedStringToSpace(1'234'567), "1 234 567");
-    EXPECT_EQ(PrettyPrint::ToFormattedStringToSpace(-123'456), "-123 456");
+    EXPECT_EQ(PrettyPrint::ToFormattedStringToSpace(1'234'567, " "), "1 234 567");
+    EXPECT_EQ(PrettyPrint::ToFormattedStringToSpace(-123'456), "-123,456");
     EXPECT_EQ(PrettyPrint::ToFormattedStringToSpace(0), "");
+}
+
+TEST_F(Texts, EveryNumberUsesTheLanguagesMarks) {
+    localization.OnChangeLocalize.Add(this, [] { PrettyPrint::UpdateLocalization(); });
+    const std::tuple<Language, std::string_view, std::string_view, std::string_view, std::string_view> cases[] = {
+        {Language::English, "48.6K", "7,500", "x1.25", "0"},
+        {Language::Russian, "48,6К", "7\u00a0500", "x1,25", "0"},
+        // A language without rows of its own reads English's.
+        {Language::Deutsch, "48.6K", "7,500", "x1.25", "0"},
+    };
+    for (const auto& [language, shortened, count, multiplier, zero] : cases) {
+        localization.SetLanguage(language);
+        EXPECT_EQ(PrettyPrint::ToFormattedString(48'600), shortened);
+        EXPECT_EQ(PrettyPrint::ToCountString(7499.5), count);
+        EXPECT_EQ(PrettyPrint::ToMultiplierString(1.25), multiplier);
+        EXPECT_EQ(PrettyPrint::ToCountString(0), zero);
+    }
+    localization.SetLanguage(Language::Russian);
+    EXPECT_EQ(PrettyPrint::ToCountString(-1'234'567), "-1\u00a0234\u00a0567");
+    EXPECT_EQ(PrettyPrint::ToDecimalString(2.5, "F1"), "2,5");
 }
 
 TEST_F(Texts, PercentagesRoundHalfToEven) {

@@ -21,11 +21,41 @@ constexpr int GroupDigits = 3;
 enum Unit : size_t { Days, Hours, Minutes, Seconds, UnitCount };
 constexpr std::array<std::string_view, UnitCount> UnitTokens = {"DD", "HH", "MM", "SS"};
 
+constexpr std::string_view DecimalMarkToken = "NUMBER_DECIMAL_MARK";
+constexpr std::string_view GroupMarkToken = "NUMBER_GROUP_MARK";
+
 struct Suffixes {
     Handle<const Localization> Source;
     std::vector<std::string> OfGroups; // thousands first
     std::array<std::string, UnitCount> OfUnits = {"d", "h", "m", "s"};
+    std::string DecimalMark = ".";
+    std::string GroupMark = ",";
 };
+
+// A text with no row keeps the mark that stands before it.
+void ReadMark(std::string& mark, std::string_view token) {
+    std::string text = PrettyPrint::ToLocalized(token);
+    if (text != token && !text.empty())
+        mark = std::move(text);
+}
+
+// FormatNumber's point becomes the language's.
+std::string WithDecimalMark(std::string text) {
+    const std::string& mark = AppState<Suffixes>().DecimalMark;
+    if (const size_t point = text.find('.'); point != std::string::npos && mark != ".")
+        text.replace(point, 1, mark);
+    return text;
+}
+
+std::string Grouped(double value, std::string_view separator) {
+    std::string text = FormatNumber(value, "F0");
+    if (!std::isfinite(value))
+        return text;
+    const size_t firstDigit = text.starts_with('-') ? 1 : 0;
+    for (size_t end = text.size(); end > firstDigit + GroupDigits; end -= GroupDigits)
+        text.insert(end - GroupDigits, separator);
+    return text;
+}
 
 std::string GroupSuffix(int groups) {
     if (groups == 0)
@@ -66,6 +96,10 @@ void PrettyPrint::UpdateLocalization() {
     }
     for (size_t unit = 0; unit < UnitCount; ++unit)
         suffixes.OfUnits[unit] = ToLocalized(UnitTokens[unit]);
+    suffixes.DecimalMark = ".";
+    suffixes.GroupMark = ",";
+    ReadMark(suffixes.DecimalMark, DecimalMarkToken);
+    ReadMark(suffixes.GroupMark, GroupMarkToken);
 }
 
 std::string PrettyPrint::ToLocalized(std::string_view token) {
@@ -80,7 +114,7 @@ std::string PrettyPrint::ToFormattedString(double value, std::string_view format
     std::string text = FormatNumber(mantissa, format);
     if (groups > 0 && style.PrintZero)
         PadToThreeDigits(text);
-    return text + GroupSuffix(groups);
+    return WithDecimalMark(std::move(text)) + GroupSuffix(groups);
 }
 
 std::string PrettyPrint::ToFormattedRoundedString(double value) {
@@ -88,16 +122,25 @@ std::string PrettyPrint::ToFormattedRoundedString(double value) {
     return FormatNumber(std::trunc(mantissa), "F0") + GroupSuffix(groups);
 }
 
+std::string PrettyPrint::ToCountString(double value) {
+    return Grouped(value, GroupMark());
+}
+
 std::string PrettyPrint::ToFormattedStringToSpace(float value, std::string_view groupSeparator) {
-    std::string text = FormatNumber(value, "F0");
-    if (text == "0")
-        return {};
-    if (!std::isfinite(value))
-        return text;
-    const size_t firstDigit = value < 0 ? 1 : 0;
-    for (size_t end = text.size(); end > firstDigit + GroupDigits; end -= GroupDigits)
-        text.insert(end - GroupDigits, groupSeparator);
-    return text;
+    std::string text = Grouped(value, groupSeparator);
+    return text == "0" ? std::string() : text;
+}
+
+std::string PrettyPrint::ToDecimalString(double value, std::string_view format) {
+    return WithDecimalMark(FormatNumber(value, format));
+}
+
+std::string PrettyPrint::ToMultiplierString(double factor, std::string_view format) {
+    return "x" + ToDecimalString(factor, format);
+}
+
+std::string_view PrettyPrint::GroupMark() {
+    return AppState<Suffixes>().GroupMark;
 }
 
 std::string PrettyPrint::ToPercentageString(float value, PercentageStyle style) {

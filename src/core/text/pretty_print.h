@@ -44,12 +44,21 @@ public:
     static void UpdateLocalization();
     static std::string ToLocalized(std::string_view token);
 
-    // Numbers. From 1000 on they are shortened: "1.5K". The formats are those of FormatNumber.
+    // Numbers, written with the language's decimal and group marks (NUMBER_DECIMAL_MARK, NUMBER_GROUP_MARK), so that
+    // every amount on the screen reads alike: "1.5K" and "12,500" in English, "1,5К" and "12 500" in Russian.
+    // From 1000 on they are shortened: "1.5K". The formats are those of FormatNumber.
     static std::string ToFormattedString(double value, std::string_view format = "0.##", NumberStyle style = {});
     // Shortened, with the fraction dropped: 1900 is "1K".
     static std::string ToFormattedRoundedString(double value);
-    // In full, without decimals: "12 500". Zero is the empty text.
-    static std::string ToFormattedStringToSpace(float value, std::string_view groupSeparator = " ");
+    // In full, rounded to a whole number and grouped: "12,500", and "0" for zero. Counts, levels and prices in gems.
+    static std::string ToCountString(double value);
+    // Like ToCountString, but zero is the empty text, and the groups are parted by the separator given.
+    static std::string ToFormattedStringToSpace(float value, std::string_view groupSeparator = GroupMark());
+    // In full, with as many decimals as the format asks for: "1.25", "1,25".
+    static std::string ToDecimalString(double value, std::string_view format = "0.##");
+    // A factor as the player reads it: "x1.5".
+    static std::string ToMultiplierString(double factor, std::string_view format = "0.##");
+    static std::string_view GroupMark();
     static std::string ToPercentageString(float value, PercentageStyle style = {});
     static MantissaAndExp GetMantissaAndExp(double value);
 

@@ -54,7 +54,7 @@ void BoxSmallRewardBaseItem::SetFrames(Quality quality) {
 }
 
 void BoxSmallRewardBaseItem::SetCopies(float gained, int held, int needed) {
-    SetCount(fmt::format("X{0}", gained));
+    SetCount(fmt::format("X{0}", PrettyPrint::ToCountString(gained)));
     if (!_progress)
         return;
     // A card at its last level has nothing to work towards.
@@ -62,7 +62,8 @@ void BoxSmallRewardBaseItem::SetCopies(float gained, int held, int needed) {
     _progress->SetActive(hasNextLevel);
     if (hasNextLevel) {
         _progress->SetValue(static_cast<float>(held) / static_cast<float>(needed));
-        _progressText->SetText(fmt::format("{0}/{1}", held, needed));
+        _progressText->SetText(
+            fmt::format("{0}/{1}", PrettyPrint::ToCountString(held), PrettyPrint::ToCountString(needed)));
     }
 }
 

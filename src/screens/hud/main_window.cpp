@@ -115,8 +115,8 @@ void MainWindow::Open(const WindowParams& params) {
 
 void MainWindow::WriteCaption() {
     if (_currentLevelText)
-        _currentLevelText->SetText(
-            fmt::format("{} {}", PrettyPrint::ToLocalized("MAIN_WINDOW_LOC_TEXT"), _levels->GetLevelId()));
+        _currentLevelText->SetText(fmt::format("{} {}", PrettyPrint::ToLocalized("MAIN_WINDOW_LOC_TEXT"),
+                                               PrettyPrint::ToCountString(_levels->GetLevelId())));
 }
 
 void MainWindow::ShowGamePlayElements() {

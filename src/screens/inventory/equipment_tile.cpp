@@ -1,6 +1,7 @@
 #include "screens/inventory/equipment_tile.h"
 
 #include "core/resources/game_resources.h"
+#include "core/text/pretty_print.h"
 #include "economy/inventory/inventory_system.h"
 #include "screens/cards/card_looks.h"
 
@@ -19,7 +20,7 @@ void EquipmentTile::Show(const InventoryItem* item) {
     _icon->SetActive(static_cast<bool>(picture));
     _levelBack->SetActive(item != nullptr);
     if (item)
-        _levelText->SetText(std::to_string(_inventory->GetItemLevel(*item)));
+        _levelText->SetText(PrettyPrint::ToCountString(_inventory->GetItemLevel(*item)));
 }
 
 std::string QualityNameOf(const InventoryItem& item) {

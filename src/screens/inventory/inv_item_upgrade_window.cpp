@@ -1,6 +1,5 @@
 #include "screens/inventory/inv_item_upgrade_window.h"
 
-#include "core/text/number_format.h"
 #include "core/text/pretty_print.h"
 #include "economy/formulas/math.h"
 #include "economy/inventory/inventory_system.h"
@@ -101,8 +100,8 @@ void InvItemUpgradeWindow::Redraw() {
     const int levelAfter = Preview().Level;
     _levelIncreaseText->SetText(
         fmt::format("{0}{1} +{2}", PrettyPrint::ToLocalized("LV"), levelNow, std::max(levelAfter - levelNow, 0)));
-    _mergeWarningText->SetText(
-        fmt::format("{0} {1}", PrettyPrint::ToLocalized("ITEM_MERGE_WARNING"), _selectedItems.size()));
+    _mergeWarningText->SetText(fmt::format("{0} {1}", PrettyPrint::ToLocalized("ITEM_MERGE_WARNING"),
+                                           PrettyPrint::ToCountString(static_cast<double>(_selectedItems.size()))));
     _boostsText->SetText(DescribeBoosts(levelNow, levelAfter));
     _mergeButton->SetInteractable(!_selectedItems.empty());
 }
@@ -122,7 +121,7 @@ std::string InvItemUpgradeWindow::DescribeBoosts(int levelNow, int levelAfter) c
         if (boost.Type != GameParamType::InventoryItemSoftBoost)
             continue;
         const auto bonusAt = [&](int level) {
-            return FormatNumber(_math->GetValue(boost.Type, level, boost.Value, config.Id), "0.###");
+            return PrettyPrint::ToDecimalString(_math->GetValue(boost.Type, level, boost.Value, config.Id), "0.###");
         };
         // A gain in green, only when the pieces chosen so far raise the level: nothing chosen changes nothing.
         const std::string name = PrettyPrint::ToLocalized("INV_ITEM_SOFT_BOOST");

@@ -1,12 +1,14 @@
 #include "screens/inventory/inventory_category_button_ui.h"
 
+#include "core/text/pretty_print.h"
+
 namespace tillside {
 
 REGISTER_COMPONENT(InventoryCategoryButtonUi);
 
 void InventoryCategoryButtonUi::SetBadgeCount(int count) {
     _badge->SetActive(count > 0);
-    _badgeText->SetText(std::to_string(count));
+    _badgeText->SetText(PrettyPrint::ToCountString(count));
 }
 
 void InventoryCategoryButtonUi::SetSelected(bool selected) {

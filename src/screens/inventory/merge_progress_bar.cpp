@@ -59,7 +59,7 @@ float MergeProgressBar::GetFirstSweepSeconds() const {
 }
 
 void MergeProgressBar::RedrawLevel() {
-    _levelText->SetText(PrettyPrint::ToLocalized("LV") + std::to_string(_level));
+    _levelText->SetText(PrettyPrint::ToLocalized("LV") + PrettyPrint::ToCountString(_level));
 }
 
 } // namespace tillside

@@ -25,7 +25,8 @@ std::string PictureOf(int levelId) {
 std::string DescribeRewards(const std::vector<Reward>& rewards) {
     std::string text;
     for (const Reward& reward : rewards)
-        text += fmt::format("{}{}{}", text.empty() ? "" : "    ", PriceSprite(reward.Type), reward.Amount);
+        text += fmt::format("{}{}{}", text.empty() ? "" : "    ", PriceSprite(reward.Type),
+                            PrettyPrint::ToCountString(reward.Amount));
     return text;
 }
 

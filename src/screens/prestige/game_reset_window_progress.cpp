@@ -2,6 +2,7 @@
 
 #include "core/balance/balance_config.h"
 #include "core/balance/game_balance_configs.h"
+#include "core/text/pretty_print.h"
 #include "economy/prestige/game_reset_system.h"
 #include "engine/tween/tween.h"
 
@@ -25,7 +26,7 @@ constexpr float PunchElasticity = 0.2f;
 
 void GameResetWindowProgressPointView::SetId(int run) {
     _levelId = run;
-    _number->SetText(std::to_string(run));
+    _number->SetText(PrettyPrint::ToCountString(run));
 }
 
 void GameResetWindowProgressPointView::FillCurrentColorWithAnimation() {

@@ -5,8 +5,6 @@
 #include "economy/prestige/game_reset_system.h"
 #include "engine/base/strings.h"
 
-#include <fmt/format.h>
-
 namespace tillside {
 
 REGISTER_COMPONENT(GameResetWindowRewardView);
@@ -30,7 +28,7 @@ GameResetWindowRewardView::GameResetWindowRewardView() = default;
 
 void GameResetWindowRewardView::SetReward(const Reward& reward) {
     _icon->SetSprite(_resources->GetSprite(ToLower(EnumName(reward.Type))));
-    _amount->SetText(fmt::format("x{}", reward.Amount));
+    _amount->SetText("x" + PrettyPrint::ToCountString(reward.Amount));
     SetActive(true);
 }
 
@@ -45,7 +43,7 @@ void GameResetWindow::Open(const WindowParams& params) {
     _progress->Redraw();
     DrawRewards(_rewards, _resetSystem->GetCurrentRewards());
     _description->SetText(ReplaceAll(PrettyPrint::ToLocalized("GAME_RESET_WINDOW_DESCRIPTION"), "%",
-                                     std::to_string(_resetSystem->GetResetTarget())));
+                                     PrettyPrint::ToCountString(_resetSystem->GetResetTarget())));
     BaseWindow::Open(params);
 }
 

@@ -37,7 +37,8 @@ void NewRankWindow::Open(const WindowParams& params) {
         return;
     }
     _config = *rank;
-    _rankText->SetText(fmt::format("{} {}", PrettyPrint::ToLocalized("NEW_RANK"), _config->Id));
+    _rankText->SetText(
+        fmt::format("{} {}", PrettyPrint::ToLocalized("NEW_RANK"), PrettyPrint::ToCountString(_config->Id)));
     _rewardTitle->SetText(PrettyPrint::ToLocalized("RANK_REWARDS") + ":");
     _rewardText->SetText(DescribeRewards(_config->Rewards));
     _continueButton->SetInteractable(false);
@@ -61,7 +62,7 @@ void NewRankWindow::Close() {
 std::string NewRankWindow::DescribeRewards(const std::vector<Reward>& rewards) const {
     std::string text;
     for (const Reward& reward : rewards)
-        text += fmt::format("{}{} ", SpriteTag(IconOf(reward)), reward.Amount);
+        text += fmt::format("{}{} ", SpriteTag(IconOf(reward)), PrettyPrint::ToCountString(reward.Amount));
     return text;
 }
 

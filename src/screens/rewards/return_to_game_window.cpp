@@ -70,9 +70,9 @@ void ReturnToGameWindow::Redraw() {
     const double away = _offers->GetTimeAway();
     _slider->SetValue(limit > 0 ? static_cast<float>(std::min(limit, away) / limit) : 0);
     _sliderText->SetText(PrettyPrint::ToTimeStr(away, {.MaxValuesCount = 2}));
-    _maxTimeText->SetText(std::to_string(ToInt(limit / SecondsPerHour)) + PrettyPrint::ToLocalized("HH"));
+    _maxTimeText->SetText(PrettyPrint::ToCountString(ToInt(limit / SecondsPerHour)) + PrettyPrint::ToLocalized("HH"));
     _incomeText->SetText(SpriteTag(_softIconSpriteName) + PrettyPrint::ToFormattedString(_offers->GetUnpaid()));
-    _hardButton->SetText(PriceSlot, std::to_string(_offers->GetDoublingPrice()));
+    _hardButton->SetText(PriceSlot, PrettyPrint::ToCountString(_offers->GetDoublingPrice()));
 }
 
 Task<> ReturnToGameWindow::BuyDoubling() {

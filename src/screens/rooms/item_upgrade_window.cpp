@@ -3,7 +3,6 @@
 #include "core/bus/app_event_provider.h"
 #include "core/resources/game_resources.h"
 #include "core/state/item_data.h"
-#include "core/text/number_format.h"
 #include "core/text/pretty_print.h"
 #include "core/tools/find.h"
 #include "core/vocabulary/reward.h"
@@ -87,7 +86,8 @@ void ItemUpgradeWindow::OnStarReached(ItemData& item, const Reward& reward) {
 
 void ItemUpgradeWindow::UpdateDataView(ItemData& item) {
     const std::string& softIcon = item.GetConfig().SoftIconSprite;
-    _levelText->SetText(fmt::format("{0}: {1}", PrettyPrint::ToLocalized("LEVEL"), item.GetLevel()));
+    _levelText->SetText(
+        fmt::format("{0}: {1}", PrettyPrint::ToLocalized("LEVEL"), PrettyPrint::ToCountString(item.GetLevel())));
     _incomeText->SetText(IncomeLabel(softIcon, _math->IncomeOf(item)));
     _cycleTimeText->SetText(CycleTimeLabel(_orders->GetItemTime(item.GetId())));
     _progress->SetValue(GetProgressBarValue(item));
@@ -132,7 +132,7 @@ void ItemUpgradeWindow::UpdateStars(const ItemData& item) {
             icon.SetColor(item.GetLevel() >= _starRows[index]->Levels ? _activeStarColor : _inactiveStarColor);
     }
     const int beyondIcons = CountStars(item) - static_cast<int>(_starIcons.size());
-    _starsOverCountText->SetText(beyondIcons > 0 ? fmt::format("+{0}", beyondIcons) : "");
+    _starsOverCountText->SetText(beyondIcons > 0 ? "+" + PrettyPrint::ToCountString(beyondIcons) : "");
     _starsOverCountText->SetActive(beyondIcons > 0);
 }
 
@@ -156,7 +156,7 @@ void ItemUpgradeWindow::RedrawIncomeBonus(const ItemData& item) {
         _math->GetValue(GameParamType::ItemStarsBoostValue, item.GetLevel(), config.Value, item.GetId());
     // It is 0 until the first star is earned.
     _incomeBonusText->SetActive(factor > 0);
-    _incomeBonusText->SetText(SpriteTag(config.SoftIconSprite) + "x" + FormatNumber(factor, "0.##"));
+    _incomeBonusText->SetText(SpriteTag(config.SoftIconSprite) + PrettyPrint::ToMultiplierString(factor));
 }
 
 } // namespace tillside

@@ -2,7 +2,6 @@
 
 #include "core/resources/game_resources.h"
 #include "core/state/item_data.h"
-#include "core/text/number_format.h"
 #include "core/text/pretty_print.h"
 #include "economy/boosts/boost_system.h"
 #include "economy/formulas/math.h"
@@ -65,7 +64,8 @@ void ItemsCardsUpgradeWindowItem::OnCardUpgrade(ItemCard&) {
 
 void ItemsCardsUpgradeWindowItem::RedrawInfo() {
     const ItemCard& card = *_itemCard;
-    _levelText->SetText(fmt::format("{0} {1}", PrettyPrint::ToLocalized("LEVEL"), std::max(card.GetLevel(), 1)));
+    _levelText->SetText(fmt::format("{0} {1}", PrettyPrint::ToLocalized("LEVEL"),
+                                    PrettyPrint::ToCountString(std::max(card.GetLevel(), 1))));
     _nameText->SetText(PrettyPrint::ToLocalized(fmt::format("ITEM_NAME_{0}", card.GetId())));
     _incomeText->SetText(PrettyPrint::ToLocalized("INCOME") + ": " + IncomeLabel("soft", _math->IncomeOf(*_itemData)));
     _durationText->SetText(PrettyPrint::ToLocalized("DURATION") + ": " +
@@ -73,7 +73,8 @@ void ItemsCardsUpgradeWindowItem::RedrawInfo() {
     RedrawBonus();
 
     const int needed = _cardSystem->GetUpgradeCost(card).Cards;
-    _copiesText->SetText(fmt::format("{0}/{1}", card.GetAmount(), needed));
+    _copiesText->SetText(
+        fmt::format("{0}/{1}", PrettyPrint::ToCountString(card.GetAmount()), PrettyPrint::ToCountString(needed)));
     _copiesBar->SetValue(needed > 0 ? static_cast<float>(card.GetAmount()) / static_cast<float>(needed) : 1);
     _badge->SetActive(_cardSystem->IsEnoughUpgradeResources(card));
 }
@@ -85,15 +86,15 @@ void ItemsCardsUpgradeWindowItem::RedrawBonus() {
         return;
     const int current = boost->GetCounter() > 0 ? ToInt(boost->GetBoostValue()) : 1;
     _bonusText->SetText(fmt::format("{0}: <sprite name=soft>x{1} <sprite name=arrow> x{2}",
-                                    PrettyPrint::ToLocalized("BONUS"), current,
-                                    FormatNumber(boost->GetNextBoostValue(), "0.##")));
+                                    PrettyPrint::ToLocalized("BONUS"), PrettyPrint::ToCountString(current),
+                                    PrettyPrint::ToDecimalString(boost->GetNextBoostValue())));
 }
 
 void ItemsCardsUpgradeWindowItem::RedrawButton() {
     const ItemCardUpgradeCost cost = _cardSystem->GetUpgradeCost(*_itemCard);
-    _buyButton->SetText(
-        Dimmed(fmt::format("{0}{1} <sprite name=item_{2}>{3}", PriceSprite(cost.CurrencyType),
-                           PrettyPrint::ToFormattedString(cost.Currency), _itemCard->GetId(), cost.Cards)));
+    _buyButton->SetText(Dimmed(fmt::format("{0}{1} <sprite name=item_{2}>{3}", PriceSprite(cost.CurrencyType),
+                                           PrettyPrint::ToFormattedString(cost.Currency), _itemCard->GetId(),
+                                           PrettyPrint::ToCountString(cost.Cards))));
     _buyButton->SetInteractable(_cardSystem->IsEnoughUpgradeResources(*_itemCard));
 }
 

@@ -1,6 +1,5 @@
 #include "screens/rooms/room_labels.h"
 
-#include "core/text/number_format.h"
 #include "core/text/pretty_print.h"
 #include "ui/views/labels.h"
 
@@ -11,7 +10,7 @@ std::string IncomeLabel(std::string_view softIcon, double income) {
 }
 
 std::string CycleTimeLabel(float seconds) {
-    return SpriteTag("cycle") + FormatNumber(seconds, "0.#") + PrettyPrint::ToLocalized("SS");
+    return SpriteTag("cycle") + PrettyPrint::ToDecimalString(seconds, "0.#") + PrettyPrint::ToLocalized("SS");
 }
 
 } // namespace tillside

@@ -16,13 +16,13 @@ constexpr std::string_view PricePrefix = "<alpha=#65>";
 
 std::string PriceText(const InAppsConfig& offer) {
     const auto withIcon = [&](std::string_view icon) {
-        return fmt::format("{0} {1}{2}", icon, PricePrefix, offer.Price);
+        return fmt::format("{0} {1}{2}", icon, PricePrefix, PrettyPrint::ToCountString(offer.Price));
     };
     if (offer.PriceType == GameParamType::Hard)
         return withIcon("<sprite name=hard>");
     if (offer.PriceType == GameParamType::TavokiGold)
         return withIcon("<sprite name=TavokiCoin>");
-    return fmt::format("{0}{1} {2}", PricePrefix, EnumName(offer.PriceType), offer.Price);
+    return fmt::format("{0}{1} {2}", PricePrefix, EnumName(offer.PriceType), PrettyPrint::ToCountString(offer.Price));
 }
 
 std::string PictureName(const std::string& imageUrl) {

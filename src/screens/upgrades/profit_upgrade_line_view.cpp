@@ -64,10 +64,11 @@ void ProfitUpgradeLineView::UpdateLocalization() {
 std::string ProfitUpgradeLineView::ComposeTitle() const {
     const std::string title = PrettyPrint::ToLocalized(_config->Token);
     switch (_config->Type) {
-    case UpgradesConfigType::AddCustomer: return ReplaceAll(title, "%", std::to_string(_config->Count));
+    case UpgradesConfigType::AddCustomer: return ReplaceAll(title, "%", PrettyPrint::ToCountString(_config->Count));
     case UpgradesConfigType::HireWorker: return ReplaceAll(title, "%", CharacterName(_config->Param1));
     case UpgradesConfigType::ItemBoost:
-        return ReplaceAll(ReplaceAll(title, "%1", std::to_string(_config->Param2)), "%2", GetBoostedItemName());
+        return ReplaceAll(ReplaceAll(title, "%1", PrettyPrint::ToCountString(_config->Param2)), "%2",
+                          GetBoostedItemName());
     default: return title;
     }
 }

@@ -1,6 +1,5 @@
 #include "screens/upgrades/secondary_upgrade_labels.h"
 
-#include "core/text/number_format.h"
 #include "core/text/pretty_print.h"
 #include "engine/base/numbers.h"
 
@@ -35,7 +34,7 @@ std::string ExtraIncome(double share) {
 }
 
 std::string OrderSize(double units) {
-    return std::to_string(RoundToInt(units));
+    return PrettyPrint::ToCountString(RoundToInt(units));
 }
 
 struct BonusWording {
@@ -55,7 +54,7 @@ constexpr BonusWording Wordings[] = {
 } // namespace
 
 std::string HardPriceLabel(double price) {
-    return price == 0 ? PrettyPrint::ToLocalized("FREE") : "<sprite name=hard> " + FormatNumber(price, "F0");
+    return price == 0 ? PrettyPrint::ToLocalized("FREE") : "<sprite name=hard> " + PrettyPrint::ToCountString(price);
 }
 
 std::string DescribeSecondaryBonus(GameParamType type, double current, std::optional<double> next,
@@ -70,7 +69,7 @@ std::string DescribeSecondaryBonus(GameParamType type, double current, std::opti
         return next ? now + " <sprite name=arrow> " + coloured(wording.Format(*next)) : now;
     }
     return PrettyPrint::ToLocalized("CURRENT_UPGRADE_BONUS") + " \n " +
-           coloured(FormatNumber(current, current == std::trunc(current) ? "F0" : "F2"));
+           coloured(PrettyPrint::ToDecimalString(current, current == std::trunc(current) ? "F0" : "F2"));
 }
 
 } // namespace tillside

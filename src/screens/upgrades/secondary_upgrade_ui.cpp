@@ -3,6 +3,7 @@
 #include "core/balance/rows/upgrade_rows.h"
 #include "core/state/game_flags.h"
 #include "core/state/game_param_factory.h"
+#include "core/text/pretty_print.h"
 #include "economy/currency/currency_system.h"
 #include "economy/upgrades/secondary_upgrades_system.h"
 #include "engine/base/numbers.h"
@@ -31,7 +32,7 @@ void SecondaryUpgradeUi::UpdateView() {
     const int level = GetLevel();
     SetActivity(level > 0);
     _levelContainer->SetActive(level > 0);
-    _levelText->SetText(std::to_string(level));
+    _levelText->SetText(PrettyPrint::ToCountString(level));
 
     const bool isFree = _freeInTutorial && _flags->Has(GameFlag::TutorialRunning);
     const double price = isFree ? 0 : SecondaryUpgradesSystem::GetPrice(*_config, level);

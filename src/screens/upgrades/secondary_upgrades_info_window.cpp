@@ -49,7 +49,8 @@ void SecondaryUpgradesInfoWindow::Redraw() {
 
     const int level = _upgrades->GetLevel(_config->UpgradeType);
     const bool isMaxLevel = _upgrades->IsAtMaxLevel(*_config);
-    _levelText->SetText(fmt::format("{0}: {1}{2}", PrettyPrint::ToLocalized("LEVEL"), _levelValueColor, level));
+    _levelText->SetText(fmt::format("{0}: {1}{2}", PrettyPrint::ToLocalized("LEVEL"), _levelValueColor,
+                                    PrettyPrint::ToCountString(level)));
     RedrawBonus(level);
 
     _actionText->SetText(PrettyPrint::ToLocalized(level < 1 ? "UNLOCK" : "UPGRADE"));

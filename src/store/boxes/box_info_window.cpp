@@ -68,7 +68,7 @@ void BoxInfoWindow::Close() {
 
 void BoxInfoWindow::RedrawBoxInfo() {
     _title->SetText(PrettyPrint::ToLocalized(fmt::format("BOX{0}", FindBoxConfig(*_inApp)->Id)));
-    _boxCount->SetText(std::to_string(_boxAmount));
+    _boxCount->SetText(PrettyPrint::ToCountString(_boxAmount));
     _icon->SetSprite(Sprite::Find(ToLower(EnumName(_inApp->GetConfig().Type))));
 }
 
@@ -82,9 +82,10 @@ void BoxInfoWindow::RedrawButton(BaseButton& button, int count) {
     const InAppsConfig& row = _inApp->GetConfig();
     // The word is kept dimmed, and the caption puts the dimming before it once more; a repeated tag shows the same.
     const std::string open = Dimmed(PrettyPrint::ToLocalized("BOX_OPEN"));
-    button.SetText(CaptionLabel, fmt::format("{0}{1} x{2}", Dimmed(""), open, count));
-    button.SetText(PriceLabelIndex, _boxAmount > 0 ? std::to_string(count) + PriceSprite(row.Type)
-                                                   : PriceSprite(row.PriceType) + std::to_string(count * row.Price));
+    button.SetText(CaptionLabel, fmt::format("{0}{1} {2}", Dimmed(""), open, PrettyPrint::ToMultiplierString(count)));
+    button.SetText(PriceLabelIndex, _boxAmount > 0
+                                        ? PrettyPrint::ToCountString(count) + PriceSprite(row.Type)
+                                        : PriceSprite(row.PriceType) + PrettyPrint::ToCountString(count * row.Price));
     // Boxes in hand cost nothing; gems that are short grey the price, which still explains itself when pressed.
     button.SetColors(_boxAmount > 0 || _boxes->CanOpen(*_inApp, count));
 }

@@ -1,5 +1,6 @@
 #include "store/goods/base_store_item_ui.h"
 
+#include "core/text/pretty_print.h"
 #include "store/window/store_window_group.h"
 #include "ui/views/labels.h"
 
@@ -62,7 +63,7 @@ void PaidStoreItemUI::OnPressedBuyButton() {
 }
 
 std::string PaidStoreItemUI::GetPriceText() const {
-    return "<sprite name=TavokiCoin> " + Dimmed(std::to_string(GetConfig().Price));
+    return "<sprite name=TavokiCoin> " + Dimmed(PrettyPrint::ToCountString(GetConfig().Price));
 }
 
 void PaidStoreItemUI::RedrawPurchaseButton() {

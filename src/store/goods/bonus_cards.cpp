@@ -19,11 +19,11 @@ void BonusStoreItemUi::DrawGoods() {
 }
 
 std::string BoostStoreItemUi::GetBonusText() const {
-    return BonusText("INCOME_BOOST", fmt::format("{0}%", GetConfig().Amount));
+    return BonusText("INCOME_BOOST", PrettyPrint::ToCountString(GetConfig().Amount) + "%");
 }
 
 std::string OfflineStoreItemUi::GetBonusText() const {
-    const std::string hours = fmt::format("{0}{1}", GetConfig().Amount, PrettyPrint::ToLocalized("HH"));
+    const std::string hours = PrettyPrint::ToCountString(GetConfig().Amount) + PrettyPrint::ToLocalized("HH");
     return "<sprite name=cycle>" + BonusText("OFFLINE_BONUS", hours);
 }
 

@@ -27,7 +27,7 @@ void BoxStoreItemUI::Draw() {
     const int ready = CountReadyBoxes();
     _text1->SetText(PrettyPrint::ToLocalized(ToUpper(EnumName(GetConfig().Type))));
     _text2->SetText(Dimmed(ready > 0 ? PrettyPrint::ToLocalized("BOX_OPEN") : GetEmptyText()));
-    _count->SetText(std::to_string(ready));
+    _count->SetText(PrettyPrint::ToCountString(ready));
     _badge->SetActive(ready > 0);
     // A box for sale is priced in gems, grey while they are short.
     const InAppsConfig& row = GetConfig();
@@ -44,7 +44,7 @@ int BoxStoreItemUI::CountReadyBoxes() const {
 }
 
 std::string BoxStoreItemUI::GetEmptyText() const {
-    return PriceSprite(GetConfig().PriceType) + std::to_string(GetConfig().Price);
+    return PriceSprite(GetConfig().PriceType) + PrettyPrint::ToCountString(GetConfig().Price);
 }
 
 void BoxStoreItemUI::ShowContents() {

@@ -3,13 +3,12 @@
 #include "core/balance/rows/item_rows.h"
 #include "core/media/sound_events.h"
 #include "core/state/item_data.h"
+#include "core/text/pretty_print.h"
 #include "economy/ports/level_rooms.h"
 #include "store/goods/store_texts.h"
 #include "store/purchases/purchase_bubbles.h"
 #include "store/purchases/store_goods_system.h"
 #include "ui/views/labels.h"
-
-#include <fmt/format.h>
 
 namespace tillside {
 
@@ -22,7 +21,7 @@ std::string InAppStoreItemUI::GetHeaderSprite() const {
 }
 
 void InAppStoreItemUI::DrawGoods() {
-    _text1->SetText(fmt::format("{0}{1}", GetHeaderSprite(), GetConfig().Amount));
+    _text1->SetText(GetHeaderSprite() + PrettyPrint::ToCountString(GetConfig().Amount));
 }
 
 std::string InAppStoreItemUI::GetPriceText() const {
@@ -45,7 +44,7 @@ void TimeSkipStoreItemUI::DrawGoods() {
 }
 
 std::string TimeSkipStoreItemUI::GetPriceText() const {
-    return SpriteTag("TavokiCoin") + Dimmed(std::to_string(GetConfig().Price));
+    return SpriteTag("TavokiCoin") + Dimmed(PrettyPrint::ToCountString(GetConfig().Price));
 }
 
 void TimeSkipStoreItemUI::OnPressedBuyButton() {

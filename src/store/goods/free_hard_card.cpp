@@ -7,8 +7,6 @@
 #include "store/purchases/store_goods_system.h"
 #include "ui/ports/badge_factory.h"
 
-#include <fmt/format.h>
-
 namespace tillside {
 
 REGISTER_COMPONENT(FreeHardStoreItemWithTimerUI);
@@ -22,7 +20,7 @@ void FreeHardStoreItemWithTimerUI::Init() {
 }
 
 void FreeHardStoreItemWithTimerUI::Draw() {
-    _text1->SetText(fmt::format("<sprite name=hard>{0}", GetConfig().Amount));
+    _text1->SetText("<sprite name=hard>" + PrettyPrint::ToCountString(GetConfig().Amount));
     UpdateButton();
 }
 

@@ -7,8 +7,6 @@
 #include "ui/toasts/text_message_factory.h"
 #include "ui/views/labels.h"
 
-#include <fmt/format.h>
-
 namespace tillside {
 
 REGISTER_COMPONENT(TicketStoreItemUI);
@@ -17,7 +15,7 @@ REGISTER_COMPONENT(ActiveBoostStoreItemUI);
 HardPriceStoreItemUI::HardPriceStoreItemUI() = default;
 
 std::string HardPriceStoreItemUI::GetPriceText() const {
-    return fmt::format("{0}{1}", PriceSprite(GetConfig().PriceType), GetConfig().Price);
+    return PriceSprite(GetConfig().PriceType) + PrettyPrint::ToCountString(GetConfig().Price);
 }
 
 void HardPriceStoreItemUI::PaintPrice() {
@@ -36,7 +34,7 @@ Task<> HardPriceStoreItemUI::Buy() {
 TicketStoreItemUI::TicketStoreItemUI() = default;
 
 void TicketStoreItemUI::Draw() {
-    _text1->SetText(fmt::format("<sprite name=tickets>{0}", GetConfig().Amount));
+    _text1->SetText("<sprite name=tickets>" + PrettyPrint::ToCountString(GetConfig().Amount));
     _text2->SetText(Dimmed(GetPriceText()));
     PaintPrice();
 }

@@ -75,11 +75,12 @@ void RewardsPackStoreItemUi::DrawReward(RewardView& view, const Reward& reward) 
     if (reward.Type == GameParamType::MaxOfflineTime) {
         const auto hours = static_cast<float>(TimeSpan::FromSeconds(reward.Amount).TotalHours());
         view.SetTitle("<sprite name=CycleDelay>");
-        view.SetValue(BonusText("OFFLINE_BONUS", fmt::format("{0}{1}", hours, PrettyPrint::ToLocalized("HH"))));
+        view.SetValue(
+            BonusText("OFFLINE_BONUS", PrettyPrint::ToDecimalString(hours, "0.#") + PrettyPrint::ToLocalized("HH")));
     } else if (reward.Type == GameParamType::Boost) {
         // The reward's own amount only names the boost.
         view.SetTitle("<sprite name=Soft>");
-        view.SetValue(BonusText("INCOME_BONUS", fmt::format("{0}%", GetConfig().Amount)));
+        view.SetValue(BonusText("INCOME_BONUS", PrettyPrint::ToCountString(GetConfig().Amount) + "%"));
     } else {
         view.SetTitle(SpriteTag(EnumName(reward.Type)));
         view.SetValue(GainText(reward));
@@ -199,11 +200,13 @@ void CustomStoreItemWithTimerUi::DrawPreview() {
 std::string CustomStoreItemWithTimerUi::DescribeReward(const Reward& reward) const {
     if (reward.Type == GameParamType::Collection) {
         const auto photos = std::ranges::count(_tables->Photos, reward.Id, &PhotoConfig::CollectionId);
-        return fmt::format("x{0} {1}", photos, PrettyPrint::ToLocalized("COLLECTION_PHOTOS"));
+        return fmt::format("x{0} {1}", PrettyPrint::ToCountString(static_cast<double>(photos)),
+                           PrettyPrint::ToLocalized("COLLECTION_PHOTOS"));
     }
     if (reward.Type == GameParamType::CharacterCards)
-        return fmt::format("x{0} {1}", reward.Amount, PrettyPrint::ToLocalized("CHARACTER_CARDS"));
-    return fmt::format("{0}x{1}", PriceSprite(reward.Type), reward.Amount);
+        return fmt::format("x{0} {1}", PrettyPrint::ToCountString(reward.Amount),
+                           PrettyPrint::ToLocalized("CHARACTER_CARDS"));
+    return fmt::format("{0}x{1}", PriceSprite(reward.Type), PrettyPrint::ToCountString(reward.Amount));
 }
 
 } // namespace tillside

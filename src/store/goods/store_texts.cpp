@@ -13,7 +13,7 @@ constexpr int TimeUnits = 3;
 } // namespace
 
 std::string CoinPrice(int price) {
-    return fmt::format("<sprite name=TavokiCoin> {0}", price);
+    return fmt::format("<sprite name=TavokiCoin> {0}", PrettyPrint::ToCountString(price));
 }
 
 std::string BonusText(std::string_view labelToken, std::string_view value) {

@@ -1,6 +1,7 @@
 #include "store/offers/currency_offer_view.h"
 
 #include "core/media/sound_events.h"
+#include "core/text/pretty_print.h"
 #include "engine/canvas/layout.h"
 #include "store/goods/store_texts.h"
 #include "store/purchases/hard_price_sale_system.h"
@@ -43,7 +44,7 @@ void CurrencyOfferView::Redraw() {
     else
         _buyButton->EnableWait();
     _currencyValue->SetText(SoftAmountText(offer->Rewards.front().Amount));
-    _buyButton->SetText(SpriteTag("hard") + Dimmed(std::to_string(offer->Price)));
+    _buyButton->SetText(SpriteTag("hard") + Dimmed(PrettyPrint::ToCountString(offer->Price)));
 }
 
 void CurrencyOfferView::Show() {

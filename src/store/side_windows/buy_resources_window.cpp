@@ -41,7 +41,7 @@ void BuyResourcesWindow::Open(const WindowParams& params) {
     _hardPrice = missing.Price;
     _missing->SetText(DescribeMissing(missing.FirstName, missing.FirstAmount) + "     " +
                       DescribeMissing(missing.SecondName, missing.SecondAmount));
-    _buyButton->SetText(Dimmed(fmt::format("<sprite name=hard>{0}", _hardPrice)));
+    _buyButton->SetText(Dimmed("<sprite name=hard>" + PrettyPrint::ToCountString(_hardPrice)));
     BaseWindow::Open(params);
 }
 

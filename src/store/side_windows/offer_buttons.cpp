@@ -1,10 +1,9 @@
 #include "store/side_windows/offer_buttons.h"
 
 #include "core/state/game_flags.h"
+#include "core/text/pretty_print.h"
 #include "store/purchases/in_app_system.h"
 #include "ui/windows/windows_system.h"
-
-#include <fmt/format.h>
 
 namespace tillside {
 
@@ -22,7 +21,7 @@ void BaseOfferButton::Init() {
 
 void BaseOfferButton::Redraw() {
     if (_inApp)
-        _price->SetText(fmt::format("<sprite name=TavokiCoins> {0}", _inApp->GetConfig().Price));
+        _price->SetText("<sprite name=TavokiCoins> " + PrettyPrint::ToCountString(_inApp->GetConfig().Price));
     else
         SetActive(false);
 }

@@ -102,7 +102,7 @@ void StoreWindowGroup::ForgetCurrency() {
 }
 
 void StoreWindowGroup::DrawCurrency() {
-    _count->SetText(fmt::format("{0}", _param->GetValue()));
+    _count->SetText(PrettyPrint::ToFormattedString(_param->GetValue()));
 }
 
 bool CharacterStoreWindowGroup::IsTimed(const BaseStoreItemUI& card) const {
@@ -113,8 +113,8 @@ void OfflineStoreWindowGroup::DrawHeader() {
     const double seconds = _params->GetParamValue(GameParamOwnerType::GameSystem, GameParamType::MaxOfflineTime);
     const int hours = ToInt<int>(TimeSpan::FromSeconds(seconds).TotalHours());
     _maxOfflineTime->SetText(fmt::format("{0}: <color=#FC5400>{1}{2}</color>",
-                                         PrettyPrint::ToLocalized("MAX_OFFLINE_TIME"), hours,
-                                         PrettyPrint::ToLocalized("HH")));
+                                         PrettyPrint::ToLocalized("MAX_OFFLINE_TIME"),
+                                         PrettyPrint::ToCountString(hours), PrettyPrint::ToLocalized("HH")));
     StoreWindowGroup::DrawHeader();
 }
 

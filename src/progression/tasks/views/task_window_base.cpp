@@ -177,13 +177,13 @@ std::string TaskWindowBase::GetItemText(const GameTask& task) const {
 std::string TaskWindowBase::GetUpgradeText(const ProfitUpgradesConfig& upgrade) const {
     std::string title = PrettyPrint::ToLocalized(upgrade.Token);
     if (upgrade.Type == UpgradesConfigType::AddCustomer)
-        return ReplaceAll(title, "%", std::to_string(upgrade.Count));
+        return ReplaceAll(title, "%", PrettyPrint::ToCountString(upgrade.Count));
     if (upgrade.Type == UpgradesConfigType::HireWorker)
         return ReplaceAll(title, "%", CharacterName(upgrade.Param1));
 
     const std::string boosted =
         upgrade.Param3 > 0 ? GetItemName(upgrade.Param3) : PrettyPrint::ToLocalized("PROFIT_ALL_ITEMS");
-    title = ReplaceAll(ReplaceAll(title, "%1", std::to_string(upgrade.Param2)), "%2", boosted);
+    title = ReplaceAll(ReplaceAll(title, "%1", PrettyPrint::ToCountString(upgrade.Param2)), "%2", boosted);
     return ReplaceAll(PrettyPrint::ToLocalized("BUY_PROFIT_UPGRADE"), "$1", title);
 }
 

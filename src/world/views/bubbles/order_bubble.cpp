@@ -1,5 +1,6 @@
 #include "world/views/bubbles/order_bubble.h"
 
+#include "core/text/pretty_print.h"
 #include "world/views/anchors.h"
 
 namespace tillside {
@@ -12,7 +13,7 @@ void OrderBubbleView::SetData(const Sprite& sprite, int amount) {
 }
 
 void OrderBubbleView::UpdateCount(int count) {
-    _amount->SetText(std::to_string(count));
+    _amount->SetText(PrettyPrint::ToCountString(count));
 }
 
 OrderBubbleView& OrderBubblesFactory::Spawn(const Node& target) {

@@ -1,6 +1,7 @@
 #include "world/views/bubbles/resource_bubbles.h"
 
 #include "core/resources/game_resources.h"
+#include "core/text/pretty_print.h"
 #include "core/tools/find.h"
 #include "core/tools/random.h"
 #include "engine/input/input.h"
@@ -8,8 +9,6 @@
 #include "ui/views/level_ui.h"
 #include "ui/windows/windows_system.h"
 #include "world/map/camera/level_view_config.h"
-
-#include <fmt/core.h>
 
 namespace tillside {
 
@@ -71,7 +70,7 @@ void ResourceBubbleFactory::SpawnResourceBubble(GameParamType type, double count
         };
         bubble.Fly(icon, {start, middle, target}, SecondsBetweenIcons * static_cast<float>(index), {this, arrive});
         if (flight.ShowText)
-            bubble.SetText(fmt::format("{:.15G}", count));
+            bubble.SetText(PrettyPrint::ToFormattedString(count));
     }
 }
 
