@@ -189,6 +189,14 @@ TEST_F(Tasks, TheUpgradeHintEndsByPurchaseTimeOrTutorial) {
     EXPECT_TRUE(Running().IsCompleted());
 }
 
+TEST_F(Tasks, TheUpgradeHintShowsAnUpgradeThatCantBePaidYetWithoutPointingAtIt) {
+    StartInBakery(4);
+    Soft().SetValue(0);
+    game.Tap(Card);
+    game.WaitFor("ProfitUpgradesWindow/Upgrade202/Buy");
+    EXPECT_FALSE(game.RunUntil([&] { return game.Get<TutorialArrow>().IsShowing(); }, 3));
+}
+
 TEST_F(Tasks, OneThatIsDoneBeforeItIsHandedOutSparklesAtOnce) {
     StartInBakery(3);
     Soft().SetValue(1e6);

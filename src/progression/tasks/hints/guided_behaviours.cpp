@@ -66,6 +66,12 @@ void GuidedTaskBehaviour::WhenOpened(BaseWindow& window, Callback<> next) {
 }
 
 void GuidedTaskBehaviour::PointAt(BaseButton& button) {
+    // A finger on a price that can't be paid yet would ask for what the player can't do; the greyed price in view
+    // already says how far there is to go.
+    if (!button.IsInteractable()) {
+        Stop();
+        return;
+    }
     _arrow->Show(button.GetNode());
     button.AddCallback({GetWalk(), [this] { Stop(); }});
 }

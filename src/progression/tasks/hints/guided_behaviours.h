@@ -34,7 +34,7 @@ protected:
     Object* GetWalk() { return &*_walk; }
     // At once, for a window that needs no time to open.
     void WhenOpened(BaseWindow& window, Callback<> next);
-    // The last step: a press of that button ends the hint.
+    // The last step: a press of that button ends the hint. One that can't be pressed yet ends it at once.
     void PointAt(BaseButton& button);
 
     Inject<WindowsSystem> _windows{this};
