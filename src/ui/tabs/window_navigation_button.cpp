@@ -11,8 +11,11 @@ REGISTER_COMPONENT(WindowNavigationButton);
 
 WindowNavigationButton::WindowNavigationButton() = default;
 
+// Each face may have a label of its own, in the colours that read on it.
 void WindowNavigationButton::UpdateLocalization() {
-    SetText(Dimmed(PrettyPrint::ToLocalized(_nameToken)));
+    const std::string name = Dimmed(PrettyPrint::ToLocalized(_nameToken));
+    for (int element = 0; GetLabel(element); ++element)
+        SetText(element, name);
 }
 
 void WindowNavigationButton::ChangeButtonSelection(bool selected) {

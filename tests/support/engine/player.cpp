@@ -1,5 +1,7 @@
 #include "support/engine/player.h"
 
+#include "support/engine/legibility.h"
+
 #include "engine/base/numbers.h"
 #include "engine/base/strings.h"
 #include "engine/canvas/canvas.h"
@@ -168,16 +170,29 @@ void Player::Type(std::string_view text) {
     Step();
 }
 
-std::string Player::Screenshot(std::string_view name) {
+namespace {
+
+std::string SavePicture(std::string_view name) {
     const std::string path = BesideTestProgram(fmt::format("screens/{}.png", name));
     Engine::Current().Draw();
     Engine::Current().GetDisplay().SavePng(path);
     return path;
 }
 
+} // namespace
+
+std::string Player::Screenshot(std::string_view name) {
+    std::string path = SavePicture(name);
+    if (ChecksLegibility) {
+        for (const std::string& fault : FindIllegible())
+            ADD_FAILURE() << name << ": " << fault;
+    }
+    return path;
+}
+
 std::string Player::ScreenshotOfFailure() {
     const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
-    return Screenshot(test ? fmt::format("failures/{}.{}", test->test_suite_name(), test->name()) : "failures/last");
+    return SavePicture(test ? fmt::format("failures/{}.{}", test->test_suite_name(), test->name()) : "failures/last");
 }
 
 uint32_t Player::ColorAt(Vec2 pixel) {

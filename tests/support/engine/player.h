@@ -50,8 +50,10 @@ public:
     void PressKey(Key key);
     void Type(std::string_view text);
 
-    // Each of these draws a frame. Screenshot writes "screens/<name>.png" in the build folder and gives its path.
+    // Each of these draws a frame. Screenshot writes "screens/<name>.png" in the build folder and gives its path; while
+    // ChecksLegibility is set, every text too small to read and every target too small to hit there fails the test.
     static std::string Screenshot(std::string_view name);
+    static inline bool ChecksLegibility = false;
     static std::string ScreenshotOfFailure();
     // 0xrrggbb.
     static uint32_t ColorAt(Vec2 pixel);
