@@ -18,9 +18,12 @@
 #include "engine/platform/version.h"
 #include "engine/storage/preferences.h"
 #include "engine/tween/tween.h"
+#include "online/saves/event_save_wrapper.h"
+#include "online/saves/save_system.h"
 #include "online/time/main_time_system.h"
 #include "support/follow_tutorial.h"
 #include "support/play.h"
+#include "world/items/items_factory.h"
 
 namespace tillside {
 namespace {
@@ -226,24 +229,34 @@ TEST_F(StartUp, TheOtherChainsComeBackToTheSameLevelWithItsCoins) {
     }
 }
 
+// A location's scene stands in for the event's: what matters is whose save it is loaded into.
 TEST_F(StartUp, TheEventChainPutsTheMainGameAwayAndLeavingBringsItBack) {
     game.Start(PastTutorial());
     game.GoToLevel(2);
     game.Get<ICurrencySystem>().AddCurrency(GameParamType::Soft, 500, GetRewardPlace::None);
     const double coins = game.Get<ICurrencySystem>().GetCurrencyValue(GameParamType::Soft);
+    const size_t rooms = game.Get<IItemsFactory>().GetItemsData().size();
+    const auto eventRecord = [&] { return game.Get<Preferences>().HasKey(EventSaveWrapper::Key); };
+    ASSERT_FALSE(eventRecord());
 
     game.Get<GameSystem>().PauseGame();
-    game.Get<LoadingSystem>().LoadEventScene({.EventId = 1, .EventName = "Fair", .SceneName = "Event1"});
+    game.Get<LoadingSystem>().LoadEventScene({.EventId = 1, .EventName = "harbour_festival", .SceneName = "Level2"});
     EXPECT_TRUE(game.IsShown("EventLoader"));
     game.RunUntilPlaying();
-    EXPECT_FALSE(game.IsShown("Level2"));
+    EXPECT_TRUE(game.IsShown("Level2"));
+    EXPECT_TRUE(game.Get<ISaveSystem>().IsSaveActive()) << "the level's phases have run and saving is on";
+    EXPECT_TRUE(eventRecord()) << "the level is saved into the event's record at once";
+    EXPECT_NE(game.Get<ICurrencySystem>().GetCurrencyValue(GameParamType::Soft), coins)
+        << "the location's records stay out of the event's level";
 
     game.Get<GameSystem>().PauseGame();
     game.Get<LoadingSystem>().LeaveEvent();
     EXPECT_TRUE(game.IsShown("GameLoader"));
     game.RunUntilPlaying();
     EXPECT_TRUE(game.IsShown("Level2"));
+    EXPECT_EQ(game.Get<LevelSystem>().GetLevelId(), 2);
     EXPECT_EQ(game.Get<ICurrencySystem>().GetCurrencyValue(GameParamType::Soft), coins);
+    EXPECT_EQ(game.Get<IItemsFactory>().GetItemsData().size(), rooms);
 
     errors.Expect("Bad event loading params");
     EXPECT_THAT(game.Get<ILoadingChains>().BuildChain(LoaderState::Event, nullptr), testing::IsEmpty());

@@ -81,7 +81,6 @@ void ProjectInstaller::InstallBindings(Container& scope) {
     AddSingleTemplate<SceneSystem>(scope);
     AddSingleTemplate<GameCamera>(scope);
 
-    BindAbsentProjectSystems(scope);
     BindAbsentLevelSystems(scope);
     BindLoadingChains(scope);
 }

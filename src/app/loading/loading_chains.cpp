@@ -4,9 +4,9 @@
 #include "app/loading/level_steps.h"
 #include "app/loading/save_steps.h"
 #include "app/loading/server_steps.h"
-#include "app/ports/event_loading_steps.h"
 #include "core/ports/chain_steps.h"
 #include "engine/base/log.h"
+#include "events/framework/event_loading_steps.h"
 
 namespace tillside {
 namespace {
@@ -106,7 +106,6 @@ public:
             LogError("Error: Bad event loading params");
             return {};
         }
-        IEventLoadingSteps& eventSteps = *Step<IEventLoadingSteps>();
         return {
             Step<CloseUIComponent>(),
             SaveAndReset(),
@@ -115,10 +114,10 @@ public:
             Step<UnloadLevelComponent>(),
             Step<ClearComponent>(),
             Step<ServerCheckEventSavesComponent>(),
-            &eventSteps.LoadScene(params->SceneName),
+            &Step<EventLoadSceneComponent>()->SetSceneName(params->SceneName),
             Step<SnapshotLoaderComponent>(),
-            &eventSteps.PreloadUi(),
-            &eventSteps.InitLogic(),
+            Step<EventPreloadUiComponent>(),
+            Step<EventInitLogicComponent>(),
             Step<EndLoadingComponent>(),
             Step<LevelStartComponent>(),
         };
@@ -182,6 +181,8 @@ void BindLoadingChains(Container& scope) {
               SnapshotLoaderComponent, SaveDataLoaderComponent>(scope);
     BindSteps<ProfileInitComponent, ServerAuthComponent, CheckVersionComponent, UpdateVersionComponent,
               InitTemporaryOffersComponent, RecalculateTemporaryOffersComponent>(scope);
+    BindSteps<EventLoadSceneComponent, EventPreloadUiComponent, EventInitLogicComponent, EventLevelStartComponent>(
+        scope);
     scope.Bind<LoadingChains>();
 }
 
