@@ -5,6 +5,7 @@
 #include "core/balance/level_tables.h"
 #include "core/tools/find.h"
 #include "economy/boosts/boost_system.h"
+#include "economy/formulas/level_formulas.h"
 #include "economy/ports/level_rooms.h"
 #include "engine/base/error.h"
 
@@ -19,11 +20,6 @@ namespace {
 constexpr double Largest = std::numeric_limits<double>::max();
 constexpr int SignificantDigits = 2;
 constexpr float Percent = 100;
-
-// Taken in double and then narrowed, so that the result is the same with every maths library.
-float Power(float base, int exponent) {
-    return static_cast<float>(std::pow(static_cast<double>(base), exponent));
-}
 
 double Finite(double value) {
     return std::isfinite(value) ? value : Largest;
@@ -58,16 +54,6 @@ bool IsGlobal(const BoostConfig& boost) {
 
 float ValueOrZero(const Boost* boost) {
     return boost ? boost->GetBoostValue() : 0;
-}
-
-// A level beyond the table costs what its last row does.
-CharacterCardUpgradeConfig NextCardUpgrade(const std::vector<CharacterCardUpgradeConfig>& rows, int quality,
-                                           int level) {
-    for (const CharacterCardUpgradeConfig& row : rows) {
-        if (static_cast<int>(row.Quality) == quality && row.Level == level + 1)
-            return row;
-    }
-    return rows.empty() ? CharacterCardUpgradeConfig{} : rows.back();
 }
 
 } // namespace
@@ -119,8 +105,7 @@ double MathSystem::GetProgressionValue(GameParamType type, int level, float valu
     const ProgressionConfig* row = FindProgression(type);
     if (!row)
         throw Error("The table Progressions has no row for {}", EnumName(type));
-    const float growth = Power(row->K1, level - 1);
-    return GetRoundedValue(growth * value + row->K2 * (growth - 1) * (1 / (row->K1 - 1)));
+    return GetRoundedValue(ProgressionBase(*row, level, value));
 }
 
 double MathSystem::GetSoft(int level, float value, int sourceId) const {

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "core/balance/rows/character_card_rows.h"
+#include "core/balance/rows/currency_rows.h"
+
+#include <vector>
+
+// The parts of the formulas that every kind of level computes alike. Each level's formula hub rounds and combines
+// them in its own way.
+namespace tillside {
+
+// Taken in double and then narrowed, so that the result is the same with every maths library.
+float Power(float base, int exponent);
+
+// A progression's value at a level: each level multiplies the one before by K1 and adds K2.
+float ProgressionBase(const ProgressionConfig& row, int level, float value);
+
+// The row that prices a card's next level. A level beyond the table costs what its last row does; an empty table
+// gives a row of zeros.
+CharacterCardUpgradeConfig NextCardUpgrade(const std::vector<CharacterCardUpgradeConfig>& rows, int quality, int level);
+
+} // namespace tillside
