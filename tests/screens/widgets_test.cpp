@@ -1,8 +1,10 @@
 #include "engine/graphics/screen.h"
 #include "engine/storage/files.h"
+#include "engine/video/video_file.h"
 #include "screens/widgets/drag_listener.h"
 #include "screens/widgets/image_with_preloader_view.h"
 #include "screens/widgets/picture_fit.h"
+#include "screens/widgets/video_player_ui_view.h"
 #include "support/engine/engine_test.h"
 #include "support/play.h"
 #include "ui/views/level_ui.h"
@@ -53,6 +55,54 @@ TEST_F(Play, AnImageViewShowsOnlyThePictureAskedForLast) {
     view.SetSprite("missing.png");
     game.RunFor(1);
     EXPECT_TRUE(preloader.IsActive() && !view.GetImage().IsEnabled());
+}
+
+// A landscape film of flat pictures, three seconds long.
+void WriteLandscapeClip(const std::string& path) {
+    VideoWriter writer(path, 64, 32, 8);
+    for (int index = 0; index < 24; ++index)
+        writer.Add(Bitmap(64, 32, 0xff202020 + static_cast<Pixel>(index * 8)));
+    writer.Finish();
+}
+
+TEST_F(Play, AVideoViewPlaysADownloadOnceItsFirstPictureIsThere) {
+    game.Start(PastTutorial());
+    WriteLandscapeClip(world.Storage.PathOf("clip.webm"));
+    Node& node = game.Get<LevelUI>().GetNode().Instantiate("VideoPlayerUiView");
+    auto& view = *node.Get<VideoPlayerUiView>();
+    const Node& preloader = *node.FindNode("Preloader");
+    int prepared = 0;
+    // A video moves on only in the frames that draw it.
+    const auto playFor = [&](float seconds) {
+        for (int frame = 0; frame < static_cast<int>(seconds * 60); ++frame) {
+            game.Step();
+            game.GetEngine().Draw();
+        }
+    };
+
+    view.ShowVideoByUri("clip.webm", {&node, [&] { ++prepared; }});
+    EXPECT_TRUE(preloader.IsActive());
+    EXPECT_EQ(view.GetRenderImage().GetAlpha(), 0);
+    playFor(1);
+    ASSERT_EQ(prepared, 1);
+    EXPECT_FALSE(preloader.IsActive());
+    EXPECT_EQ(view.GetRenderImage().GetAlpha(), 1);
+    EXPECT_TRUE(view.GetPlayer().IsPlaying());
+    EXPECT_GT(view.GetPlayer().GetPictureIndex(), 0);
+
+    // Wider than tall on an upright screen: turned, and as long as the parent is high.
+    const Node& image = view.GetRenderImage().GetNode();
+    EXPECT_EQ(image.GetRotation(), -90);
+    EXPECT_FLOAT_EQ(image.GetSize().X, node.GetParent()->GetSize().Y);
+    EXPECT_FLOAT_EQ(image.GetSize().Y, image.GetSize().X / 2);
+
+    // A download that was cleared before it came shows nothing.
+    view.ShowVideoByUri("clip.webm", {&node, [&] { ++prepared; }});
+    view.Clear();
+    playFor(1);
+    EXPECT_EQ(prepared, 1);
+    EXPECT_FALSE(view.GetPlayer().IsPrepared());
+    EXPECT_TRUE(view.GetPlayer().GetPath().empty());
 }
 
 TEST_F(Widgets, OnlyALongDragIsASwipe) {

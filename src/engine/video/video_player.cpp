@@ -11,13 +11,23 @@ namespace tillside {
 VideoPlayer::VideoPlayer() = default;
 VideoPlayer::~VideoPlayer() = default;
 
-void VideoPlayer::Prepare(const std::string& path) {
+void VideoPlayer::Close() {
+    Unload();
+    _playing = false;
+}
+
+void VideoPlayer::Unload() {
     _reader.reset();
-    _path = path;
+    _path.clear();
     _hasAhead = _aheadWraps = _atEnd = false;
     _prepared = _announced = _failed = false;
     _index = 0;
     _clock = 0;
+}
+
+void VideoPlayer::Prepare(const std::string& path) {
+    Unload();
+    _path = path;
     std::string error;
     _reader = VideoReader::Open(path, error);
     if (!_reader)

@@ -24,6 +24,8 @@ public:
     // Opens the file and decodes its first picture; Prepared follows at the next Advance. A file that doesn't decode
     // logs one line and leaves the player failed.
     void Prepare(const std::string& path);
+    // Lets the file go: nothing shows and nothing prepares until the next Prepare.
+    void Close();
     // Once, when the first picture and the size are known.
     Event<> Prepared;
     bool IsPrepared() const { return _prepared; }
@@ -59,6 +61,7 @@ public:
     int64_t GetDecodedCount() const { return _decoded; }
 
 private:
+    void Unload();
     bool Decode(Bitmap& into);
     void DecodeAhead();
     void ShowAhead();
