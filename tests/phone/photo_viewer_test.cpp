@@ -6,6 +6,7 @@
 #include "phone/gallery/find_photo.h"
 #include "phone/gallery/photo_view_control.h"
 #include "phone/gallery/photo_viewer_window.h"
+#include "phone/ports/photo_viewer.h"
 #include "support/play.h"
 #include "ui/views/level_ui.h"
 #include "ui/windows/windows_system.h"

@@ -1,4 +1,4 @@
-#include "phone/gallery/photo_viewer_window.h"
+#include "phone/ports/photo_viewer.h"
 #include "pictures/pictures.h"
 #include "ui/windows/windows_system.h"
 

@@ -62,7 +62,8 @@ void PhotoViewControl::Zoom(float increment, Vec2 pivot) {
     Node& node = GetNode();
     const Vec2 local = Pointer::ToLocal(node, pivot);
     const Vec3 old = node.GetScale();
-    Vec3 scale{std::clamp(old.X + increment, LeastScale, MostScale), std::clamp(old.Y + increment, LeastScale, MostScale),
+    Vec3 scale{std::clamp(old.X + increment, LeastScale, MostScale),
+               std::clamp(old.Y + increment, LeastScale, MostScale),
                std::clamp(old.Z + increment, LeastScale, MostScale)};
     if (scale.Y < _minScale)
         scale = Vec3::All(_minScale);
