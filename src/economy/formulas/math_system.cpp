@@ -30,32 +30,6 @@ int CountCharacters(double value) {
     return static_cast<int>(fmt::format("{:.0f}", std::floor(value)).size());
 }
 
-bool IsOwnedBy(const BoostConfig& boost, int sourceId) {
-    return !boost.Global && boost.SourceId == sourceId;
-}
-
-// Calls `apply` with the value of each accepted boost that has a stack.
-void ForEachStacked(const std::vector<Boost*>& boosts, auto accepts, auto apply) {
-    for (const Boost* boost : boosts) {
-        if (boost->GetCounter() > 0 && accepts(boost->GetConfig()))
-            apply(boost->GetBoostValue());
-    }
-}
-
-float SumOf(const std::vector<Boost*>& boosts, auto accepts) {
-    float sum = 0;
-    ForEachStacked(boosts, accepts, [&](float value) { sum += value; });
-    return sum;
-}
-
-bool IsGlobal(const BoostConfig& boost) {
-    return boost.Global;
-}
-
-float ValueOrZero(const Boost* boost) {
-    return boost ? boost->GetBoostValue() : 0;
-}
-
 } // namespace
 
 MathSystem::MathSystem() = default;
@@ -112,7 +86,7 @@ double MathSystem::GetSoft(int level, float value, int sourceId) const {
     auto soft = static_cast<float>(GetProgressionValue(GameParamType::Soft, level, value));
     ForEachStacked(
         _softBoosts, [&](const BoostConfig& boost) { return IsOwnedBy(boost, sourceId); },
-        [&](float factor) { soft *= factor; });
+        [&](const Boost& boost) { soft *= boost.GetBoostValue(); });
     // Up to 1 the sum is a share to add, and above it a factor.
     if (const float global = SumOf(_softBoosts, IsGlobal); global > 0)
         soft *= global > 1 ? global : 1 + global;
@@ -175,7 +149,7 @@ float MathSystem::GetItemStarsBoost(int itemId) const {
 }
 
 float MathSystem::GetCycleDelay(float seconds, int itemId) const {
-    const auto speedUp = [&](float factor) { seconds /= factor; };
+    const auto speedUp = [&](const Boost& boost) { seconds /= boost.GetBoostValue(); };
     ForEachStacked(_cycleBoosts, [&](const BoostConfig& boost) { return IsOwnedBy(boost, itemId); }, speedUp);
     ForEachStacked(_cycleBoosts, IsGlobal, speedUp);
     return seconds;

@@ -18,28 +18,6 @@ namespace {
 constexpr float Percent = 100;
 constexpr int LeadingDigits = 2;
 
-bool IsOwnedBy(const BoostConfig& boost, int sourceId) {
-    return !boost.Global && boost.SourceId == sourceId;
-}
-
-bool IsGlobal(const BoostConfig& boost) {
-    return boost.Global;
-}
-
-// Calls `apply` with each accepted boost that has a stack.
-void ForEachStacked(const std::vector<Boost*>& boosts, auto accepts, auto apply) {
-    for (const Boost* boost : boosts) {
-        if (boost->GetCounter() > 0 && accepts(boost->GetConfig()))
-            apply(*boost);
-    }
-}
-
-float SumOf(const std::vector<Boost*>& boosts, auto accepts) {
-    float sum = 0;
-    ForEachStacked(boosts, accepts, [&](const Boost& boost) { sum += boost.GetBoostValue(); });
-    return sum;
-}
-
 // Each stack multiplies by the row's base value once.
 float ProductOfStacks(const std::vector<Boost*>& boosts, auto accepts, bool& found) {
     float product = 1;
@@ -48,10 +26,6 @@ float ProductOfStacks(const std::vector<Boost*>& boosts, auto accepts, bool& fou
         product *= Power(boost.GetConfig().BaseValue, boost.GetCounter());
     });
     return product;
-}
-
-float ValueOrZero(const Boost* boost) {
-    return boost ? boost->GetBoostValue() : 0;
 }
 
 } // namespace
