@@ -58,6 +58,14 @@ TEST_F(EventEntry, TheButtonComesWithTheLocationAtWhichEventsOpen) {
     EXPECT_EQ(game.Get<WindowsSystem>().GetWindow<EventWindow>()->GetAction(), EventWindow::Action::Enter);
 }
 
+TEST_F(EventEntry, WithNoEventOnTheScheduleTheButtonStaysHiddenWhereEventsOpen) {
+    world.Server.ScheduleEvents({});
+    game.Start({.Tutorial = false});
+    game.GoToLevel(2);
+    game.RunFor(3);
+    EXPECT_FALSE(game.IsShown(Button)) << "a button with nothing to show";
+}
+
 TEST_F(EventEntry, WithoutTheServerTheButtonStaysHidden) {
     game.Start({.Server = false, .Tutorial = false, .UnlockFlags = true});
     game.RunFor(3);

@@ -36,6 +36,10 @@ void EventButton::Init(WindowsSystem& windows) {
     }
 }
 
+void EventButton::SetActive(bool value, ElementLook look) {
+    BaseGamePlayElement::SetActive(value && _eventWrapper, look);
+}
+
 void EventButton::OnFlagSet(GameFlag flag) {
     if (flag != GameFlag::GameEventAvailable)
         return;

@@ -20,6 +20,9 @@ public:
     EventButton();
 
     void Init(WindowsSystem& windows) override;
+    // The HUD shows the button when events open; it waits until the schedule has put an event forward to show.
+    using BaseGamePlayElement::SetActive;
+    void SetActive(bool value, ElementLook look) override;
 
 private:
     void OnPressedButton() override;
