@@ -45,13 +45,8 @@ void FrameAnimationUiView::Clear() {
 }
 
 void FrameAnimationUiView::CalculateImageRatio() {
-    if (!_image->GetSprite())
-        return;
-    const Vec2 picture = _image->GetSprite().GetSize();
-    const Axis leading = picture.X < picture.Y && !_forceHeightControl ? Axis::X : Axis::Y;
-    const Overflow overflow = _preventOverflowMask ? Overflow::Prevent : Overflow::Allow;
-    _image->GetNode().SetAnchoredPosition({});
-    _image->GetNode().SetSize(FitPicture(picture, GetNode().GetSize(), leading, overflow));
+    FitImage(*_image, GetNode().GetSize(), _forceHeightControl,
+             _preventOverflowMask ? Overflow::Prevent : Overflow::Allow);
 }
 
 } // namespace tillside

@@ -1,5 +1,8 @@
 #include "screens/widgets/picture_fit.h"
 
+#include "engine/graphics/image.h"
+#include "engine/scene/node.h"
+
 #include <algorithm>
 
 namespace tillside {
@@ -15,6 +18,15 @@ Vec2 FitPicture(Vec2 picture, Vec2 frame, Axis leading, Overflow overflow) {
         return spanning;
     const float shortfall = std::max(0.0f, Along(other, frame) - Along(other, spanning));
     return scaledTo(Along(leading, frame) + shortfall / (picture.X / picture.Y));
+}
+
+void FitImage(Image& image, Vec2 frame, bool forceHeightControl, Overflow overflow) {
+    if (!image.GetSprite())
+        return;
+    const Vec2 picture = image.GetSprite().GetSize();
+    const Axis leading = picture.X < picture.Y && !forceHeightControl ? Axis::X : Axis::Y;
+    image.GetNode().SetAnchoredPosition({});
+    image.GetNode().SetSize(FitPicture(picture, frame, leading, overflow));
 }
 
 } // namespace tillside

@@ -11,4 +11,10 @@ enum class Overflow { Prevent, Allow };
 // frame on the other axis and may overflow, it grows by that shortfall over its ratio of width to height.
 Vec2 FitPicture(Vec2 picture, Vec2 frame, Axis leading, Overflow overflow);
 
+class Image;
+
+// Centres the image in a frame of that size and fits it to its sprite: a tall picture spans the frame's width unless
+// the height is forced to lead. An image without a sprite is left as it is.
+void FitImage(Image& image, Vec2 frame, bool forceHeightControl, Overflow overflow);
+
 } // namespace tillside
