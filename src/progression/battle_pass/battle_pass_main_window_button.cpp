@@ -56,7 +56,8 @@ void BattlePassMainWindowButton::SetActive(bool value, ElementLook look) {
 
 void BattlePassMainWindowButton::UpdateLocalization() {
     const std::string title = PrettyPrint::ToLocalized("BATTLE_PASS_TITLE");
-    _label->SetText(title);
+    if (_label)
+        _label->SetText(title);
     if (_inactiveTitle)
         _inactiveTitle->SetText(title);
     if (_requirement) {

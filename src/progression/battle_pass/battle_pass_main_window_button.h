@@ -31,7 +31,7 @@ private:
     Inject<BattlePassSystem> _season{this};
     Inject<GameBalanceConfigs> _balance{this};
 
-    Ref<Text> _label{this, "Label"};
+    OptionalRef<Text> _label{this, "Label"};
     Ref<Text> _progressText{this, "Progress/Value"};
     Ref<Slider> _progress{this, "Progress"};
     OptionalRef<Text> _inactiveTitle{this, "LockedTitle"};
