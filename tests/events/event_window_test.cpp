@@ -13,7 +13,7 @@ namespace tillside {
 namespace {
 
 const std::string FestivalName = "harbour_festival";
-constexpr std::string_view Button = "MainWindow/Bottom/Event";
+constexpr std::string_view Button = "MainWindow/Rail/Event";
 constexpr std::string_view Action = "EventWindow/Window/Action";
 
 class EventEntry : public Play {
