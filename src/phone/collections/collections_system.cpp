@@ -42,6 +42,10 @@ float OldProgressToNextReward(double count, double oldTarget, int photos) {
 CollectionsSystem::CollectionsSystem() = default;
 CollectionsSystem::~CollectionsSystem() = default;
 
+const std::vector<CollectionConfig>& CollectionsSystem::GetConfigs() const {
+    return _balance->MainGame().Collections;
+}
+
 ICollectionItemData* CollectionsSystem::GetCollectionItemData(int id) const {
     return Find(id);
 }

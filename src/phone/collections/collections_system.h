@@ -35,6 +35,8 @@ public:
     CollectionsSystem();
     ~CollectionsSystem() override;
 
+    // The table's rows, in its order.
+    const std::vector<CollectionConfig>& GetConfigs() const;
     // Null for an id that names no collection.
     ICollectionItemData* GetCollectionItemData(int id) const;
     int GetNotSeenItemsCount(int collectionId) const override;
