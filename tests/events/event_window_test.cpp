@@ -1,7 +1,10 @@
 // The live event as the player meets it in the main level: the HUD's button, the event window, and the claim.
 #include "core/media/sound_events.h"
 #include "economy/currency/currency_system.h"
+#include "engine/canvas/scroll_view.h"
+#include "engine/graphics/image.h"
 #include "events/framework/game_event_system.h"
+#include "events/ui/event_reward_views.h"
 #include "events/ui/event_window.h"
 #include "online/server/server_system.h"
 #include "online/time/main_time_system.h"
@@ -96,6 +99,38 @@ TEST_F(EventEntry, ARefusedClaimIsSilentAndCanBeTriedAgainFromTheOpenWindow) {
     EXPECT_EQ(rewardSounds, 1);
     EXPECT_TRUE(game.RunUntil([&] { return Hard() == hard + 10; })) << "the first milestone's gems";
     EXPECT_EQ(Festival().MilestoneId(), 0);
+}
+
+TEST_F(EventEntry, TheMilestoneRowShowsAsManyTilesAsMilestonesAndLightsTheArrowsThatLeadOn) {
+    world.Server.ScheduleEvents({{FestivalName, TimeSpan::FromMinutes(-60), TimeSpan::FromDays(7)}});
+    game.Start(PastTutorial());
+    game.GoToLevel(2);
+    game.WaitFor(Button);
+    game.Tap(Button);
+    game.WaitFor("EventWindow");
+
+    const std::vector<EventMileStoneItem*> tiles =
+        game.Find("EventWindow/Window/Milestones").FindAllBelow<EventMileStoneItem>();
+    ASSERT_EQ(tiles.size(), 8u);
+    for (size_t index = 0; index < tiles.size(); ++index)
+        EXPECT_EQ(tiles[index]->GetNode().IsActiveSelf(), index < 6) << "tile " << index << " of six milestones";
+
+    auto& strip = game.Find<ScrollView>("EventWindow/Window/Milestones");
+    const auto arrowColour = [&](std::string_view arrow) {
+        return game.Find<Image>(std::string("EventWindow/Window/") + std::string(arrow)).GetColor();
+    };
+    struct Case {
+        float Position;
+        bool Left;
+        bool Right;
+    };
+    const Color lit = arrowColour("RightArrow");
+    for (const Case& at : {Case{0.05f, false, true}, Case{0.5f, true, true}, Case{0.95f, true, false}}) {
+        strip.SetNormalizedPosition({at.Position, 0});
+        game.RunFor(0.1f);
+        EXPECT_EQ(arrowColour("LeftArrow") == lit, at.Left) << "at " << at.Position;
+        EXPECT_EQ(arrowColour("RightArrow") == lit, at.Right) << "at " << at.Position;
+    }
 }
 
 TEST_F(EventEntry, AWindowForAnEventThatTheGameDoesNotKnowIsRefused) {

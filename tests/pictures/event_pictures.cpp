@@ -1,5 +1,7 @@
 #include "core/text/pretty_print.h"
 #include "events/framework/game_event_system.h"
+#include "events/ui/event1_leaderboards_window.h"
+#include "events/ui/events_window.h"
 #include "online/server/server_system.h"
 #include "online/time/main_time_system.h"
 #include "pictures/pictures.h"
@@ -23,6 +25,16 @@ protected:
         Task<> fetch = game.Get<GameEventSystem>().GetEventsDataFromServerAsync();
         ASSERT_TRUE(game.RunUntil([&] { return fetch.IsDone(); }));
     }
+
+    // A window that no level of the main game holds, added to its interface to be drawn.
+    template <class T>
+    T& AddWindow(std::string_view name) {
+        Node& node = game.Find("MainLevelUI").Instantiate(name);
+        WindowsSystem& windows = game.Get<WindowsSystem>();
+        windows.AddWindow(*node.Get<BaseWindow>());
+        windows.InitWindows();
+        return *node.Get<T>();
+    }
 };
 
 TEST_F(EventPictures, TheFestivalUnderWay) {
@@ -33,6 +45,28 @@ TEST_F(EventPictures, TheFestivalUnderWay) {
     game.WaitFor("EventWindow");
     game.RunFor(1.5f);
     game.Screenshot("EventWindow");
+    game.Get<WindowsSystem>().CloseAllWindows();
+    game.RunFor(1);
+
+    AddWindow<Event1LeaderboardsWindow>("Event1LeaderboardsWindow");
+    game.Get<ServerSystem>().RequestIncrementEventPoints(Festival, 1250);
+    game.RunFor(1);
+    game.Get<WindowsSystem>().OpenWindow<Event1LeaderboardsWindow>();
+    game.WaitFor("Event1LeaderboardsWindow/Window/Player");
+    game.Screenshot("Event1LeaderboardsWindow");
+    game.Get<WindowsSystem>().CloseAllWindows();
+    game.RunFor(1);
+
+    AddWindow<EventsWindow>("EventsWindow");
+    game.Get<WindowsSystem>().OpenWindow<EventsWindow>();
+    game.WaitFor("EventsWindow");
+    game.Screenshot("EventsWindow");
+    // No operation shows an entry; the picture does, to show how one looks for the festival under way.
+    EventWindowItem& entry = *game.Find("EventsWindow").FindBelow<EventWindowItem>();
+    entry.GetNode().SetActive(true);
+    entry.RedrawAsCurrentEvent();
+    game.RunFor(0.5f);
+    game.Screenshot("EventsWindowEntry");
 }
 
 TEST_F(EventPictures, TheFestivalOver) {

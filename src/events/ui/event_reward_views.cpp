@@ -6,10 +6,14 @@
 #include "engine/graphics/image.h"
 #include "engine/text/text.h"
 
+#include <algorithm>
+
 namespace tillside {
 
 REGISTER_COMPONENT(EventMileStoneItem);
+REGISTER_COMPONENT(EventRewardsBlockView);
 REGISTER_COMPONENT(LeaderboardRewardItem);
+REGISTER_COMPONENT(LeaderboardItem);
 
 std::string AmountText(float amount) {
     return "x" + PrettyPrint::ToFormattedString(amount, "0.##");
@@ -43,12 +47,44 @@ void EventMileStoneItem::UpdateLocale() {
     _rewardText->SetText(PrettyPrint::ToLocalized(_config->TitleToken));
 }
 
+void EventRewardsBlockView::Init() {
+    _mileStones = GetNode().FindAllBelow<EventMileStoneItem>();
+}
+
+bool EventRewardsBlockView::IsExistActiveMileStone() const {
+    return std::ranges::any_of(_mileStones, &EventMileStoneItem::IsConfigAssigned);
+}
+
 LeaderboardRewardItem::LeaderboardRewardItem() = default;
 
 void LeaderboardRewardItem::Init(const Reward& reward, bool grayScale) {
     _icon->SetSprite(_resources->GetSprite(ToLower(EnumName(reward.Type))));
     _icon->SetGrey(grayScale);
     _amountText->SetText(AmountText(reward.Amount));
+}
+
+LeaderboardItem::LeaderboardItem() = default;
+
+void LeaderboardItem::OnCreated() {
+    _rewardItems = GetNode().FindAllBelow<LeaderboardRewardItem>();
+}
+
+void LeaderboardItem::Redraw(const LeaderboardItemData& data) {
+    _position = data.Position;
+    _positionText->SetText(std::to_string(data.Position));
+    _nicknameText->SetText(data.Nickname);
+    _pointsText->SetText(PrettyPrint::ToFormattedString(data.Points, "0.##"));
+    RedrawRewards();
+}
+
+void LeaderboardItem::RedrawRewards() {
+    const std::vector<Reward> prize = _leaderboard->GetRewardsFor(_position);
+    for (size_t index = 0; index < _rewardItems.size(); ++index) {
+        LeaderboardRewardItem& tile = *_rewardItems[index];
+        tile.GetNode().SetActive(index < prize.size());
+        if (index < prize.size())
+            tile.Init(prize[index], false);
+    }
 }
 
 } // namespace tillside

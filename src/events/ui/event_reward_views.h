@@ -2,6 +2,8 @@
 
 #include "core/balance/rows/event_rows.h"
 #include "engine/container/inject.h"
+#include "events/framework/leaderboard_system.h"
+#include "ui/lists/scroll_item.h"
 #include "ui/views/base_ui_view.h"
 
 #include <optional>
@@ -37,6 +39,17 @@ private:
     std::optional<EventRewardConfig> _config;
 };
 
+// Milestone tiles that stand together in the event window. A group is in use once any of its tiles has been given a
+// milestone, and stays so.
+class EventRewardsBlockView final : public BaseUIView {
+public:
+    void Init();
+    bool IsExistActiveMileStone() const;
+
+private:
+    std::vector<EventMileStoneItem*> _mileStones;
+};
+
 // One reward of a leaderboard place: its icon, by the reward's type, and its amount. Grey when the place isn't the
 // player's own.
 class LeaderboardRewardItem final : public BaseUIView {
@@ -49,6 +62,26 @@ private:
     Inject<GameResources> _resources{this};
     Ref<Image> _icon{this, "Icon"};
     Ref<Text> _amountText{this, "Amount"};
+};
+
+// A player of an event's leaderboard: place, name, points and what that place earns.
+class LeaderboardItem final : public ScrollItemOf<LeaderboardItemData> {
+public:
+    LeaderboardItem();
+
+    void Redraw(const LeaderboardItemData& data);
+    void RedrawRewards();
+
+private:
+    void InitItemData(const LeaderboardItemData& data) override { Redraw(data); }
+    void OnCreated() override;
+
+    Inject<ILeaderboardSystem> _leaderboard{this};
+    Ref<Text> _positionText{this, "Position"};
+    Ref<Text> _nicknameText{this, "Nickname"};
+    Ref<Text> _pointsText{this, "Points"};
+    std::vector<LeaderboardRewardItem*> _rewardItems;
+    int _position = 0;
 };
 
 // Amounts on a reward read "x5".

@@ -5,6 +5,7 @@
 #include "core/text/pretty_print.h"
 #include "economy/cards/character_cards_factory.h"
 #include "engine/base/strings.h"
+#include "engine/canvas/scroll_view.h"
 #include "engine/graphics/image.h"
 #include "engine/text/text.h"
 #include "events/framework/game_event_system.h"
@@ -40,7 +41,11 @@ std::string WithTime(std::string_view token, std::string_view placeholder, doubl
 EventWindow::EventWindow() = default;
 
 void EventWindow::Init() {
-    _mileStonesItems = _milestones->FindAllBelow<EventMileStoneItem>();
+    Node& content = _mailStonesScroll->GetContent();
+    _mileStonesItems = content.FindAllBelow<EventMileStoneItem>();
+    _rewardBlocks = content.FindAllBelow<EventRewardsBlockView>();
+    for (EventRewardsBlockView* block : _rewardBlocks)
+        block->Init();
     _leaderboardRewards = _leaderboardRewardsContainer->FindAllBelow<LeaderboardRewardItem>();
     _windowActionButton->SetCallback({this, &EventWindow::OnAction});
     BaseWindow::Init();
@@ -71,10 +76,12 @@ void EventWindow::Open(const WindowParams& params) {
     Follow(Choose(params));
     OnOpenRedraw();
     RedrawRewardsState();
+    RedrawArrows();
     RedrawButton();
     // The message and the time come with the event's next second.
     _eventWindowMsgText->SetText("");
     _leftTimeContainer->SetActive(false);
+    _mailStonesScroll->OnValueChanged.Add(this, &EventWindow::RedrawArrows);
     _events->OnChangedMilestoneId.Add(this, &EventWindow::RedrawRewardsState);
     _events->OnServerDataLoadingStart.Add(this, &EventWindow::OnServerDataLoadingStart);
     _events->OnServerDataLoadingFinish.Add(this, &EventWindow::OnServerDataLoadingFinish);
@@ -99,6 +106,7 @@ void EventWindow::ForceClose() {
 // A closed window hears nothing more: a late answer finds nobody.
 void EventWindow::Unsubscribe() {
     Follow(nullptr);
+    _mailStonesScroll->OnValueChanged.Remove(this, &EventWindow::RedrawArrows);
     _events->OnChangedMilestoneId.Remove(this, &EventWindow::RedrawRewardsState);
     _events->OnServerDataLoadingStart.Remove(this, &EventWindow::OnServerDataLoadingStart);
     _events->OnServerDataLoadingFinish.Remove(this, &EventWindow::OnServerDataLoadingFinish);
@@ -127,6 +135,9 @@ void EventWindow::OnOpenRedraw() {
         if (index < rows.size())
             tile.Init(rows[index]);
     }
+    for (EventRewardsBlockView* block : _rewardBlocks)
+        block->GetNode().SetActive(block->IsExistActiveMileStone());
+    _mailStonesScroll->SetNormalizedPosition({0, _mailStonesScroll->GetNormalizedPosition().Y});
     _bannerImage->SetSprite(_resources->GetSprite(event.Balance().WindowBannerSpriteName));
 }
 
@@ -152,6 +163,14 @@ void EventWindow::RedrawRewardsState() {
         if (isReached != tile.IsItemReached)
             tile.Redraw(isReached);
     }
+}
+
+void EventWindow::RedrawArrows() {
+    // Near an end counts as the end, so that a tile half a pixel out of sight doesn't light an arrow.
+    constexpr float Slack = 0.1f;
+    const float position = _mailStonesScroll->GetNormalizedPosition().X;
+    _leftArrowImage->SetColor(position > Slack ? _availableScrollCol : _notAvailableScrollCol);
+    _rightArrowImage->SetColor(position < 1 - Slack ? _availableScrollCol : _notAvailableScrollCol);
 }
 
 void EventWindow::RedrawButton() {

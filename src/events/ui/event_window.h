@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/vocabulary/reward.h"
+#include "engine/base/color.h"
 #include "engine/container/inject.h"
 #include "screens/ports/event_window.h"
 #include "ui/windows/base_window.h"
@@ -11,6 +12,7 @@ namespace tillside {
 
 class BaseButton;
 class EventMileStoneItem;
+class EventRewardsBlockView;
 class GameEventSystem;
 class GameEventWrapper;
 class GameResources;
@@ -19,6 +21,7 @@ class ICharacterCardFactory;
 class ILeaderboardSystem;
 class Image;
 class LeaderboardRewardItem;
+class ScrollView;
 class Text;
 class WindowsSystem;
 struct LeaderboardCommonData;
@@ -45,6 +48,8 @@ public:
     enum class Action { None, Enter, Collect, Leave };
     Action GetAction() const { return _action; }
 
+    FIELDS(BaseWindow, _availableScrollCol, _notAvailableScrollCol)
+
 protected:
     void OnOpened() override;
 
@@ -54,6 +59,8 @@ private:
     void OnOpenRedraw();
     void RedrawCard();
     void RedrawRewardsState();
+    // Each arrow is lit while the milestones go on that way.
+    void RedrawArrows();
     void RedrawButton();
     void RedrawTime();
     void RedrawMsg();
@@ -83,13 +90,19 @@ private:
     Ref<Text> _rewardsBoxTile{this, "Window/MilestonesTitle"};
     Ref<Text> _eventWindowMsgText{this, "Window/Message"};
     Ref<Image> _bannerImage{this, "Window/Banner"};
-    Ref<Node> _milestones{this, "Window/Milestones"};
+    Ref<ScrollView> _mailStonesScroll{this, "Window/Milestones"};
+    Ref<Image> _leftArrowImage{this, "Window/LeftArrow"};
+    Ref<Image> _rightArrowImage{this, "Window/RightArrow"};
     Ref<Node> _characterCard{this, "Window/Prizes/Card"};
     Ref<Image> _characterIcon{this, "Window/Prizes/Card/Tile/Picture"};
     Ref<Node> _leaderboardRewardsContainer{this, "Window/Prizes/Place"};
     Ref<BaseButton> _windowActionButton{this, "Window/Action"};
 
+    Color _availableScrollCol;
+    Color _notAvailableScrollCol;
+
     std::vector<EventMileStoneItem*> _mileStonesItems;
+    std::vector<EventRewardsBlockView*> _rewardBlocks;
     std::vector<LeaderboardRewardItem*> _leaderboardRewards;
     Handle<GameEventWrapper> _eventWrapper;
     Action _action = Action::None;
