@@ -5,11 +5,13 @@
 #include "core/text/pretty_print.h"
 #include "core/tools/find.h"
 #include "screens/hud/currency_window.h"
+#include "ui/windows/window_animations.h"
 #include "ui/windows/windows_system.h"
 
 #include <fmt/format.h>
 
 #include <array>
+#include <utility>
 
 namespace tillside {
 
@@ -135,6 +137,18 @@ void MainWindow::OnFlagRemove(GameFlag flag) {
         return;
     if (BaseGamePlayElement* element = GetGamePlayElement(GamePlayElement::Merge2MiniGameButton))
         element->SetActive(false, {});
+}
+
+void MainWindow::SetBottomRowAside(bool aside) {
+    if (!_bottomRow || aside == std::exchange(_bottomRowAside, aside))
+        return;
+    // While the HUD is away for a window, its return brings the row back anyway.
+    if (IsClosed())
+        return;
+    if (aside)
+        _bottomRow->PlayCloseAnimation(nullptr, {});
+    else
+        _bottomRow->PlayOpenAnimation(nullptr, {});
 }
 
 void MainWindow::AnyWindowOpened(BaseWindow& window) {

@@ -8,6 +8,7 @@
 namespace tillside {
 
 class GameFlags;
+class PositionGuiAnim;
 class WindowsSystem;
 
 // The HUD: the caption of the location, and buttons that unlock as the game goes on. It steps aside for other windows.
@@ -25,6 +26,10 @@ public:
     void Open(const WindowParams& params) override;
     void ResetGameLogic() override;
 
+    // The tutorial's guide stands over the bottom row: it steps down while she speaks, so that no button peers out
+    // from behind her, and comes back after.
+    void SetBottomRowAside(bool aside);
+
 private:
     void WriteCaption();
 
@@ -40,6 +45,8 @@ private:
     Inject<LevelSystem> _levels{this};
 
     OptionalRef<Text> _currentLevelText{this, "Location"};
+    OptionalRef<PositionGuiAnim> _bottomRow{this, "Bottom"};
+    bool _bottomRowAside = false;
     // Found as it is set up, so that a module of the level may add its own button.
     std::vector<BaseGamePlayElement*> _elements;
 };

@@ -10,8 +10,10 @@
 #include "engine/scene/node.h"
 #include "engine/text/text.h"
 #include "screens/cards/card_looks.h"
+#include "screens/hud/main_window.h"
 #include "ui/buttons/base_button.h"
 #include "ui/views/highlight.h"
+#include "ui/windows/windows_system.h"
 
 namespace tillside {
 
@@ -42,6 +44,7 @@ void TutorialWindow::ShowTips(int character, TutorialSpeakerPosition position, s
         throw Error("TutorialWindow has no layout for a speaker on the side {}", EnumName(position));
     SetActive(true);
     _tipsContainer->SetActive(true);
+    SetHudBottomRowAside(true);
 
     _avatar->SetSprite(_resources->GetAvatarSprite(character));
     _avatar->GetNode().SetFlip(config->AvatarRotation);
@@ -57,6 +60,16 @@ void TutorialWindow::ShowTips(int character, TutorialSpeakerPosition position, s
     const Speaker speaker{character, position};
     if (std::exchange(_lastSpeaker, speaker) != speaker)
         PlayAvatarAnim(*config);
+}
+
+void TutorialWindow::Close() {
+    SetHudBottomRowAside(false);
+    SetActive(false);
+}
+
+void TutorialWindow::SetHudBottomRowAside(bool aside) const {
+    if (MainWindow* hud = _windows->GetWindow<MainWindow>())
+        hud->SetBottomRowAside(aside);
 }
 
 void TutorialWindow::PlayAvatarAnim(const TutorialTipsConfig& config) {

@@ -12,6 +12,7 @@ namespace tillside {
 class GameResources;
 class Image;
 class Text;
+class WindowsSystem;
 
 // The tutorial's voice: a speaker with a bubble that types itself out, and a fade from black. It shows and hides
 // itself, unknown to the window manager.
@@ -30,7 +31,7 @@ public:
     void ShowOutOfFadeAnimation(float startValue, float fadeDuration);
 
     void Init() override;
-    void Close() override { SetActive(false); }
+    void Close() override;
 
     // Where things rest for a speaker on one side.
     struct TutorialTipsConfig {
@@ -59,7 +60,10 @@ private:
     void ForceTip();
     void OnFadeFinished();
 
+    void SetHudBottomRowAside(bool aside) const;
+
     Inject<GameResources> _resources{this};
+    Inject<WindowsSystem> _windows{this};
 
     Ref<BaseButton> _button{this, "Continue"};
     Ref<Image> _blackFadeImage{this, "Fade"};
