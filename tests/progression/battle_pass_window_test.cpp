@@ -180,6 +180,54 @@ TEST_F(BattlePassWindowPlay, ATaskRowShowsItsNeedAndItsTipOutsideATutorial) {
     EXPECT_FALSE(game.IsShown("TipsWindow/Tip"));
 }
 
+// The table may have no ranks, one rank (no step to measure by) or more ranks than the window has rows: the window
+// shows the ranks that it has rows for and hides the rows it has no rank for.
+TEST_F(BattlePassWindowPlay, TheWindowShowsAsManyRanksAsBothTheTableAndItsRowsHave) {
+    StartWhereThePassOpens();
+    OpenPass();
+    const auto rankRows = [&] {
+        return game.Find<BattlePassWindow>("BattlePassWindow").GetNode().FindAllBelow<BattlePassProgressRewardItem>();
+    };
+    const size_t views = rankRows().size();
+    auto& rows = const_cast<std::vector<BattlePassRewardData>&>(Table().BattlePassRewards);
+    const std::vector<BattlePassRewardData> shipped = rows;
+    const int step = shipped.at(1).Points - shipped.at(0).Points;
+
+    for (const size_t count : {size_t{0}, size_t{1}, views + 2}) {
+        SCOPED_TRACE(fmt::format("{} ranks", count));
+        rows.clear();
+        for (size_t index = 0; index < count; ++index) {
+            BattlePassRewardData row = shipped[index % shipped.size()];
+            row.Id = static_cast<int>(index) + 1;
+            row.Points = row.Id * step;
+            rows.push_back(row);
+        }
+        game.GoToLevel(Table().BattlePassOpenedLevel);
+        // A new season, so that each table starts from no points.
+        Season().ResetBattlePass();
+        game.RunFor(11);
+        ASSERT_EQ(Season().GetRank(), 0);
+        Season().GetPoints().Change(step);
+        game.RunFor(0.2f);
+        EXPECT_EQ(Season().GetRank(), count == 0 ? 0 : 1);
+        // With fewer than two ranks there is no step to measure the way to the next one by.
+        const auto measured = testing::Not(testing::ContainsRegex("nan|inf"));
+        EXPECT_THAT(game.TextOf("MainWindow/BattlePass/Progress"), measured);
+
+        OpenPass();
+        std::vector<BattlePassProgressRewardItem*> shown = rankRows();
+        std::erase_if(shown, [](BattlePassProgressRewardItem* row) { return !row->GetNode().IsActiveSelf(); });
+        EXPECT_EQ(shown.size(), std::min(count, views));
+        EXPECT_EQ(game.TextOf("BattlePassWindow/RankTitle"), count == 0 ? "Rank 0" : "Rank 1");
+        if (count > 0) {
+            EXPECT_TRUE(game.IsShown(std::string(FirstFree) + "/Ready"));
+            game.Tap(std::string(FirstFree) + "/Claim");
+            EXPECT_TRUE(Season().RewardIsClaimed(1, false));
+        }
+    }
+    rows = shipped;
+}
+
 // A task that was saved completed waits for its claim; a task still counting offers none, and a claim does nothing.
 TEST_F(BattlePassWindowPlay, OnlyATaskThatWasSavedCompletedIsClaimedByHand) {
     StartWhereThePassOpens();

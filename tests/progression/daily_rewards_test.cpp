@@ -128,6 +128,46 @@ TEST_F(DailyRewards, GemsTheServerRefusesAreOwedAndPaidAfterARestart) {
     EXPECT_EQ(System().GetCurrentDay(), 2);
 }
 
+// At the next start the clock hears of the new day before the HUD has its button; the button draws the badge itself.
+TEST_F(DailyRewards, ADayThatTurnsWhileTheGameIsClosedOpensAtTheNextStartWithItsBadge) {
+    game.Start(PastTutorial());
+    game.GoToLevel(2);
+    ASSERT_TRUE(System().ClaimRewards(1));
+    game.RunFor(0.5f);
+    EXPECT_FALSE(game.IsShown("MainWindow/Daily/Badge"));
+    game.Close();
+
+    world.Clock.Advance(TimeSpan::FromDays(1));
+    game.Start(PastTutorial());
+    game.RunFor(0.5f);
+    EXPECT_EQ(OpenDays(), std::vector{2});
+    EXPECT_TRUE(game.IsShown("MainWindow/Daily/Badge"));
+}
+
+// A card has room for two rewards: a day with more shows those that fit and pays them all.
+TEST_F(DailyRewards, ADayWithMoreRewardsThanItsCardHasRoomForPaysThemAll) {
+    using enum GameParamType;
+    game.Start(PastTutorial());
+    auto& days = const_cast<std::vector<DayConfig>&>(game.Get<GameBalanceConfigs>().Get<DailyRewardsSettings>()->Days);
+    const std::vector<DailyRewardConfig> shipped = days.front().Rewards;
+    days.front().Rewards = {{Tokens, 30, "tokens"}, {Hard, 2, "hard"}, {Tickets, 4, "tickets"}};
+    game.GoToLevel(2);
+    const double tokens = Amount(Tokens);
+    const double gems = Amount(Hard);
+    const double tickets = Amount(Tickets);
+
+    game.Tap(HudButton);
+    game.WaitFor("DailyRewardsWindow/Days");
+    EXPECT_EQ(game.TextOf(Card(1, "Slot1/Amount")), "30");
+    EXPECT_EQ(game.TextOf(Card(1, "Slot2/Amount")), "2");
+    game.Tap(Card(1, "Button"));
+    game.RunFor(1);
+    EXPECT_EQ(Amount(Tokens), tokens + 30);
+    EXPECT_EQ(Amount(Hard), gems + 2);
+    EXPECT_EQ(Amount(Tickets), tickets + 4);
+    days.front().Rewards = shipped;
+}
+
 TEST_F(DailyRewards, UnlockedOnTheFirstLocationTheButtonShowsButNoDayOpensUntilTheNext) {
     game.Start(PastTutorial());
     EXPECT_FALSE(game.IsShown(HudButton));

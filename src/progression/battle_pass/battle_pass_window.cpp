@@ -41,9 +41,14 @@ void BattlePassWindow::Init() {
         row->OnPressedButtonPlay.Add(this, &BattlePassWindow::OnPlay);
         row->OnPressedButtonClaim.Add(this, [this](BattlePassTaskItem&) { RedrawTaskItems(); });
     }
+    // A rank view without a row of the table stays hidden; rows beyond the views are not shown.
     const auto& rows = _season->GetRows();
-    for (size_t index = 0; index < std::min(rows.size(), _rankItems.size()); ++index)
-        _rankItems[index]->Init(rows[index]);
+    for (size_t index = 0; index < _rankItems.size(); ++index) {
+        const bool used = index < rows.size();
+        _rankItems[index]->GetNode().SetActive(used);
+        if (used)
+            _rankItems[index]->Init(rows[index]);
+    }
 
     _goldenPass = _inApps->GetInAppById(_inAppId);
     if (_goldenPass)
