@@ -15,7 +15,7 @@
 
 namespace tillside {
 
-class TaskListWindow;
+class TaskWindowBase;
 
 REGISTER_COMPONENT(MainWindow);
 
@@ -72,7 +72,7 @@ void ApplyRule(BaseGamePlayElement& element, const GameFlags& flags) {
 }
 
 bool SharesScreenWithHud(BaseWindow& window) {
-    return window.Is<ICurrencyWindow>() || window.Is<MainWindow>() || window.Is<TaskListWindow>();
+    return window.Is<ICurrencyWindow>() || window.Is<MainWindow>() || window.Is<TaskWindowBase>();
 }
 
 } // namespace
