@@ -38,7 +38,7 @@ TEST_F(MainLevel, VisitsItsSystemsInTheOrderOfEveryPhase) {
                             "BattlePassSystem", "BattlePassTaskSystem", "BattlePassTaskLogicSystem",
                             "BattlePassTaskTutorialSystem", "DailyRewardsSystem", "TutorialSystem", "ItemsCardSystem",
                             "GameResetSystem", "GameEventSystem", "VehicleLogicSystem", "StoreBoxStorageSystem",
-                            "MailboxSystem", "CollectionsSystem", "ChatSystem"));
+                            "MailboxSystem", "CollectionsSystem", "ChatSystem", "TimeOffersMiniPanel"));
     EXPECT_THAT(Visited<ILoadSystem>(scope),
                 ElementsAre("GameFlags", "GameParamFactory", "GameProgressFactory", "MainTimeSystem",
                             "TemporaryOffersSystem", "VersionControlSystem", "MathReworkSystem", "LevelOfflineSystem",
@@ -62,7 +62,7 @@ TEST_F(MainLevel, VisitsItsSystemsInTheOrderOfEveryPhase) {
                             "BadgesFactory", "StoreBadgesSystem", "TutorialSystem", "StartTutorialSystem",
                             "ItemsCardSystem", "GameResetSystem", "GameEventSystem", "EnvironmentControllerSystem",
                             "MailboxSystem", "ChatSystem", "ItemsBubbleSystem", "CashTipsSystem",
-                            "TaskCompleteFxPlaySystem", "SaveIndicator"));
+                            "TaskCompleteFxPlaySystem", "SaveIndicator", "TimeOffersMiniPanel"));
     EXPECT_THAT(Visited<ITickableSystem>(scope),
                 ElementsAre("CharacterLogicSystem", "InAppSystem", "StarterPackSaleSystem", "CheatsSystem",
                             "BoostSystem", "BattlePassSystem", "DailyRewardsSystem", "FocusHelper", "GameEventSystem",

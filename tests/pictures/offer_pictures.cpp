@@ -21,6 +21,11 @@ TEST_F(Pictures, OfferPacks) {
 
     auto& inApps = game.Get<IInAppSystem>();
     inApps.GetInAppById(23)->Play();
+    game.RunFor(1);
+    game.Screenshot("MainWindowOffers");
+    game.Tap("MainWindow/Offers/Toggle");
+    game.RunFor(1);
+    game.Screenshot("MainWindowOffersFolded");
     game.Get<WindowsSystem>().OpenWindow<OverStuckOfferPackWindow>({.InAppId = 23});
     game.WaitFor("OverStuckOfferPackWindow");
     game.Screenshot("OfferPackWindow");

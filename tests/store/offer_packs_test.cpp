@@ -31,6 +31,17 @@ protected:
     }
     BaseWindow& PackWindow() { return *Windows().GetWindow<OfferPackWindow>(); }
     bool IsPackWindowShown() { return !PackWindow().IsClosed(); }
+
+    // Closes the packs that a level start opens, one after the other.
+    void DismissPacks() {
+        for (int pack = 0; pack < 3; ++pack) {
+            game.RunFor(2);
+            if (game.IsShown("OfferPackWindow/Close"))
+                game.Tap("OfferPackWindow/Close");
+        }
+        ASSERT_TRUE(game.RunUntil([&] { return PackWindow().IsClosed(); }));
+    }
+    float ListHeight() { return game.Find("MainWindow/Offers/List").GetSize().Y; }
 };
 
 TEST_F(OfferPacks, TwoRunningPacksComeOneAfterTheOtherEachWithItsOwnPriceAndTimer) {
@@ -148,6 +159,74 @@ TEST_F(OfferPacks, TheStarterWindowSellsOnlyWhatItsOwnButtonBought) {
     EXPECT_EQ(Tokens(), 300);
     game.KillAndRestart();
     EXPECT_EQ(Gems(), 300);
+}
+
+// The HUD opens after the level has set its buttons up, and leaves them to their packs.
+TEST_F(OfferPacks, RunningPacksHaveButtonsInAListThatOpensAndFolds) {
+    StartWithRunning({MorningPack, NewHandPack});
+    DismissPacks();
+    ASSERT_TRUE(game.IsShown("MainWindow/Offers/MorningOffer"));
+    ASSERT_TRUE(game.IsShown("MainWindow/Offers/NewHandOffer"));
+    EXPECT_FALSE(game.IsShown("MainWindow/Offers/StarterOffer"));
+    EXPECT_THAT(game.TextOf("MainWindow/Offers/MorningOffer/Timer"), testing::StartsWith("23h 59m"));
+    EXPECT_FLOAT_EQ(ListHeight(), 10 + 2 * 180);
+
+    game.Tap("MainWindow/Offers/Toggle");
+    game.RunFor(1);
+    EXPECT_FLOAT_EQ(ListHeight(), 180);
+    game.Tap("MainWindow/Offers/Toggle");
+    game.RunFor(1);
+    EXPECT_FLOAT_EQ(ListHeight(), 370);
+
+    game.Tap("MainWindow/Offers/MorningOffer/Button");
+    game.WaitFor("OfferPackWindow");
+    EXPECT_EQ(game.TextOf("OfferPackWindow/Title"), "Morning pack");
+    Pay(game, "OfferPackWindow/Buy");
+    game.WaitUntilGone("OfferPackWindow");
+    EXPECT_FALSE(game.IsShown("MainWindow/Offers/MorningOffer"));
+    // One left: no toggle, and the list stays as it was.
+    EXPECT_FALSE(game.IsShown("MainWindow/Offers/Toggle"));
+    EXPECT_FLOAT_EQ(ListHeight(), 370);
+
+    game.KillAndRestart();
+    DismissPacks();
+    EXPECT_FALSE(game.IsShown("MainWindow/Offers/MorningOffer"));
+    EXPECT_TRUE(game.IsShown("MainWindow/Offers/NewHandOffer"));
+}
+
+TEST_F(OfferPacks, APackThatStartsDuringTheLevelPutsUpItsButton) {
+    game.Start(PastTutorial());
+    EXPECT_FALSE(game.IsShown("MainWindow/Offers"));
+    Offer(NewHandPack).Play();
+    game.RunFor(1);
+    EXPECT_TRUE(game.IsShown("MainWindow/Offers/NewHandOffer"));
+    EXPECT_FALSE(game.IsShown("MainWindow/Offers/Toggle"));
+    Offer(MorningPack).Play();
+    game.RunFor(1);
+    EXPECT_TRUE(game.IsShown("MainWindow/Offers/Toggle"));
+    EXPECT_FLOAT_EQ(ListHeight(), 370);
+
+    // Run out, its button goes and follows the pack no more.
+    Offer(NewHandPack).Tick(Offer(NewHandPack).GetTime() + 1);
+    game.RunFor(1);
+    EXPECT_FALSE(game.IsShown("MainWindow/Offers/NewHandOffer"));
+    Offer(NewHandPack).Play();
+    game.RunFor(1);
+    EXPECT_FALSE(game.IsShown("MainWindow/Offers/NewHandOffer"));
+}
+
+TEST_F(OfferPacks, TheStarterButtonOpensTheStarterWindow) {
+    game.Start(PastTutorial());
+    game.Get<GameFlags>().Set(GameFlag::StarterOfferEnabled, FlagScope::Global);
+    game.GoToLevel(1);
+    Dismiss("StarterPackWindow");
+    ASSERT_TRUE(game.IsShown("MainWindow/Offers/StarterOffer"));
+    game.Tap("MainWindow/Offers/StarterOffer/Button");
+    game.WaitFor("StarterPackWindow");
+    Pay(game, "StarterPackWindow/Buy");
+    game.WaitUntilGone("StarterPackWindow");
+    EXPECT_EQ(Gems(), 300);
+    EXPECT_FALSE(game.IsShown("MainWindow/Offers/StarterOffer"));
 }
 
 } // namespace

@@ -86,6 +86,36 @@ TEST_F(TemporaryOffers, ABoughtOfferStaysBoughtForItsDatesAndThroughAFailedList)
     EXPECT_TRUE(IsActive());
 }
 
+TEST_F(TemporaryOffers, AnOfferHasAButtonUntilItEnds) {
+    RunOffer(-1, 0.5);
+    game.Start(PastTutorial());
+    Dismiss("TemporaryOfferWindow");
+    ASSERT_TRUE(game.IsShown("MainWindow/Offers/ServerOffer1"));
+    EXPECT_FALSE(game.IsShown("MainWindow/Offers/ServerOffer2"));
+    game.RunFor(2);
+    EXPECT_THAT(game.TextOf("MainWindow/Offers/ServerOffer1/Timer"), testing::StartsWith("29m 5"));
+    game.Tap("MainWindow/Offers/ServerOffer1/Button");
+    game.WaitFor("TemporaryOfferWindow");
+    EXPECT_EQ(game.TextOf("TemporaryOfferWindow/Title"), "Harbour week");
+
+    System().GetProgressForOffer(HarbourWeek)->Tick(3600);
+    game.RunFor(1);
+    EXPECT_FALSE(game.IsShown("TemporaryOfferWindow"));
+    EXPECT_FALSE(game.IsShown("MainWindow/Offers"));
+}
+
+TEST_F(TemporaryOffers, ABoughtOfferHasNoButton) {
+    RunOffer(-1, 24);
+    game.Start(PastTutorial());
+    game.WaitFor("TemporaryOfferWindow");
+    Pay(game, "TemporaryOfferWindow/Buy");
+    game.WaitUntilGone("TemporaryOfferWindow");
+    EXPECT_FALSE(game.IsShown("MainWindow/Offers/ServerOffer1"));
+    game.KillAndRestart();
+    game.RunFor(2);
+    EXPECT_FALSE(game.IsShown("MainWindow/Offers/ServerOffer1"));
+}
+
 TEST_F(TemporaryOffers, AreNotAskedForWithoutTheServer) {
     RunOffer(-1, 24);
     game.Start(Offline());

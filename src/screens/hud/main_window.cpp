@@ -61,7 +61,14 @@ constexpr auto Rules = std::to_array<ElementRule>({
     {GamePlayElement::ChainOffer, Gate::Hidden, GameFlag::ChainOfferUnlocked},
 });
 
+// A timed pack's button follows its own offer, which the level has set up by the time that the HUD opens.
+bool FollowsItsOwnOffer(const BaseGamePlayElement& element) {
+    return element.GetType() == GamePlayElement::InAppPackButton;
+}
+
 void ApplyRule(BaseGamePlayElement& element, const GameFlags& flags) {
+    if (FollowsItsOwnOffer(element))
+        return;
     const ElementRule* rule = FindBy(Rules, &ElementRule::Element, element.GetType());
     if (!rule)
         element.SetActive(false, {.Grey = true});

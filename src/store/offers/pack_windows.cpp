@@ -13,6 +13,8 @@
 #include "screens/widgets/image_with_preloader_view.h"
 #include "store/goods/reward_view.h"
 #include "store/goods/store_texts.h"
+#include "store/offers/offer_countdown.h"
+#include "store/offers/pack_buttons.h"
 #include "store/ports/store_windows.h"
 #include "store/ports/temporary_offers_system.h"
 #include "store/purchases/in_app_reward_system.h"
@@ -30,13 +32,6 @@ REGISTER_COMPONENT(OfferPackWindow);
 REGISTER_COMPONENT(OverStuckOfferPackWindow);
 REGISTER_COMPONENT(TemporaryOfferWindow);
 REGISTER_COMPONENT(StarterPackWindow);
-
-namespace {
-
-// At most three units, from the largest that isn't zero.
-constexpr TimeStyle CountdownStyle{.MaxValuesCount = 3};
-
-} // namespace
 
 BasePackWindow::BasePackWindow() = default;
 
@@ -126,7 +121,7 @@ void BasePackWindow::UpdateTimer() {
 }
 
 void BasePackWindow::SetTimerText(double seconds) {
-    _timer->SetText(PrettyPrint::ToTimeStr(seconds, CountdownStyle));
+    _timer->SetText(PrettyPrint::ToTimeStr(seconds, OfferCountdownStyle));
 }
 
 // Another card or window may have sold the same pack.
@@ -151,8 +146,8 @@ void BasePackWindow::Grant(InApp& bought) {
     }
     bought.Change();
     for (BaseGamePlayElement* button : _windows->GetGamePlayElements(GamePlayElement::InAppPackButton)) {
-        if (button->GetId() == bought.GetId())
-            button->SetActive(false, {});
+        if (auto* pack = dynamic_cast<PackMainWindowButton*>(button); pack && pack->GetId() == bought.GetId())
+            pack->Hide();
     }
     PlaySound(GameSoundType::RewardReceive);
     if (!IsClosed() && _inApp == &bought)

@@ -6,6 +6,8 @@
 #include "engine/base/log.h"
 #include "online/rest/server_api.h"
 #include "online/time/main_time_system.h"
+#include "screens/hud/main_window.h"
+#include "store/offers/pack_buttons.h"
 #include "store/ports/store_windows.h"
 #include "ui/windows/windows_system.h"
 
@@ -120,8 +122,15 @@ void TemporaryOffersSystem::Tick(float deltaTime) {
 }
 
 void TemporaryOffersSystem::InitSceneObjects() {
+    _buttons.clear();
+    if (const MainWindow* hud = _windows->GetWindow<MainWindow>()) {
+        for (TemporaryOfferButtonUiView* button : hud->GetNode().FindAllBelow<TemporaryOfferButtonUiView>()) {
+            button->Hide();
+            _buttons.emplace_back(button);
+        }
+    }
     if (_waitingForTutorial || MayShowOffers()) {
-        OpenActiveOffersWindow();
+        ShowOffers();
         return;
     }
     _flags->OnFlagRemove.Add(this, &TemporaryOffersSystem::OnFlagRemove);
@@ -131,6 +140,7 @@ void TemporaryOffersSystem::InitSceneObjects() {
 void TemporaryOffersSystem::ResetGameLogic() {
     _flags->OnFlagRemove.Remove(this, &TemporaryOffersSystem::OnFlagRemove);
     _waitingForTutorial = false;
+    _buttons.clear();
     for (Countdown& countdown : _countdowns)
         countdown.Progress.ResetCallBacks();
     OnOtherOffersCall.Clear();
@@ -179,7 +189,23 @@ void TemporaryOffersSystem::OnFlagRemove(GameFlag flag) {
     if (flag != GameFlag::TutorialRunning || !MayShowOffers())
         return;
     _flags->OnFlagRemove.Remove(this, &TemporaryOffersSystem::OnFlagRemove);
+    ShowOffers();
+}
+
+void TemporaryOffersSystem::ShowOffers() {
+    ShowOfferButtons();
     OpenActiveOffersWindow();
+}
+
+// Each running offer takes the first button without one; a button that refuses its offer is free for the next.
+void TemporaryOffersSystem::ShowOfferButtons() {
+    for (const Countdown& countdown : _countdowns) {
+        const auto free =
+            std::ranges::find_if(_buttons, [](const auto& button) { return button && !button->HasOffer(); });
+        if (free == _buttons.end())
+            return;
+        (*free)->Init(countdown.Id);
+    }
 }
 
 void TemporaryOffersSystem::OpenActiveOffersWindow() {

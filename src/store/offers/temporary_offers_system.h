@@ -16,6 +16,7 @@ namespace tillside {
 
 class GameFlags;
 class ServerApi;
+class TemporaryOfferButtonUiView;
 class WindowsSystem;
 
 // One offer of the server's list. Dates are "yyyy-MM-ddTHH:mm:ssZ"; the server never sends `IsBought`.
@@ -71,6 +72,8 @@ private:
     // The level's part: the offer window at its start, or once the tutorial is over.
     bool MayShowOffers() const;
     void OnFlagRemove(GameFlag flag);
+    void ShowOffers();
+    void ShowOfferButtons();
     void OpenActiveOffersWindow();
 
     Inject<ServerApi> _server{this};
@@ -84,6 +87,8 @@ private:
     bool _listCame = false;
     std::vector<TemporaryOfferData> _savedBought;
     bool _waitingForTutorial = false;
+    // The HUD's buttons for offers, found at each level start.
+    std::vector<Handle<TemporaryOfferButtonUiView>> _buttons;
 };
 
 } // namespace tillside
