@@ -19,7 +19,8 @@ namespace {
 // The server that the game brings along, so that one command gives the whole game. Its offers file starts as the
 // content's, and is the player's to change from then on.
 std::unique_ptr<StandInProcess> StartOwnServer(const DataFolder& data, const std::string& schedule) {
-    const std::string content = Assets::DefaultRoots().front();
+    const std::vector<std::string> roots = Assets::DefaultRoots();
+    const std::string& content = roots.front();
     const std::string offers = data.PathOf("server/temporary_offers.json");
     if (!TryReadFile(offers)) {
         if (const std::optional<std::string> planned = TryReadFile(content + "/server/temporary_offers.json"))
@@ -27,7 +28,7 @@ std::unique_ptr<StandInProcess> StartOwnServer(const DataFolder& data, const std
     }
     return std::make_unique<StandInProcess>(
         StandInProcess::Options{.DataPath = data.PathOf("server"),
-                                .StorageRoot = content + "/storage",
+                                .StorageRoot = roots.back() + "/storage",
                                 .MailsPath = content + "/server/mails.json",
                                 .ScheduleFile = schedule.empty() ? content + "/server/event_schedule.json" : schedule,
                                 .OffersPath = offers});

@@ -4,6 +4,7 @@
 #include "economy/ports/reward_windows.h"
 #include "economy/rewards/reward_system.h"
 #include "pictures/pictures.h"
+#include "support/avatar_films.h"
 #include "ui/windows/windows_system.h"
 
 namespace tillside {
@@ -62,6 +63,7 @@ TEST_F(Pictures, BoxPurchase) {
 
 TEST_F(Pictures, BoxPreciousCard) {
     Start();
+    ServeAvatarFilm(world, "Character_9_avatar");
     const std::vector<Reward> rewards{{.Type = GameParamType::CharacterCards, .Id = 9, .Amount = 2},
                                       {.Type = GameParamType::InventoryItem, .Id = 16, .Amount = 1}};
     for (const Reward& reward : rewards)

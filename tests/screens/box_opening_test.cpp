@@ -3,6 +3,9 @@
 #include "engine/canvas/scroll_view.h"
 #include "screens/boxes/box_opening_window.h"
 #include "screens/boxes/box_small_rewards.h"
+#include "screens/widgets/animated_avatar_view.h"
+#include "screens/widgets/video_player_ui_view.h"
+#include "support/avatar_films.h"
 #include "support/play.h"
 #include "ui/ui_fixture.h"
 #include "ui/windows/windows_system.h"
@@ -111,6 +114,22 @@ TEST_F(BoxOpening, NewCharactersArePresentedInTurnAndTheHudReturns) {
     game.RunFor(1);
     game.Tap("MainWindow/Outfit");
     game.WaitFor("InventoryWindow");
+}
+
+TEST_F(BoxOpening, ACharacterWhoseAvatarMovesPlaysItOnItsCard) {
+    ServeAvatarFilm(world, "Character_7_avatar");
+    Open({EpicCharacter, {.Type = GameParamType::CharacterCards, .Id = 2, .Amount = 1}});
+    ASSERT_TRUE(Reaches(State::Presenting, 2));
+    game.Tap("BoxOpeningWindow/Tap");
+    ASSERT_TRUE(Reaches(State::End, 3));
+    std::vector<const AnimatedAvatarView*> shown;
+    for (const BoxSmallRewardCharacterCard* card :
+         game.Find("BoxOpeningWindow/Rewards").FindAllBelow<BoxSmallRewardCharacterCard>(Search::ActiveOnly)) {
+        if (const auto* avatar = card->GetNode().FindBelow<AnimatedAvatarView>(Search::ActiveOnly))
+            shown.push_back(avatar);
+    }
+    ASSERT_EQ(shown.size(), 1U) << "only the card whose avatar moves shows one";
+    EXPECT_TRUE(RunDrawingUntil(game, [&] { return shown.front()->GetVideoView().GetPlayer().IsPlaying(); }));
 }
 
 } // namespace

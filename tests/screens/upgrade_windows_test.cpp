@@ -13,11 +13,16 @@
 #include "screens/cards/character_portrait.h"
 #include "screens/inventory/inventory_window.h"
 #include "screens/ports/detail_windows.h"
+#include "screens/rooms/targeting_product_window.h"
+#include "screens/slots/character_slot_ui_view.h"
 #include "screens/slots/select_slot_character_window.h"
 #include "screens/upgrades/profit_upgrade_line_view.h"
 #include "screens/upgrades/profit_upgrades_window.h"
 #include "screens/upgrades/secondary_upgrade_labels.h"
 #include "screens/upgrades/secondary_upgrades_window.h"
+#include "screens/widgets/animated_avatar_view.h"
+#include "screens/widgets/video_player_ui_view.h"
+#include "support/avatar_films.h"
 #include "support/screen_play.h"
 
 #include <gmock/gmock.h>
@@ -271,6 +276,34 @@ TEST_F(SlotWindow, ItOffersTheFreeOwnedCardsOfTheRoleBestFirstAndSeatsTheChosenO
     game.Tap("SelectSlotCharacterWindow/Character3/Select");
     game.WaitUntilGone("SelectSlotCharacterWindow");
     EXPECT_EQ(slots.GetSlotDataById(slotId)->GetCharacterId(), 3);
+}
+
+TEST_F(SlotWindow, ASeatedCardWhoseAvatarMovesPlaysItOnItsTile) {
+    game.Start(PastTutorial());
+    game.GoToLevel(2);
+    game.RunFor(1);
+    game.Get<WindowsSystem>().CloseAllWindows();
+    ServeAvatarFilm(world, "Character_7_avatar");
+    auto& slots = game.Get<IWorkerSlotsSystem>();
+    for (const int card : {2, 7}) {
+        game.Get<ICharacterCardSystem>().AddCards(card, 1, GetRewardPlace::Cheats);
+        slots.UnblockSlot();
+        slots.TrySetWorker(*game.Get<ICharacterCardFactory>().GetById(card), FirstEmptySlot);
+    }
+    Windows().OpenWindow<TargetingProductWindow>();
+    game.WaitFor("TargetingProductWindow");
+    game.RunFor(1);
+
+    std::map<int, const AnimatedAvatarView*> avatars;
+    for (const CharacterSlotUiView* tile :
+         game.Find("TargetingProductWindow").FindAllBelow<CharacterSlotUiView>(Search::ActiveOnly)) {
+        if (tile->GetData() && tile->GetData()->GetCharacterId() > 0)
+            avatars[tile->GetData()->GetCharacterId()] = tile->GetNode().FindBelow<AnimatedAvatarView>(Search::All);
+    }
+    ASSERT_EQ(avatars.size(), 2U);
+    EXPECT_FALSE(avatars[2]->GetNode().IsActive());
+    ASSERT_TRUE(avatars[7]->GetNode().IsActive());
+    EXPECT_TRUE(RunDrawingUntil(game, [&] { return avatars[7]->GetVideoView().GetPlayer().IsPlaying(); }));
 }
 
 TEST_F(SlotWindow, ATutorialAskingForAButtonThatIsNotThereGetsNone) {

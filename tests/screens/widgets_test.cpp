@@ -1,10 +1,14 @@
+#include "core/balance/level_tables.h"
+#include "core/tools/find.h"
 #include "engine/graphics/screen.h"
 #include "engine/storage/files.h"
 #include "engine/video/video_file.h"
+#include "screens/widgets/animated_avatar_view.h"
 #include "screens/widgets/drag_listener.h"
 #include "screens/widgets/image_with_preloader_view.h"
 #include "screens/widgets/picture_fit.h"
 #include "screens/widgets/video_player_ui_view.h"
+#include "support/avatar_films.h"
 #include "support/engine/engine_test.h"
 #include "support/play.h"
 #include "ui/views/level_ui.h"
@@ -103,6 +107,34 @@ TEST_F(Play, AVideoViewPlaysADownloadOnceItsFirstPictureIsThere) {
     EXPECT_EQ(prepared, 1);
     EXPECT_FALSE(view.GetPlayer().IsPrepared());
     EXPECT_TRUE(view.GetPlayer().GetPath().empty());
+}
+
+TEST_F(Play, ACardWhoseAvatarMovesShowsItsStillAndThenItsFilm) {
+    game.Start(PastTutorial());
+    ServeAvatarFilm(world, "Character_7_avatar");
+    Node& node = game.Get<LevelUI>().GetNode().Instantiate("AnimatedAvatarView");
+    auto& view = *node.Get<AnimatedAvatarView>();
+    const auto& cards = game.Get<LevelTables>().CharacterCards;
+    const auto playFor = [&](float seconds) {
+        for (int frame = 0; frame < static_cast<int>(seconds * 60); ++frame) {
+            game.Step();
+            game.GetEngine().Draw();
+        }
+    };
+
+    view.ShowCardAvatar(FindBy(cards, &CharacterCardConfig::CardId, 7));
+    EXPECT_TRUE(node.IsActive());
+    EXPECT_TRUE(view.GetPreviewImage().IsEnabled());
+    EXPECT_EQ(view.GetPreviewImage().GetSprite(), Sprite::Get("Character_7"));
+    playFor(1);
+    EXPECT_FALSE(view.GetPreviewImage().IsEnabled());
+    EXPECT_TRUE(view.GetVideoView().GetPlayer().IsPlaying());
+    EXPECT_EQ(view.GetRenderImage().GetNode().GetSize(), view.GetPreviewImage().GetNode().GetSize());
+
+    // A card whose avatar stands still hides the view, and its film stops.
+    view.ShowCardAvatar(FindBy(cards, &CharacterCardConfig::CardId, 2));
+    EXPECT_FALSE(node.IsActive());
+    EXPECT_FALSE(view.GetVideoView().GetPlayer().IsPlaying());
 }
 
 TEST_F(Widgets, OnlyALongDragIsASwipe) {

@@ -149,6 +149,10 @@ struct VideoReader::State {
     ~State() { Av().avformat_close_input(&Format); }
 };
 
+std::string VideoReader::OpenLibraries() {
+    return Av().Missing;
+}
+
 std::unique_ptr<VideoReader> VideoReader::Open(const std::string& path, std::string& error) {
     if (!Av().Missing.empty()) {
         error = Av().Missing;

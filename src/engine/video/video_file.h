@@ -12,6 +12,9 @@ class VideoReader {
 public:
     // Null, with the reason in `error`, when the file can't be read or holds no video that decodes.
     static std::unique_ptr<VideoReader> Open(const std::string& path, std::string& error);
+    // Opens the decoding libraries now, which the first video would otherwise do in the frame that shows it. Empty, or
+    // why they can't serve.
+    static std::string OpenLibraries();
     ~VideoReader();
     VideoReader(const VideoReader&) = delete;
     VideoReader& operator=(const VideoReader&) = delete;

@@ -10,6 +10,7 @@
 #include "economy/formulas/math.h"
 #include "engine/base/numbers.h"
 #include "screens/cards/card_looks.h"
+#include "screens/widgets/animated_avatar_view.h"
 #include "world/items/items_card_system.h"
 
 #include <fmt/core.h>
@@ -76,6 +77,8 @@ Quality BoxSmallRewardCurrency::Draw(const Reward& reward) {
 
 Quality BoxSmallRewardCharacterCard::Draw(const Reward& reward) {
     const CharacterCard* card = _cards->GetById(reward.Id);
+    if (_animatedAvatar)
+        _animatedAvatar->ShowCardAvatar(card ? &card->GetConfig() : nullptr);
     SetName(PrettyPrint::ToLocalized(fmt::format("CHARACTER_NAME_{0}", reward.Id)));
     if (!card) {
         SetFrames(Quality::Common);

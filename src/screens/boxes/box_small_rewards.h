@@ -10,6 +10,7 @@
 
 namespace tillside {
 
+class AnimatedAvatarView;
 class GameBalanceConfigs;
 class GameResources;
 class ICharacterCardFactory;
@@ -74,6 +75,7 @@ public:
 private:
     Inject<ICharacterCardFactory> _cards{this};
     Inject<IMath> _math{this};
+    OptionalRef<AnimatedAvatarView> _animatedAvatar{this, "AnimatedAvatar"};
 };
 
 // A piece of equipment.

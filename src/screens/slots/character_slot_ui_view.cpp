@@ -7,6 +7,7 @@
 #include "economy/cards/character_slot_data.h"
 #include "screens/cards/card_looks.h"
 #include "screens/cards/character_portrait.h"
+#include "screens/widgets/animated_avatar_view.h"
 
 namespace tillside {
 
@@ -38,10 +39,14 @@ void CharacterSlotUiView::Redraw(const CharacterSlotData* slotData) {
         _softBoostText->SetText(card ? DescribeBoost(*card) : "");
     if (card)
         ShowCharacter(*card);
+    else if (_animatedAvatar)
+        _animatedAvatar->ShowCardAvatar(nullptr);
 }
 
 void CharacterSlotUiView::ClearGraphics() {
     _portrait->ClearPicture();
+    if (_animatedAvatar)
+        _animatedAvatar->Clear();
 }
 
 void CharacterSlotUiView::ShowCharacter(const CharacterCard& card) {
@@ -49,6 +54,8 @@ void CharacterSlotUiView::ShowCharacter(const CharacterCard& card) {
     _portrait->ShowPicture(AvatarNameOf(card, *_resources));
     if (_changeFrameColorToRarity)
         _portrait->SetQuality(card.GetConfig().Quality);
+    if (_animatedAvatar)
+        _animatedAvatar->ShowCardAvatar(&card.GetConfig());
 }
 
 std::string CharacterSlotUiView::DescribeBoost(const CharacterCard& card) const {

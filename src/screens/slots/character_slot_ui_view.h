@@ -5,6 +5,7 @@
 
 namespace tillside {
 
+class AnimatedAvatarView;
 class CharacterCard;
 class CharacterPortrait;
 class CharacterSlotData;
@@ -40,6 +41,8 @@ private:
     Ref<Node> _emptyContainer{this, "Empty"};
     Ref<Node> _workerContainer{this, "Busy"};
     Ref<CharacterPortrait> _portrait{this, "Portrait"};
+    // Over the portrait, for a card whose avatar moves.
+    OptionalRef<AnimatedAvatarView> _animatedAvatar{this, "AnimatedAvatar"};
     Ref<Text> _nameText{this, "Name"};
     OptionalRef<Text> _softBoostText{this, "Boost"};
     OptionalRef<Node> _badgeContainer{this, "Vacant"};

@@ -24,17 +24,21 @@ void AnimatedAvatarView::ShowAnimatedAvatar(CharacterSkin skin) {
         if (found != _tables->Photos.end())
             avatar = &*found;
     }
-    if (!setup || !avatar) {
-        Clear();
-        GetNode().SetActive(false);
-        return;
-    }
+    if (!setup || !avatar)
+        return ShowCardAvatar(nullptr);
     GetNode().SetActive(true);
     _video->GetPlayer().SetPlaybackSpeed(setup->AnimationSpeed);
     _preview->SetSprite(_resources->GetSprite(setup->AnimAvatarPreviewName));
     _preview->SetEnabled(static_cast<bool>(_preview->GetSprite()));
     CalculateImageRatio();
     _video->ShowVideoByUri(avatar->AnimationUri, {this, &AnimatedAvatarView::OnVideoPrepared});
+}
+
+void AnimatedAvatarView::ShowCardAvatar(const CharacterCardConfig* card) {
+    if (card && card->IsAnimatedAvatar)
+        return ShowAnimatedAvatar(card->Skin);
+    Clear();
+    GetNode().SetActive(false);
 }
 
 void AnimatedAvatarView::OnVideoPrepared() {

@@ -10,6 +10,7 @@
 namespace tillside {
 
 class GameResources;
+struct CharacterCardConfig;
 struct LevelTables;
 
 // A card's moving avatar: its still preview first, then the avatar's looping video from the storage host.
@@ -17,6 +18,8 @@ class AnimatedAvatarView final : public UiView {
 public:
     // A character without a view setup or an avatar video hides the view.
     void ShowAnimatedAvatar(CharacterSkin skin);
+    // The card's avatar when it moves; otherwise, or without a card, the view is cleared and hidden.
+    void ShowCardAvatar(const CharacterCardConfig* card);
     void PlayAnimation();
     void PauseAnimation();
     // Sizes the preview and the video to the preview's shape within the view.
