@@ -19,6 +19,8 @@ constexpr double FirstChainSeconds = 244.0 / 60;
 constexpr double LongestLoadSeconds = 60;
 constexpr double PlaySeconds = 20;
 constexpr double MinimisedSeconds = 10;
+constexpr double SettleSeconds = 3;
+constexpr double OnScreenSeconds = 10;
 
 // The real frame loop, with a script that looks in on every frame and ends the game after its last step.
 class ScriptedRun final : public Object {
@@ -108,11 +110,11 @@ void MeasureDesktop(const std::string& dataDir, double launchedAtUnixSeconds) {
     run.Do([&] {
         RequireBusiestLevelAtFullSize();
         Report("from launch to Play, against the 244 frames that it must wait",
-               (UnixSeconds() - launchedAtUnixSeconds) / FirstChainSeconds, 1.15, "x");
+               (UnixSeconds() - launchedAtUnixSeconds) / FirstChainSeconds, 1.05, "x");
     });
     run.Do([] { NewestScope().Resolve<WindowsSystem>().CloseAllWindows(); });
     run.Wait(PlaySeconds);
-    run.Do([] { Report("peak memory, stand-in included", PeakMegabytes() + ChildrenPeakMegabytes(), 110, "MB"); });
+    run.Do([] { Report("peak memory, stand-in included", PeakMegabytes() + ChildrenPeakMegabytes(), 75, "MB"); });
 
     double processStart = 0;
     double wallStart = 0;
@@ -125,6 +127,28 @@ void MeasureDesktop(const std::string& dataDir, double launchedAtUnixSeconds) {
     run.Do([&] {
         const double share = (ProcessSeconds() + ChildrenSeconds() - processStart) / (UnixSeconds() - wallStart);
         Report("CPU while minimised, of a core", share * 100, 1, "%");
+    });
+    run.Run();
+}
+
+void MeasureRealWindow(const std::string& dataDir) {
+    ScriptedRun run(dataDir);
+    run.WaitForPlay();
+    run.Do([] {
+        RequireBusiestLevelAtFullSize();
+        NewestScope().Resolve<WindowsSystem>().CloseAllWindows();
+    });
+    run.Wait(SettleSeconds);
+    double processStart = 0;
+    double wallStart = 0;
+    run.Do([&] {
+        processStart = ProcessSeconds();
+        wallStart = UnixSeconds();
+    });
+    run.Wait(OnScreenSeconds);
+    run.Do([&] {
+        const double share = (ProcessSeconds() - processStart) / (UnixSeconds() - wallStart);
+        Report("a real window on the main screen, of a core", share * 100, 15, "%");
     });
     run.Run();
 }

@@ -15,5 +15,7 @@ void MeasureSaves();
 // The game as it is played, in real time. The first leaves the save of the busiest location for the second.
 void PrepareDesktopSave(const std::string& dataDir);
 void MeasureDesktop(const std::string& dataDir, double launchedAtUnixSeconds);
+// The same save in a window on a display, where the game's own process fills every pixel that it shows.
+void MeasureRealWindow(const std::string& dataDir);
 
 } // namespace tillside

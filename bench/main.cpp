@@ -26,9 +26,12 @@ void RunPart(const std::vector<std::string>& words) {
         PrepareDesktopSave(words[1]);
     else if (is("desktop", 2))
         MeasureDesktop(words[1], std::stod(words[2]));
+    else if (is("window-real", 1))
+        MeasureRealWindow(words[1]);
     else
         throw Error(
-            "Give one of: frames, hour, crowd, windows, window NAME, saves, prepare DIR, desktop DIR LAUNCH_TIME");
+            "Give one of: frames, hour, crowd, windows, window NAME, saves, prepare DIR, desktop DIR LAUNCH_TIME, "
+            "window-real DIR");
 }
 
 } // namespace

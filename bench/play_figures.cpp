@@ -52,9 +52,9 @@ void MeasureFrames() {
         drawCalls.Add(cost.Drawn.DrawCalls);
         allocations.Add(static_cast<double>(cost.Allocations));
     }
-    Report("a frame's logic, layout and draw list, median", times.Median(), 0.3, "ms");
-    Report("a frame's logic, layout and draw list, 99th percentile", times.Percentile(99), 1, "ms");
-    Report("pixels drawn in the fullest frame, against the screen's", layers.Most(), 2.5, "x");
+    Report("a frame's logic, layout and draw list, median", times.Median(), 0.12, "ms");
+    Report("a frame's logic, layout and draw list, 99th percentile", times.Percentile(99), 0.35, "ms");
+    Report("pixels drawn in the fullest frame, against the screen's", layers.Most(), 1.8, "x");
     Report("draw calls in the fullest frame", drawCalls.Most(), 30);
     Report("heap allocations in the median frame", allocations.Median(), 0);
 }
@@ -65,7 +65,7 @@ void MeasureHour() {
     int saves = 0;
     driver.Get<ISaveSystem>().OnSave.Add(&driver.GetEngine(), [&saves] { ++saves; });
     const double milliseconds = MillisecondsOf(ThreadSeconds, [&] { driver.Step(60 * FramesPerMinute); });
-    Report(fmt::format("an hour of play without drawing, with {} saves", saves), milliseconds / 1000, 15, "s");
+    Report(fmt::format("an hour of play without drawing, with {} saves", saves), milliseconds / 1000, 1.2, "s");
 }
 
 void MeasureCrowd() {

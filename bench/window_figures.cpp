@@ -25,7 +25,8 @@ namespace {
 // A window fades or grows in, so its pictures may be rasterised in any frame of the animation.
 constexpr int OpeningFrames = 40;
 constexpr int Attempts = 3;
-constexpr double BudgetMilliseconds = 16;
+// No frame dropped at 120 Hz.
+constexpr double BudgetMilliseconds = 5;
 
 std::vector<std::string> NamesOfClosedWindows() {
     const BusyGame game;
