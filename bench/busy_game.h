@@ -37,6 +37,8 @@ public:
     BusyGame();
 
     GameDriver& GetDriver() { return _driver; }
+    // The clock and the server that it plays against.
+    OutsideWorld& GetWorld() { return _world; }
     // Steps and draws once. What `first` does counts as part of the frame.
     FrameCost RunFrame(const std::function<void()>& first = {});
     void RunFrames(int frames);

@@ -1,16 +1,26 @@
 #include "busy_game.h"
 #include "core/balance/balance_config.h"
 #include "core/balance/game_balance_configs.h"
+#include "core/settings/project_settings.h"
+#include "core/state/game_flags.h"
 #include "core/state/item_data.h"
 #include "economy/cards/character_card.h"
 #include "economy/cards/character_cards_factory.h"
 #include "economy/inventory/inventory_system.h"
+#include "economy/ports/gallery_system.h"
 #include "economy/ports/reward_windows.h"
 #include "engine/scene/scene.h"
 #include "figures.h"
 #include "meters.h"
 #include "online/ports/system_windows.h"
+#include "phone/collections/collections_system.h"
+#include "phone/mailbox/mailbox_system.h"
+#include "phone/ports/gallery_windows.h"
+#include "phone/ports/mailbox_windows.h"
+#include "phone/ports/photo_viewer.h"
 #include "screens/ports/detail_windows.h"
+#include "standin/handlers/mail.h"
+#include "store/offers/temporary_offers_system.h"
 #include "store/ports/store_windows.h"
 #include "store/purchases/in_app.h"
 #include "store/purchases/in_app_system.h"
@@ -18,6 +28,8 @@
 #include "world/items/item_view.h"
 #include "world/items/item_views.h"
 #include "world/ports/item_windows.h"
+
+#include <algorithm>
 
 namespace tillside {
 namespace {
@@ -46,7 +58,8 @@ void FillWardrobe(GameDriver& game) {
 }
 
 // Something to show, for the windows that need it.
-WindowParams ParamsFor(std::string_view window, GameDriver& game) {
+WindowParams ParamsFor(std::string_view window, BusyGame& busy) {
+    GameDriver& game = busy.GetDriver();
     constexpr int LargestBoxId = 3;
     constexpr int WorkerCardId = 2;
     const BalanceConfig& balance = game.Get<GameBalanceConfigs>().DefaultBalance();
@@ -75,9 +88,56 @@ WindowParams ParamsFor(std::string_view window, GameDriver& game) {
         return WindowParams(BuyResourcesParams{"Soft", "Tokens", 100, 10, 5});
     if (window == "ConfirmPurchaseWindow")
         return WindowParams(ConfirmPurchaseParams{box->GetConfig(), Callback<bool>(box, [](bool) {})});
+    if (window == "PhotoViewerWindow") {
+        // A still photo: a video's first frame would also count the opening of the video libraries.
+        const auto& photos = game.Get<IGallerySystem>().GetAllAvailablePhotos();
+        const auto still =
+            std::ranges::find_if(photos, [](const PhotoConfig& photo) { return photo.AnimationUri.empty(); });
+        if (still != photos.end())
+            return WindowParams(PhotoViewerParams{.Photo = *still});
+    }
+    if (window == "OfferPackWindow" || window == "OverStuckOfferPackWindow") {
+        constexpr int OfferPackId = 23;
+        game.Get<IInAppSystem>().GetInAppById(OfferPackId)->Play();
+        return WindowParams(OfferPackParams{.InAppId = OfferPackId});
+    }
+    if (window == "StarterPackWindow")
+        game.Get<GameFlags>().Set(GameFlag::StarterOfferEnabled, FlagScope::Global);
+    if (window == "CollectionInfoWindow") {
+        const auto& collections = game.Get<CollectionsSystem>();
+        return WindowParams(
+            Handle<ICollectionItemData>(collections.GetCollectionItemData(collections.GetConfigs().front().ID)));
+    }
+    if (window == "MailboxMassageWindow") {
+        busy.GetWorld().Server.SendMail(game.Get<ProjectSettings>().PortalAccount,
+                                        {.Title = "MAIL_WELCOME_TITLE", .Text = "MAIL_WELCOME_TEXT"});
+        auto& mailbox = game.Get<MailboxSystem>();
+        mailbox.UpdateMailsWithServer();
+        game.RunFor(1);
+        if (!mailbox.GetMails().empty())
+            return WindowParams(MailboxMessageParams{.MailId = mailbox.GetMails().front().ID});
+    }
+    if (window == "TemporaryOfferWindow") {
+        constexpr int OfferId = 24;
+        OutsideWorld& world = busy.GetWorld();
+        world.Server.SetTemporaryOffers(game.Get<ProjectSettings>().PortalAccount,
+                                        {{.Id = OfferId,
+                                          .StartedAt = (world.Clock.UtcNow() - TimeSpan::FromHours(1)).ToIso8601(),
+                                          .EndedAt = (world.Clock.UtcNow() + TimeSpan::FromDays(3)).ToIso8601()}});
+        const Task<> asked = game.Get<TemporaryOffersSystem>().Init();
+        game.RunFor(1);
+        if (asked.IsDone())
+            return WindowParams(OfferPackParams{.InAppId = OfferId});
+    }
     if (window == "CriticalErrorWindow")
         return WindowParams(CriticalErrorParams{"UNEXPECTED_ERROR_TITLE", "UNEXPECTED_ERROR_MSG", "400"});
     return {};
+}
+
+// The frame in which the window opens, kept out of line so that a profiler can count it alone:
+// valgrind --tool=callgrind --toggle-collect='*FrameThatOpens*' build/release/tillside-bench window NAME
+[[gnu::noinline]] FrameCost FrameThatOpens(BusyGame& game, const std::function<void()>& open) {
+    return game.RunFrame(open);
 }
 
 // In a game of its own, where no other window has loaded or rasterised anything for it.
@@ -87,7 +147,7 @@ double LongestOpeningFrame(const std::string& name) {
     FillWardrobe(driver);
     game.RunFrame();
     auto& window = driver.Find<BaseWindow>(name);
-    const WindowParams params = ParamsFor(name, driver);
+    const WindowParams params = ParamsFor(name, game);
 
     const auto open = [&] {
         if (name == "ReturnToGameWindow")
@@ -97,7 +157,7 @@ double LongestOpeningFrame(const std::string& name) {
     };
 
     Samples times;
-    times.Add(game.RunFrame(open).Milliseconds);
+    times.Add(FrameThatOpens(game, open).Milliseconds);
     bool wasShown = window.IsActive();
     for (int frame = 1; frame < OpeningFrames; ++frame) {
         times.Add(game.RunFrame().Milliseconds);
