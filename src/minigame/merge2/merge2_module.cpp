@@ -29,7 +29,7 @@ void InsertWindow(Node& ui) {
 
 void AddHudButton(Node& ui) {
     const auto* hud = ui.FindBelow<MainWindow>();
-    Node* extras = hud ? hud->GetNode().FindNode("Bottom/Extras") : nullptr;
+    Node* extras = hud ? hud->GetNode().FindNode("Bottom/BottomRow/Extras") : nullptr;
     if (!extras)
         throw Error("The HUD has no place for the merge board's button");
     extras->Instantiate("Merge2HudButton");

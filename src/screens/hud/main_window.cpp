@@ -5,7 +5,6 @@
 #include "core/text/pretty_print.h"
 #include "core/tools/find.h"
 #include "screens/hud/currency_window.h"
-#include "ui/windows/window_animations.h"
 #include "ui/windows/windows_system.h"
 
 #include <fmt/format.h>
@@ -20,6 +19,8 @@ class TaskWindowBase;
 REGISTER_COMPONENT(MainWindow);
 
 namespace {
+
+constexpr float BottomRowSeconds = 0.15f;
 
 enum class Gate {
     Open,
@@ -149,13 +150,12 @@ void MainWindow::OnFlagRemove(GameFlag flag) {
 void MainWindow::SetBottomRowAside(bool aside) {
     if (!_bottomRow || aside == std::exchange(_bottomRowAside, aside))
         return;
-    // While the HUD is away for a window, its return brings the row back anyway.
-    if (IsClosed())
-        return;
-    if (aside)
-        _bottomRow->PlayCloseAnimation(nullptr, {});
-    else
-        _bottomRow->PlayOpenAnimation(nullptr, {});
+    // Within the bottom half, which slides on its own when the HUD steps aside for a window.
+    const Vec2 to{0, aside ? -_bottomRow->GetSize().Y : 0};
+    _bottomRowTween.Kill();
+    _bottomRowTween = Tweens::MoveAnchored(*_bottomRow, to, BottomRowSeconds)
+                          .SetEase(Ease::SmoothStep)
+                          .SetClock(TweenClock::Unscaled);
 }
 
 void MainWindow::AnyWindowOpened(BaseWindow& window) {

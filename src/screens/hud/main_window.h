@@ -2,13 +2,13 @@
 
 #include "core/vocabulary/game_flag.h"
 #include "engine/text/text.h"
+#include "engine/tween/tween.h"
 #include "ui/elements/base_game_play_element.h"
 #include "ui/windows/base_window.h"
 
 namespace tillside {
 
 class GameFlags;
-class PositionGuiAnim;
 class WindowsSystem;
 
 // The HUD: the caption of the location, and buttons that unlock as the game goes on. It steps aside for other windows.
@@ -45,8 +45,9 @@ private:
     Inject<LevelSystem> _levels{this};
 
     OptionalRef<Text> _currentLevelText{this, "Location"};
-    OptionalRef<PositionGuiAnim> _bottomRow{this, "Bottom"};
+    OptionalRef<Node> _bottomRow{this, "BottomRow"};
     bool _bottomRowAside = false;
+    Tween _bottomRowTween;
     // Found as it is set up, so that a module of the level may add its own button.
     std::vector<BaseGamePlayElement*> _elements;
 };
