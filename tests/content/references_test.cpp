@@ -156,7 +156,7 @@ private:
 };
 
 TEST_F(References, OfLocationsAndRooms) {
-    for (const LevelConfig& level : balance.LevelConfigs) {
+    for (const LevelConfig& level : Locations()) {
         NeedText(fmt::format("LOCATION_TITLE_{}", level.Id));
         NeedSprite(fmt::format("location-{}", level.Id));
         NeedTutorial(level.TutorialId);

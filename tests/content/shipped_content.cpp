@@ -36,4 +36,10 @@ ShippedContent::Texts ShippedContent::ReadTexts() {
     return texts;
 }
 
+std::vector<LevelConfig> ShippedContent::Locations() const {
+    std::vector<LevelConfig> levels = balance.LevelConfigs;
+    std::erase_if(levels, [](const LevelConfig& level) { return level.LevelType != LevelType::MainGame; });
+    return levels;
+}
+
 } // namespace tillside

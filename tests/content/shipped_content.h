@@ -18,6 +18,9 @@ protected:
     using Texts = std::map<std::string, std::vector<std::string>, std::less<>>;
     static Texts ReadTexts();
 
+    // The rows of the locations, without those of the live events' scenes.
+    std::vector<LevelConfig> Locations() const;
+
     GameBalanceConfigs configs;
     const BalanceConfig& balance;
 };

@@ -29,7 +29,7 @@ protected:
             EXPECT_GT(item.IncomeK, 1);
             CheckStars(item);
         }
-        for (const LevelConfig& level : balance.LevelConfigs)
+        for (const LevelConfig& level : Locations())
             CheckFirstPurchase(level.Id, RowsWith(table, &ItemConfig::Region, level.Id));
 
         const auto bakery = RowsWith(table, &ItemConfig::Region, 2);
@@ -78,7 +78,7 @@ protected:
 };
 
 TEST_F(TableRules, Locations) {
-    const std::vector<LevelConfig>& levels = balance.LevelConfigs;
+    const std::vector<LevelConfig> levels = Locations();
     ASSERT_FALSE(levels.empty());
     for (int id = 1; const LevelConfig& level : levels) {
         EXPECT_EQ(level.Id, id++);
@@ -97,7 +97,7 @@ TEST_F(TableRules, Rooms) {
 }
 
 TEST_F(TableRules, Tasks) {
-    for (const LevelConfig& level : balance.LevelConfigs) {
+    for (const LevelConfig& level : Locations()) {
         const auto tasks = RowsWith(balance.Tasks, &TaskConfig::Region, level.Id);
         EXPECT_FALSE(tasks.empty()) << "Location " << level.Id << " can't be finished without tasks.";
         for (int id = 1; const TaskConfig& task : tasks) {

@@ -14,6 +14,7 @@
 #include "economy/rewards/rank_system.h"
 #include "economy/rewards/reward_system.h"
 #include "economy/upgrades/profit_upgrades_system.h"
+#include "support/busiest_level.h"
 #include "support/play.h"
 
 namespace tillside {
@@ -105,7 +106,7 @@ TEST_F(EconomyPlay, RanksEarnedTogetherAreShownInTurn) {
 
 TEST_F(EconomyPlay, TheRewardOfAResetWaitsThroughARestartAndPaysOnce) {
     game.Start(PastTutorial());
-    game.GoToLevel(static_cast<int>(Table().LevelConfigs.size()));
+    game.GoToLevel(BusiestLevelId(game.Get<Container>()));
     const int last = game.Get<LevelSystem>().GetLevelId();
     game.Get<GameResetSystem>().Reset();
     game.RunUntilPlaying();

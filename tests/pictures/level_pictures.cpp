@@ -27,7 +27,7 @@ void BuildEverything(GameDriver& game) {
 
 TEST_F(Pictures, Locations) {
     Start();
-    const auto count = std::ssize(game.Get<GameBalanceConfigs>().DefaultBalance().LevelConfigs);
+    const int count = BusiestLevelId(game.Get<Container>());
     for (int level = 1; level <= count; ++level) {
         const std::string name = "Level" + std::to_string(level);
         if (level > 1)

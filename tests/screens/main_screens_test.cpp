@@ -14,6 +14,7 @@
 #include "screens/locations/locations.h"
 #include "screens/prestige/game_reset_window_progress.h"
 #include "screens/tooltips/tips_window.h"
+#include "support/busiest_level.h"
 #include "support/meet_newcomers.h"
 #include "support/screen_play.h"
 #include "support/skip_tasks.h"
@@ -370,7 +371,7 @@ TEST_F(MainScreens, TheMapScrollsToThePlayerAsFarAsItsEndAllows) {
 
 TEST_F(MainScreens, TheResetRewardComesBackUntilItIsClaimed) {
     game.Start(PastTutorial());
-    game.GoToLevel(Tables().LevelConfigs.back().Id);
+    game.GoToLevel(BusiestLevelId(game.Get<Container>()));
     MeetNewcomers(game);
     SetBalance(Soft, 1e30);
     TapToOpen("MainWindow/Map", "ConfirmChangeLocationWindow");

@@ -30,7 +30,7 @@ TEST_F(LongDay, EndsWithTheHeapOfItsFirstHour) {
     const auto hours = static_cast<int>(SoakSetting("HOURS", 24));
     ASSERT_GE(hours, 2);
     game.Start(PastTutorial());
-    game.GoToLevel(static_cast<int>(game.Get<GameBalanceConfigs>().DefaultBalance().LevelConfigs.size()));
+    game.GoToLevel(BusiestLevelId(game.Get<Container>()));
     BuildEverything(game.Get<Container>());
     SimplePlayer player(game, world.Clock);
 

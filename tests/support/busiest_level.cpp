@@ -8,10 +8,14 @@
 #include "world/items/item_view.h"
 #include "world/items/item_views.h"
 
+#include <algorithm>
+
 namespace tillside {
 
 int BusiestLevelId(Container& scope) {
-    return static_cast<int>(scope.Resolve<GameBalanceConfigs>().DefaultBalance().LevelConfigs.size());
+    const auto& levels = scope.Resolve<GameBalanceConfigs>().DefaultBalance().LevelConfigs;
+    const auto last = std::ranges::find(levels.rbegin(), levels.rend(), LevelType::MainGame, &LevelConfig::LevelType);
+    return last == levels.rend() ? 0 : last->Id;
 }
 
 void BuildEveryRoom(Container& level) {

@@ -9,8 +9,13 @@ struct LevelPolicy {
     bool TappableProgressBars = true;
     // From the main game's WorkerSelectLevelId on, new worker slots wait for the tutorial that presents them.
     bool WorkerSlotsAwaitTutorial = true;
-    // A room belongs to the level only if its row names the reached location; otherwise every row is the level's.
+    // A room or a profit upgrade belongs to the level only if its row names the reached location; otherwise every
+    // row is the level's.
     bool RoomsOfTheLocation = true;
+    // The rooms' views are found and set up with the rooms, before any system looks for them.
+    bool RoomViewsWithTheRooms = false;
+    // A room's first build is uploaded at once.
+    bool UploadOnFirstBuild = false;
     // Closing the box opening saves at once, locally and to the cloud.
     bool SaveAfterBoxOpening = false;
     // The level is a live event's own: it plays the event that its scene names, and that event's end closes it.

@@ -47,7 +47,7 @@ int GameResetSystem::GetResetTarget() const {
 
     int first = current->Id;
     for (const LevelConfig& level : levels) {
-        if (level.BiomeId == current->BiomeId)
+        if (level.BiomeId == current->BiomeId && level.LevelType == LevelType::MainGame)
             first = std::min(first, level.Id);
     }
     return first;

@@ -43,7 +43,10 @@ void RewardSystem::ClaimReward(const Reward& reward, GetRewardPlace place) {
     case Box3: StoreBoxes(reward); break;
     case CharacterCards: AddCharacterCards(reward.Id, whole); break;
     case Boost: _boosts->PlayBoost(_boosts->GetBoostById(whole)); break;
-    case InventoryItem: _inventory->AddItems(reward.Id, CountUnits(reward)); break;
+    case InventoryItem:
+        if (_inventory)
+            _inventory->AddItems(reward.Id, CountUnits(reward));
+        break;
     case ItemCards: AddItemCards(reward.Id, whole); break;
     case Collection: FinishCollection(reward.Id); break;
     case Photo: _gallery->UnlockGalleryItem(reward.Id); break;
@@ -79,7 +82,8 @@ void RewardSystem::FinishCollection(int collectionId) {
         if (photo.CollectionId == collectionId)
             _gallery->UnlockGalleryItem(photo.ID);
     }
-    _collections->FinishCollectionByInApp(collectionId);
+    if (_collections)
+        _collections->FinishCollectionByInApp(collectionId);
 }
 
 } // namespace tillside

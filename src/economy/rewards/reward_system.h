@@ -90,11 +90,13 @@ private:
     Inject<GameParamFactory> _params{this};
     Inject<GameFlags> _flags{this};
     Inject<IBoostSystem> _boosts{this};
-    Inject<IInventorySystem> _inventory{this};
+    // Only the main game has equipment.
+    InjectOptional<IInventorySystem> _inventory{this};
     Inject<ICharacterCardFactory> _cards{this};
     InjectOptional<IItemsCardSystem> _itemCards{this};
     Inject<IGallerySystem> _gallery{this};
-    Inject<ICollectionsSystem> _collections{this};
+    // Only the main game has collections.
+    InjectOptional<ICollectionsSystem> _collections{this};
 };
 
 } // namespace tillside

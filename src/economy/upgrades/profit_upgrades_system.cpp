@@ -4,6 +4,7 @@
 #include "core/balance/save_keys.h"
 #include "core/bus/app_event_provider.h"
 #include "core/lifecycle/saves.h"
+#include "core/loading/level_policy.h"
 #include "core/loading/level_system.h"
 #include "core/media/sound_events.h"
 #include "core/state/game_flags.h"
@@ -105,7 +106,7 @@ void ProfitUpgradesSystem::UseUpgrade(const ProfitUpgradesConfig& config) {
 
 void ProfitUpgradesSystem::InitGameLogic() {
     for (const ProfitUpgradesConfig& row : _tables->ProfitUpgrades) {
-        if (row.LocationId == _levels->GetLevelId())
+        if (row.LocationId == _levels->GetLevelId() || !_policy->RoomsOfTheLocation)
             Offer(row);
     }
 }
@@ -165,7 +166,8 @@ bool ProfitUpgradesSystem::Apply(const ProfitUpgradesConfig& config) {
         Hire(*card);
         break;
     }
-    _actions->DoAction(config.ActionFinish, {config.ActionParam1});
+    if (_actions)
+        _actions->DoAction(config.ActionFinish, {config.ActionParam1});
     OnUpgradeUsed(config);
     return true;
 }

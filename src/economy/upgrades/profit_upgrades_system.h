@@ -22,6 +22,7 @@ class ICharacterCardSystem;
 class ICurrencySystem;
 class ICustomerSpawning;
 class ISaveSystem;
+struct LevelPolicy;
 class IWorkerSlotsSystem;
 class LevelSystem;
 class Preferences;
@@ -115,6 +116,7 @@ private:
     Inject<LevelTables> _tables{this};
     Inject<SaveKeys> _keys{this};
     Inject<LevelSystem> _levels{this};
+    Inject<LevelPolicy> _policy{this};
     Inject<GameParamFactory> _params{this};
     Inject<GameFlags> _flags{this};
     Inject<Preferences> _preferences{this};
@@ -126,7 +128,8 @@ private:
     Inject<ICharacterCardSystem> _cardSystem{this};
     Inject<ICustomerSpawning> _spawns{this};
     Inject<IWorkerSlotsSystem> _workerSlots{this};
-    Inject<IActionsResponseSystem> _actions{this};
+    // The main game's rows name what comes after an upgrade; a live event's name nothing.
+    InjectOptional<IActionsResponseSystem> _actions{this};
 };
 
 } // namespace tillside

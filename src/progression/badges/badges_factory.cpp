@@ -44,12 +44,14 @@ void BadgesFactory::Subscribe() {
     RecountOn(_currencies->Tickets()->UpdatedEvent, {Badge::PhoneNotifications, Badge::ChatsToProceed});
     RecountOn(_profitUpgrades->OnUpgradeUsed, {Badge::ProfitUpgrades, Badge::TargetingWindow});
     RecountOn(_tasks->OnTaskFinished, {Badge::Store, Badge::Locations});
-    RecountOn(_inventory->OnItemAmountChange, {Badge::InventoryButton});
+    if (_inventory)
+        RecountOn(_inventory->OnItemAmountChange, {Badge::InventoryButton});
     if (GameProgress* taskProgress = _locations ? _locations->GetTaskProgress() : nullptr)
         RecountOn(taskProgress->CompletedEvent, {Badge::Locations});
     RecountOn(_mailbox->OnMailsUpdate, {Badge::MailBox});
     RecountOn(_workerSlots->OnSlotsDataUpdate, {Badge::TargetingWindow});
-    RecountOn(_managerSlots->OnSlotsDataUpdate, {Badge::ManagerSlots});
+    if (_managerSlots)
+        RecountOn(_managerSlots->OnSlotsDataUpdate, {Badge::ManagerSlots});
 }
 
 int BadgesFactory::GetCount(BadgeNotificationType type) const {
@@ -64,8 +66,9 @@ int BadgesFactory::GetCount(BadgeNotificationType type) const {
         return SumOf({Badge::CharactersToUpgrade, Badge::ChatsToProceed, Badge::Collection, Badge::ManagerSlots});
     case Badge::CharactersToUpgrade: return CountCharactersToUpgrade();
     case Badge::ChatsToProceed: return CountChatsToProceed();
-    case Badge::Collection: return _collections->GetNotSeenItemsCount(ICollectionsSystem::AllCollections);
-    case Badge::ManagerSlots: return _managerSlots->IsSlotAssignRequired() ? 1 : 0;
+    case Badge::Collection:
+        return _collections ? _collections->GetNotSeenItemsCount(ICollectionsSystem::AllCollections) : 0;
+    case Badge::ManagerSlots: return _managerSlots && _managerSlots->IsSlotAssignRequired() ? 1 : 0;
 
     case Badge::ProfitUpgrades: return _flags->Has(GameFlag::ProfitUpgradesUnlocked) ? CountAffordableUpgrades() : 0;
     case Badge::Locations:
@@ -118,7 +121,7 @@ int BadgesFactory::CountCharactersToUpgrade() const {
 }
 
 int BadgesFactory::CountChatsToProceed() const {
-    if (!_currencies->IsEnoughCurrency(GameParamType::Tickets, 1))
+    if (!_chats || !_currencies->IsEnoughCurrency(GameParamType::Tickets, 1))
         return 0;
     return CountIf(_cards->GetByCardLevel(1), [this](const CharacterCard* card) {
         return _chats->IsEnoughCharacterLevel(card->GetId()) && !_chats->IsChatsCapReached(card->GetId());
@@ -126,6 +129,8 @@ int BadgesFactory::CountChatsToProceed() const {
 }
 
 int BadgesFactory::CountNewEquipment() const {
+    if (!_inventory)
+        return 0;
     return CountIf(_inventory->GetAllItems(), [](const InventoryItem* item) { return item->Data.IsNew; });
 }
 

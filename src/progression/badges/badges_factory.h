@@ -48,16 +48,16 @@ private:
     InjectOptional<Locations> _locations{this};
     Inject<ITaskSystem> _tasks{this};
     Inject<ICharacterCardFactory> _cards{this};
-    Inject<IChatSystem> _chats{this};
+    InjectOptional<IChatSystem> _chats{this};
     Inject<StoreBadgesSystem> _store{this};
     Inject<IMailbox> _mailbox{this};
     InjectOptional<ItemsCardSystem> _itemCards{this};
-    Inject<ICollectionsSystem> _collections{this};
+    InjectOptional<ICollectionsSystem> _collections{this};
     Inject<IPiggyBank> _piggyBank{this};
     InjectOptional<IBattlePass> _battlePass{this};
-    Inject<IInventorySystem> _inventory{this};
+    InjectOptional<IInventorySystem> _inventory{this};
     Inject<IWorkerSlotsSystem> _workerSlots{this};
-    Inject<IManagerSlotsSystem> _managerSlots{this};
+    InjectOptional<IManagerSlotsSystem> _managerSlots{this};
 };
 
 } // namespace tillside

@@ -13,7 +13,7 @@ class WindowsSystem;
 class ICurrencyWindow : public virtual Object {};
 
 // The bar of balances. It serves whichever blocks its template has, each with a CurrencyCounter on its node.
-class CurrencyWindow final : public BaseWindow, public ICurrencyWindow {
+class CurrencyWindow : public BaseWindow, public ICurrencyWindow {
 public:
     WINDOW(BaseWindow, ICurrencyWindow)
 

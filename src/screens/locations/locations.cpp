@@ -26,8 +26,10 @@ int Locations::GetCurrentId() const {
     return _levelSystem->GetLevelId();
 }
 
+// A live event's scene has a row too, which is no location.
 const LevelConfig* Locations::Find(int levelId) const {
-    return FindBy(_balance->MainGame().LevelConfigs, &LevelConfig::Id, levelId);
+    const LevelConfig* level = FindBy(_balance->MainGame().LevelConfigs, &LevelConfig::Id, levelId);
+    return level && level->LevelType == LevelType::MainGame ? level : nullptr;
 }
 
 GameProgress* Locations::GetTaskProgress() const {

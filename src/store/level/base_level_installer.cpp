@@ -49,14 +49,15 @@ void BaseLevelInstaller::InitGameLogic() {
     RunPhase(*_scope, &IInitGameLogic::InitGameLogic, ExceptionType::InitGameLogicExc);
 }
 
-void BaseLevelInstaller::LoadSystems(bool clearData) {
+ILoadSystem* BaseLevelInstaller::LoadSystems(bool clearData) {
     for (ILoadSystem* system : _scope->ResolveAll<ILoadSystem>()) {
         bool goOn = true;
         Guarded(*system, ExceptionType::SaveLoadException, "{0} || LoadSaveFailed with exception: {1}",
                 [&] { goOn = system->Load(clearData); });
         if (!goOn)
-            return;
+            return system;
     }
+    return nullptr;
 }
 
 void BaseLevelInstaller::InitNewLevelLogic() {

@@ -7,6 +7,7 @@ namespace tillside {
 
 class IInAppRewardSystem;
 class IInAppSystem;
+class ILoadSystem;
 class ITickableSystem;
 class WindowsSystem;
 
@@ -36,8 +37,8 @@ public:
     void Update() override;
 
 protected:
-    // Stops after a system that answers false.
-    void LoadSystems(bool clearData);
+    // Stops after a system that answers false, and gives that one.
+    ILoadSystem* LoadSystems(bool clearData);
 
     Inject<Container> _scope{this};
     Inject<WindowsSystem> _windows{this};

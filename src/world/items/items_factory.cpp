@@ -10,6 +10,7 @@
 #include "core/loading/level_system.h"
 #include "core/tools/find.h"
 #include "economy/formulas/math_rework_system.h"
+#include "online/saves/save_system.h"
 #include "world/items/item_view.h"
 
 #include <algorithm>
@@ -90,18 +91,23 @@ void BaseItemsFactory::Upgrade(ItemData& item) {
     }
     AppEventProvider::TriggerEvent(AppEventType::Tasks, GameEvents::ReachItem, item.GetId(), 1);
     OnUpgradeItem(item);
-    if (!wasBuilt)
+    if (!wasBuilt) {
         OnItemUnlock(item);
+        if (_policy->UploadOnFirstBuild)
+            _saves->SaveToCloud();
+    }
     AppEventProvider::TriggerEvent(AppEventType::Tasks, GameEvents::ReachAllItems, 1);
 }
 
 void BaseItemsFactory::InitGameLogic() {
-    _regionId = _levelSystem->GetLevelId();
+    _regionId = _policy->RoomsOfTheLocation ? _levelSystem->GetLevelId() : 0;
     UseRowsOf(_tables->Items);
     for (const ItemConfig* row : _configs) {
         if (!GetItemData(row->ItemId))
             _itemsData.push_back(&_storage.emplace_back(*row));
     }
+    if (_policy->RoomViewsWithTheRooms)
+        FindViews();
 }
 
 bool BaseItemsFactory::Load(bool clearData) {
@@ -125,12 +131,17 @@ SaveData BaseItemsFactory::GetData() {
     return Saves::Write(_keys->Items, record);
 }
 
-void BaseItemsFactory::InitSceneObjects() {
+void BaseItemsFactory::FindViews() {
     for (ItemView* view : _levelSystem->GetSceneRoot()->FindAllBelow<ItemView>()) {
         view->Init();
         if (view->GetItemData() && !GetItemView(view->GetItemId()))
             _itemViews.push_back(view);
     }
+}
+
+void BaseItemsFactory::InitSceneObjects() {
+    if (!_policy->RoomViewsWithTheRooms)
+        FindViews();
     for (ItemView* view : _itemViews) {
         if (view->GetItemData()->IsBuilt())
             view->ForceUnlock();

@@ -11,6 +11,7 @@
 namespace tillside {
 
 class GameBalanceConfigs;
+class ISaveSystem;
 class LevelSystem;
 class MathReworkSystem;
 struct LevelPolicy;
@@ -56,12 +57,16 @@ protected:
 private:
     // A live event's tables hold nothing but its own rows.
     bool IsOfThisLevel(int region) const;
+    // Sets up every view of a room in the scene, and keeps the first of each room.
+    void FindViews();
 
     Inject<LevelTables> _tables{this};
     Inject<SaveKeys> _keys{this};
     Inject<LevelPolicy> _policy{this};
     Inject<LevelSystem> _levelSystem{this};
+    Inject<ISaveSystem> _saves{this};
 
+    // Sent with a room's first build; a live event's rooms are of no location.
     int _regionId = 0;
     std::vector<const ItemConfig*> _configs;
     // The level's rooms, and those of other locations that were asked for.

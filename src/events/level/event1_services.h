@@ -1,0 +1,90 @@
+#pragma once
+
+#include "core/balance/event_balance.h"
+#include "economy/boosts/boost_system.h"
+#include "economy/boosts/items_boost_system.h"
+#include "economy/boxes/reward_generate_system.h"
+#include "economy/boxes/store_box_storage_system.h"
+#include "economy/cards/character_card_system.h"
+#include "economy/cards/character_cards_factory.h"
+#include "economy/income/calculation_offline_system.h"
+#include "economy/rewards/reward_system.h"
+#include "economy/upgrades/profit_upgrades_system.h"
+#include "events/level/event1_currency_system.h"
+#include "events/level/event1_math_system.h"
+#include "phone/gallery/gallery_system.h"
+#include "progression/badges/badges_factory.h"
+#include "progression/tasks/game_task_logic_system.h"
+#include "progression/tasks/game_task_system.h"
+#include "progression/tasks/hints/tasks_tutorial_system.h"
+#include "progression/tutorial/start_tutorial_system.h"
+#include "progression/tutorial/tutorial_system.h"
+#include "store/purchases/starter_pack_sale_system.h"
+#include "world/characters/slots/worker_slots_system.h"
+#include "world/characters/spawning/spawn_character_system.h"
+#include "world/characters/spawning/worker_spawn_system.h"
+#include "world/items/item_caps.h"
+#include "world/items/items_factory.h"
+
+namespace tillside {
+
+// The first template's services. Its wallet and formulas are its own; the other services are, so far, the main
+// game's, run on the event's tables and under its keys, and each takes rules of its own in its place here.
+using Event1ItemsFactory = BaseItemsFactory;
+using Event1ItemsBoostSystem = ItemsBoostSystem;
+using Event1GallerySystem = GallerySystem;
+using Event1RewardGenerateSystem = RewardGenerateSystem;
+using Event1CharacterCardSystem = CharacterCardSystem;
+using Event1CharacterCardsFactory = CharacterCardsFactory;
+using Event1SpawnCharacterSystem = SpawnCharacterSystem;
+using Event1WorkerSpawnSystem = WorkerSpawnSystem;
+using Event1WorkerSlotsSystem = WorkerSlotsSystem;
+using Event1StarterPackSaleSystem = StarterPackSaleSystem;
+using Event1RewardSystem = RewardSystem;
+using Event1BoostSystem = BoostSystem;
+using Event1TutorialSystem = TutorialSystem;
+using Event1TaskSystem = GameTaskSystem;
+using Event1GameTaskLogicSystem = GameTaskLogicSystem;
+using Event1TasksTutorialSystem = TasksTutorialSystem;
+using Event1CalculationOfflineSystem = CalculationOfflineSystem;
+using Event1BadgesFactory = BadgesFactory;
+using Event1StoreBoxStorageSystem = StoreBoxStorageSystem;
+using Event1CalculateItemsCapSystem = CalculateItemsCapLevelSystem;
+using Event1ProfitUpgradesSystem = ProfitUpgradesSystem;
+using Event1StartTutorialSystem = StartTutorialSystem;
+
+// What the first template's installer binds: its table, the prefix of the keys that it renames, its classes, and the
+// look of its cash effects.
+struct Event1Services {
+    using Balance = Event1Balance;
+    static constexpr const char* KeyPrefix = "EVENT1_";
+    static constexpr const char* CashFx = "Event1CashFx";
+    static constexpr const char* CashFxGroup = "Event1CashFxs";
+
+    using ItemsFactory = Event1ItemsFactory;
+    using ItemsBoostSystem = Event1ItemsBoostSystem;
+    using GallerySystem = Event1GallerySystem;
+    using RewardGenerateSystem = Event1RewardGenerateSystem;
+    using CharacterCardSystem = Event1CharacterCardSystem;
+    using CharacterCardsFactory = Event1CharacterCardsFactory;
+    using SpawnCharacterSystem = Event1SpawnCharacterSystem;
+    using WorkerSpawnSystem = Event1WorkerSpawnSystem;
+    using WorkerSlotsSystem = Event1WorkerSlotsSystem;
+    using StarterPackSaleSystem = Event1StarterPackSaleSystem;
+    using CurrencySystem = Event1CurrencySystem;
+    using RewardSystem = Event1RewardSystem;
+    using BoostSystem = Event1BoostSystem;
+    using MathSystem = Event1MathSystem;
+    using TutorialSystem = Event1TutorialSystem;
+    using TaskSystem = Event1TaskSystem;
+    using GameTaskLogicSystem = Event1GameTaskLogicSystem;
+    using TasksTutorialSystem = Event1TasksTutorialSystem;
+    using CalculationOfflineSystem = Event1CalculationOfflineSystem;
+    using BadgesFactory = Event1BadgesFactory;
+    using StoreBoxStorageSystem = Event1StoreBoxStorageSystem;
+    using CalculateItemsCapSystem = Event1CalculateItemsCapSystem;
+    using ProfitUpgradesSystem = Event1ProfitUpgradesSystem;
+    using StartTutorialSystem = Event1StartTutorialSystem;
+};
+
+} // namespace tillside

@@ -1,0 +1,7 @@
+#include "events/ui/event1_currency_window.h"
+
+namespace tillside {
+
+REGISTER_COMPONENT(Event1CurrencyWindow);
+
+} // namespace tillside
