@@ -1,3 +1,4 @@
+#include "core/loading/level_system.h"
 #include "core/text/pretty_print.h"
 #include "events/framework/game_event_system.h"
 #include "events/ui/event1_leaderboards_window.h"
@@ -6,6 +7,7 @@
 #include "online/time/main_time_system.h"
 #include "pictures/pictures.h"
 #include "screens/ports/event_window.h"
+#include "support/busiest_level.h"
 #include "ui/windows/windows_system.h"
 
 namespace tillside {
@@ -88,6 +90,21 @@ TEST_F(EventPictures, TheFestivalOver) {
     game.WaitFor("EventWindow");
     game.RunFor(1.5f);
     game.Screenshot("EventWindowCollect");
+}
+
+// The festival's own level, as the player finds it, and with every stall at its cap.
+TEST_F(EventPictures, TheFestivalsLevel) {
+    StartFestival();
+    game.Get<GameEventSystem>().GoToEventScene(1);
+    ASSERT_TRUE(game.RunUntil([&] { return game.Get<LevelSystem>().GetSceneName() == "Event1Level"; }, 30));
+    game.RunUntilPlaying();
+    game.RunFor(6);
+    game.Screenshot("Event1Level_start");
+
+    BuildEverything(game.Get<Container>());
+    game.Get<WindowsSystem>().CloseAllWindows();
+    game.RunFor(9);
+    game.Screenshot("Event1Level_built");
 }
 
 } // namespace
