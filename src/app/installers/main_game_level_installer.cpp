@@ -213,17 +213,9 @@ void MainGameLevelInstaller::BindLevelData(Container& scope) {
     scope.BindSelf<LevelPolicy>();
 }
 
-void MainGameLevelInstaller::Initialize() {
-    _saves->SetLevelContainer(_scope.Get());
-}
-
 void MainGameLevelInstaller::LoadSave(bool clearData) {
     if (!_saves->IsClearLoad())
         LoadSystems(clearData);
-}
-
-void MainGameLevelInstaller::OpenLevelUI() {
-    _windows->OpenStartWindows();
 }
 
 } // namespace tillside

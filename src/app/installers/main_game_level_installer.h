@@ -4,24 +4,17 @@
 
 namespace tillside {
 
-class ISaveSystem;
-
 // The installer of the main game's locations.
 class MainGameLevelInstaller final : public BaseLevelInstaller {
 public:
     MainGameLevelInstaller();
 
     void InstallBindings(Container& scope) override;
-    void Initialize() override;
-
     void LoadSave(bool clearData) override;
-    void OpenLevelUI() override;
 
 private:
     // The tables, keys and policy that the level's services run on.
     static void BindLevelData(Container& scope);
-
-    Inject<ISaveSystem> _saves{this};
 };
 
 } // namespace tillside

@@ -154,21 +154,11 @@ void EventLevelInstaller<Services>::BindLevelData(Container& scope) {
 }
 
 template <class Services>
-void EventLevelInstaller<Services>::Initialize() {
-    _saves->SetLevelContainer(_scope.Get());
-}
-
-template <class Services>
 void EventLevelInstaller<Services>::LoadSave(bool clearData) {
     if (ILoadSystem* refused = LoadSystems(clearData)) {
         LogError("System [{0}] is not loaded", TypeName(typeid(*refused)));
         _saves->DeleteSave();
     }
-}
-
-template <class Services>
-void EventLevelInstaller<Services>::OpenLevelUI() {
-    _windows->OpenStartWindows();
 }
 
 template class EventLevelInstaller<Event1Services>;

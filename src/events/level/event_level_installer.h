@@ -4,8 +4,6 @@
 
 namespace tillside {
 
-class ISaveSystem;
-
 // On the root of a live event's scenes: fills the level's scope with the event's tables, keys and rules, its own
 // versions of the level services under the main game's interfaces, and the main game's services that an event keeps,
 // and leads them through the phases. `Services` names one template's table, keys and classes.
@@ -15,16 +13,11 @@ public:
     EventLevelInstaller();
 
     void InstallBindings(Container& scope) override;
-    void Initialize() override;
-
     // A system that can't take its record wipes the event's save, and the ones after it start fresh.
     void LoadSave(bool clearData) override;
-    void OpenLevelUI() override;
 
 private:
     static void BindLevelData(Container& scope);
-
-    Inject<ISaveSystem> _saves{this};
 };
 
 } // namespace tillside

@@ -1,5 +1,7 @@
 #include "store/level/base_level_installer.h"
 
+#include "online/saves/save_system.h"
+
 #include "core/lifecycle/exception_reports.h"
 #include "core/lifecycle/lifecycle.h"
 #include "core/lifecycle/load_system.h"
@@ -44,6 +46,10 @@ void BaseLevelInstaller::InstallBindings(Container& scope) {
     scope.BindSelf<ViewPool<TextMessageUI>>(10, "TextMessageUI", "Messages");
 }
 
+void BaseLevelInstaller::Initialize() {
+    _saves->SetLevelContainer(_scope.Get());
+}
+
 void BaseLevelInstaller::InitGameLogic() {
     _tickSystems = _scope->ResolveAll<ITickableSystem>();
     RunPhase(*_scope, &IInitGameLogic::InitGameLogic, ExceptionType::InitGameLogicExc);
@@ -70,6 +76,10 @@ void BaseLevelInstaller::InitLevelUI() {
 
 void BaseLevelInstaller::InitSceneObjects() {
     RunPhase(*_scope, &IInitSceneObjects::InitSceneObjects, ExceptionType::InitSceneObjectsExc);
+}
+
+void BaseLevelInstaller::OpenLevelUI() {
+    _windows->OpenStartWindows();
 }
 
 void BaseLevelInstaller::ResetGameLogic() {

@@ -7,6 +7,7 @@ namespace tillside {
 
 class IInAppRewardSystem;
 class IInAppSystem;
+class ISaveSystem;
 class ILoadSystem;
 class ITickableSystem;
 class WindowsSystem;
@@ -19,6 +20,8 @@ public:
 
     // What every kind of level has.
     void InstallBindings(Container& scope) override;
+    // The level's systems are the ones that save.
+    void Initialize() override;
 
     // The phases, in the order in which the loading steps call them.
     virtual void InitGameLogic();
@@ -26,7 +29,8 @@ public:
     virtual void InitNewLevelLogic();
     virtual void InitLevelUI();
     virtual void InitSceneObjects();
-    virtual void OpenLevelUI() {}
+    // Opens the windows that open at the start.
+    virtual void OpenLevelUI();
     virtual void ResetGameLogic();
 
     // From its first phase to its reset.
@@ -42,6 +46,7 @@ protected:
 
     Inject<Container> _scope{this};
     Inject<WindowsSystem> _windows{this};
+    Inject<ISaveSystem> _saves{this};
 
 private:
     InjectOptional<IInAppSystem> _inApps{this};
