@@ -1,12 +1,19 @@
 #include "busy_game.h"
 
+#include "core/loading/level_system.h"
 #include "engine/graphics/screen.h"
 #include "engine/scene/scene.h"
+#include "events/framework/game_event_system.h"
 #include "meters.h"
 #include "ui/windows/windows_system.h"
 
 namespace tillside {
 namespace {
+
+// The live event of the shipped content, which the stand-in runs throughout.
+const std::string EventName = "harbour_festival";
+constexpr int EventId = 1;
+constexpr std::string_view EventScene = "Event1Level";
 
 // Long enough for every visitor to arrive and every worker to be busy.
 constexpr float WarmUpSeconds = 60;
@@ -56,15 +63,26 @@ void QuietLog::RequireNoErrors() const {
         throw Error("The game logged {} errors", _errors);
 }
 
-BusyGame::BusyGame() : _renderer(std::make_unique<IdleRenderer>()) {
+BusyGame::BusyGame(Place place) : _renderer(std::make_unique<IdleRenderer>()) {
+    if (place == Place::Event)
+        _world.Server.ScheduleEvents({{EventName, TimeSpan::FromDays(-1), TimeSpan::FromDays(7)}});
     _driver.Start(PastTutorial());
     _driver.GoToLevel(BusiestLevelId(NewestScope()));
+    if (place == Place::Event)
+        EnterTheEvent();
     BuildEverything(NewestScope());
     _driver.RunFor(WarmUpSeconds);
     DismissWindows(_driver);
-    if (!_driver.IsShown("MainWindow"))
+    if (!_driver.IsShown(place == Place::Event ? "Event1MainWindow" : "MainWindow"))
         throw Error("The HUD is not showing");
     RunFrames(WarmUpFrames);
+}
+
+void BusyGame::EnterTheEvent() {
+    _driver.Get<GameEventSystem>().GoToEventScene(EventId);
+    if (!_driver.RunUntil([&] { return _driver.Get<LevelSystem>().GetSceneName() == EventScene; }, 60))
+        throw Error("The event's level never came");
+    _driver.RunUntilPlaying();
 }
 
 FrameCost BusyGame::RunFrame(const std::function<void()>& first) {

@@ -29,12 +29,15 @@ struct FrameCost {
     FrameStatistics Drawn;
 };
 
-// The busiest location, fully built and in full swing, under the HUD.
+// Where the game is measured: the busiest location, or the live event's level.
+enum class Place { LastLocation, Event };
+
+// The place, fully built and in full swing, under its HUD.
 //
 // Its frames are drawn as a window's are, up to the point where a graphics card would take over and fill the pixels.
 class BusyGame {
 public:
-    BusyGame();
+    explicit BusyGame(Place place = Place::LastLocation);
 
     GameDriver& GetDriver() { return _driver; }
     // The clock and the server that it plays against.
@@ -44,6 +47,9 @@ public:
     void RunFrames(int frames);
 
 private:
+    // By the event window's way in, while the event runs.
+    void EnterTheEvent();
+
     OutsideWorld _world;
     GameDriver _driver{_world};
     std::unique_ptr<Renderer> _renderer;

@@ -4,10 +4,12 @@
 
 namespace tillside {
 
+enum class Place;
+
 // On a fixed step, without a window. Each prints its figures.
-void MeasureFrames();
-void MeasureHour();
-void MeasureCrowd();
+void MeasureFrames(Place place);
+void MeasureHour(Place place);
+void MeasureCrowd(Place place);
 void MeasureWindows();
 void MeasureWindow(const std::string& name);
 void MeasureSaves();

@@ -10,12 +10,15 @@ void RunPart(const std::vector<std::string>& words) {
     const auto is = [&](std::string_view part, size_t arguments = 0) {
         return words.size() == arguments + 1 && words[0] == part;
     };
-    if (is("frames"))
-        MeasureFrames();
-    else if (is("hour"))
-        MeasureHour();
-    else if (is("crowd"))
-        MeasureCrowd();
+    // The figures of play are taken in the last location, or with "event" in the live event's level.
+    const auto place = [&] { return words.size() == 2 ? Place::Event : Place::LastLocation; };
+    const auto isPlay = [&](std::string_view part) { return is(part) || (is(part, 1) && words[1] == "event"); };
+    if (isPlay("frames"))
+        MeasureFrames(place());
+    else if (isPlay("hour"))
+        MeasureHour(place());
+    else if (isPlay("crowd"))
+        MeasureCrowd(place());
     else if (is("windows"))
         MeasureWindows();
     else if (is("window", 1))
@@ -29,9 +32,8 @@ void RunPart(const std::vector<std::string>& words) {
     else if (is("window-real", 1))
         MeasureRealWindow(words[1]);
     else
-        throw Error(
-            "Give one of: frames, hour, crowd, windows, window NAME, saves, prepare DIR, desktop DIR LAUNCH_TIME, "
-            "window-real DIR");
+        throw Error("Give one of: frames, hour, crowd (each with event or not), windows, window NAME, saves, prepare "
+                    "DIR, desktop DIR LAUNCH_TIME, window-real DIR");
 }
 
 } // namespace

@@ -36,10 +36,15 @@ void FillUpTo(GameDriver& game, size_t people) {
     }
 }
 
+// Each figure of the event's level says so.
+std::string In(Place place, std::string_view figure) {
+    return place == Place::Event ? fmt::format("{}, in the live event", figure) : std::string(figure);
+}
+
 } // namespace
 
-void MeasureFrames() {
-    BusyGame game;
+void MeasureFrames(Place place) {
+    BusyGame game(place);
     Samples times;
     Samples layers;
     Samples drawCalls;
@@ -52,25 +57,26 @@ void MeasureFrames() {
         drawCalls.Add(cost.Drawn.DrawCalls);
         allocations.Add(static_cast<double>(cost.Allocations));
     }
-    Report("a frame's logic, layout and draw list, median", times.Median(), 0.12, "ms");
-    Report("a frame's logic, layout and draw list, 99th percentile", times.Percentile(99), 0.35, "ms");
-    Report("pixels drawn in the fullest frame, against the screen's", layers.Most(), 1.8, "x");
-    Report("draw calls in the fullest frame", drawCalls.Most(), 30);
-    Report("heap allocations in the median frame", allocations.Median(), 0);
+    Report(In(place, "a frame's logic, layout and draw list, median"), times.Median(), 0.12, "ms");
+    Report(In(place, "a frame's logic, layout and draw list, 99th percentile"), times.Percentile(99), 0.35, "ms");
+    Report(In(place, "pixels drawn in the fullest frame, against the screen's"), layers.Most(), 1.8, "x");
+    Report(In(place, "draw calls in the fullest frame"), drawCalls.Most(), 30);
+    Report(In(place, "heap allocations in the median frame"), allocations.Median(), 0);
 }
 
-void MeasureHour() {
-    BusyGame game;
+void MeasureHour(Place place) {
+    BusyGame game(place);
     GameDriver& driver = game.GetDriver();
     int saves = 0;
     driver.Get<ISaveSystem>().OnSave.Add(&driver.GetEngine(), [&saves] { ++saves; });
     const double milliseconds = MillisecondsOf(ThreadSeconds, [&] { driver.Step(60 * FramesPerMinute); });
-    Report(fmt::format("an hour of play without drawing, with {} saves", saves), milliseconds / 1000, 1.2, "s");
+    Report(In(place, fmt::format("an hour of play without drawing, with {} saves", saves)), milliseconds / 1000, 1.2,
+           "s");
 }
 
-void MeasureCrowd() {
+void MeasureCrowd(Place place) {
     constexpr int Frames = FramesPerMinute / 2;
-    BusyGame game;
+    BusyGame game(place);
     GameDriver& driver = game.GetDriver();
     const size_t people = driver.Get<CharactersFactory>().GetCharacters().size();
     const auto medianFrame = [&](size_t atLeast) {
@@ -83,8 +89,8 @@ void MeasureCrowd() {
     };
     const double usual = medianFrame(0);
     const double crowded = medianFrame(10 * people);
-    Report(fmt::format("a frame with ten times the characters ({} for {})", 10 * people, people), crowded / usual, 12,
-           "x");
+    Report(In(place, fmt::format("a frame with ten times the characters ({} for {})", 10 * people, people)),
+           crowded / usual, 12, "x");
 }
 
 // By the wall clock, since a save waits for the disk.

@@ -30,7 +30,7 @@ constexpr float CharacterReach = 0.6f;
 
 class LevelRules {
 public:
-    LevelRules(const Node& root, int levelId, const BalanceConfig& balance)
+    LevelRules(const Node& root, int levelId, const LevelTables& balance)
         : _root(root), _levelId(levelId), _balance(balance) {}
 
     std::vector<std::string> Check() {
@@ -211,13 +211,13 @@ private:
 
     const Node& _root;
     int _levelId;
-    const BalanceConfig& _balance;
+    const LevelTables& _balance;
     std::vector<std::string> _faults;
 };
 
 } // namespace
 
-std::vector<std::string> FindLevelFaults(const Node& root, int levelId, const BalanceConfig& balance) {
+std::vector<std::string> FindLevelFaults(const Node& root, int levelId, const LevelTables& balance) {
     return LevelRules(root, levelId, balance).Check();
 }
 

@@ -6,9 +6,10 @@
 namespace tillside {
 
 class Node;
-struct BalanceConfig;
+struct LevelTables;
 
-// One sentence for each thing that a location's scene lacks or has wrong, given the rows that it plays by.
-std::vector<std::string> FindLevelFaults(const Node& root, int levelId, const BalanceConfig& balance);
+// One sentence for each thing that a level's scene lacks or has wrong, given the rows that it plays by: those of
+// `levelId` in its tables.
+std::vector<std::string> FindLevelFaults(const Node& root, int levelId, const LevelTables& balance);
 
 } // namespace tillside

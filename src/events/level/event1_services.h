@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/balance/event_balance.h"
+#include "core/balance/save_keys.h"
 #include "economy/boosts/boost_system.h"
 #include "economy/boosts/items_boost_system.h"
 #include "economy/boxes/reward_generate_system.h"
@@ -53,11 +54,21 @@ using Event1CalculateItemsCapSystem = CalculateItemsCapLevelSystem;
 using Event1ProfitUpgradesSystem = ProfitUpgradesSystem;
 using Event1StartTutorialSystem = StartTutorialSystem;
 
-// What the first template's installer binds: its table, the prefix of the keys that it renames, its classes, and the
-// look of its cash effects.
+// What the first template's installer binds: its table, the keys of the records that its services write apart, its
+// classes, and the look of its cash effects.
 struct Event1Services {
     using Balance = Event1Balance;
-    static constexpr const char* KeyPrefix = "EVENT1_";
+    static SaveKeys Keys() {
+        SaveKeys keys;
+        keys.Items = "EVENT1_ITEMS";
+        keys.Boosts = "EVENT1_BOOSTS";
+        keys.ProfitUpgrades = "EVENT1_PROFIT_UPGRADES";
+        keys.CardCharacters = "EVENT1_CARD_CHARACTERS";
+        keys.CardStore = "EVENT1_CARD_STORE";
+        keys.StarterSale = "EVENT1_STARTER_SALE";
+        keys.Tasks = "EVENT_TASKS";
+        return keys;
+    }
     static constexpr const char* CashFx = "Event1CashFx";
     static constexpr const char* CashFxGroup = "Event1CashFxs";
 

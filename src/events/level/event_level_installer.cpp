@@ -133,19 +133,10 @@ template <class Services>
 void EventLevelInstaller<Services>::BindLevelData(Container& scope) {
     const auto* table = scope.Resolve<GameBalanceConfigs>().template Get<typename Services::Balance>();
     if (!table)
-        throw Error("The balance has no table for the event of the scene {}", TypeName(typeid(Services)));
+        throw Error("The balance has no table {}", TypeName(typeid(typename Services::Balance)));
     scope.BindInstance<const LevelTables>(*table);
 
-    const std::string prefix = Services::KeyPrefix;
-    SaveKeys keys;
-    keys.Items = prefix + "ITEMS";
-    keys.Boosts = prefix + "BOOSTS";
-    keys.ProfitUpgrades = prefix + "PROFIT_UPGRADES";
-    keys.CardCharacters = prefix + "CARD_CHARACTERS";
-    keys.CardStore = prefix + "CARD_STORE";
-    keys.StarterSale = prefix + "STARTER_SALE";
-    keys.Tasks = "EVENT_TASKS";
-    scope.BindSelf<SaveKeys>(std::move(keys));
+    scope.BindSelf<SaveKeys>(Services::Keys());
     scope.BindSelf<LevelPolicy>(LevelPolicy{.WorkerSlotsAwaitTutorial = false,
                                             .RoomsOfTheLocation = false,
                                             .RoomViewsWithTheRooms = true,
