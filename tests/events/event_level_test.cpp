@@ -18,7 +18,7 @@ namespace {
 using enum GameParamType;
 
 const std::string FestivalName = "harbour_festival";
-constexpr std::string_view Button = "MainWindow/Bottom/Event";
+constexpr std::string_view Button = "MainWindow/Rail/Event";
 constexpr std::string_view Action = "EventWindow/Window/Action";
 constexpr std::string_view Leave = "Event1MainWindow/Top/Leave";
 
@@ -71,6 +71,11 @@ TEST_F(EventLevel, TheFestivalRunsTheEventsOwnServicesOnItsOwnTablesAndKeys) {
     GameEventWrapper& festival = *game.Get<GameEventSystem>().GetEventWrapper(1);
     EXPECT_TRUE(game.RunUntil([&] { return festival.MilestoneId() == 1; }, 240)) << "the first milestone is passed";
     EXPECT_GT(Coins(), 0);
+
+    game.Tap("Event1MainWindow/Top/Leaderboard");
+    game.WaitFor("Event1LeaderboardsWindow");
+    game.Get<WindowsSystem>().CloseAllWindows();
+    game.WaitUntilGone("Event1LeaderboardsWindow");
 
     game.Tap(Leave);
     ASSERT_TRUE(game.RunUntil([&] { return !IsInTheFestival() && game.IsPlaying(); }, 30));

@@ -105,6 +105,11 @@ TEST_F(EventPictures, TheFestivalsLevel) {
     game.Get<WindowsSystem>().CloseAllWindows();
     game.RunFor(9);
     game.Screenshot("Event1Level_built");
+
+    game.Tap("Event1MainWindow/Top/Leaderboard");
+    game.WaitFor("Event1LeaderboardsWindow");
+    game.RunFor(1);
+    game.Screenshot("Event1Level_leaderboard");
 }
 
 } // namespace
