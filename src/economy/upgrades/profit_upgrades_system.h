@@ -22,11 +22,11 @@ class ICharacterCardSystem;
 class ICurrencySystem;
 class ICustomerSpawning;
 class ISaveSystem;
-struct LevelPolicy;
 class IWorkerSlotsSystem;
 class LevelSystem;
 class Preferences;
 class WindowsSystem;
+struct LevelPolicy;
 struct LevelTables;
 struct SaveKeys;
 

@@ -1,12 +1,11 @@
 #include "store/level/base_level_installer.h"
 
-#include "online/saves/save_system.h"
-
 #include "core/lifecycle/exception_reports.h"
 #include "core/lifecycle/lifecycle.h"
 #include "core/lifecycle/load_system.h"
 #include "engine/container/pool.h"
 #include "engine/frame/time.h"
+#include "online/saves/save_system.h"
 #include "store/purchases/in_app_reward_system.h"
 #include "store/purchases/in_app_system.h"
 #include "ui/toasts/text_message_factory.h"
