@@ -20,7 +20,7 @@ using enum GameParamType;
 const std::string FestivalName = "harbour_festival";
 constexpr std::string_view Button = "MainWindow/Rail/Event";
 constexpr std::string_view Action = "EventWindow/Window/Action";
-constexpr std::string_view Leave = "Event1MainWindow/Top/Leave";
+constexpr std::string_view Leave = "Event1MainWindow/Bottom/Leave";
 
 class EventLevel : public Play {
 protected:
@@ -72,7 +72,14 @@ TEST_F(EventLevel, TheFestivalRunsTheEventsOwnServicesOnItsOwnTablesAndKeys) {
     EXPECT_TRUE(game.RunUntil([&] { return festival.MilestoneId() == 1; }, 240)) << "the first milestone is passed";
     EXPECT_GT(Coins(), 0);
 
-    game.Tap("Event1MainWindow/Top/Leaderboard");
+    // The HUD's panel follows the festival's own rush.
+    constexpr std::string_view Rush = "Event1MainWindow/Top/Boosts/MainWindowBoost";
+    EXPECT_FALSE(game.IsShown(Rush));
+    game.Get<IBoostSystem>().PlayBoost(game.Get<IBoostSystem>().GetBoostById(21));
+    game.RunFor(0.5f);
+    EXPECT_TRUE(game.IsShown(Rush));
+
+    game.Tap("Event1MainWindow/Bottom/Leaderboard");
     game.WaitFor("Event1LeaderboardsWindow");
     game.Get<WindowsSystem>().CloseAllWindows();
     game.WaitUntilGone("Event1LeaderboardsWindow");

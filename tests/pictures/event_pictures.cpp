@@ -106,7 +106,7 @@ TEST_F(EventPictures, TheFestivalsLevel) {
     game.RunFor(9);
     game.Screenshot("Event1Level_built");
 
-    game.Tap("Event1MainWindow/Top/Leaderboard");
+    game.Tap("Event1MainWindow/Bottom/Leaderboard");
     game.WaitFor("Event1LeaderboardsWindow");
     game.RunFor(1);
     game.Screenshot("Event1Level_leaderboard");

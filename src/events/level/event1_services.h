@@ -11,6 +11,7 @@
 #include "economy/income/calculation_offline_system.h"
 #include "economy/rewards/reward_system.h"
 #include "economy/upgrades/profit_upgrades_system.h"
+#include "events/framework/event1_cheats_system.h"
 #include "events/level/event1_currency_system.h"
 #include "events/level/event1_math_system.h"
 #include "phone/gallery/gallery_system.h"
@@ -83,6 +84,7 @@ struct Event1Services {
     using WorkerSlotsSystem = Event1WorkerSlotsSystem;
     using StarterPackSaleSystem = Event1StarterPackSaleSystem;
     using CurrencySystem = Event1CurrencySystem;
+    using CheatsSystem = Event1CheatsSystem;
     using RewardSystem = Event1RewardSystem;
     using BoostSystem = Event1BoostSystem;
     using MathSystem = Event1MathSystem;

@@ -91,6 +91,7 @@ void EventLevelInstaller<Services>::InstallBindings(Container& scope) {
     scope.Bind<typename S::CurrencySystem>();
     scope.Bind<CurrencyListenerSystem>();
     scope.Bind<QueueSystem>();
+    scope.Bind<typename S::CheatsSystem>();
     scope.Bind<typename S::RewardSystem>();
     scope.Bind<typename S::BoostSystem>();
     scope.Bind<typename S::MathSystem>();
