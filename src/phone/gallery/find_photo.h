@@ -10,5 +10,7 @@ namespace tillside {
 // The row whose full-size picture is that name, or has it as its file's stem; else the first that holds the name.
 // Null for an empty name, and when none does.
 const PhotoConfig* FindPhotoByPicture(const std::vector<PhotoConfig>& photos, std::string_view pictureName);
+// The same by the preview's name.
+const PhotoConfig* FindPhotoByPreview(const std::vector<PhotoConfig>& photos, std::string_view previewName);
 
 } // namespace tillside

@@ -1,0 +1,40 @@
+#include "economy/cards/character_card.h"
+#include "economy/cards/character_cards_factory.h"
+#include "economy/currency/currency_system.h"
+#include "phone/ports/phone_windows.h"
+#include "pictures/pictures.h"
+#include "ui/windows/windows_system.h"
+
+namespace tillside {
+namespace {
+
+// Hires the first few workers and a manager, and gives a ticket for a chat.
+void MeetTheCrew(GameDriver& game) {
+    for (const int id : {2, 3, 4, 8}) {
+        CharacterCard& card = *game.Get<ICharacterCardFactory>().GetById(id);
+        CharacterCardData data = card.GetData();
+        data.Level = id == 2 ? 2 : 1;
+        card.SetData(data);
+    }
+    game.Get<ICurrencySystem>().AddCurrency(GameParamType::Tickets, 3, GetRewardPlace::None);
+}
+
+} // namespace
+
+TEST_F(Pictures, PhoneWindow) {
+    Start();
+    MeetTheCrew(game);
+    game.Tap("MainWindow/Phone");
+    game.RunFor(1);
+    game.Screenshot("PhoneWindow");
+}
+
+TEST_F(Pictures, ChatWindow) {
+    Start();
+    MeetTheCrew(game);
+    game.Get<WindowsSystem>().OpenWindow<ChatWindow>(ChatWindowParams{});
+    game.RunFor(1);
+    game.Screenshot("ChatWindow");
+}
+
+} // namespace tillside
