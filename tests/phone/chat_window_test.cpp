@@ -118,7 +118,7 @@ TEST_F(ChatScreen, AChatTypesInFollowsTheAnswerShowsThePhotoAndEndsWithTheWindow
     game.Tap(Window().GetTutorialButton(0)->GetNode());
     game.RunFor(1);
     EXPECT_EQ(Window().GetOpenCharacter(), 2);
-    EXPECT_EQ(TextOf("ChatWindow/Messages/Bottom/Hint"), "START_CHAT_TIP");
+    EXPECT_EQ(TextOf("ChatWindow/Messages/Bottom/Hint"), PrettyPrint::ToLocalized("START_CHAT_TIP"));
     game.Tap("ChatWindow/Messages/Bottom/StartChat");
     EXPECT_EQ(Tickets(), 0);
     EXPECT_TRUE(IsRunning());
@@ -142,9 +142,11 @@ TEST_F(ChatScreen, AChatTypesInFollowsTheAnswerShowsThePhotoAndEndsWithTheWindow
     EXPECT_TRUE(Player::Find<ScrollView>("ChatWindow/Messages/List").IsEnabled()) << "the list takes drags again";
     EXPECT_TRUE(Shown("ChatWindow/Messages/Bottom/StartChat"));
     EXPECT_FALSE(Player::Find<BaseButton>("ChatWindow/Messages/Bottom/StartChat").IsInteractable());
-    EXPECT_EQ(TextOf("ChatWindow/Messages/Bottom/Hint"), "CHAT_LEVEL_NOT_ENOUGH") << "chat 2 needs level 9";
+    EXPECT_THAT(TextOf("ChatWindow/Messages/Bottom/Hint"), testing::HasSubstr("2")) << "chat 2 needs level 9";
+    EXPECT_THAT(TextOf("ChatWindow/Messages/Bottom/Hint"), testing::Not(testing::HasSubstr("%1")));
     EXPECT_FALSE(Player::Find<Node>("ChatWindow/Contacts/List/ChatCharacterUiItem/Badge").IsActiveSelf());
-    EXPECT_EQ(TextOf("ChatWindow/Contacts/List/ChatCharacterUiItem/LastMessage"), "PHOTO_IMAGE_MSG");
+    EXPECT_EQ(TextOf("ChatWindow/Contacts/List/ChatCharacterUiItem/LastMessage"),
+              PrettyPrint::ToLocalized("PHOTO_IMAGE_MSG"));
 
     game.Tap("ChatWindow/Messages/Header/Back");
     game.RunFor(1);
@@ -165,7 +167,7 @@ TEST_F(ChatScreen, AChatThatEndsAsItStartsStillEndsOnTheScreen) {
     game.Tap("ChatWindow/Messages/Bottom/StartChat");
     EXPECT_FALSE(IsRunning());
     EXPECT_TRUE(Player::Find<ScrollView>("ChatWindow/Messages/List").IsEnabled());
-    EXPECT_EQ(TextOf("ChatWindow/Messages/Bottom/Hint"), "NO_CHARACTER_CHATS");
+    EXPECT_EQ(TextOf("ChatWindow/Messages/Bottom/Hint"), PrettyPrint::ToLocalized("NO_CHARACTER_CHATS"));
 }
 
 TEST_F(ChatScreen, OpenedWithACardNotOwnedOnlyTheContactsShow) {

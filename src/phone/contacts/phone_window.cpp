@@ -8,6 +8,7 @@
 #include "economy/currency/currency_system.h"
 #include "economy/ports/character_slots.h"
 #include "engine/canvas/scroll_view.h"
+#include "phone/ports/gallery_windows.h"
 #include "phone/ports/phone_windows.h"
 #include "screens/ports/detail_windows.h"
 #include "screens/slots/character_slot_ui_view.h"
@@ -45,7 +46,7 @@ PhoneWindow::PhoneWindow() = default;
 void PhoneWindow::Init() {
     _contacts->SetCallback({this, &PhoneWindow::OnContactsPressed});
     _chat->SetCallback({this, [this] { _windows->OpenWindow<ChatWindow>(ChatWindowParams{}); }});
-    _gallery->SetCallback({this, [this] { _windows->OpenWindow<GalleryWindow>(); }});
+    _gallery->SetCallback({this, [this] { _windows->OpenWindow<GalleryWindow>({}); }});
     _collection->SetCallback({this, [this] { _windows->OpenWindow<CollectionsWindow>(); }});
     for (const Handle<CharacterSlotUiView>& slot : _slots)
         slot->Init();

@@ -37,4 +37,17 @@ TEST_F(Pictures, ChatWindow) {
     game.Screenshot("ChatWindow");
 }
 
+TEST_F(Pictures, ContactsWindow) {
+    Start();
+    MeetTheCrew(game);
+    game.Tap("MainWindow/Phone");
+    game.RunFor(1);
+    game.Tap("PhoneWindow/Contacts");
+    game.RunFor(1);
+    game.Screenshot("ContactsWindow");
+    game.Tap("ContactsWindow/CharacterCardUi_2/Press");
+    game.RunFor(1);
+    game.Screenshot("ContactInfoWindow");
+}
+
 } // namespace tillside
