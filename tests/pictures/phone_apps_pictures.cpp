@@ -1,6 +1,7 @@
 #include "economy/cards/character_card.h"
 #include "economy/cards/character_cards_factory.h"
 #include "economy/currency/currency_system.h"
+#include "phone/chat/chat_window.h"
 #include "phone/ports/phone_windows.h"
 #include "pictures/pictures.h"
 #include "ui/windows/windows_system.h"
@@ -35,6 +36,16 @@ TEST_F(Pictures, ChatWindow) {
     game.Get<WindowsSystem>().OpenWindow<ChatWindow>(ChatWindowParams{});
     game.RunFor(1);
     game.Screenshot("ChatWindow");
+    // Into the first chat, up to the photo.
+    ChatWindow& chats = *game.Get<WindowsSystem>().GetWindow<ChatWindow>();
+    game.Tap(chats.GetTutorialButton(0)->GetNode());
+    game.RunFor(1);
+    game.Tap(chats.GetTutorialButton(ChatWindow::StartButton)->GetNode());
+    game.RunFor(2.5F);
+    game.Screenshot("ChatWindowChoice");
+    game.Tap("ChatWindow/Messages/Choice/Second");
+    game.RunFor(8);
+    game.Screenshot("ChatWindowPhoto");
 }
 
 TEST_F(Pictures, ContactsWindow) {
