@@ -34,7 +34,6 @@ namespace {
 
 constexpr float SlideSeconds = 0.35F;
 constexpr float ScrollSeconds = 0.25F;
-constexpr int StartButtonTutorialValue = 100;
 // The pool grows by this many bubbles of a kind when no more than PoolReserve of them are free.
 constexpr int PoolGrowth = 10;
 constexpr int PoolReserve = 4;
@@ -232,7 +231,7 @@ void ChatWindow::OnClosed() {
 }
 
 BaseButton* ChatWindow::GetTutorialButton(int value) {
-    if (value == StartButtonTutorialValue)
+    if (value == StartButton)
         return &*_startChat;
     if (value < 0 || value >= std::ssize(_characterChatsItems))
         return nullptr;

@@ -116,6 +116,9 @@ class ChatWindow final : public BaseWindow, public IChatView {
 public:
     WINDOW(BaseWindow, IChatView)
 
+    // The tutorial's number for the start button.
+    static constexpr int StartButton = 100;
+
     ChatWindow();
     ~ChatWindow() override;
 

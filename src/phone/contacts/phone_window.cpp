@@ -28,8 +28,6 @@ REGISTER_COMPONENT(PhoneWindow);
 
 namespace {
 
-enum TutorialTarget { ChatTarget = 1, GalleryTarget = 2, CollectionTarget = 3, ManagerSlotTarget = 4 };
-
 // Shortened numbers take a decimal from the first thousand on.
 constexpr double FirstShortened = 1000;
 constexpr int OfflineUnits = 2;

@@ -28,6 +28,9 @@ public:
     void Close() override;
     void UpdateLocalization() override;
 
+    // What a tutorial step points at on the phone; any other number is the contacts.
+    enum TutorialTarget { ChatTarget = 1, GalleryTarget = 2, CollectionTarget = 3, ManagerSlotTarget = 4 };
+
     // For a tutorial step: 1 the chats, 2 the gallery, 3 the collections, 4 the first manager's slot, else the
     // contacts; and the window that each opens.
     BaseButton* GetTutorialButton(int value) override;

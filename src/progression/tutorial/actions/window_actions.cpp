@@ -1,5 +1,7 @@
 #include "progression/tutorial/actions/window_actions.h"
 
+#include "phone/chat/chat_window.h"
+#include "phone/contacts/phone_window.h"
 #include "progression/tutorial/ports/task_cards.h"
 #include "progression/tutorial/views/tutorial_arrow.h"
 #include "screens/inventory/inventory_window.h"
@@ -187,6 +189,11 @@ void WindowActions::AddLocations(TutorialActions& actions) {
 }
 
 void WindowActions::AddChats(TutorialActions& actions) {
+    actions[PhoneWindowOpen] = [this](Step) { return AwaitOpening<PhoneWindow>(); };
+    actions[PhoneWindowButtonFocus] = [this](Step step) { return PointAtPhoneButton(step.GetParam1()); };
+    actions[ChatButtonFocus] = [this](Step) { return PointAtPhoneButton(PhoneWindow::ChatTarget); };
+    actions[ChatContactFocus] = [this](Step step) { return PointAtButton<ChatWindow>(step.GetParam1(), Deaf); };
+    actions[StartChatFocus] = [this](Step) { return PointAtButton<ChatWindow>(ChatWindow::StartButton, Deaf); };
     actions[ChatDialogueOpened] = [this](Step) {
         _pointer->StopPointing();
         BaseButton::SetAllowedButton(nullptr);
@@ -196,6 +203,14 @@ void WindowActions::AddChats(TutorialActions& actions) {
         _pointer->StopPointing();
         return TutorialWait::For(GameEvents::ChatFinished).AsOutcome();
     };
+}
+
+// The step ends when the window behind the button opens, rather than at the press.
+TutorialWait WindowActions::PointAtPhoneButton(int target) {
+    PhoneWindow& phone = *Window<PhoneWindow>().As<PhoneWindow>();
+    BaseWindow& opened = RequireTarget(phone.GetTargetWindow(target), "window behind the phone's button");
+    _pointer->PointAt(phone.GetTutorialButton(target), Deaf);
+    return TutorialWait::ForOpening(opened);
 }
 
 } // namespace tillside

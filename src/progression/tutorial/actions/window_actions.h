@@ -33,6 +33,7 @@ private:
     // `number` is the window's own, see GetTutorialButton.
     template <class T>
     TutorialWait PointAtButton(int number, OtherButtons others);
+    TutorialWait PointAtPhoneButton(int target);
 
     Inject<TutorialPointer> _pointer{this};
     Inject<TutorialArrow> _arrow{this};
