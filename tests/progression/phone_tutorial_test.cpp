@@ -80,5 +80,29 @@ TEST_F(Play, TheTutorialLeadsThroughThePhoneToAChatAndWaitsForItsEnd) {
     EXPECT_FALSE(IsTutorialRunning(game));
 }
 
+// The phone's button of a number leads to its window; a collection is then shown to the player.
+TEST_F(Play, TheTutorialOpensThePhonesCollectionsAndShowsOne) {
+    game.Start({.Server = false, .Tutorial = true, .UnlockFlags = true});
+    auto& rows = const_cast<std::vector<TutorialConfig>&>(game.Get<LevelTables>().Tutorial);
+    int stepId = 0;
+    for (const auto& [action, param] : std::vector<std::pair<Action, std::string>>{
+             {Action::PhoneWindowOpen, ""},
+             {Action::PhoneWindowButtonFocus, "3"},
+             {Action::CollectionItemFocus, "1"},
+             {Action::FinishTutorial, ""},
+         })
+        rows.push_back({.Region = 1, .StepId = ++stepId, .StepAction = action, .StepActionParam1 = param});
+    game.Get<ITutorial>().StartTutorial(1, 0);
+    game.RunFor(1);
+    game.Tap("MainWindow/Phone");
+    game.RunFor(1);
+    PhoneWindow& phone = *game.Get<WindowsSystem>().GetWindow<PhoneWindow>();
+    EXPECT_EQ(BaseButton::AllowedTutorialButton(), phone.GetTutorialButton(PhoneWindow::CollectionTarget));
+    game.Tap(phone.GetTutorialButton(PhoneWindow::CollectionTarget)->GetNode());
+    game.RunFor(1);
+    EXPECT_FALSE(phone.GetTargetWindow(PhoneWindow::CollectionTarget)->IsClosed());
+    EXPECT_FALSE(IsTutorialRunning(game));
+}
+
 } // namespace
 } // namespace tillside

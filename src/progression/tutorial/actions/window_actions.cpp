@@ -1,6 +1,7 @@
 #include "progression/tutorial/actions/window_actions.h"
 
 #include "phone/chat/chat_window.h"
+#include "phone/collections/collection_windows.h"
 #include "phone/contacts/phone_window.h"
 #include "progression/tutorial/ports/task_cards.h"
 #include "progression/tutorial/views/tutorial_arrow.h"
@@ -194,6 +195,10 @@ void WindowActions::AddChats(TutorialActions& actions) {
     actions[ChatButtonFocus] = [this](Step) { return PointAtPhoneButton(PhoneWindow::ChatTarget); };
     actions[ChatContactFocus] = [this](Step step) { return PointAtButton<ChatWindow>(step.GetParam1(), Deaf); };
     actions[StartChatFocus] = [this](Step) { return PointAtButton<ChatWindow>(ChatWindow::StartButton, Deaf); };
+    actions[CollectionItemFocus] = [this](Step step) {
+        Window<CollectionsWindow>().As<CollectionsWindow>()->FocusCollectionItem(step.GetParam1());
+        return TutorialWait::Next();
+    };
     actions[ChatDialogueOpened] = [this](Step) {
         _pointer->StopPointing();
         BaseButton::SetAllowedButton(nullptr);
