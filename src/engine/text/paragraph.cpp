@@ -72,6 +72,7 @@ void Paragraph::AddRun(std::u32string_view run, const Typeface& face, const Text
         _glyphs.push_back({.Character = run[shaped.Character],
                            .Face = &face,
                            .Index = shaped.Index,
+                           .Ink = shaped.Ink,
                            .Style = style,
                            .Size = size,
                            .Advance = shaped.Advance * size,

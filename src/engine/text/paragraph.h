@@ -16,6 +16,8 @@ struct Glyph {
     // A letter has a face, and an inline sprite has a picture.
     const Typeface* Face = nullptr;
     uint32_t Index = 0;
+    // A letter's ink, in ems from its origin.
+    Rect Ink;
     Sprite Picture;
     TextStyle Style;
     float Size = 0;

@@ -61,7 +61,7 @@ private:
     void Stamp(const Glyph& glyph, int emSteps, int outlineSteps, int phase, const Paint& paint) const {
         const Typeface::Pen pen{static_cast<float>(emSteps) / SizeSteps, static_cast<float>(outlineSteps) / SizeSteps,
                                 static_cast<float>(phase) / PhaseSteps};
-        const Rect bounds = glyph.Face->GetPixelBounds(glyph.Index, pen);
+        const Rect bounds = Typeface::GetPixelBounds(glyph.Ink, pen);
         if (bounds.IsEmpty() || !_list.IsVisible(paint.ToScreen.Apply(bounds)))
             return;
         const RasterKey key{glyph.Face->GetId(), {static_cast<int>(glyph.Index), emSteps, outlineSteps, phase}};

@@ -135,25 +135,30 @@ std::vector<Typeface::ShapedGlyph> Typeface::Shape(std::u32string_view run) cons
     for (unsigned index = 0; index < count; ++index) {
         const hb_glyph_position_t& place = places[index];
         glyphs.push_back({infos[index].codepoint, infos[index].cluster, ems(place.x_advance),
-                          Vec2{ems(place.x_offset), ems(place.y_offset)}});
+                          Vec2{ems(place.x_offset), ems(place.y_offset)}, InkOf(infos[index].codepoint)});
     }
     return glyphs;
 }
 
-Rect Typeface::GetPixelBounds(uint32_t glyph, const Pen& pen) const {
+Rect Typeface::InkOf(uint32_t glyph) const {
     hb_glyph_extents_t box{};
     if (!hb_font_get_glyph_extents(_handles->Shaper.get(), glyph, &box) || box.width == 0)
         return {};
-    const auto pixels = [&](int units) { return static_cast<float>(units) * _handles->EmsPerUnit * pen.EmPixels; };
+    const auto ems = [this](int units) { return static_cast<float>(units) * _handles->EmsPerUnit; };
+    return {{ems(box.x_bearing), ems(box.y_bearing + box.height)},
+            {ems(box.x_bearing + box.width), ems(box.y_bearing)}};
+}
+
+Rect Typeface::GetPixelBounds(const Rect& ink, const Pen& pen) {
+    if (ink.Min.X == ink.Max.X)
+        return {};
     const float margin = pen.OutlinePixels + 1;
-    return {
-        {std::floor(pixels(box.x_bearing) + pen.Phase - margin),
-         std::floor(pixels(box.y_bearing + box.height) - margin)},
-        {std::ceil(pixels(box.x_bearing + box.width) + pen.Phase + margin), std::ceil(pixels(box.y_bearing) + margin)}};
+    return {{std::floor(ink.Min.X * pen.EmPixels + pen.Phase - margin), std::floor(ink.Min.Y * pen.EmPixels - margin)},
+            {std::ceil(ink.Max.X * pen.EmPixels + pen.Phase + margin), std::ceil(ink.Max.Y * pen.EmPixels + margin)}};
 }
 
 Bitmap Typeface::Rasterise(uint32_t glyph, const Pen& pen) const {
-    const Rect bounds = GetPixelBounds(glyph, pen);
+    const Rect bounds = GetPixelBounds(InkOf(glyph), pen);
     Bitmap bitmap(ToInt(bounds.Width()), ToInt(bounds.Height()));
     FT_Face face = _handles->Outlines.get();
     if (FT_Load_Glyph(face, glyph, FT_LOAD_NO_SCALE) != 0)

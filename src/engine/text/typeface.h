@@ -26,6 +26,8 @@ public:
         size_t Character;
         float Advance;
         Vec2 Offset;
+        // What it inks, from its origin. No wider than a point for a blank.
+        Rect Ink;
     };
     std::vector<ShapedGlyph> Shape(std::u32string_view run) const;
 
@@ -36,8 +38,8 @@ public:
         // How far right of a whole pixel its origin lies.
         float Phase;
     };
-    // The whole pixels that the glyph touches, from its origin, with a clear margin. Empty for a blank.
-    Rect GetPixelBounds(uint32_t glyph, const Pen& pen) const;
+    // The whole pixels that a glyph of that ink touches, from its origin, with a clear margin. Empty for a blank.
+    static Rect GetPixelBounds(const Rect& ink, const Pen& pen);
     // White, and as large as those bounds.
     Bitmap Rasterise(uint32_t glyph, const Pen& pen) const;
 
@@ -45,6 +47,7 @@ private:
     struct Handles;
 
     bool Has(char32_t character) const;
+    Rect InkOf(uint32_t glyph) const;
 
     std::unique_ptr<Handles> _handles;
     uint64_t _id;
