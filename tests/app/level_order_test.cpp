@@ -32,21 +32,23 @@ TEST_F(MainLevel, VisitsItsSystemsInTheOrderOfEveryPhase) {
                             "MapPointsFactory", "ProductOrderSystem", "RankSystem", "CharacterLogicSystem",
                             "CharacterCardsFactory", "CharacterCardsInventorySystem", "InAppSystem",
                             "OfferPacksDisableReopenSystem", "InAppRewardSystem", "StarterPackSaleSystem",
-                            "OfferPacksSystem", "CurrencySystem", "QueueSystem", "BoostSystem", "MathSystem",
-                            "ProfitUpgradesSystem", "SpawnCharacterSystem", "WorkerSlotsSystem", "ManagerSlotsSystem",
-                            "InventorySystem", "TargetsInventoryController", "GameTaskSystem", "GameTaskLogicSystem",
-                            "BattlePassSystem", "BattlePassTaskSystem", "BattlePassTaskLogicSystem",
-                            "BattlePassTaskTutorialSystem", "DailyRewardsSystem", "TutorialSystem", "ItemsCardSystem",
-                            "GameResetSystem", "GameEventSystem", "VehicleLogicSystem", "StoreBoxStorageSystem",
-                            "MailboxSystem", "CollectionsSystem", "ChatSystem", "TimeOffersMiniPanel"));
+                            "OfferPacksSystem", "ChainOffersSystem", "CurrencySystem", "QueueSystem", "BoostSystem",
+                            "MathSystem", "ProfitUpgradesSystem", "SpawnCharacterSystem", "WorkerSlotsSystem",
+                            "ManagerSlotsSystem", "InventorySystem", "TargetsInventoryController", "GameTaskSystem",
+                            "GameTaskLogicSystem", "BattlePassSystem", "BattlePassTaskSystem",
+                            "BattlePassTaskLogicSystem", "BattlePassTaskTutorialSystem", "DailyRewardsSystem",
+                            "TutorialSystem", "ItemsCardSystem", "GameResetSystem", "GameEventSystem",
+                            "VehicleLogicSystem", "StoreBoxStorageSystem", "MailboxSystem", "CollectionsSystem",
+                            "ChatSystem", "TimeOffersMiniPanel"));
     EXPECT_THAT(Visited<ILoadSystem>(scope),
                 ElementsAre("GameFlags", "GameParamFactory", "GameProgressFactory", "MainTimeSystem",
                             "TemporaryOffersSystem", "VersionControlSystem", "MathReworkSystem", "LevelOfflineSystem",
                             "ItemsFactory", "ProductOrderSystem", "CharacterCardSystem", "CharacterCardsFactory",
-                            "InAppSystem", "StarterPackSaleSystem", "BoostSystem", "ProfitUpgradesSystem",
-                            "WorkerSpawnSystem", "WorkerSlotsSystem", "ManagerSlotsSystem", "InventorySystem",
-                            "GameTaskSystem", "BattlePassSystem", "BattlePassTaskSystem", "DailyRewardsSystem",
-                            "ItemsCardSystem", "GameResetSystem", "GallerySystem", "CollectionsSystem", "ChatSystem"));
+                            "InAppSystem", "StarterPackSaleSystem", "ChainOffersSystem", "BoostSystem",
+                            "ProfitUpgradesSystem", "WorkerSpawnSystem", "WorkerSlotsSystem", "ManagerSlotsSystem",
+                            "InventorySystem", "GameTaskSystem", "BattlePassSystem", "BattlePassTaskSystem",
+                            "DailyRewardsSystem", "ItemsCardSystem", "GameResetSystem", "GallerySystem",
+                            "CollectionsSystem", "ChatSystem"));
     EXPECT_THAT(Visited<IInitNewLevelLogic>(scope),
                 ElementsAre("AssetBundlesSystem", "MathReworkSystem", "PlayTimeSystem", "GameTaskSystem",
                             "TutorialSystem", "ChatSystem"));
@@ -55,24 +57,25 @@ TEST_F(MainLevel, VisitsItsSystemsInTheOrderOfEveryPhase) {
                             "PlayTimeSystem", "LevelOfflineSystem", "ItemsFactory", "ItemsBoostSystem",
                             "ItemStarsSystem", "ProductOrderSystem", "RankSystem", "CharacterCardSystem",
                             "CharacterCardsSilentControlSystem", "SecondaryUpgradesSystem", "InAppRewardSystem",
-                            "StarterPackSaleSystem", "CurrencySystem", "CurrencyListenerSystem", "ProfitUpgradesSystem",
-                            "SpawnCharacterSystem", "WorkerSpawnSystem", "WorkerSlotsSystem", "ManagerSlotsSystem",
-                            "InventorySystem", "GameTaskSystem", "GameTaskLogicSystem", "TasksTutorialSystem",
-                            "BattlePassSystem", "BattlePassTaskSystem", "DailyRewardsSystem", "CalculationSystem",
-                            "BadgesFactory", "StoreBadgesSystem", "TutorialSystem", "StartTutorialSystem",
-                            "ItemsCardSystem", "GameResetSystem", "GameEventSystem", "EnvironmentControllerSystem",
-                            "MailboxSystem", "ChatSystem", "ItemsBubbleSystem", "CashTipsSystem",
-                            "TaskCompleteFxPlaySystem", "SaveIndicator", "TimeOffersMiniPanel"));
+                            "StarterPackSaleSystem", "ChainOffersSystem", "CurrencySystem", "CurrencyListenerSystem",
+                            "ProfitUpgradesSystem", "SpawnCharacterSystem", "WorkerSpawnSystem", "WorkerSlotsSystem",
+                            "ManagerSlotsSystem", "InventorySystem", "GameTaskSystem", "GameTaskLogicSystem",
+                            "TasksTutorialSystem", "BattlePassSystem", "BattlePassTaskSystem", "DailyRewardsSystem",
+                            "CalculationSystem", "BadgesFactory", "StoreBadgesSystem", "TutorialSystem",
+                            "StartTutorialSystem", "ItemsCardSystem", "GameResetSystem", "GameEventSystem",
+                            "EnvironmentControllerSystem", "MailboxSystem", "ChatSystem", "ItemsBubbleSystem",
+                            "CashTipsSystem", "TaskCompleteFxPlaySystem", "SaveIndicator", "TimeOffersMiniPanel"));
     EXPECT_THAT(Visited<ITickableSystem>(scope),
-                ElementsAre("CharacterLogicSystem", "InAppSystem", "StarterPackSaleSystem", "CheatsSystem",
-                            "BoostSystem", "BattlePassSystem", "DailyRewardsSystem", "FocusHelper", "GameEventSystem",
-                            "VehicleLogicSystem", "ItemResourceViewFactory"));
+                ElementsAre("CharacterLogicSystem", "InAppSystem", "StarterPackSaleSystem", "ChainOffersSystem",
+                            "CheatsSystem", "BoostSystem", "BattlePassSystem", "DailyRewardsSystem", "FocusHelper",
+                            "GameEventSystem", "VehicleLogicSystem", "ItemResourceViewFactory"));
     EXPECT_THAT(Visited<IResetGameLogic>(scope),
                 ElementsAre("LevelSystem", "GameFlags", "GameParamFactory", "GameProgressFactory", "WindowsSystem",
                             "TemporaryOffersSystem", "SaveSystem", "AppEventProvider", "ItemsFactory", "RankSystem",
                             "CharacterLogicSystem", "InAppSystem", "OfferPacksDisableReopenSystem", "OfferPacksSystem",
-                            "BoostSystem", "BattlePassSystem", "DailyRewardsSystem", "TutorialSystem",
-                            "GameResetSystem", "VehicleLogicSystem", "MailboxSystem", "ChatSystem", "SaveIndicator"));
+                            "ChainOffersSystem", "BoostSystem", "BattlePassSystem", "DailyRewardsSystem",
+                            "TutorialSystem", "GameResetSystem", "VehicleLogicSystem", "MailboxSystem", "ChatSystem",
+                            "SaveIndicator"));
     EXPECT_THAT(Visited<IEventReceiver>(scope),
                 ElementsAre("AnalyticsSystem", "GameTaskSystem", "TutorialSystem", "CollectionsSystem", "ChatSystem"));
     EXPECT_THAT(Visited<ITutorialActionSet>(scope),

@@ -164,5 +164,36 @@ TEST_F(InAppsContent, TheRowsAndTabsThatTheCodeNamesAreThere) {
     EXPECT_TRUE(FindBy(boxGroups, &BaseStoreWindowGroup::GetType, ChestsStoreGroup));
 }
 
+// A paid step sells a pack that the purchase flow grants whole; a free step gives what its row lists. Each reward has
+// its picture, and the steps are numbered from 1 in order.
+TEST_F(InAppsContent, EveryChainStepHasGoodsAndPictures) {
+    const auto& resources = game.Get<GameResources>();
+    ASSERT_FALSE(Balance().ChainOffers.empty());
+    for (const ChainOfferConfig& chain : Balance().ChainOffers) {
+        SCOPED_TRACE(chain.ID);
+        EXPECT_TRUE(DateTime::ParseIso8601(chain.StartDate) && DateTime::ParseIso8601(chain.EndDate));
+        EXPECT_NE(PrettyPrint::ToLocalized(chain.Title), chain.Title);
+        EXPECT_TRUE(resources.IsSpriteExist(chain.IconName) && resources.IsSpriteExist(chain.BannerName));
+        int next = 1;
+        for (const ChainOfferRewardsConfig& step : Balance().ChainOfferRewards) {
+            if (step.ID != chain.ID)
+                continue;
+            SCOPED_TRACE(step.OfferID);
+            EXPECT_EQ(step.OfferID, next++);
+            const std::vector<Reward>* rewards = &step.Rewards;
+            if (step.RewardType == ChainOfferType::InAppReward) {
+                const InAppsConfig* row = Row(step.ParamInt);
+                ASSERT_TRUE(row && row->Type == ChainOfferPack && HowGranted(row->Type) == GrantedAs::RewardList);
+                rewards = &row->Rewards;
+            }
+            EXPECT_FALSE(rewards->empty());
+            EXPECT_EQ(step.RewardIconNames.size(), rewards->size());
+            for (const std::string& icon : step.RewardIconNames)
+                EXPECT_TRUE(resources.IsSpriteExist(icon)) << icon;
+        }
+        EXPECT_GT(next, 2);
+    }
+}
+
 } // namespace
 } // namespace tillside

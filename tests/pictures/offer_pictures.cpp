@@ -39,4 +39,16 @@ TEST_F(Pictures, OfferPacks) {
     game.Screenshot("StarterPackWindow");
 }
 
+TEST_F(Pictures, ChainOffers) {
+    world.Clock.SetUtcNow(*DateTime::ParseIso8601("2027-01-10T12:00:00Z"));
+    Start();
+    game.Screenshot("MainWindowChain");
+    game.Tap("MainWindow/ChainOffer/Button");
+    game.WaitFor("ChainOffersWindow");
+    game.Screenshot("ChainOffersWindow");
+    game.Tap("ChainOffersWindow/Step1/Take");
+    game.RunFor(2);
+    game.Screenshot("ChainOffersWindowTaken");
+}
+
 } // namespace tillside

@@ -63,6 +63,7 @@
 #include "screens/locations/locations.h"
 #include "screens/upgrades/profit_upgrade_line_factory.h"
 #include "store/boxes/box_purchase_system.h"
+#include "store/offers/chain_offers_system.h"
 #include "store/offers/offer_packs_system.h"
 #include "store/purchases/hard_price_sale_system.h"
 #include "store/purchases/in_app_reward_system.h"
@@ -140,6 +141,7 @@ void MainGameLevelInstaller::InstallBindings(Container& scope) {
     scope.Bind<InAppRewardSystem>();
     scope.Bind<StarterPackSaleSystem>();
     scope.Bind<OfferPacksSystem>();
+    scope.Bind<ChainOffersSystem>();
     scope.BindSelf<HardPriceSaleSystem>();
     scope.BindSelf<StoreGoodsSystem>();
     scope.Bind<CalculateHardCurrency>();
