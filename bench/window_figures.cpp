@@ -17,6 +17,7 @@
 #include "phone/mailbox/mailbox_system.h"
 #include "phone/ports/gallery_windows.h"
 #include "phone/ports/mailbox_windows.h"
+#include "phone/ports/phone_windows.h"
 #include "phone/ports/photo_viewer.h"
 #include "screens/ports/detail_windows.h"
 #include "standin/handlers/mail.h"
@@ -78,6 +79,8 @@ WindowParams ParamsFor(std::string_view window, BusyGame& busy) {
         return WindowParams(BoxOpeningParams{.Rewards = {{.Type = GameParamType::Tokens, .Amount = 10}}});
     if (window == "BoxCharacterPresentWindow")
         return WindowParams(Handle<CharacterCard>(game.Get<ICharacterCardFactory>().GetById(WorkerCardId)));
+    if (window == "ContactInfoWindow")
+        return WindowParams(ContactInfoParams{.Card = WorkerCardId});
     if (window == "SelectSlotCharacterWindow")
         return WindowParams(SelectSlotCharacterParams{.SlotId = 1, .Role = CharacterCardType::WorkerGirl});
     if (window == "SecondaryUpgradesInfoWindow")
