@@ -65,6 +65,7 @@
 #include "store/boxes/box_purchase_system.h"
 #include "store/offers/chain_offers_system.h"
 #include "store/offers/offer_packs_system.h"
+#include "store/piggy_bank/piggy_bank_system.h"
 #include "store/purchases/hard_price_sale_system.h"
 #include "store/purchases/in_app_reward_system.h"
 #include "store/purchases/in_app_system.h"
@@ -142,6 +143,7 @@ void MainGameLevelInstaller::InstallBindings(Container& scope) {
     scope.Bind<StarterPackSaleSystem>();
     scope.Bind<OfferPacksSystem>();
     scope.Bind<ChainOffersSystem>();
+    scope.Bind<PiggyBankSystem>();
     scope.BindSelf<HardPriceSaleSystem>();
     scope.BindSelf<StoreGoodsSystem>();
     scope.Bind<CalculateHardCurrency>();

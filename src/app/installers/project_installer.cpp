@@ -1,6 +1,5 @@
 #include "app/installers/project_installer.h"
 
-#include "app/absent/absent_systems.h"
 #include "app/loading/loading_chains.h"
 #include "core/lifecycle/version_control_system.h"
 #include "core/loading/level_system.h"
@@ -81,7 +80,6 @@ void ProjectInstaller::InstallBindings(Container& scope) {
     AddSingleTemplate<SceneSystem>(scope);
     AddSingleTemplate<GameCamera>(scope);
 
-    BindAbsentLevelSystems(scope);
     BindLoadingChains(scope);
 }
 

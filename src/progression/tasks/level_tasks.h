@@ -1,17 +1,16 @@
 #pragma once
 
-#include "core/vocabulary/game_events.h"
 #include "engine/base/event.h"
+#include "store/ports/task_stream.h"
 
 #include <vector>
 
 namespace tillside {
 
-class EventArgs;
 class GameTask;
 
 // The tasks of the level.
-class ITaskSystem : public virtual Object {
+class ITaskSystem : public ITaskStream {
 public:
     // A task was handed out or restored. One task may be announced more than once.
     Event<GameTask&> OnTasksCreated;
@@ -23,10 +22,6 @@ public:
 
     // The running tasks, oldest first. A task stays at its address until the level is left, also once it is claimed.
     virtual const std::vector<GameTask*>& GetTasks() const = 0;
-
-    // Whatever happens in the game that a task might count, passed on to all who count.
-    Event<GameEvents, const EventArgs&> OnTasksAction;
-    void OnTaskAction(GameEvents kind, const EventArgs& args) const { OnTasksAction(kind, args); }
 
     // For developers: the first task of the list, if there is one, is completed and says so.
     virtual void CompleteCurrentTask() = 0;

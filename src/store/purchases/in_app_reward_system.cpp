@@ -49,7 +49,7 @@ void InAppRewardSystem::GrantPaidRewards(const std::vector<Reward>& rewards, Get
     std::vector<Reward> others;
     for (const Reward& reward : rewards) {
         if (reward.Type == GameParamType::Hard)
-            GrantHard(reward.Amount, place);
+            GrantPaidHard(reward.Amount, place);
         else
             others.push_back(reward);
     }
@@ -67,7 +67,7 @@ void InAppRewardSystem::InitSceneObjects() {
 }
 
 Task<> InAppRewardSystem::GrantHardPack(float amount) {
-    if (!co_await GrantHard(amount, GetRewardPlace::Store))
+    if (!co_await GrantPaidHard(amount, GetRewardPlace::Store))
         co_return;
     _bubbles->SpawnResourceBubble(GameParamType::Hard, amount, PurchaseFlight());
     FinishGrant();
@@ -78,7 +78,7 @@ void InAppRewardSystem::FinishGrant() {
     _saves->Save();
 }
 
-Task<bool> InAppRewardSystem::GrantHard(float amount, GetRewardPlace place) {
+Task<bool> InAppRewardSystem::GrantPaidHard(double amount, GetRewardPlace place) {
     const bool added = co_await SendHard(amount, place);
     if (!added)
         _messages->SpawnMessage(PrettyPrint::ToLocalized("PURCHASE_FAILED"));

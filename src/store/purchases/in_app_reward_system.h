@@ -33,6 +33,9 @@ public:
     virtual void GrantByKind(InApp& bought) = 0;
     // For sellers: a list of rewards, whose boxes are stored unless they are to be opened.
     virtual void GrantPaidRewards(const std::vector<Reward>& rewards, GetRewardPlace place, bool openBoxes = false) = 0;
+    // For sellers: paid hard currency, owed if the server refuses it. The player is told of a failure. True once the
+    // server has booked it.
+    virtual Task<bool> GrantPaidHard(double amount, GetRewardPlace place) = 0;
     // While the server has yet to answer for paid hard currency.
     virtual bool IsGranting() const = 0;
 };
@@ -44,6 +47,7 @@ public:
 
     void GrantByKind(InApp& bought) override;
     void GrantPaidRewards(const std::vector<Reward>& rewards, GetRewardPlace place, bool openBoxes = false) override;
+    Task<bool> GrantPaidHard(double amount, GetRewardPlace place) override;
     bool IsGranting() const override { return _unanswered > 0; }
 
     void InitGameLogic() override;
@@ -53,8 +57,6 @@ private:
     Task<> GrantHardPack(float amount);
     void FinishGrant();
 
-    // Tells the player of a failure.
-    Task<bool> GrantHard(float amount, GetRewardPlace place);
     Task<bool> SendHard(double amount, GetRewardPlace place);
     Task<> SendOwedHard();
     void OnFlagRemove(GameFlag flag);
