@@ -13,6 +13,7 @@
 #include "store/goods/hard_price_cards.h"
 #include "store/goods/pack_cards.h"
 #include "store/offers/pack_windows.h"
+#include "store/piggy_bank/piggy_bank_windows.h"
 #include "store/purchases/in_app_reward_system.h"
 #include "store/purchases/starter_pack_sale_system.h"
 #include "store/window/main_store_group.h"
@@ -151,6 +152,12 @@ TEST_F(InAppsContent, TheRowsAndTabsThatTheCodeNamesAreThere) {
 
     const InAppsConfig* banner = game.Find<ICurrencyOfferView>("CurrencyOfferView").GetOffer();
     EXPECT_TRUE(banner && banner->PriceType == Hard) << "a row without a reward disables the banner";
+
+    const InApp* piggyBank = game.Find<PiggyBankWindow>("PiggyBankWindow").GetInApp();
+    ASSERT_TRUE(piggyBank);
+    const InAppsConfig& bank = piggyBank->GetConfig();
+    EXPECT_TRUE(HowGranted(bank.Type) == GrantedAs::BySeller && bank.Rewards.empty() && !bank.Update)
+        << "only the piggy bank's window pays its gems, and it sells them whenever the bank is full";
 
     const Node& store = game.Find("StoreWindow");
     std::vector<GameParamType> tabs, buttons;

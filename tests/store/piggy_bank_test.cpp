@@ -9,6 +9,7 @@ namespace tillside {
 namespace {
 
 constexpr int Cap = 120;
+constexpr std::string_view Button = "MainWindow/Rail/PiggyBank";
 
 class PiggyBank : public StorePlay {
 protected:
@@ -69,7 +70,9 @@ TEST_F(PiggyBank, OpensAtItsLevelAndTakesNothingBefore) {
     game.Start({.Tutorial = false});
     Happen(GameEvents::BuyUpgrade, 1);
     EXPECT_EQ(Bank().CountHard(), 0);
+    EXPECT_FALSE(game.IsShown(Button));
     game.GoToLevel(2);
+    EXPECT_TRUE(game.IsShown(Button));
     Happen(GameEvents::BuyUpgrade, 1);
     EXPECT_EQ(Bank().CountHard(), 3);
     game.GoToLevel(1);
@@ -80,7 +83,8 @@ TEST_F(PiggyBank, OpensAtItsLevelAndTakesNothingBefore) {
 TEST_F(PiggyBank, SellsOnlyWhenFullAndPaysWhatItShowedOnce) {
     StartWithBank();
     Happen(GameEvents::BuyUpgrade, 1);
-    OpenBank();
+    EXPECT_FALSE(game.IsShown(std::string(Button) + "/Badge"));
+    TapToOpen(Button, "PiggyBankWindow");
     EXPECT_EQ(game.TextOf("PiggyBankWindow/Count"), "<sprite name=hard>3");
     EXPECT_EQ(game.TextOf("PiggyBankWindow/Cap"), "120");
     EXPECT_FALSE(IsLive("PiggyBankWindow/Buy"));
@@ -88,6 +92,7 @@ TEST_F(PiggyBank, SellsOnlyWhenFullAndPaysWhatItShowedOnce) {
     Bank().FillIn();
     game.RunFor(0.1f);
     EXPECT_EQ(game.TextOf("PiggyBankWindow/Count"), "<sprite name=hard>120");
+    EXPECT_TRUE(game.IsShown(std::string(Button) + "/Badge"));
     ASSERT_TRUE(IsLive("PiggyBankWindow/Buy"));
     StartPayment(game, "PiggyBankWindow/Buy");
     // The countdown runs out while the player confirms.
@@ -96,6 +101,7 @@ TEST_F(PiggyBank, SellsOnlyWhenFullAndPaysWhatItShowedOnce) {
     game.WaitUntilGone("PiggyBankWindow");
     EXPECT_EQ(Gems(), Cap);
     EXPECT_EQ(Bank().CountHard(), 0);
+    EXPECT_FALSE(game.IsShown(std::string(Button) + "/Badge"));
 
     RestartAndSettle();
     EXPECT_EQ(Gems(), Cap);

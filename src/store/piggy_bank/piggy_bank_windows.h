@@ -26,6 +26,8 @@ public:
     void Open(const WindowParams& params) override;
     void Close() override;
     void OnInAppAvailable() override { RedrawBuyButton(); }
+    // What it sells; null when the level doesn't offer it.
+    const InApp* GetInApp() const { return _inApp; }
 
     FIELDS(BaseWindow, _inAppId)
 
