@@ -11,6 +11,7 @@
 #include "store/goods/store_texts.h"
 #include "store/piggy_bank/piggy_bank_system.h"
 #include "store/purchases/purchase_bubbles.h"
+#include "ui/views/labels.h"
 #include "ui/windows/windows_system.h"
 
 #include <fmt/format.h>
@@ -87,7 +88,7 @@ Task<> PiggyBankWindow::PayOut(int amount) {
 void PiggyBankWindow::RedrawBuyButton() {
     if (!_inApp)
         return;
-    _buy->SetText(CoinPrice(_inApp->GetConfig().Price));
+    _buy->SetText(SpriteTag("TavokiCoin") + Dimmed(PrettyPrint::ToCountString(_inApp->GetConfig().Price)));
     _buy->SetInteractable(_inApps->IsAvailable() && _bank->BankIsFull());
     if (_inApps->IsAvailable())
         _buy->DisableWait();
