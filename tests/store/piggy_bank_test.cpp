@@ -164,12 +164,11 @@ TEST_F(PiggyBank, ItsInfoWindowListsWhatFillsIt) {
     StartWithBank();
     OpenBank();
     TapToOpen("PiggyBankWindow/Info", "PiggyBankInfoWindow");
-    EXPECT_EQ(game.TextOf("PiggyBankInfoWindow/Lines"),
-              "Spending gems: +2 <sprite name=hard>\n"
-              "Promoting a character: +10 <sprite name=hard>\n"
-              "Buying an upgrade: +3 <sprite name=hard>\n"
-              "Improving a recipe: +5 <sprite name=hard>\n"
-              "A room earns a star: +4 <sprite name=hard>");
+    EXPECT_EQ(game.TextOf("PiggyBankInfoWindow/Lines"), "Spending gems: +2 <sprite name=hard>\n"
+                                                        "Promoting a character: +10 <sprite name=hard>\n"
+                                                        "Buying an upgrade: +3 <sprite name=hard>\n"
+                                                        "Improving a recipe: +5 <sprite name=hard>\n"
+                                                        "A room earns a star: +4 <sprite name=hard>");
 }
 
 } // namespace

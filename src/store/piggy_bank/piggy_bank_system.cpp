@@ -108,8 +108,7 @@ void PiggyBankSystem::InitGameLogic() {
 }
 
 void PiggyBankSystem::InitSceneObjects() {
-    if (!_flags->Has(GameFlag::PiggyBankUnlocked) &&
-        _levels->GetLevelId() >= _balance->MainGame().PiggyBankOpenedLevel)
+    if (!_flags->Has(GameFlag::PiggyBankUnlocked) && _levels->GetLevelId() >= _balance->MainGame().PiggyBankOpenedLevel)
         _flags->Set(GameFlag::PiggyBankUnlocked, FlagScope::Global);
 }
 

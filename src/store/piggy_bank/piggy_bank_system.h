@@ -27,7 +27,10 @@ struct PiggyBankTaskConfig;
 // A savings box of gems. Once the player has come far enough, some deeds drop gems into it, up to its cap; a timer
 // empties it every so often, full or not; and while it is full, its gems can be bought in one payment. The count, the
 // timer and the unlock are the player's, across levels.
-class PiggyBankSystem final : public IPiggyBank, public IInitGameLogic, public IInitSceneObjects, public IResetGameLogic {
+class PiggyBankSystem final : public IPiggyBank,
+                              public IInitGameLogic,
+                              public IInitSceneObjects,
+                              public IResetGameLogic {
 public:
     PiggyBankSystem();
 
