@@ -24,6 +24,7 @@ namespace tillside {
 
 class CurrencyStoreWindow;
 class OfflineLimitWindow;
+class PiggyBankWindow;
 class StoreBoxInfoWindow;
 
 namespace {
@@ -187,10 +188,12 @@ TEST_F(Store, WithoutAnyOfferItsWindowsAreEmptyOrStayShut) {
     game.Start(PastTutorial());
     for (InAppsConfig& row : Tables().InApps)
         row.Id += 1000;
+    errors.Expect("Config not found for PiggyBankSystem, can be offer with id 45");
     game.GoToLevel(2);
     game.Get<GameFlags>().Set(GameFlag::StarterOfferEnabled, FlagScope::Global);
     EXPECT_EQ(game.Get<StoreBadgesSystem>().GetStoreBoxesCount(), 0);
     EXPECT_FALSE(Windows().OpenWindow<OfflineLimitWindow>());
+    EXPECT_FALSE(Windows().OpenWindow<PiggyBankWindow>());
 
     TapToOpen("MainWindow/Store", "StoreWindow");
     EXPECT_THAT(game.Find("StoreWindow").FindAllBelow<BaseStoreItemUI>(Search::ActiveOnly), testing::IsEmpty());
