@@ -156,7 +156,8 @@ void CheatsSystem::AddBattlePassPoints() {
 }
 
 void CheatsSystem::PiggyBank() {
-    _piggyBank->FillIn();
+    if (_piggyBank)
+        _piggyBank->FillIn();
 }
 
 void CheatsSystem::TestWrongPayment() {

@@ -73,7 +73,7 @@ private:
     Inject<ISpawnCharacterSystem> _spawning{this};
     Inject<ITaskSystem> _tasks{this};
     InjectOptional<IBattlePass> _battlePass{this};
-    Inject<IPiggyBank> _piggyBank{this};
+    InjectOptional<IPiggyBank> _piggyBank{this};
 };
 
 } // namespace tillside

@@ -101,7 +101,7 @@ int BadgesFactory::GetPossibleBattlePass() const {
 }
 
 int BadgesFactory::GetPossiblePiggyBank() const {
-    return _piggyBank->BankIsFull() ? 1 : 0;
+    return _piggyBank && _piggyBank->BankIsFull() ? 1 : 0;
 }
 
 int BadgesFactory::CountAffordableUpgrades() const {

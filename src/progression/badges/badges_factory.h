@@ -53,7 +53,7 @@ private:
     Inject<IMailbox> _mailbox{this};
     InjectOptional<ItemsCardSystem> _itemCards{this};
     InjectOptional<ICollectionsSystem> _collections{this};
-    Inject<IPiggyBank> _piggyBank{this};
+    InjectOptional<IPiggyBank> _piggyBank{this};
     InjectOptional<IBattlePass> _battlePass{this};
     InjectOptional<IInventorySystem> _inventory{this};
     Inject<IWorkerSlotsSystem> _workerSlots{this};
