@@ -170,6 +170,22 @@ TEST_F(ChatScreen, AChatThatEndsAsItStartsStillEndsOnTheScreen) {
     EXPECT_EQ(TextOf("ChatWindow/Messages/Bottom/Hint"), PrettyPrint::ToLocalized("NO_CHARACTER_CHATS"));
 }
 
+// With its template gone a kind of bubble shows nothing, and the chat still goes on to its end.
+TEST_F(ChatScreen, ABubbleWhoseTemplateIsGoneShowsNothingAndTheChatGoesOn) {
+    *rows = {Row(1, 1, ShowPhoto, "7", ""), Row(1, 2, ShowMessage, "AFTER", ""), Row(1, 3, UnblockControl, "", "")};
+    OpenChats({.CardId = 2});
+    Player::Find<Node>("ChatWindow/Templates/ReceivedPhoto").Destroy();
+    for (const auto& child : Player::Find<Node>("ChatWindow/Messages/List/Viewport/Content").GetChildren())
+        if (const auto* bubble = child->Get<ChatMessageUiItem>();
+            bubble && bubble->GetMessageType() == ChatMessageType::ReceivedMsgPhoto)
+            child->Destroy();
+    errors.Expect("no template for messages of the kind ReceivedMsgPhoto");
+    game.Tap("ChatWindow/Messages/Bottom/StartChat");
+    game.RunFor(Typing * 2);
+    EXPECT_THAT(Bubbles(), ElementsAre("AFTER"));
+    EXPECT_FALSE(IsRunning());
+}
+
 TEST_F(ChatScreen, OpenedWithACardNotOwnedOnlyTheContactsShow) {
     OpenChats({.CardId = 4});
     EXPECT_EQ(Window().GetOpenCharacter(), std::nullopt);

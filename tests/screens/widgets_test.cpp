@@ -14,6 +14,7 @@
 #include "ui/views/level_ui.h"
 
 #include <filesystem>
+#include <functional>
 
 namespace tillside {
 namespace {
@@ -59,6 +60,26 @@ TEST_F(Play, AnImageViewShowsOnlyThePictureAskedForLast) {
     view.SetSprite("missing.png");
     game.RunFor(1);
     EXPECT_TRUE(preloader.IsActive() && !view.GetImage().IsEnabled());
+
+    // A download overtaken by another picture, or by a clear, is ended: it never reaches the cache.
+    const std::filesystem::path cached = std::filesystem::path(game.GetDataPath()) / "cache";
+    world.Server.Fail("GET /late*", Fault::Delay(1));
+    const struct {
+        const char* Endpoint;
+        std::function<void()> Overtake;
+    } cases[] = {
+        {"late1.png", [&] { view.Clear(); }},
+        {"late2.png", [&] { view.SetSprite("soft"); }},
+    };
+    for (const auto& [endpoint, overtake] : cases) {
+        std::filesystem::copy(world.Storage.PathOf("photo.png"), world.Storage.PathOf(endpoint));
+        view.SetSprite(endpoint);
+        game.Step();
+        overtake();
+        game.RunFor(2);
+        EXPECT_FALSE(std::filesystem::exists(cached / endpoint)) << endpoint;
+    }
+    EXPECT_TRUE(std::filesystem::exists(cached / "photo.png")) << "a download that came is kept";
 }
 
 // A landscape film of flat pictures, three seconds long.

@@ -180,7 +180,8 @@ void ChatWindow::Init() {
         line->OnChatCharacterSelect.Add(this, &ChatWindow::StartChatWithId);
     }
     for (const Handle<ChatMessageUiItem>& item : _templates)
-        item->GetNode().SetActive(false);
+        if (item)
+            item->GetNode().SetActive(false);
     _answerOne->SetCallback({this, &ChatWindow::OnFirstAnswerSelected});
     _answerTwo->SetCallback({this, &ChatWindow::OnSecondAnswerSelected});
     _back->SetCallback({this, &ChatWindow::CancelChat});
@@ -484,7 +485,7 @@ ChatMessageUiItem* ChatWindow::GetMsgItemByType(ChatMessageType kind) {
 
 void ChatWindow::ExpandMsgPoolWithType(ChatMessageType kind, int count) {
     const auto found = std::ranges::find_if(
-        _templates, [kind](const Handle<ChatMessageUiItem>& item) { return item->GetMessageType() == kind; });
+        _templates, [kind](const Handle<ChatMessageUiItem>& item) { return item && item->GetMessageType() == kind; });
     if (found == _templates.end()) {
         LogError("ChatWindow has no template for messages of the kind {}", EnumName(kind));
         return;

@@ -14,7 +14,7 @@ class ImageWithPreloaderView final : public BaseUIView {
 public:
     ImageWithPreloaderView();
 
-    // A picture that can't be had leaves the preloader up. A load that a later call has overtaken changes nothing.
+    // A picture that can't be had leaves the preloader up. Another picture, or a clear, ends the download of the last.
     Task<> SetSprite(std::string spriteName);
     void Clear();
     const std::string& GetSpriteName() const { return _spriteName; }
@@ -27,6 +27,7 @@ public:
 
 private:
     void OnResized() override;
+    void CancelDownload();
     void Show(Sprite sprite);
 
     Inject<GameResources> _resources{this};
@@ -36,6 +37,8 @@ private:
     bool _preventOverflowMask = false;
 
     std::string _spriteName;
+    // The endpoint still on its way, if any.
+    std::string _downloading;
     int _latestRequest = 0;
 };
 
