@@ -7,12 +7,14 @@
 #include "economy/currency/currency_system.h"
 #include "economy/inventory/inventory_item.h"
 #include "economy/inventory/inventory_system.h"
+#include "economy/ports/gallery_system.h"
 #include "economy/ports/level_rooms.h"
 #include "economy/prestige/game_reset_system.h"
 #include "engine/engine.h"
 #include "engine/frame/time.h"
 #include "engine/text/text.h"
 #include "progression/tasks/game_task.h"
+#include "screens/ports/chat_system.h"
 #include "progression/tasks/level_tasks.h"
 #include "progression/tutorial/tutorial_system.h"
 #include "progression/tutorial/views/target_frame.h"
@@ -123,6 +125,8 @@ TEST_F(Tutorial, TheFirstOneRestartsUntilItIsFinishedAndNeverAfter) {
 
 TEST_F(Tutorial, TheUpgradeAndTheHireAreTaughtOnceTheyCanBePaidFor) {
     PlayFirstTutorial();
+    const auto tickets = [&] { return game.Get<ICurrencySystem>().GetCurrencyValue(GameParamType::Tickets); };
+    const double ticketsAtStart = tickets();
     for (const auto [id, upgradeId] : {std::pair(110, 101), std::pair(130, 102)}) {
         const double price = PriceOfUpgrade(game, upgradeId);
         ASSERT_TRUE(game.RunUntil([&] { return IsTutorialRunning(game) || Soft() >= price; }, 150));
@@ -133,6 +137,15 @@ TEST_F(Tutorial, TheUpgradeAndTheHireAreTaughtOnceTheyCanBePaidFor) {
     EXPECT_EQ(CountOf(CharacterSkin::Character2), 1);
     Earn(1000);
     EXPECT_FALSE(IsTutorialRunning(game));
+
+    // The hire's lesson goes on to her first chat and its photo; of the two tickets that the hire brings, it takes one.
+    constexpr int FirstChatPhoto = 14;
+    game.Restart();
+    EXPECT_TRUE(Has(GameFlag::PhoneUsageUnlocked));
+    EXPECT_TRUE(Has(GameFlag::ChatTutorialFinished));
+    EXPECT_EQ(tickets(), ticketsAtStart + 1);
+    EXPECT_TRUE(game.Get<IGallerySystem>().IsGalleryItemUnlocked(FirstChatPhoto));
+    EXPECT_FALSE(game.Get<IChatSystem>().IsEnoughCharacterLevel(2)) << "her next chat needs a promotion";
 }
 
 class TutorialSaves : public Tutorial, public testing::WithParamInterface<bool> {};

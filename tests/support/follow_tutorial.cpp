@@ -16,7 +16,9 @@ const Node* FindShownTarget(const GameDriver& game) {
         return &game.Find("TutorialWindow/Continue");
     if (const auto& arrow = game.Get<TutorialArrow>(); arrow.IsActive())
         return &arrow.GetNode();
-    for (const char* path : {"TargetFrame/Frame", "BoxOpeningWindow/Tap", "BoxCharacterPresentWindow/Tap"}) {
+    // A chat that a tutorial waits for goes on with the player's answer.
+    for (const char* path : {"TargetFrame/Frame", "BoxOpeningWindow/Tap", "BoxCharacterPresentWindow/Tap",
+                             "ChatWindow/Messages/Choice/First"}) {
         if (game.IsShown(path))
             return &game.Find(path);
     }
