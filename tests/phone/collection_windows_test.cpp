@@ -1,13 +1,19 @@
 #include "core/balance/balance_config.h"
 #include "core/balance/game_balance_configs.h"
+#include "core/balance/level_tables.h"
 #include "core/bus/app_event_provider.h"
 #include "core/state/game_flags.h"
+#include "core/tools/find.h"
+#include "economy/ports/gallery_system.h"
 #include "engine/text/text.h"
 #include "phone/collections/collection_windows.h"
 #include "phone/collections/collections_system.h"
 #include "phone/gallery/gallery_window.h"
 #include "phone/ports/gallery_windows.h"
+#include "store/offers/pack_windows.h"
+#include "store/purchases/in_app_system.h"
 #include "support/play.h"
+#include "support/store.h"
 #include "ui/windows/windows_system.h"
 
 #include <algorithm>
@@ -195,6 +201,44 @@ TEST_F(CollectionOffer, TheBuyButtonOpensThePackWhoseTimedOfferRuns) {
     EXPECT_EQ(Chosen(), 24);
     Grant({23, 24});
     EXPECT_EQ(Chosen(), 24);
+}
+
+// The pier's collection as it ships: its offer sells its photos once, before the first of them is earned.
+TEST_F(Play, TheShippedPierCollectionSellsItsPhotosOnce) {
+    constexpr int Pier = 2;
+    game.Start(PastTutorial());
+    // A restart builds the tables anew.
+    const auto pierPhotosUnlocked = [&] {
+        int unlocked = 0;
+        for (const PhotoConfig& photo : game.Get<LevelTables>().Photos)
+            unlocked += photo.CollectionId == Pier && game.Get<IGallerySystem>().IsGalleryItemUnlocked(photo.ID);
+        return unlocked;
+    };
+    const auto openDetails = [&] {
+        game.Get<WindowsSystem>().OpenWindow<CollectionInfoWindow>(
+            Handle<ICollectionItemData>(game.Get<CollectionsSystem>().GetCollectionItemData(Pier)));
+        game.WaitFor("CollectionInfoWindow");
+    };
+    const int offer =
+        FindBy(game.Get<GameBalanceConfigs>().DefaultBalance().Collections, &CollectionConfig::ID, Pier)->OfferId;
+    ASSERT_GT(offer, 0);
+    EXPECT_EQ(pierPhotosUnlocked(), 0);
+
+    openDetails();
+    game.Tap("CollectionInfoWindow/Buy");
+    game.WaitFor("OverStuckOfferPackWindow");
+    EXPECT_EQ(game.Get<WindowsSystem>().GetWindow<OverStuckOfferPackWindow>()->GetId(), offer);
+    EXPECT_THAT(game.TextOf("OverStuckOfferPackWindow/Rewards"), testing::StartsWith("x4 "));
+    Pay(game, "OverStuckOfferPackWindow/Buy");
+    game.WaitUntilGone("OverStuckOfferPackWindow");
+    EXPECT_EQ(pierPhotosUnlocked(), 4);
+    EXPECT_FALSE(game.IsShown("CollectionInfoWindow/Buy")) << "bought, the set is no longer offered";
+
+    game.KillAndRestart();
+    EXPECT_EQ(pierPhotosUnlocked(), 4);
+    EXPECT_EQ(game.Get<IInAppSystem>().GetInAppById(offer)->GetCount(), 0);
+    openDetails();
+    EXPECT_FALSE(game.IsShown("CollectionInfoWindow/Buy"));
 }
 
 } // namespace
