@@ -162,7 +162,7 @@ TEST_F(Mailbox, TheListClaimsAllButARefusedMailAndRemovesOnlyFinishedOnes) {
     const double soft = Balance(Soft);
     const double hard = Balance(Hard);
     const double tickets = Balance(Tickets);
-    game.Tap("MainWindow/Rail/Mail");
+    game.Tap("MainWindow/Corner/Mail");
     game.WaitFor("MailboxWindow");
     EXPECT_THAT(game.TextOf("MailboxWindow/Ribbon/Title"), testing::HasSubstr(">4<"));
     game.Tap("MailboxWindow/List/Open");

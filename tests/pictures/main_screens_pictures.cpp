@@ -3,6 +3,7 @@
 #include "economy/prestige/game_reset_system.h"
 #include "pictures/pictures.h"
 #include "screens/tooltips/tips_window.h"
+#include "support/crowded_hud.h"
 #include "support/meet_newcomers.h"
 #include "ui/windows/windows_system.h"
 
@@ -38,6 +39,19 @@ TEST_F(Pictures, Hud) {
                                                  {.Position = TipsPosition::Down});
     game.RunFor(0.5f);
     game.Screenshot("TipsWindow");
+}
+
+TEST_F(Pictures, HudCrowded) {
+    OfferEverythingAtOnce(world);
+    Start();
+    for (const int level : {1, 2, 4}) {
+        if (level > 1) {
+            game.GoToLevel(level);
+            MeetNewcomers(game);
+        }
+        ShowEveryHudButton(game);
+        game.Screenshot("MainWindowCrowded" + std::to_string(level));
+    }
 }
 
 TEST_F(Pictures, HudLocked) {

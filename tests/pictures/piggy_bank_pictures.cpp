@@ -12,7 +12,7 @@ TEST_F(Pictures, PiggyBank) {
     for (int upgrade = 0; upgrade < 15; ++upgrade)
         AppEventProvider::TriggerEvent(AppEventType::Tasks, GameEvents::BuyUpgrade, 1);
     game.RunFor(0.5f);
-    game.Tap("MainWindow/Rail/PiggyBank");
+    game.Tap("MainWindow/Corner/PiggyBank");
     game.WaitFor("PiggyBankWindow");
     game.Screenshot("PiggyBankWindow");
 
@@ -27,7 +27,7 @@ TEST_F(Pictures, PiggyBank) {
     game.Get<PiggyBankSystem>().FillIn();
     game.RunFor(0.5f);
     game.Screenshot("PiggyBankFullOnTheHud");
-    game.Tap("MainWindow/Rail/PiggyBank");
+    game.Tap("MainWindow/Corner/PiggyBank");
     game.WaitFor("PiggyBankWindow");
     game.Screenshot("PiggyBankWindowFull");
 }

@@ -9,7 +9,7 @@ namespace tillside {
 namespace {
 
 constexpr int Cap = 120;
-constexpr std::string_view Button = "MainWindow/Rail/PiggyBank";
+constexpr std::string_view Button = "MainWindow/Corner/PiggyBank";
 
 class PiggyBank : public StorePlay {
 protected:

@@ -266,6 +266,16 @@ void TimeOffersMiniPanel::ResizeList(float height) {
     const Vec2 size = list.GetSizeDelta();
     _resize.Kill();
     _resize = Tweens::Resize(list, {size.X, height + size.Y - list.GetSize().Y}, ResizeSeconds);
+    FollowFoot(height);
+}
+
+void TimeOffersMiniPanel::FollowFoot(float height) {
+    if (!_button)
+        return;
+    Node& toggle = _button->GetNode();
+    const float foot = _listTransform->GetAnchoredPosition().Y - height - _offsetY;
+    _follow.Kill();
+    _follow = Tweens::MoveAnchored(toggle, {toggle.GetAnchoredPosition().X, foot}, ResizeSeconds);
 }
 
 } // namespace tillside

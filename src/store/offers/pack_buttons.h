@@ -114,6 +114,8 @@ private:
     void ShowList();
     void HideList();
     void ResizeList(float height);
+    // The arrow follows the list's foot, so that it stands in the rail and not over the rooms beside it.
+    void FollowFoot(float height);
 
     Ref<Node> _listTransform{this, "List"};
     OptionalRef<Node> _listBackgroundTransform{this, "Background"};
@@ -125,6 +127,7 @@ private:
     float _offsetY = 10;
     int _maxVisibleItems = 5;
     Tween _resize;
+    Tween _follow;
 };
 
 } // namespace tillside
