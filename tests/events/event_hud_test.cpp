@@ -49,7 +49,7 @@ protected:
 
 TEST_F(EventHud, TheProgressViewCountsTheCoinsTowardsTheNextMilestoneAndTicksThosePassed) {
     Enter();
-    constexpr std::string_view Progress = "Event1TaskListWindow/Progress";
+    constexpr std::string_view Progress = "Event1TaskListWindow/Milestones";
     const auto marks = game.Find(Progress).FindAllBelow<EventMainWindowProgressItem>();
     ASSERT_EQ(marks.size(), 6u) << "one for each milestone";
     const auto ticked = [&] {

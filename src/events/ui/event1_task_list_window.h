@@ -26,7 +26,7 @@ private:
 
     Inject<LevelTables> _tables{this};
     Ref<Node> _taskContainer{this, "Cards"};
-    Ref<EventLevelProgressView> _levelProgressView{this, "Progress"};
+    Ref<EventLevelProgressView> _levelProgressView{this, "Milestones"};
 };
 
 } // namespace tillside

@@ -27,6 +27,7 @@ bool BaseTaskSystem::Load(bool clearData) {
     if (clearData)
         return true;
     if (const auto record = Saves::Read<GameTaskSaveData>(_keys->Tasks)) {
+        RestoreChain(*record);
         for (const GameTaskData& saved : record->Items)
             RunTaskFromSave(saved);
     }
@@ -35,6 +36,7 @@ bool BaseTaskSystem::Load(bool clearData) {
 
 SaveData BaseTaskSystem::GetData() {
     GameTaskSaveData record;
+    SaveChain(record);
     for (const GameTask* task : _tasks) {
         // A reward may save the game in the middle of its claim. Restored, that task would block the chain for good.
         if (!task->IsFinished())

@@ -43,6 +43,9 @@ protected:
     virtual const TaskConfig* FindRowOf(const GameTaskData& saved) const = 0;
     // The last step of a claim, when the next task is out already.
     virtual void OnClaimed() = 0;
+    // A level that keeps its place in the chain in the list's own record reads and writes it here.
+    virtual void RestoreChain(const GameTaskSaveData&) {}
+    virtual void SaveChain(GameTaskSaveData&) const {}
 
     Inject<SaveKeys> _keys{this};
 

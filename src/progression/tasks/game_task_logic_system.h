@@ -38,10 +38,12 @@ public:
 
     void InitGameLogic() override;
 
+protected:
+    Inject<IProfitUpgradesSystem> _upgrades{this};
+
 private:
     Inject<ITaskSystem> _tasks{this};
     Inject<IItemsFactory> _items{this};
-    Inject<IProfitUpgradesSystem> _upgrades{this};
 };
 
 // The counting of the main game, which stays out of sight until the first tutorial is over.
