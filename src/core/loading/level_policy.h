@@ -18,6 +18,8 @@ struct LevelPolicy {
     bool UploadOnFirstBuild = false;
     // Closing the box opening saves at once, locally and to the cloud.
     bool SaveAfterBoxOpening = false;
+    // A tutorial asked for at a later step still runs from its first row.
+    bool TutorialsFromTheFirstRow = false;
     // The level is a live event's own: it plays the event that its scene names, and that event's end closes it.
     bool PlaysLiveEvent = false;
 };

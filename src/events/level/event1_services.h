@@ -14,12 +14,13 @@
 #include "events/framework/event1_cheats_system.h"
 #include "events/level/event1_currency_system.h"
 #include "events/level/event1_math_system.h"
+#include "events/level/event_start_tutorial_system.h"
+#include "events/level/event_task_logic_system.h"
+#include "events/level/event_task_system.h"
+#include "events/level/event_tutorial_actions.h"
 #include "phone/gallery/gallery_system.h"
 #include "progression/badges/badges_factory.h"
-#include "progression/tasks/game_task_logic_system.h"
-#include "progression/tasks/game_task_system.h"
 #include "progression/tasks/hints/tasks_tutorial_system.h"
-#include "progression/tutorial/start_tutorial_system.h"
 #include "progression/tutorial/tutorial_system.h"
 #include "store/purchases/starter_pack_sale_system.h"
 #include "world/characters/slots/worker_slots_system.h"
@@ -45,15 +46,12 @@ using Event1StarterPackSaleSystem = StarterPackSaleSystem;
 using Event1RewardSystem = RewardSystem;
 using Event1BoostSystem = BoostSystem;
 using Event1TutorialSystem = TutorialSystem;
-using Event1TaskSystem = GameTaskSystem;
-using Event1GameTaskLogicSystem = GameTaskLogicSystem;
 using Event1TasksTutorialSystem = TasksTutorialSystem;
 using Event1CalculationOfflineSystem = CalculationOfflineSystem;
 using Event1BadgesFactory = BadgesFactory;
 using Event1StoreBoxStorageSystem = StoreBoxStorageSystem;
 using Event1CalculateItemsCapSystem = CalculateItemsCapLevelSystem;
 using Event1ProfitUpgradesSystem = ProfitUpgradesSystem;
-using Event1StartTutorialSystem = StartTutorialSystem;
 
 // What the first template's installer binds: its table, the keys of the records that its services write apart, its
 // classes, and the look of its cash effects.
@@ -89,6 +87,7 @@ struct Event1Services {
     using BoostSystem = Event1BoostSystem;
     using MathSystem = Event1MathSystem;
     using TutorialSystem = Event1TutorialSystem;
+    using TutorialActions = Event1TutorialActions;
     using TaskSystem = Event1TaskSystem;
     using GameTaskLogicSystem = Event1GameTaskLogicSystem;
     using TasksTutorialSystem = Event1TasksTutorialSystem;

@@ -97,6 +97,7 @@ void EventLevelInstaller<Services>::InstallBindings(Container& scope) {
     scope.Bind<typename S::MathSystem>();
     scope.Bind<typename S::TutorialSystem>();
     BindTutorialActions(scope);
+    scope.Bind<typename S::TutorialActions>();
     scope.Bind<typename S::TaskSystem>();
     scope.BindSelf<TaskActionRunner>();
     scope.Bind<typename S::GameTaskLogicSystem>();
@@ -142,6 +143,7 @@ void EventLevelInstaller<Services>::BindLevelData(Container& scope) {
                                             .RoomsOfTheLocation = false,
                                             .RoomViewsWithTheRooms = true,
                                             .UploadOnFirstBuild = true,
+                                            .TutorialsFromTheFirstRow = true,
                                             .PlaysLiveEvent = true});
 }
 

@@ -1,6 +1,7 @@
 #include "progression/tutorial/tutorial_system.h"
 
 #include "core/balance/level_tables.h"
+#include "core/loading/level_policy.h"
 #include "engine/container/container.h"
 #include "progression/tutorial/views/focus_helper.h"
 
@@ -15,6 +16,8 @@ void TutorialSystem::InitGameLogic() {
 }
 
 std::vector<TutorialStep> TutorialSystem::BuildSteps(int tutorialId, int firstStepId) const {
+    if (_policy->TutorialsFromTheFirstRow)
+        firstStepId = 0;
     std::vector<TutorialStep> steps;
     for (const TutorialConfig& row : _tables->Tutorial) {
         if (row.Region == tutorialId && row.StepId >= firstStepId && _actions.contains(row.StepAction))

@@ -6,6 +6,7 @@ namespace tillside {
 
 class Container;
 class FocusHelper;
+struct LevelPolicy;
 struct LevelTables;
 
 // The tutorials of the level's table, whose rows are carried out by the ITutorialActionSets that the level binds.
@@ -22,6 +23,7 @@ private:
 
     Inject<Container> _scope{this};
     Inject<LevelTables> _tables{this};
+    Inject<LevelPolicy> _policy{this};
     Inject<FocusHelper> _focusHelper{this};
 
     TutorialActions _actions;
