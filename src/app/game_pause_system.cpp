@@ -11,6 +11,7 @@
 #include "online/time/main_time_system.h"
 #include "store/level/base_level_installer.h"
 #include "store/offers/temporary_offers_system.h"
+#include "store/purchases/character_cards_offers_system.h"
 #include "ui/windows/windows_system.h"
 
 namespace tillside {
@@ -47,6 +48,8 @@ void GamePauseSystem::Return(const Departure& departure) {
     _mainTime->CatchUpTo(departure.GameTime + away);
     // The dated offers count down by frames, which stood still too.
     _temporaryOffers->RecalculateProgressTime();
+    if (_cardOffers)
+        _cardOffers->RecalculateTimers();
 
     // A level that is yet to be set up measures the time since its save by itself.
     if (_level->IsRunning())

@@ -13,6 +13,7 @@ class BaseLevelInstaller;
 class Engine;
 class GameBalanceConfigs;
 class GameSystem;
+class CharacterCardsOffersSystem;
 class ICalculationOffline;
 class IClock;
 class ILevelOfflineSystem;
@@ -45,6 +46,7 @@ private:
     Inject<GameSystem> _gameSystem{this};
     Inject<WindowsSystem> _windows{this};
     Inject<TemporaryOffersSystem> _temporaryOffers{this};
+    InjectOptional<CharacterCardsOffersSystem> _cardOffers{this};
     InjectOptional<ICalculationOffline> _calculationOfflineSystem{this};
     InjectOptional<ILevelOfflineSystem> _levelOfflineSystem{this};
     InjectOptional<PushNotificationSystem> _pushNotificationSystem{this};

@@ -153,6 +153,12 @@ TEST_F(InAppsContent, TheRowsAndTabsThatTheCodeNamesAreThere) {
     const InAppsConfig* banner = game.Find<ICurrencyOfferView>("CurrencyOfferView").GetOffer();
     EXPECT_TRUE(banner && banner->PriceType == Hard) << "a row without a reward disables the banner";
 
+    for (const CharacterCardsOfferConfig& offer : Balance().CharacterCardsOffers) {
+        const InAppsConfig* row = Row(offer.InAppId);
+        EXPECT_TRUE(row && HowGranted(row->Type) == GrantedAs::BySeller && row->Rewards.empty())
+            << "the card offers grant their copies themselves: " << offer.OfferId;
+    }
+
     const InApp* piggyBank = game.Find<PiggyBankWindow>("PiggyBankWindow").GetInApp();
     ASSERT_TRUE(piggyBank);
     const InAppsConfig& bank = piggyBank->GetConfig();

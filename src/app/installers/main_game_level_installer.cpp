@@ -66,6 +66,7 @@
 #include "store/offers/chain_offers_system.h"
 #include "store/offers/offer_packs_system.h"
 #include "store/piggy_bank/piggy_bank_system.h"
+#include "store/purchases/character_cards_offers_system.h"
 #include "store/purchases/hard_price_sale_system.h"
 #include "store/purchases/in_app_reward_system.h"
 #include "store/purchases/in_app_system.h"
@@ -144,6 +145,7 @@ void MainGameLevelInstaller::InstallBindings(Container& scope) {
     scope.Bind<OfferPacksSystem>();
     scope.Bind<ChainOffersSystem>();
     scope.Bind<PiggyBankSystem>();
+    scope.Bind<CharacterCardsOffersSystem>();
     scope.BindSelf<HardPriceSaleSystem>();
     scope.BindSelf<StoreGoodsSystem>();
     scope.Bind<CalculateHardCurrency>();

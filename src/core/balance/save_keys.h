@@ -35,6 +35,7 @@ struct SaveKeys {
     std::string Gallery = "GALLERY";
     std::string Collections = "COLLECTIONS_DATA";
     std::string Chats = "CHATS_SYSTEM";
+    std::string CharacterCardsOffers = "CHARACTER_CARDS_OFFERS";
 
     // Records of the merge board, in a level that has one.
     std::string MergeBoard = "MERGE_SYSTEM";

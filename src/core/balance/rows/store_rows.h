@@ -47,8 +47,10 @@ struct CharacterCardsOfferConfig {
     int InAppId = 0;
     std::string StartDate;
     std::string EndDate;
+    // The picture that the payment shows.
+    std::string TavokiStoreSprite;
 
-    RECORD(OfferId, CardId, CardsAmount, InAppId, StartDate, EndDate)
+    RECORD(OfferId, CardId, CardsAmount, InAppId, StartDate, EndDate, TavokiStoreSprite)
 };
 
 // The size of the piggy bank and the seconds after which it empties. Only the first row counts.
