@@ -123,13 +123,25 @@ public:
     void FinishCollectionByInApp(int /*id*/) override {}
 };
 
+// A record that the fair can't take back, as one written by a newer version of the game.
+class RefusedRecord final : public ILoadSystem {
+public:
+    bool Load(bool /*clearData*/) override { return false; }
+    SaveData GetData() override { return {"REFUSED", "{}"}; }
+};
+
 } // namespace
 
 // What a new kind of level supplies: its tables, keys and policy, and its own list of systems, which names none of
 // the main game's own. Its records go into the fair's save, as the way into an event arranges.
 class FairLevelInstaller final : public BaseLevelInstaller {
 public:
+    // Whether the fair's first record is one that it refuses.
+    static inline bool Refuses = false;
+
     void InstallBindings(Container& scope) override {
+        if (Refuses)
+            scope.Bind<RefusedRecord>();
         scope.BindInstance<const LevelTables>(FairTables());
         scope.BindSelf<SaveKeys>(FairKeys());
         scope.BindSelf<LevelPolicy>(LevelPolicy{.WorkerSlotsAwaitTutorial = false, .RoomsOfTheLocation = false});
@@ -180,10 +192,7 @@ public:
         _saves->SetLevelContainer(_scope.Get());
     }
 
-    void LoadSave(bool clearData) override {
-        if (!_saves->IsClearLoad())
-            LoadSystems(clearData);
-    }
+    void LoadSave(bool clearData) override { LoadSystemsOrWipeSave(clearData); }
 
 private:
     Inject<SaveSystem> _saves{this};
@@ -194,6 +203,10 @@ namespace {
 
 class LevelKinds : public Play {
 protected:
+    // The server keeps the fair's saves as it keeps those of the events that it runs.
+    void SetUp() override { world.Server.ScheduleEvents({{FairName, TimeSpan::FromDays(-1), TimeSpan::FromDays(2)}}); }
+    void TearDown() override { FairLevelInstaller::Refuses = false; }
+
     static Launch AtTheFair() {
         Launch launch = PastTutorial();
         launch.Settings = FairMap;
@@ -222,6 +235,10 @@ protected:
                 changed.push_back(key);
         }
         return changed;
+    }
+
+    double FairCoins() const {
+        return game.Get<GameParamFactory>().GetParamValue(GameParamOwnerType::CurrencySystem, GameParamType::Soft);
     }
 
     // The keys of the records in the fair's last upload.
@@ -277,6 +294,29 @@ TEST_F(LevelKinds, AFairServesAndEarnsFromItsOwnRowsAndKeepsItsOwnRecords) {
     EXPECT_THAT(changed, ElementsAre(EventSaveWrapper::Key))
         << "of all that the device keeps, only the fair's own snapshot is new, and the main level's records are "
            "untouched";
+}
+
+TEST_F(LevelKinds, ARecordThatTheFairRefusesWipesTheFairsSaveAndNoneOfTheMainGames) {
+    game.Start(PastTutorial());
+    game.Kill();
+    const std::map<std::string, std::string> mainRecords = Records();
+
+    game.Start(AtTheFair());
+    const double fresh = FairCoins();
+    game.RunFor(60);
+    ASSERT_GT(FairCoins(), fresh) << "visitors pay";
+    game.Close();
+
+    FairLevelInstaller::Refuses = true;
+    errors.Expect("RefusedRecord] is not loaded");
+    game.Start(AtTheFair());
+    EXPECT_EQ(FairCoins(), fresh) << "the systems after the refusal start afresh";
+    game.Kill();
+    std::map<std::string, std::string> after = Records();
+    for (const auto& [key, value] : mainRecords) {
+        if (key != EventSaveWrapper::Key && key != "MAIN_LAST_MODIFY_DATE")
+            EXPECT_EQ(after[key], value) << key;
+    }
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 // What a festival's HUD shows and does: the coins towards the next milestone, the running boosts, the leaderboard,
 // and the developer keys.
+#include "core/loading/level_policy.h"
 #include "economy/boosts/boost.h"
 #include "economy/boosts/boost_system.h"
 #include "economy/boxes/store_box_storage_system.h"
@@ -82,6 +83,17 @@ TEST_F(EventHud, ABoostShowsOnThePanelWhileItRuns) {
     EXPECT_FALSE(game.IsShown(Entry));
 }
 
+TEST_F(EventHud, TheCoinsProgressOpensTheFestivalsWindowWithTheWayOut) {
+    Enter();
+    game.WaitUntilGone("LoadingWindow");
+    game.Tap("Event1TaskListWindow/Progress");
+    game.WaitFor(Action);
+    EXPECT_THAT(game.TextOf(Action), testing::HasSubstr("Back to the promenade"));
+    game.Tap(Action);
+    game.WaitFor(Button, 30);
+    EXPECT_FALSE(game.Get<LevelPolicy>().PlaysLiveEvent) << "back in the main level";
+}
+
 TEST_F(EventHud, TheLeaderboardButtonOpensTheStandings) {
     Enter();
     game.Tap("Event1MainWindow/Bottom/Leaderboard");
@@ -104,6 +116,16 @@ TEST_F(EventHud, TheKeysFillTheFestivalsPursesAndStore) {
         EXPECT_EQ(Boxes(box), 5) << EnumName(box);
     Press(Key::L);
     game.WaitFor("Event1LeaderboardsWindow");
+}
+
+TEST_F(EventHud, WithoutStandingsOnItsScreensTheLeaderboardKeyOpensNothing) {
+    Enter(true);
+    WindowsSystem& windows = game.Get<WindowsSystem>();
+    windows.RemoveWindow(*windows.GetWindow<Event1LeaderboardsWindow>());
+    Press(Key::L);
+    game.RunFor(1);
+    EXPECT_FALSE(game.IsShown("Event1LeaderboardsWindow"));
+    EXPECT_EQ(windows.GetOpenedWindow(), nullptr);
 }
 
 TEST_F(EventHud, TheTimeKeysPauseAndSpeedUpAndComeBackToNormal) {

@@ -15,11 +15,16 @@ using testing::Not;
 
 class Saving : public OnlinePlay {
 protected:
+    static constexpr const char* EventName = "Summer Fair";
+
+    // The server keeps the saves of the events that it runs.
+    void SetUp() override { world.Server.ScheduleEvents({{EventName, TimeSpan::FromDays(-1), TimeSpan::FromDays(2)}}); }
+
     // Saving as inside a live event, in place of the main game's.
     Task<> EnterEvent() {
         auto& saves = game.Get<SaveSystem>();
         saves.ResetGameLogic();
-        saves.RegisterSaveWrapper(game.Get<Container>().Create<EventSaveWrapper>("Summer Fair"));
+        saves.RegisterSaveWrapper(game.Get<Container>().Create<EventSaveWrapper>(EventName));
         saves.SetLevelContainer(nullptr);
         const Task<> restored = saves.LoadCloudSave();
         game.RunFor(0.5f);

@@ -134,6 +134,8 @@ TEST_P(Server, AnAccountKeepsItsIdNameAndSaveAcrossARestartAndNoTokenIsStored) {
 }
 
 TEST_P(Server, KeepsTheLastTwentySnapshotsOfEachPlayerAsSent) {
+    schedule = {{"Spring Fair", TimeSpan::FromMinutes(-10), TimeSpan::FromMinutes(60)}};
+    Start();
     const std::string ann = LogIn("ann");
     const std::string bob = LogIn("bob");
     EXPECT_EQ(Ask(Get, "/api/snapshot?limit=20&page=1", bob).Body, R"({"data":[],"total":0,"page":"1","limit":"20"})");
@@ -174,6 +176,7 @@ TEST_P(Server, ABadRequestIsRefusedAndChangesNothing) {
         {Post, "/api/snapshot", std::string("{}\0x", 4), 400},
         {Post, "/api/snapshot", "{}" + std::string(StandIn::MaxRequestBytes, ' '), 413},
         {Post, "/api/snapshot/event/", "{}", 400},
+        {Post, "/api/snapshot/event/unscheduled", "{}", 404},
         {Get, "/api/snapshot?page=0", "", 400},
         {Get, "/api/me/params/%zz", "", 400},
         {Put, "/api/me", R"({"nick":""})", 400},

@@ -75,8 +75,10 @@ void Event1CheatsSystem::CompleteFirstTask() {
     _tasks->CompleteCurrentTask();
 }
 
+// The second kind of festival shares these keys, and its screens have no standings of the first kind to open.
 void Event1CheatsSystem::OpenLeaderboard() {
-    _windows->OpenWindow<Event1LeaderboardsWindow>();
+    if (_windows->GetBaseWindow<Event1LeaderboardsWindow>())
+        _windows->OpenWindow<Event1LeaderboardsWindow>();
 }
 
 void Event1CheatsSystem::AddBoxes() {

@@ -3,7 +3,6 @@
 #include "core/balance/game_balance_configs.h"
 #include "core/balance/save_keys.h"
 #include "core/bus/app_event_provider.h"
-#include "core/lifecycle/load_system.h"
 #include "core/loading/level_policy.h"
 #include "core/media/push_notification_system.h"
 #include "core/resources/asset_bundles_system.h"
@@ -13,7 +12,6 @@
 #include "economy/income/level_offline_system.h"
 #include "economy/rewards/rank_system.h"
 #include "engine/base/error.h"
-#include "engine/base/log.h"
 #include "engine/container/pool.h"
 #include "events/framework/event_collect_reward_system.h"
 #include "events/framework/event_milestone_progress_system.h"
@@ -22,7 +20,6 @@
 #include "events/level/event1_level_installer.h"
 #include "events/level/event1_services.h"
 #include "online/analytics/play_time_system.h"
-#include "online/saves/save_system.h"
 #include "phone/mailbox/mailbox_system.h"
 #include "progression/actions/task_action_runner.h"
 #include "progression/tasks/views/task_complete_fx_play_system.h"
@@ -149,10 +146,7 @@ void EventLevelInstaller<Services>::BindLevelData(Container& scope) {
 
 template <class Services>
 void EventLevelInstaller<Services>::LoadSave(bool clearData) {
-    if (ILoadSystem* refused = LoadSystems(clearData)) {
-        LogError("System [{0}] is not loaded", TypeName(typeid(*refused)));
-        _saves->DeleteSave();
-    }
+    LoadSystemsOrWipeSave(clearData);
 }
 
 template class EventLevelInstaller<Event1Services>;

@@ -184,7 +184,8 @@ HttpResponse GameServer::ListMainSnapshots(const Call& call, const Player& playe
 
 HttpResponse GameServer::StoreEventSnapshot(const Call& call, const Player& player) {
     const std::string& event = CheckedName(call.GetArgument());
-    _database.Run("INSERT OR IGNORE INTO events (name) VALUES (?)", {event});
+    if (!_events.IsScheduled(event))
+        throw Refusal(HttpStatus::NotFound, "no such event");
     return StoreSnapshot(player, event, call.ReadBodyText());
 }
 

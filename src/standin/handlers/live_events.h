@@ -29,6 +29,8 @@ public:
     // While held back, no result is reported, as if the server were still counting.
     void HoldResults(bool held) { _resultsHeld = held; }
 
+    // Whether the schedule has ever held the event of that name.
+    bool IsScheduled(const std::string& name) const { return FindEvent(name).has_value(); }
     // Null for a path that isn't one of its routes.
     std::optional<HttpResponse> Handle(Call& call, const Player& player);
 

@@ -3,6 +3,7 @@
 #include "core/lifecycle/exception_reports.h"
 #include "core/lifecycle/lifecycle.h"
 #include "core/lifecycle/load_system.h"
+#include "engine/base/log.h"
 #include "engine/container/pool.h"
 #include "engine/frame/time.h"
 #include "online/saves/save_system.h"
@@ -63,6 +64,13 @@ ILoadSystem* BaseLevelInstaller::LoadSystems(bool clearData) {
             return system;
     }
     return nullptr;
+}
+
+void BaseLevelInstaller::LoadSystemsOrWipeSave(bool clearData) {
+    if (ILoadSystem* refused = LoadSystems(clearData)) {
+        LogError("System [{0}] is not loaded", TypeName(typeid(*refused)));
+        _saves->DeleteSave();
+    }
 }
 
 void BaseLevelInstaller::InitNewLevelLogic() {

@@ -43,6 +43,9 @@ public:
 protected:
     // Stops after a system that answers false, and gives that one.
     ILoadSystem* LoadSystems(bool clearData);
+    // As LoadSystems; a refusal also wipes the local saves of the wrappers in use, so that the next start doesn't
+    // meet the same record. The systems that were not loaded keep their fresh state.
+    void LoadSystemsOrWipeSave(bool clearData);
 
     Inject<Container> _scope{this};
     Inject<WindowsSystem> _windows{this};
