@@ -2,6 +2,7 @@
 // own save, and the way back.
 #include "core/balance/save_keys.h"
 #include "core/loading/level_system.h"
+#include "online/time/main_time_system.h"
 #include "core/state/item_data.h"
 #include "economy/currency/currency_system.h"
 #include "economy/ports/level_rooms.h"
@@ -24,9 +25,16 @@ constexpr std::string_view Leave = "Event1MainWindow/Bottom/Leave";
 
 class EventLevel : public Play {
 protected:
-    void SetUp() override {
-        Play::SetUp();
-        world.Server.ScheduleEvents({{FestivalName, TimeSpan::FromMinutes(-10), TimeSpan::FromDays(2)}});
+    // Begun ten minutes ago.
+    void Schedule(TimeSpan length = TimeSpan::FromDays(2)) {
+        world.Server.ScheduleEvents({{FestivalName, TimeSpan::FromMinutes(-10), length}});
+    }
+
+    // The game's clock takes the server's at its next sync, which comes at once.
+    void PassTime(TimeSpan time) {
+        world.Clock.Advance(time);
+        Task<> sync = game.Get<MainTimeSystem>().SyncServerTime();
+        ASSERT_TRUE(game.RunUntil([&] { return sync.IsDone(); }));
     }
 
     // From the HUD's button and the event window's way in.
@@ -46,6 +54,7 @@ protected:
 };
 
 TEST_F(EventLevel, TheFestivalRunsTheEventsOwnServicesOnItsOwnTablesAndKeys) {
+    Schedule();
     game.Start(PastTutorial());
     game.GoToLevel(2);
     const double mainCoins = Coins();
@@ -93,6 +102,73 @@ TEST_F(EventLevel, TheFestivalRunsTheEventsOwnServicesOnItsOwnTablesAndKeys) {
     game.Get<WindowsSystem>().CloseAllWindows();
     Enter();
     EXPECT_EQ(Stall(1001).GetLevel(), 1);
+}
+
+// Builds the first stall and serves until the first milestone is passed.
+void BuildAndServeToTheFirstMilestone(GameDriver& game) {
+    game.Tap("WaffleBubble");
+    game.WaitFor("ItemUnlockWindow");
+    game.Tap("ItemUnlockWindow/Unlock");
+    game.WaitUntilGone("ItemUnlockWindow");
+    game.Tap("Waffle/Station1/Unpack");
+    GameEventWrapper& festival = *game.Get<GameEventSystem>().GetEventWrapper(1);
+    ASSERT_TRUE(game.RunUntil([&] { return festival.MilestoneId() == 1; }, 240));
+}
+
+TEST_F(EventLevel, TheEndInsideClosesEveryWindowAndLeavesOnlyTheWayOut) {
+    Schedule(TimeSpan::FromMinutes(15));
+    game.Start(PastTutorial());
+    game.GoToLevel(2);
+    Enter();
+    game.Tap("Event1MainWindow/Bottom/Leaderboard");
+    game.WaitFor("Event1LeaderboardsWindow");
+
+    PassTime(TimeSpan::FromMinutes(6));
+    game.WaitFor(Action);
+    EXPECT_FALSE(game.IsShown("Event1LeaderboardsWindow"));
+    EXPECT_THAT(game.TextOf(Action), testing::HasSubstr("Back to the promenade"));
+    EXPECT_FALSE(game.IsShown("EventWindow/Window/Timer"));
+
+    // Coins earned after the end are no longer sent.
+    world.Server.ClearRequests();
+    game.Get<ICurrencySystem>().AddCurrency(Soft, 500, GetRewardPlace::Cheats);
+    game.RunFor(5);
+    EXPECT_THAT(world.Server.GetRequests("PATCH /api/events/harbour_festival/rooms/points"), testing::IsEmpty());
+
+    game.Tap("EventWindow/Close");
+    ASSERT_TRUE(game.RunUntil([&] { return !IsInTheFestival() && game.IsPlaying(); }, 30)) << "closing leaves too";
+    EXPECT_EQ(game.Get<LevelSystem>().GetLevelId(), 2);
+}
+
+TEST_F(EventLevel, KilledInsideTheFestivalComesBackToItsStallsAndMilestones) {
+    Schedule();
+    game.Start(PastTutorial());
+    game.GoToLevel(2);
+    Enter();
+    BuildAndServeToTheFirstMilestone(game);
+    // Past the festival's next upload, which comes every half minute.
+    game.RunFor(35);
+
+    game.KillAndRestart();
+    game.Get<WindowsSystem>().CloseAllWindows();
+    Enter();
+    EXPECT_EQ(Stall(1001).GetLevel(), 1);
+    EXPECT_EQ(game.Get<GameEventSystem>().GetEventWrapper(1)->MilestoneId(), 1);
+    EXPECT_GT(game.Get<EventMilestoneProgressSystem>().MilestoneProgress(), 0)
+        << "the coins towards the next milestone, as of the last upload";
+
+    // Without its save the festival is not entered afresh.
+    game.Tap(Leave);
+    ASSERT_TRUE(game.RunUntil([&] { return !IsInTheFestival() && game.IsPlaying(); }, 30));
+    game.Get<WindowsSystem>().CloseAllWindows();
+    world.Server.Fail("GET /api/snapshot/event/harbour_festival", Fault::Status(500), 1);
+    game.WaitFor(Button);
+    game.RunFor(1.5f);
+    game.Tap(Button);
+    game.WaitFor(Action);
+    game.Tap(Action);
+    game.WaitFor("RetryConnectionWindow", 30);
+    EXPECT_FALSE(IsInTheFestival() && game.IsPlaying());
 }
 
 } // namespace
