@@ -1,6 +1,7 @@
 #include "engine/net/system_network.h"
 #include "engine/storage/files.h"
 #include "standin/direct_network.h"
+#include "standin/handlers/event_schedule.h"
 #include "standin/handlers/mail.h"
 #include "standin/loopback_server.h"
 #include "standin/stand_in.h"
@@ -494,6 +495,21 @@ TEST_P(LiveEventServer, AnEventsRoomCountsWholePointsAndMilestonesUntilItsEnd) {
     EXPECT_EQ(Ask(Post, "/api/events/fair/rewards", ann).Status, 409) << "claimed once";
     EXPECT_THAT(Results(ann), testing::IsEmpty());
     EXPECT_THAT(Entered(ann), testing::IsEmpty());
+}
+
+TEST(EventScheduleFile, GivesEachEventItsNameStartAndLengthAndRefusesAnythingElse) {
+    const std::vector<ScheduledEvent> schedule = ReadSchedule(
+        R"({"events": [{"name": "fair", "start_minutes": -1, "length_minutes": 6},
+                       {"name": "regatta", "start_minutes": 90.5, "length_minutes": 1440}]})");
+    ASSERT_EQ(schedule.size(), 2u);
+    EXPECT_EQ(schedule[0].Name, "fair");
+    EXPECT_EQ(schedule[0].Start.TotalMinutes(), -1);
+    EXPECT_EQ(schedule[0].Length.TotalMinutes(), 6);
+    EXPECT_EQ(schedule[1].Name, "regatta");
+    EXPECT_EQ(schedule[1].Start.TotalMinutes(), 90.5);
+    EXPECT_EQ(schedule[1].Length.TotalDays(), 1);
+    for (const char* damaged : {"", "{}", R"({"events": [{"name": "fair"}]})", R"({"events": 3})"})
+        EXPECT_THROW(ReadSchedule(damaged), Error) << damaged;
 }
 
 TEST_P(LiveEventServer, AScheduledNameKeepsTheDatesOfItsFirstRun) {

@@ -60,7 +60,8 @@ std::int64_t WholePoints(const ordered_json& body) {
 std::vector<ScheduledEvent> ReadSchedule(std::string_view json) {
     try {
         std::vector<ScheduledEvent> schedule;
-        for (const ordered_json& entry : ordered_json::parse(json).at("events")) {
+        const ordered_json file = ordered_json::parse(json);
+        for (const ordered_json& entry : file.at("events")) {
             schedule.push_back({entry.at("name").get<std::string>(),
                                 TimeSpan::FromMinutes(entry.at("start_minutes").get<double>()),
                                 TimeSpan::FromMinutes(entry.at("length_minutes").get<double>())});
