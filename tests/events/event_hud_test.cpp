@@ -7,6 +7,7 @@
 #include "economy/currency/currency_system.h"
 #include "engine/frame/time.h"
 #include "engine/graphics/image.h"
+#include "events/festival.h"
 #include "events/framework/game_event_system.h"
 #include "events/ui/event1_leaderboards_window.h"
 #include "events/ui/event_level_progress_view.h"
@@ -20,10 +21,10 @@ namespace {
 
 using enum GameParamType;
 
-const std::string FestivalName = "harbour_festival";
-constexpr std::string_view Button = "MainWindow/Rail/Event";
-constexpr std::string_view Action = "EventWindow/Window/Action";
-constexpr std::string_view Leave = "Event1MainWindow/Bottom/Leave";
+using festival::Action;
+using festival::Button;
+using festival::Leave;
+const std::string& FestivalName = festival::Name;
 
 class EventHud : public Play {
 protected:

@@ -2,10 +2,10 @@
 // own save, and the way back.
 #include "core/balance/save_keys.h"
 #include "core/loading/level_system.h"
-#include "online/time/main_time_system.h"
 #include "core/state/item_data.h"
 #include "economy/currency/currency_system.h"
 #include "economy/ports/level_rooms.h"
+#include "events/festival.h"
 #include "events/framework/event_milestone_progress_system.h"
 #include "events/framework/game_event_system.h"
 #include "events/level/event1_services.h"
@@ -18,23 +18,16 @@ namespace {
 
 using enum GameParamType;
 
-const std::string FestivalName = "harbour_festival";
-constexpr std::string_view Button = "MainWindow/Rail/Event";
-constexpr std::string_view Action = "EventWindow/Window/Action";
-constexpr std::string_view Leave = "Event1MainWindow/Bottom/Leave";
+using festival::Action;
+using festival::Button;
+using festival::Leave;
+const std::string& FestivalName = festival::Name;
 
 class EventLevel : public Play {
 protected:
     // Begun ten minutes ago.
     void Schedule(TimeSpan length = TimeSpan::FromDays(2)) {
         world.Server.ScheduleEvents({{FestivalName, TimeSpan::FromMinutes(-10), length}});
-    }
-
-    // The game's clock takes the server's at its next sync, which comes at once.
-    void PassTime(TimeSpan time) {
-        world.Clock.Advance(time);
-        Task<> sync = game.Get<MainTimeSystem>().SyncServerTime();
-        ASSERT_TRUE(game.RunUntil([&] { return sync.IsDone(); }));
     }
 
     // From the HUD's button and the event window's way in.
@@ -123,7 +116,7 @@ TEST_F(EventLevel, TheEndInsideClosesEveryWindowAndLeavesOnlyTheWayOut) {
     game.Tap("Event1MainWindow/Bottom/Leaderboard");
     game.WaitFor("Event1LeaderboardsWindow");
 
-    PassTime(TimeSpan::FromMinutes(6));
+    festival::PassTime(game, world, TimeSpan::FromMinutes(6));
     game.WaitFor(Action);
     EXPECT_FALSE(game.IsShown("Event1LeaderboardsWindow"));
     EXPECT_THAT(game.TextOf(Action), testing::HasSubstr("Back to the promenade"));

@@ -3,6 +3,7 @@
 #include "economy/currency/currency_system.h"
 #include "engine/canvas/scroll_view.h"
 #include "engine/graphics/image.h"
+#include "events/festival.h"
 #include "events/framework/game_event_system.h"
 #include "events/ui/event_reward_views.h"
 #include "events/ui/event_window.h"
@@ -15,9 +16,9 @@
 namespace tillside {
 namespace {
 
-const std::string FestivalName = "harbour_festival";
-constexpr std::string_view Button = "MainWindow/Rail/Event";
-constexpr std::string_view Action = "EventWindow/Window/Action";
+using festival::Action;
+using festival::Button;
+const std::string& FestivalName = festival::Name;
 
 class EventEntry : public Play {
 protected:

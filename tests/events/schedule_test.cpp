@@ -2,6 +2,7 @@
 // an ended event's rewards.
 #include "core/balance/event_balance.h"
 #include "economy/currency/currency_system.h"
+#include "events/festival.h"
 #include "events/framework/game_event_system.h"
 #include "events/framework/leaderboard_system.h"
 #include "online/server/server_system.h"
@@ -14,7 +15,7 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-const std::string FestivalName = "harbour_festival";
+const std::string& FestivalName = festival::Name;
 constexpr int FestivalId = 1;
 
 std::string ServerDate(DateTime date) {
@@ -44,12 +45,7 @@ protected:
         world.Server.ScheduleEvents({{std::move(name), TimeSpan::FromMinutes(start), TimeSpan::FromMinutes(length)}});
     }
 
-    // The game's clock takes the server's at its next sync, which comes at once.
-    void PassTime(double minutes) {
-        world.Clock.Advance(TimeSpan::FromMinutes(minutes));
-        Task<> sync = game.Get<MainTimeSystem>().SyncServerTime();
-        ASSERT_TRUE(game.RunUntil([&] { return sync.IsDone(); }));
-    }
+    void PassTime(double minutes) { festival::PassTime(game, world, TimeSpan::FromMinutes(minutes)); }
 
     GameEventSystem& Events() { return game.Get<GameEventSystem>(); }
     GameEventWrapper& Festival() { return *Events().GetEventWrapper(FestivalId); }
