@@ -87,7 +87,7 @@ TEST_F(EventHud, ABoostShowsOnThePanelWhileItRuns) {
 TEST_F(EventHud, TheCoinsProgressOpensTheFestivalsWindowWithTheWayOut) {
     Enter();
     game.WaitUntilGone("LoadingWindow");
-    game.Tap("Event1TaskListWindow/Progress");
+    game.Tap("Event1TaskListWindow/Milestones");
     game.WaitFor(Action);
     EXPECT_THAT(game.TextOf(Action), testing::HasSubstr("Back to the promenade"));
     game.Tap(Action);
