@@ -105,6 +105,19 @@ TEST_F(Mailbox, AClaimWhoseAnswerIsLostPaysNothingThenOrLater) {
     EXPECT_EQ(Balance(Soft), soft);
 }
 
+// The server pays a mail once, so its rewards must not wait for a later upload: the cloud save wins at a start.
+TEST_F(Mailbox, WhatAMailPaysSurvivesAKillRightAfterTheClaim) {
+    StartWithMails();
+    const double soft = Balance(Soft);
+    const double tickets = Balance(Tickets);
+    EXPECT_TRUE(Claim(3));
+    // Long enough for an upload to be answered, and far shorter than the time between the regular uploads.
+    game.RunFor(1);
+    game.KillAndRestart();
+    EXPECT_GE(Balance(Soft), soft + 500);
+    EXPECT_EQ(Balance(Tickets), tickets + 2);
+}
+
 // Gems that the server refuses are owed to the player and sent again at the next start, as for a purchase.
 TEST_F(Mailbox, GemsThatTheServerRefusesAreOwedAndArriveAtTheNextStart) {
     StartWithMails();

@@ -3,6 +3,7 @@
 #include "core/state/game_flags.h"
 #include "engine/base/log.h"
 #include "engine/data/json.h"
+#include "online/saves/save_system.h"
 #include "online/server/server_system.h"
 #include "store/purchases/in_app_reward_system.h"
 #include "ui/elements/base_game_play_element.h"
@@ -105,6 +106,9 @@ Task<bool> MailboxSystem::TryClaimReward(int mailId) {
     // Gems that the server refuses are owed, and sent again at the next level start.
     _rewards->GrantPaidRewards(item->RewardsData, GetRewardPlace::Mailbox);
     item->SetRewardClaimed();
+    // The server will not pay this mail again, so what it paid must reach the cloud save before anything else can.
+    _saves->Save();
+    _saves->SaveToCloud();
     co_return true;
 }
 

@@ -14,6 +14,7 @@ namespace tillside {
 
 class GameFlags;
 class IInAppRewardSystem;
+class ISaveSystem;
 class ServerSystem;
 class WindowsSystem;
 
@@ -53,6 +54,7 @@ private:
 
     Inject<ServerSystem> _server{this};
     Inject<IInAppRewardSystem> _rewards{this};
+    Inject<ISaveSystem> _saves{this};
     Inject<WindowsSystem> _windows{this};
     Inject<GameFlags> _flags{this};
 
