@@ -97,7 +97,7 @@ TEST_F(Contacts, PromotingTakesTheCopiesAndTheTokensAndIsRefusedWhenEitherIsShor
     EXPECT_FALSE(Player::Find<BaseButton>("ContactInfoWindow/Promote").IsInteractable());
 }
 
-TEST_F(Contacts, TheArrowsStepThroughTheOwnedCardsAndTheChatButtonLeadsToHerChat) {
+TEST_F(Contacts, TheArrowsStepThroughTheOwnedCardsAndTheButtonsLeadToHerChatAndPhotos) {
     OpenContacts();
     OpenCard(2);
     // Owned contacts in table order: 2, 3, 8.
@@ -116,6 +116,16 @@ TEST_F(Contacts, TheArrowsStepThroughTheOwnedCardsAndTheChatButtonLeadsToHerChat
     ChatWindow& chats = *game.Get<WindowsSystem>().GetWindow<ChatWindow>();
     EXPECT_TRUE(IsOpen(chats));
     EXPECT_EQ(chats.GetOpenCharacter(), 8);
+
+    // Her photos open over the contacts, where a tap reaches them.
+    chats.ForceClose();
+    OpenCard(2);
+    game.Tap("ContactInfoWindow/OpenGallery");
+    game.WaitFor("GalleryWindow");
+    EXPECT_TRUE(Info().IsClosed());
+    game.Tap("GalleryWindow/Close");
+    game.WaitUntilGone("GalleryWindow");
+    EXPECT_TRUE(IsOpen(List()));
 }
 
 } // namespace
