@@ -2,7 +2,6 @@
 // own upgrades, kept in the festival's save, and its introduction.
 #include "core/balance/level_tables.h"
 #include "core/bus/event_args.h"
-#include "core/loading/level_system.h"
 #include "core/state/game_flags.h"
 #include "economy/currency/currency_system.h"
 #include "economy/upgrades/profit_upgrades_system.h"
@@ -13,7 +12,7 @@
 #include "progression/tutorial/views/tutorial_arrow.h"
 #include "screens/tooltips/tips_window.h"
 #include "support/follow_tutorial.h"
-#include "support/play.h"
+#include "events/festival_play.h"
 #include "ui/windows/windows_system.h"
 
 #include <gmock/gmock.h>
@@ -25,33 +24,14 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using enum GameParamType;
 
-const std::string FestivalName = "harbour_festival";
-constexpr std::string_view Button = "MainWindow/Rail/Event";
-constexpr std::string_view Action = "EventWindow/Window/Action";
-constexpr std::string_view Leave = "Event1MainWindow/Bottom/Leave";
 constexpr std::string_view Cards = "Event1TaskListWindow/Panel/Cards";
 
-class EventTasks : public Play {
+class EventTasks : public FestivalPlay {
 protected:
-    void SetUp() override {
-        Play::SetUp();
-        world.Server.ScheduleEvents({{FestivalName, TimeSpan::FromMinutes(-10), TimeSpan::FromDays(2)}});
-    }
-
-    void Start(Launch launch = PastTutorial()) {
-        game.Start(launch);
+    void Start() {
+        game.Start(PastTutorial());
         game.GoToLevel(2);
     }
-    void Enter() {
-        game.WaitFor(Button);
-        game.RunFor(1.5f);
-        game.Tap(Button);
-        game.WaitFor(Action);
-        game.Tap(Action);
-        ASSERT_TRUE(game.RunUntil([&] { return IsInTheFestival() && game.IsPlaying(); }, 30));
-        game.WaitFor(Leave);
-    }
-    bool IsInTheFestival() const { return game.Get<LevelSystem>().GetSceneName() == "Event1Level"; }
 
     ITaskSystem& Tasks() const { return game.Get<ITaskSystem>(); }
     std::vector<int> Running() const {

@@ -1,7 +1,6 @@
 // A festival's own tutorial: its introduction at the first entry, rows that always run from the first, its own
 // actions, and the main game's that have nothing to act on there.
 #include "core/balance/level_tables.h"
-#include "core/loading/level_system.h"
 #include "core/state/game_flags.h"
 #include "economy/ports/tutorial.h"
 #include "events/ui/event1_leaderboards_window.h"
@@ -11,7 +10,7 @@
 #include "progression/tutorial/tutorial_system.h"
 #include "progression/tutorial/views/tutorial_arrow.h"
 #include "support/follow_tutorial.h"
-#include "support/play.h"
+#include "events/festival_play.h"
 #include "ui/buttons/base_button.h"
 #include "ui/windows/windows_system.h"
 
@@ -20,41 +19,16 @@ namespace {
 
 using Action = TutorialStepAction;
 
-const std::string FestivalName = "harbour_festival";
-constexpr std::string_view Button = "MainWindow/Rail/Event";
-constexpr std::string_view EnterButton = "EventWindow/Window/Action";
-constexpr std::string_view Leave = "Event1MainWindow/Bottom/Leave";
 constexpr int Introduction = 1;
 
-class EventTutorial : public Play {
+class EventTutorial : public FestivalPlay {
 protected:
-    void SetUp() override {
-        Play::SetUp();
-        world.Server.ScheduleEvents({{FestivalName, TimeSpan::FromMinutes(-10), TimeSpan::FromDays(2)}});
-    }
-
     // Past the main game's tutorials, with the festival's still to come.
     void Start(bool tutorial = true) {
         game.Start({.Tutorial = tutorial, .UnlockFlags = true});
         game.GoToLevel(2);
         FollowTutorial(game);
     }
-    void Enter() {
-        game.WaitFor(Button);
-        game.RunFor(1.5f);
-        game.Tap(Button);
-        game.WaitFor(EnterButton);
-        game.Tap(EnterButton);
-        ASSERT_TRUE(game.RunUntil([&] { return IsInTheFestival() && game.IsPlaying(); }, 30));
-    }
-    void LeaveAndEnter() {
-        game.WaitFor(Leave);
-        game.Tap(Leave);
-        ASSERT_TRUE(game.RunUntil([&] { return !IsInTheFestival() && game.IsPlaying(); }, 30));
-        game.Get<WindowsSystem>().CloseAllWindows();
-        Enter();
-    }
-    bool IsInTheFestival() const { return game.Get<LevelSystem>().GetSceneName() == "Event1Level"; }
     bool Has(GameFlag flag) const { return game.Get<GameFlags>().Has(flag); }
 
     Action Step() const {
@@ -83,7 +57,8 @@ TEST_F(EventTutorial, TheIntroductionRunsAtTheFirstEntryUntilItsFlagsAreSet) {
     for (const GameFlag flag : game.Get<GameFlags>().GetGlobalFlags())
         EXPECT_NE(flag, GameFlag::EventTutorialFinished) << "the festival's flags are its level's own";
 
-    LeaveAndEnter();
+    Leave();
+    Enter();
     game.RunFor(2);
     EXPECT_FALSE(IsTutorialRunning(game)) << "the festival's save keeps its flags";
 }
