@@ -87,7 +87,7 @@ struct Event1Services {
     using BoostSystem = Event1BoostSystem;
     using MathSystem = Event1MathSystem;
     using TutorialSystem = Event1TutorialSystem;
-    using TutorialActions = Event1TutorialActions;
+    using TutorialActions = EventTutorialActions;
     using TaskSystem = Event1TaskSystem;
     using GameTaskLogicSystem = Event1GameTaskLogicSystem;
     using TasksTutorialSystem = Event1TasksTutorialSystem;

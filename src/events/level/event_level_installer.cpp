@@ -19,6 +19,8 @@
 #include "events/framework/leaderboard_system.h"
 #include "events/level/event1_level_installer.h"
 #include "events/level/event1_services.h"
+#include "events/level/event2_level_installer.h"
+#include "events/level/event2_services.h"
 #include "online/analytics/play_time_system.h"
 #include "phone/mailbox/mailbox_system.h"
 #include "progression/actions/task_action_runner.h"
@@ -150,7 +152,9 @@ void EventLevelInstaller<Services>::LoadSave(bool clearData) {
 }
 
 template class EventLevelInstaller<Event1Services>;
+template class EventLevelInstaller<Event2Services>;
 
 REGISTER_COMPONENT(Event1LevelInstaller);
+REGISTER_COMPONENT(Event2LevelInstaller);
 
 } // namespace tillside

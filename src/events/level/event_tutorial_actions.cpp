@@ -16,11 +16,9 @@ namespace tillside {
 using enum TutorialStepAction;
 using Step = const TutorialStep&;
 
-template <class Leaderboard>
-EventTutorialActions<Leaderboard>::EventTutorialActions() = default;
+EventTutorialActions::EventTutorialActions() = default;
 
-template <class Leaderboard>
-void EventTutorialActions<Leaderboard>::AddTo(TutorialActions& actions) {
+void EventTutorialActions::AddTo(TutorialActions& actions) {
     actions[SetGameFlag] = std::bind_front(&EventTutorialActions::SetGameFlags, this);
     const auto noMainTaskList = [](Step) -> TutorialWait {
         throw MissingTutorialTarget{"An event's level has no task list of the main game"};
@@ -32,23 +30,21 @@ void EventTutorialActions<Leaderboard>::AddTo(TutorialActions& actions) {
     actions[OpenStarterPackWindow] = std::bind_front(&EventTutorialActions::OpenStarterPack, this);
     actions[OpenLeaderboardWindow] = [this](Step) {
         _arrow->Hide();
-        return TutorialWait::ForOpening(RequireTarget(_windows->GetBaseWindow<Leaderboard>(), "leaderboard"));
+        return TutorialWait::ForOpening(RequireTarget(_windows->GetBaseWindow<EventLeaderboardsWindow>(), "leaderboard"));
     };
     actions[CloseLeaderboardWindow] = [this](Step) {
-        return TutorialWait::ForClosing(RequireTarget(_windows->GetBaseWindow<Leaderboard>(), "leaderboard"));
+        return TutorialWait::ForClosing(RequireTarget(_windows->GetBaseWindow<EventLeaderboardsWindow>(), "leaderboard"));
     };
 }
 
-template <class Leaderboard>
-TutorialWait EventTutorialActions<Leaderboard>::SetGameFlags(Step step) {
+TutorialWait EventTutorialActions::SetGameFlags(Step step) {
     _pointer->CloseWindowsFor(step);
     for (const int flag : step.GetNumbers())
         _flags->Set(GameFlag(flag), FlagScope::Level);
     return TutorialWait::Next();
 }
 
-template <class Leaderboard>
-TutorialWait EventTutorialActions<Leaderboard>::PointAtTaskCard(Step step) {
+TutorialWait EventTutorialActions::PointAtTaskCard(Step step) {
     auto& tasks = RequireTarget(_windows->GetBaseWindow<TaskWindowBase>(), "task list");
     const TutorialWait wait = _pointer->PointAt(tasks.GetTutorialButton(step.GetParam1()), OtherButtons::Untouched);
     _input->BlockScroll();
@@ -57,8 +53,7 @@ TutorialWait EventTutorialActions<Leaderboard>::PointAtTaskCard(Step step) {
 }
 
 // The button and the window are those of the offer's id; each is shown when the level has it.
-template <class Leaderboard>
-TutorialWait EventTutorialActions<Leaderboard>::OpenStarterPack(Step step) {
+TutorialWait EventTutorialActions::OpenStarterPack(Step step) {
     const int offerId = step.GetParam1();
     if (InApp* offer = _inApps->GetInAppById(offerId))
         offer->Play();
@@ -76,7 +71,5 @@ TutorialWait EventTutorialActions<Leaderboard>::OpenStarterPack(Step step) {
     }
     return TutorialWait::Next();
 }
-
-template class EventTutorialActions<Event1LeaderboardsWindow>;
 
 } // namespace tillside

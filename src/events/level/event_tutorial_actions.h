@@ -13,10 +13,8 @@ class TutorialPointer;
 class WindowsSystem;
 
 // The actions that only an event's tutorial has: pointing at a card of its task list, offering its starter pack, and
-// waiting on its standings, which are the `Leaderboard` window of its template. A flag that a row sets is the level's,
-// kept in the event's own save. The main game's task list is not there, so the actions that lead through it are
-// passed over.
-template <class Leaderboard>
+// waiting on its standings. A flag that a row sets is the level's, kept in the event's own save. The main game's task
+// list is not there, so the actions that lead through it are passed over.
 class EventTutorialActions final : public ITutorialActionSet {
 public:
     EventTutorialActions();
@@ -35,8 +33,5 @@ private:
     Inject<InputSystem> _input{this};
     Inject<IInAppSystem> _inApps{this};
 };
-
-class Event1LeaderboardsWindow;
-using Event1TutorialActions = EventTutorialActions<Event1LeaderboardsWindow>;
 
 } // namespace tillside

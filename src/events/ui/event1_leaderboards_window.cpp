@@ -15,6 +15,7 @@ namespace tillside {
 class WaitingWindow;
 
 REGISTER_COMPONENT(Event1LeaderboardsWindow);
+REGISTER_COMPONENT(Event2LeaderboardsWindow);
 
 namespace {
 
@@ -23,37 +24,37 @@ constexpr int NewcomerNumbers = 99999;
 
 } // namespace
 
-Event1LeaderboardsWindow::Event1LeaderboardsWindow() = default;
+EventLeaderboardsWindow::EventLeaderboardsWindow() = default;
 
-void Event1LeaderboardsWindow::Init() {
+void EventLeaderboardsWindow::Init() {
     _itemScroll->GetScrollContent().Init();
     BaseWindow::Init();
 }
 
-void Event1LeaderboardsWindow::UpdateLocalization() {
+void EventLeaderboardsWindow::UpdateLocalization() {
     _title->SetText(PrettyPrint::ToLocalized("LEADERBOARD_WINDOW_TITLE"));
     BaseWindow::UpdateLocalization();
 }
 
-void Event1LeaderboardsWindow::Open(const WindowParams& params) {
+void EventLeaderboardsWindow::Open(const WindowParams& params) {
     BaseWindow::Open(params);
     _windowsSystem->OpenWindow<WaitingWindow>();
     _itemScroll->ResetContent();
 }
 
-void Event1LeaderboardsWindow::OnOpened() {
-    _leaderboardSystem->OnDataUpdate.Add(this, &Event1LeaderboardsWindow::LeaderboardSystemOnDataUpdate);
+void EventLeaderboardsWindow::OnOpened() {
+    _leaderboardSystem->OnDataUpdate.Add(this, &EventLeaderboardsWindow::LeaderboardSystemOnDataUpdate);
     _leaderboardSystem->GetDataFromServer();
     BaseWindow::OnOpened();
 }
 
-void Event1LeaderboardsWindow::LeaderboardSystemOnDataUpdate(const std::optional<LeaderboardCommonData>& data) {
+void EventLeaderboardsWindow::LeaderboardSystemOnDataUpdate(const std::optional<LeaderboardCommonData>& data) {
     if (!data) {
         _windowsSystem->CloseWindow<WaitingWindow>();
         Close();
         return;
     }
-    _leaderboardSystem->OnDataUpdate.Remove(this, &Event1LeaderboardsWindow::LeaderboardSystemOnDataUpdate);
+    _leaderboardSystem->OnDataUpdate.Remove(this, &EventLeaderboardsWindow::LeaderboardSystemOnDataUpdate);
     _playerStaticItem->Redraw(data->PlayerData);
     _playerStaticItem->GetNode().SetActive(true);
 
@@ -73,20 +74,20 @@ void Event1LeaderboardsWindow::LeaderboardSystemOnDataUpdate(const std::optional
     _windowsSystem->CloseWindow<WaitingWindow>();
 }
 
-void Event1LeaderboardsWindow::Close() {
+void EventLeaderboardsWindow::Close() {
     Clear();
     BaseWindow::Close();
 }
 
-void Event1LeaderboardsWindow::ForceClose() {
+void EventLeaderboardsWindow::ForceClose() {
     Clear();
     BaseWindow::ForceClose();
 }
 
 // A closed window keeps nothing, and a late answer finds nobody.
-void Event1LeaderboardsWindow::Clear() {
+void EventLeaderboardsWindow::Clear() {
     _itemScroll->GetScrollContent().ClearContent();
-    _leaderboardSystem->OnDataUpdate.Remove(this, &Event1LeaderboardsWindow::LeaderboardSystemOnDataUpdate);
+    _leaderboardSystem->OnDataUpdate.Remove(this, &EventLeaderboardsWindow::LeaderboardSystemOnDataUpdate);
     _playerStaticItem->GetNode().SetActive(false);
 }
 

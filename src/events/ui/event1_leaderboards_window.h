@@ -14,13 +14,13 @@ class Text;
 class WindowsSystem;
 struct LeaderboardCommonData;
 
-// The festival's players by place, with their points and prizes, and the player's own row pinned above them. A short
+// An event's players by place, with their points and prizes, and the player's own row pinned above them. A short
 // answer is filled up with newcomers who have no points yet, so the list always looks like a crowd.
-class Event1LeaderboardsWindow final : public BaseWindow {
+class EventLeaderboardsWindow : public BaseWindow {
 public:
     WINDOW(BaseWindow)
 
-    Event1LeaderboardsWindow();
+    EventLeaderboardsWindow();
 
     void Init() override;
     void UpdateLocalization() override;
@@ -44,6 +44,16 @@ private:
     Ref<DynamicScrollRect> _itemScroll{this, "Window/List"};
     // The rows that the list is filled up to.
     int _itemsCount = 20;
+};
+
+class Event1LeaderboardsWindow final : public EventLeaderboardsWindow {
+public:
+    WINDOW(EventLeaderboardsWindow)
+};
+
+class Event2LeaderboardsWindow final : public EventLeaderboardsWindow {
+public:
+    WINDOW(EventLeaderboardsWindow)
 };
 
 } // namespace tillside

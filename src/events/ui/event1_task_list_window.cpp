@@ -3,6 +3,7 @@
 #include "core/balance/level_tables.h"
 #include "core/balance/rows/upgrade_rows.h"
 #include "core/text/pretty_print.h"
+#include "engine/base/log.h"
 #include "events/ui/event_level_progress_view.h"
 #include "progression/tasks/game_task.h"
 #include "progression/tasks/level_tasks.h"
@@ -13,20 +14,21 @@
 namespace tillside {
 
 REGISTER_COMPONENT(Event1TaskListWindow);
+REGISTER_COMPONENT(Event2TaskListWindow);
 
-Event1TaskListWindow::Event1TaskListWindow() = default;
+EventTaskListWindow::EventTaskListWindow() = default;
 
-void Event1TaskListWindow::Init() {
+void EventTaskListWindow::Init() {
     TaskWindowBase::Init();
     _levelProgressView->Init();
 }
 
-void Event1TaskListWindow::UpdateLocalization() {
+void EventTaskListWindow::UpdateLocalization() {
     _levelProgressView->UpdateLocalization();
     TaskWindowBase::UpdateLocalization();
 }
 
-void Event1TaskListWindow::Open(const WindowParams& params) {
+void EventTaskListWindow::Open(const WindowParams& params) {
     for (GameTask* task : _tasks->GetTasks()) {
         if (!task->IsFinished())
             UpdateTasks(*task);
@@ -35,17 +37,21 @@ void Event1TaskListWindow::Open(const WindowParams& params) {
     TaskWindowBase::Open(params);
 }
 
-std::string Event1TaskListWindow::GetItemName(int itemId) const {
+std::string EventTaskListWindow::GetItemName(int itemId) const {
     return PrettyPrint::ToLocalized("ITEM_NAME_" + std::to_string(itemId));
 }
 
 // A festival has one place, so its upgrades need no location.
-const ProfitUpgradesConfig* Event1TaskListWindow::FindUpgrade(int upgradeId) const {
+const ProfitUpgradesConfig* EventTaskListWindow::FindUpgrade(int upgradeId) const {
     const auto found = std::ranges::find(_tables->ProfitUpgrades, upgradeId, &ProfitUpgradesConfig::Id);
-    return found == _tables->ProfitUpgrades.end() ? nullptr : &*found;
+    if (found == _tables->ProfitUpgrades.end()) {
+        LogWarning("Upgrade with id = {0} not found!", upgradeId);
+        return nullptr;
+    }
+    return &*found;
 }
 
-void Event1TaskListWindow::OnCardsChanged() {
+void EventTaskListWindow::OnCardsChanged() {
     _taskContainer->SetActive(
         std::ranges::any_of(GetItems(), [](const TaskListItem* card) { return card->GetTask() != nullptr; }));
 }

@@ -7,12 +7,12 @@ namespace tillside {
 class EventLevelProgressView;
 struct LevelTables;
 
-// The task cards of a festival's level, over the coins that it has gathered towards its next milestone.
-class Event1TaskListWindow final : public TaskWindowBase {
+// The task cards of an event's level, over the coins that it has gathered towards its next milestone.
+class EventTaskListWindow : public TaskWindowBase {
 public:
     WINDOW(TaskWindowBase)
 
-    Event1TaskListWindow();
+    EventTaskListWindow();
 
     void Init() override;
     void UpdateLocalization() override;
@@ -27,6 +27,16 @@ private:
     Inject<LevelTables> _tables{this};
     Ref<Node> _taskContainer{this, "Cards"};
     Ref<EventLevelProgressView> _levelProgressView{this, "Milestones"};
+};
+
+class Event1TaskListWindow final : public EventTaskListWindow {
+public:
+    WINDOW(EventTaskListWindow)
+};
+
+class Event2TaskListWindow final : public EventTaskListWindow {
+public:
+    WINDOW(EventTaskListWindow)
 };
 
 } // namespace tillside

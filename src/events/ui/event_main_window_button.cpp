@@ -5,7 +5,7 @@
 
 namespace tillside {
 
-class Event1LeaderboardsWindow;
+class EventLeaderboardsWindow;
 
 REGISTER_COMPONENT(EventMainWindowButton);
 
@@ -15,7 +15,9 @@ void EventMainWindowButton::OnPressedButton() {
     MainWindowButton::OnPressedButton();
     switch (GetType()) {
     case GamePlayElement::EventLeaveButton: _events->LeaveFromEvent(); break;
-    case GamePlayElement::Event1LeaderboardButton: _windows->OpenWindow<Event1LeaderboardsWindow>(); break;
+    // Each template's level holds its own.
+    case GamePlayElement::Event1LeaderboardButton:
+    case GamePlayElement::Event2LeaderboardButton: _windows->OpenWindow<EventLeaderboardsWindow>(); break;
     default: break;
     }
 }

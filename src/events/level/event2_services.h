@@ -1,0 +1,38 @@
+#pragma once
+
+#include "events/level/event1_services.h"
+
+namespace tillside {
+
+using Event2GallerySystem = Event1GallerySystem;
+using Event2TutorialSystem = Event1TutorialSystem;
+using Event2TasksTutorialSystem = Event1TasksTutorialSystem;
+
+// The second template's services: the first template's in all but their names, its table, the keys of its records and
+// the look of its cash effects. Its developer keys are the first template's.
+struct Event2Services : Event1Services {
+    using Balance = Event2Balance;
+    static SaveKeys Keys() {
+        SaveKeys keys = Event1Services::Keys();
+        keys.Items = "EVENT2_ITEMS";
+        keys.Boosts = "EVENT2_BOOSTS";
+        keys.ProfitUpgrades = "EVENT2_PROFIT_UPGRADES";
+        keys.CardCharacters = "EVENT2_CARD_CHARACTERS";
+        keys.CardStore = "EVENT2_CARD_STORE";
+        keys.StarterSale = "EVENT2_STARTER_SALE";
+        return keys;
+    }
+    static constexpr const char* CashFx = "Event2CashFx";
+    static constexpr const char* CashFxGroup = "Event2CashFxs";
+
+    using GallerySystem = Event2GallerySystem;
+    using TutorialSystem = Event2TutorialSystem;
+    using TasksTutorialSystem = Event2TasksTutorialSystem;
+    using CurrencySystem = Event2CurrencySystem;
+    using MathSystem = Event2MathSystem;
+    using TaskSystem = Event2TaskSystem;
+    using GameTaskLogicSystem = Event2GameTaskLogicSystem;
+    using StartTutorialSystem = Event2StartTutorialSystem;
+};
+
+} // namespace tillside
