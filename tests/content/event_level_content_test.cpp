@@ -96,8 +96,7 @@ TEST_P(EventLevelContent, ContactsHaveLooksOfTheirOwnAndPhotosHavePictures) {
         EXPECT_TRUE(SkeletonData::Get("person_front").HasSkin("farm")) << "its workers wear the fair's costume";
     ASSERT_FALSE(table.Photos.empty());
     for (const PhotoConfig& photo : table.Photos) {
-        EXPECT_TRUE(photo.Type == SpriteType::CharacterAvatar ||
-                    resources.IsSpriteExist(photo.PreviewSpriteName))
+        EXPECT_TRUE(photo.Type == SpriteType::CharacterAvatar || resources.IsSpriteExist(photo.PreviewSpriteName))
             << "Photo " << photo.ID;
         EXPECT_TRUE(photo.CharacterId == 0 ||
                     FindBy(table.CharacterCards, &CharacterCardConfig::CardId, photo.CharacterId))

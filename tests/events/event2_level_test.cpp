@@ -5,6 +5,7 @@
 #include "economy/currency/currency_system.h"
 #include "economy/ports/level_rooms.h"
 #include "engine/data/json.h"
+#include "events/festival_play.h"
 #include "events/framework/game_event_system.h"
 #include "events/level/event2_services.h"
 #include "events/ui/event1_leaderboards_window.h"
@@ -12,7 +13,6 @@
 #include "online/saves/packed_save.h"
 #include "progression/tasks/game_task.h"
 #include "progression/tasks/level_tasks.h"
-#include "events/festival_play.h"
 #include "ui/windows/windows_system.h"
 #include "world/items/item_purchase_system.h"
 

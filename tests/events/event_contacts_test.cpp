@@ -9,11 +9,11 @@
 #include "economy/currency/currency_system.h"
 #include "economy/formulas/math.h"
 #include "economy/ports/gallery_system.h"
+#include "events/festival_play.h"
 #include "events/ui/event_contacts_windows.h"
 #include "phone/contacts/card_upgrade.h"
 #include "phone/ports/phone_windows.h"
 #include "progression/tasks/level_tasks.h"
-#include "events/festival_play.h"
 #include "ui/buttons/base_button.h"
 #include "ui/windows/windows_system.h"
 
@@ -95,9 +95,8 @@ TEST_F(EventContacts, PromotingSpendsTheFestivalsTokensAndCountsForItsTasks) {
     currencies.AddCurrency(GameParamType::Tokens, 1, GetRewardPlace::Cheats);
     int counted = 0;
     Object listener;
-    game.Get<ITaskSystem>().OnTasksAction.Add(&listener, [&](GameEvents kind, const EventArgs&) {
-        counted += kind == GameEvents::UpgradeCharacterCard;
-    });
+    game.Get<ITaskSystem>().OnTasksAction.Add(
+        &listener, [&](GameEvents kind, const EventArgs&) { counted += kind == GameEvents::UpgradeCharacterCard; });
     game.Get<WindowsSystem>().OpenWindow<BaseContactInfoWindow>({.Card = Manager});
     game.WaitFor(Info);
     ASSERT_TRUE(IsLive("Event1ContactInfoWindow/Promote"));

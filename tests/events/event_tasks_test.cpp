@@ -5,6 +5,7 @@
 #include "core/state/game_flags.h"
 #include "economy/currency/currency_system.h"
 #include "economy/upgrades/profit_upgrades_system.h"
+#include "events/festival_play.h"
 #include "events/level/event1_services.h"
 #include "progression/tasks/game_task.h"
 #include "progression/tasks/level_tasks.h"
@@ -12,7 +13,6 @@
 #include "progression/tutorial/views/tutorial_arrow.h"
 #include "screens/tooltips/tips_window.h"
 #include "support/follow_tutorial.h"
-#include "events/festival_play.h"
 #include "ui/windows/windows_system.h"
 
 #include <gmock/gmock.h>

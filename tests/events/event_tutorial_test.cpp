@@ -3,6 +3,7 @@
 #include "core/balance/level_tables.h"
 #include "core/state/game_flags.h"
 #include "economy/ports/tutorial.h"
+#include "events/festival_play.h"
 #include "events/ui/event1_leaderboards_window.h"
 #include "progression/tasks/game_task.h"
 #include "progression/tasks/level_tasks.h"
@@ -10,7 +11,6 @@
 #include "progression/tutorial/tutorial_system.h"
 #include "progression/tutorial/views/tutorial_arrow.h"
 #include "support/follow_tutorial.h"
-#include "events/festival_play.h"
 #include "ui/buttons/base_button.h"
 #include "ui/windows/windows_system.h"
 

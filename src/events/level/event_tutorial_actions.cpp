@@ -30,10 +30,12 @@ void EventTutorialActions::AddTo(TutorialActions& actions) {
     actions[OpenStarterPackWindow] = std::bind_front(&EventTutorialActions::OpenStarterPack, this);
     actions[OpenLeaderboardWindow] = [this](Step) {
         _arrow->Hide();
-        return TutorialWait::ForOpening(RequireTarget(_windows->GetBaseWindow<EventLeaderboardsWindow>(), "leaderboard"));
+        return TutorialWait::ForOpening(
+            RequireTarget(_windows->GetBaseWindow<EventLeaderboardsWindow>(), "leaderboard"));
     };
     actions[CloseLeaderboardWindow] = [this](Step) {
-        return TutorialWait::ForClosing(RequireTarget(_windows->GetBaseWindow<EventLeaderboardsWindow>(), "leaderboard"));
+        return TutorialWait::ForClosing(
+            RequireTarget(_windows->GetBaseWindow<EventLeaderboardsWindow>(), "leaderboard"));
     };
 }
 

@@ -310,9 +310,9 @@ void EventContactInfoWindow::OnPromotePressed() {
     _cardSystem->UpgradeCard(card.GetId(), cost.Cards);
     _currencies->SpendCurrency(GameParamType::Tokens, cost.Price, SpendCurrencyPlace::CharacterCardsWindow);
     Redraw();
-    for (const BadgeNotificationType badge : {BadgeNotificationType::CharactersToUpgrade,
-                                              BadgeNotificationType::ChatsToProceed,
-                                              BadgeNotificationType::PhoneNotifications})
+    for (const BadgeNotificationType badge :
+         {BadgeNotificationType::CharactersToUpgrade, BadgeNotificationType::ChatsToProceed,
+          BadgeNotificationType::PhoneNotifications})
         _badges->UpdateBadges(badge);
     AppEventProvider::TriggerEvent(AppEventType::Tasks, GameEvents::UpgradeCharacterCard, card.GetId());
 }
