@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/loading/level_system.h"
+#include "events/festival.h"
 #include "support/play.h"
 #include "ui/windows/windows_system.h"
 
@@ -12,21 +13,21 @@ namespace tillside {
 class FestivalPlay : public Play {
 protected:
     static constexpr std::string_view FestivalScene = "Event1Level";
-    static constexpr std::string_view LeaveButton = "Event1MainWindow/Bottom/Leave";
+    static constexpr std::string_view LeaveButton = festival::Leave;
 
     void SetUp() override {
         Play::SetUp();
-        world.Server.ScheduleEvents({{"harbour_festival", TimeSpan::FromMinutes(-10), TimeSpan::FromDays(2)}});
+        world.Server.ScheduleEvents({{festival::Name, TimeSpan::FromMinutes(-10), TimeSpan::FromDays(2)}});
     }
 
     // As a player does: the HUD's event button, then the event window's way in.
     void Enter() {
         game.Get<WindowsSystem>().CloseAllWindows();
-        game.WaitFor("MainWindow/Rail/Event");
+        game.WaitFor(festival::Button);
         game.RunFor(1.5f);
-        game.Tap("MainWindow/Rail/Event");
-        game.WaitFor("EventWindow/Window/Action");
-        game.Tap("EventWindow/Window/Action");
+        game.Tap(festival::Button);
+        game.WaitFor(festival::Action);
+        game.Tap(festival::Action);
         WaitUntilPlayingIn(FestivalScene);
     }
     void Leave() {
