@@ -103,6 +103,20 @@ TEST_F(Tutorial, AFreshStartLeadsToTheFirstSaleWithinAMinute) {
     EXPECT_TRUE(Has(GameFlag::ManagerSlotsTutorialFinished));
 }
 
+TEST_F(Tutorial, ALockedButtonSaysSoWhileTheGuidePointsElsewhere) {
+    game.Start({});
+    FollowUpTo(Action::FocusOnItem);
+    game.RunFor(1);
+    for (const char* locked : {"MainWindow/Store", "MainWindow/Perks", "MainWindow/Recipes", "MainWindow/Map"}) {
+        game.Tap(locked);
+        game.WaitFor("TextMessageUI");
+        EXPECT_EQ(game.TextOf("TextMessageUI"), "Keep playing to unlock this") << locked;
+        EXPECT_FALSE(game.Get<WindowsSystem>().IsWindowOpened()) << locked;
+        game.WaitUntilGone("TextMessageUI");
+    }
+    EXPECT_EQ(Step(), Action::FocusOnItem);
+}
+
 TEST_F(Tutorial, TheFirstOneRestartsUntilItIsFinishedAndNeverAfter) {
     game.Start({});
     FollowUpTo(Action::FocusOnItemStation);

@@ -68,6 +68,12 @@ constexpr auto Destinations = std::to_array<Destination>({
 
 MainWindowButton::MainWindowButton() = default;
 
+void MainWindowButton::Init(WindowsSystem& windows) {
+    BaseGamePlayElement::Init(windows);
+    if (BaseButton* button = GetButton())
+        button->OnRefused = {this, &MainWindowButton::OnRefusedPress};
+}
+
 void MainWindowButton::SetActive(bool value, ElementLook look) {
     _unlocked = value;
     if (_activeContainer)
@@ -77,9 +83,14 @@ void MainWindowButton::SetActive(bool value, ElementLook look) {
     BaseGamePlayElement::SetActive(value, look);
 }
 
-void MainWindowButton::OnPressedButton() {
+void MainWindowButton::OnRefusedPress() {
     if (!_unlocked)
         _textMessages->SpawnMessage(PrettyPrint::ToLocalized("PLAY_TO_UNLOCK"));
+}
+
+void MainWindowButton::OnPressedButton() {
+    if (!_unlocked)
+        OnRefusedPress();
     else if (const Destination* destination = FindBy(Destinations, &Destination::Button, GetType()))
         destination->Open(GetWindows());
 }

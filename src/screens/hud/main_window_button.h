@@ -14,12 +14,16 @@ public:
     MainWindowButton();
 
     using BaseGamePlayElement::SetActive;
+    void Init(WindowsSystem& windows) override;
     void SetActive(bool value, ElementLook look) override;
 
 protected:
     void OnPressedButton() override;
 
 private:
+    // A locked button says so even while the tutorial lets only another button through.
+    void OnRefusedPress();
+
     Inject<TextMessageFactory> _textMessages{this};
 
     OptionalRef<Node> _activeContainer{this, "Unlocked"};

@@ -183,8 +183,10 @@ bool BaseButton::TryClick() {
         _callbacks();
         return true;
     }
-    if (IsBlocked() || !Shared().TakeAllowance(*this))
+    if (IsBlocked() || !Shared().TakeAllowance(*this)) {
+        OnRefused();
         return false;
+    }
     _callbacks();
     Shared().OnAnyClicked(*this);
     Shared().CountPress();

@@ -60,6 +60,8 @@ public:
     Callback<> OnDown;
     Callback<> OnUp;
     Callback<> OnExit;
+    // A click that the second or third gate turned away, so that a locked button can still say why it won't open.
+    Callback<> OnRefused;
 
     // Whether it takes clicks. Setting it paints the button to match.
     bool IsInteractable() const { return _button->IsInteractable(); }
