@@ -133,6 +133,9 @@ TEST_F(WholeGame, FromTheFirstLaunchToTheResetAndOn) {
         "{:.0f} s in the first half hour, {:.0f} s in all\n",
         firstCoin, kiosk / Minute, bakery / Minute, noodleBar / Minute, pierCafe / Minute, reset / Minute, longestWait,
         LongestWaitBefore(reset));
+    for (const auto& [location, earned] : player.GetEarnings())
+        fmt::print("Location {}: {:.3g} coins, {:.0f}% of them tips\n", location, earned.Coins,
+                   100 * earned.Tips / earned.Coins);
 
     EXPECT_LE(firstCoin, Minute);
     EXPECT_THAT(kiosk, IsBetween(4 * Minute, 6 * Minute));

@@ -15,6 +15,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <charconv>
 #include <utility>
 
 namespace tillside {
@@ -104,6 +105,7 @@ void SimplePlayer::TakeTurn() {
 
     if (!_game.IsPlaying())
         return _game.RunUntilPlaying();
+    CountEarnings();
 
     if (const int tutorial = RunningTutorial(_game)) {
         intend(fmt::format("follow tutorial {}", tutorial));
@@ -195,8 +197,23 @@ void SimplePlayer::CloseWindow() {
 }
 
 void SimplePlayer::Note(const Errand& errand) {
-    _diary.push_back({_seconds, _game.Get<LevelSystem>().GetLevelId(), errand.Kind, Describe(errand),
+    const int location = _game.Get<LevelSystem>().GetLevelId();
+    _diary.push_back({_seconds, location, errand.Kind, Describe(errand),
                       _game.Get<ICurrencySystem>().GetCurrencyValue(GameParamType::Soft)});
+    if (errand.Kind == Deed::Tip) {
+        double amount = 0;
+        std::from_chars(errand.Detail.data(), errand.Detail.data() + errand.Detail.size(), amount);
+        _earnings[location].Tips += amount;
+    }
+}
+
+void SimplePlayer::CountEarnings() {
+    const int location = _game.Get<LevelSystem>().GetLevelId();
+    const double coins = _game.Get<ICurrencySystem>().GetCurrencyValue(GameParamType::Soft);
+    if (location == _countedLocation && coins > _countedCoins)
+        _earnings[location].Coins += coins - _countedCoins;
+    _countedLocation = location;
+    _countedCoins = coins;
 }
 
 void SimplePlayer::CheckNotStuck() const {

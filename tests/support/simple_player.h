@@ -3,6 +3,7 @@
 #include "support/errands.h"
 
 #include <functional>
+#include <map>
 #include <set>
 
 namespace tillside {
@@ -21,6 +22,11 @@ public:
         std::string What;
         double Coins = 0;
     };
+    // The coins that came in at a location, and how many of them were the visitors' tips.
+    struct Earnings {
+        double Coins = 0;
+        double Tips = 0;
+    };
 
     SimplePlayer(GameDriver& game, const IClock& clock) : _game(game), _clock(clock) {}
 
@@ -35,6 +41,7 @@ public:
     const std::vector<Entry>& GetDiary() const { return _diary; }
     int Count(Deed kind) const;
     const std::set<int>& GetTutorialsSeen() const { return _tutorialsSeen; }
+    const std::map<int, Earnings>& GetEarnings() const { return _earnings; }
     // One line for each entry.
     std::string PrintDiary() const;
 
@@ -50,12 +57,17 @@ private:
     bool TryDragIntoView(const Node& node);
     void Note(const Errand& errand);
     void CheckNotStuck() const;
+    // Each rise of the balance between two turns is income; what a turn spends is never more than it brings in.
+    void CountEarnings();
 
     GameDriver& _game;
     const IClock& _clock;
     double _seconds = 0;
     std::vector<Entry> _diary;
     std::set<int> _tutorialsSeen;
+    std::map<int, Earnings> _earnings;
+    int _countedLocation = 0;
+    double _countedCoins = 0;
     // What the open window is for.
     std::string _subject;
     // What the player has been trying to do, and since when.
