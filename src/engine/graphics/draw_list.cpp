@@ -274,7 +274,7 @@ void DrawList::AddPatchBehind(const Raster& raster, const Rect& source, const Re
     }
 
     Polygon polygon;
-    polygon.Tint = paint.Grey ? ToGrey(ToPixel(paint.Tint)) : ToPixel(paint.Tint);
+    polygon.Tint = TintOf(paint);
     const auto cornersOf = [](const Rect& box) {
         return std::array{box.Min, Vec2{box.Max.X, box.Min.Y}, box.Max, Vec2{box.Min.X, box.Max.Y}};
     };
@@ -293,6 +293,15 @@ void DrawList::AddPatchBehind(const Raster& raster, const Rect& source, const Re
         Cut(polygon, {_wedge->Tip, {-_wedge->To.Y, _wedge->To.X}});
     }
     _batcher.Add(*raster.Sheet, polygon);
+}
+
+Pixel DrawList::TintOf(const Paint& paint) {
+    if (paint.Tint != _lastTint || paint.Grey != _lastGrey) {
+        _lastTint = paint.Tint;
+        _lastGrey = paint.Grey;
+        _lastPixel = paint.Grey ? ToGrey(ToPixel(paint.Tint)) : ToPixel(paint.Tint);
+    }
+    return _lastPixel;
 }
 
 bool DrawList::IsWorthDrawing(const Rect& rect, const Paint& paint) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/color.h"
+#include "engine/graphics/bitmap.h"
 #include "engine/graphics/sprite.h"
 
 #include <optional>
@@ -75,6 +76,7 @@ private:
 
     void AddPatchBehind(const Raster& raster, const Rect& source, const Rect& rect, const Paint& paint, size_t cover);
     bool IsWorthDrawing(const Rect& rect, const Paint& paint) const;
+    Pixel TintOf(const Paint& paint);
     void AddPlain(const Rect& rect, const Paint& paint);
     enum class Sliced { No, Yes };
     Raster Fetch(const Sprite& sprite, Vec2 pixels, const Frame& frame, Sliced sliced = Sliced::No);
@@ -84,6 +86,10 @@ private:
     std::vector<Rect> _clips;
     std::optional<Wedge> _wedge;
     std::span<const Rect> _covers;
+    // Patches in a row mostly share a tint, whose pixel takes longer to work out than to compare.
+    Color _lastTint;
+    bool _lastGrey = false;
+    Pixel _lastPixel = WhitePixel;
     // Both sorted.
     std::vector<float> _scales;
     std::vector<float> _previousScales;
