@@ -10,6 +10,7 @@
 #include "engine/platform/clock.h"
 #include "online/time/main_time_system.h"
 #include "store/level/base_level_installer.h"
+#include "store/offers/chain_offers_system.h"
 #include "store/offers/temporary_offers_system.h"
 #include "store/purchases/character_cards_offers_system.h"
 #include "ui/windows/windows_system.h"
@@ -50,6 +51,8 @@ void GamePauseSystem::Return(const Departure& departure) {
     _temporaryOffers->RecalculateProgressTime();
     if (_cardOffers)
         _cardOffers->RecalculateTimers();
+    if (_chainOffers)
+        _chainOffers->RecalculateProgressTime();
 
     // A level that is yet to be set up measures the time since its save by itself.
     if (_level->IsRunning())

@@ -10,6 +10,7 @@
 namespace tillside {
 
 class BaseLevelInstaller;
+class ChainOffersSystem;
 class Engine;
 class GameBalanceConfigs;
 class GameSystem;
@@ -47,6 +48,7 @@ private:
     Inject<WindowsSystem> _windows{this};
     Inject<TemporaryOffersSystem> _temporaryOffers{this};
     InjectOptional<CharacterCardsOffersSystem> _cardOffers{this};
+    InjectOptional<ChainOffersSystem> _chainOffers{this};
     InjectOptional<ICalculationOffline> _calculationOfflineSystem{this};
     InjectOptional<ILevelOfflineSystem> _levelOfflineSystem{this};
     InjectOptional<PushNotificationSystem> _pushNotificationSystem{this};

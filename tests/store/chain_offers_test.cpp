@@ -131,6 +131,24 @@ TEST_F(ChainOffers, ANewChainStartsFromItsFirstStep) {
     EXPECT_EQ(game.TextOf(Step(1, "Take")), "<alpha=#65>Free");
 }
 
+// The countdown is set again from the end date when the game comes back, so that a chain never outlives its end.
+TEST_F(ChainOffers, CountDownWhileTheGameIsAway) {
+    game.Start(PastTutorial());
+    OpenChain();
+    const DoubleProgressData& progress = *System().GetOfferProgress();
+    const double left = progress.GetLeftValue();
+    game.StayAway(TimeSpan::FromDays(2));
+    EXPECT_NEAR(left - progress.GetLeftValue(), 2 * 86400, 60);
+    EXPECT_FALSE(progress.IsProgressCompleted());
+
+    game.StayAway(TimeSpan::FromDays(20));
+    game.RunFor(1);
+    EXPECT_TRUE(progress.IsProgressCompleted());
+    EXPECT_FALSE(game.IsShown("ChainOffersWindow"));
+    EXPECT_FALSE(game.IsShown(HudButton));
+    EXPECT_EQ(Windows().OpenWindow<ChainOffersWindow>(), nullptr);
+}
+
 TEST_F(ChainOffers, EndWithTheirTimeAndNeedTheServer) {
     game.Start(PastTutorial());
     OpenChain();

@@ -58,6 +58,14 @@ bool ChainOffersSystem::HasStepLeft() const {
     return _currentOffer && _boughtOffers < static_cast<int>(_data.size());
 }
 
+void ChainOffersSystem::RecalculateProgressTime() {
+    const std::optional<OfferDates> dates = _currentOffer ? ReadDates(*_currentOffer) : std::nullopt;
+    if (!_isOfferActive || !dates)
+        return;
+    _offerProgress.SetTarget((dates->End - MainTimeSystem::TimeNow()).TotalSeconds());
+    _offerProgress.SetCurrent(0);
+}
+
 void ChainOffersSystem::InitGameLogic() {
     if (!_settings->Server)
         return;

@@ -101,6 +101,9 @@ public:
 
     // Whether a step is left to take.
     bool HasStepLeft() const;
+    // The countdown runs on frame time, which stands still while the game is away: set it again from the end date and
+    // the clock, so that a chain never outlives its end.
+    void RecalculateProgressTime();
 
     void InitGameLogic() override;
     bool Load(bool clearData) override;
