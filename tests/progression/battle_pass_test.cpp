@@ -103,7 +103,8 @@ TEST_F(BattlePass, EachKindCountsByItsOwnRule) {
 }
 
 TEST_F(BattlePass, WhileLockedTheTimeStandsAndNothingCanBeClaimedButPointsGrow) {
-    game.Start(PastTutorial());
+    // Before the location where it opens; the development setting would open it at once.
+    game.Start({.Tutorial = false});
     ASSERT_FALSE(Season().IsUnlocked());
     game.RunFor(2);
     EXPECT_EQ(Season().GetLeftTime(), Table().BattlePassDuration);

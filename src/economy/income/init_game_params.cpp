@@ -30,7 +30,9 @@ constexpr GameFlag FeatureFlags[] = {TutorialFinished,
                                      CashTipsTutorialFinished,
                                      ChatTutorialFinished,
                                      UpgradeTutorialFinished,
-                                     WorkerSlotsUnlocked};
+                                     WorkerSlotsUnlocked,
+                                     BattlePassUnlocked,
+                                     PiggyBankUnlocked};
 
 } // namespace
 
