@@ -4,15 +4,20 @@
 #include "core/state/game_flags.h"
 #include "core/state/game_progress.h"
 #include "economy/currency/currency_system.h"
+#include "engine/container/container.h"
 #include "progression/battle_pass/battle_pass_system.h"
 #include "progression/battle_pass/battle_pass_task_system.h"
 #include "progression/battle_pass/battle_pass_task_tutorial_system.h"
 #include "progression/battle_pass/battle_pass_views.h"
 #include "progression/battle_pass/battle_pass_window.h"
 #include "progression/tasks/level_tasks.h"
+#include "progression/tutorial/views/tutorial_arrow.h"
+#include "screens/upgrades/secondary_upgrades_window.h"
 #include "support/meet_newcomers.h"
 #include "support/play.h"
 #include "support/store.h"
+#include "ui/elements/base_game_play_element.h"
+#include "ui/windows/windows_system.h"
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
@@ -62,7 +67,7 @@ protected:
 };
 
 TEST_F(BattlePassWindowPlay, TheButtonShowsTheWayToTheNextRankAndAFreeRewardPaysOnce) {
-    game.Start(PastTutorial());
+    game.Start({.Tutorial = false});
     EXPECT_FALSE(game.IsShown(HudButton)) << "closed before its location";
     StartWhereThePassOpens();
     ASSERT_TRUE(game.IsShown(HudButton));
@@ -178,6 +183,66 @@ TEST_F(BattlePassWindowPlay, ATaskRowShowsItsNeedAndItsTipOutsideATutorial) {
     game.Get<BattlePassTaskTutorialSystem>().FollowTask(task);
     game.RunFor(0.5f);
     EXPECT_FALSE(game.IsShown("TipsWindow/Tip"));
+}
+
+// The HUD has no x2 cash button: a stand-in of that kind, whose press opens the perks as the boost's window would.
+TEST_F(BattlePassWindowPlay, TheX2WalkthroughPointsAtItsButtonAndThenIntoTheWindowItOpens) {
+    StartWhereThePassOpens();
+    WindowsSystem& windows = game.Get<WindowsSystem>();
+    const TutorialArrow& arrow = game.Get<TutorialArrow>();
+    const GameTask& task = *game.Get<BattlePassTaskSystem>().GetTasks().front();
+    auto walk = game.Get<Container>().Create<BattlePassRunX2BoostTaskBehaviour>();
+    const auto pointsAt = [&](const BaseButton& button) {
+        return arrow.IsShowing() && arrow.GetNode().GetParent() == &button.GetNode();
+    };
+
+    walk->Start(task);
+    EXPECT_FALSE(walk->IsStarted()) << "no button to point at";
+    EXPECT_FALSE(arrow.IsShowing());
+
+    BaseWindow& hud = *game.Find("MainLevelUI").Instantiate("FixtureX2Cash").Get<BaseWindow>();
+    windows.AddWindow(hud);
+    windows.InitWindows();
+    BaseButton& x2 = *windows.GetGamePlayElement(GamePlayElement::X2CashButton)->GetButton();
+    const Object opener;
+    x2.AddCallback({&opener, [&] { windows.OpenWindow<SecondaryUpgradesWindow>(); }});
+
+    // All windows close, and the arrow waits on the button for five seconds.
+    OpenPass();
+    walk->Start(task);
+    game.RunFor(1);
+    EXPECT_FALSE(game.IsShown("BattlePassWindow"));
+    EXPECT_TRUE(pointsAt(x2));
+    walk->Start(task);
+    EXPECT_TRUE(pointsAt(x2)) << "a second start changes nothing";
+    game.RunFor(4.5f);
+    EXPECT_FALSE(arrow.IsShowing());
+    EXPECT_FALSE(walk->IsStarted());
+
+    // The press leads into the window, where the arrow has five seconds more; pressing its button ends the walk.
+    walk->Start(task);
+    game.RunFor(3);
+    game.Tap("FixtureX2Cash/Run");
+    game.WaitFor("SecondaryUpgradesWindow");
+    BaseButton& run = *windows.GetWindow<SecondaryUpgradesWindow>()->GetTutorialButton(0);
+    game.RunFor(3);
+    EXPECT_TRUE(pointsAt(run));
+    game.Tap(run.GetNode());
+    game.RunFor(0.5f);
+    EXPECT_FALSE(arrow.IsShowing());
+    EXPECT_FALSE(walk->IsStarted());
+
+    // Closing the window ends it too.
+    windows.CloseAllWindows();
+    game.RunFor(1);
+    walk->Start(task);
+    game.Tap("FixtureX2Cash/Run");
+    game.WaitFor("SecondaryUpgradesWindow");
+    ASSERT_TRUE(arrow.IsShowing());
+    windows.CloseAllWindows();
+    game.RunFor(0.5f);
+    EXPECT_FALSE(arrow.IsShowing());
+    EXPECT_FALSE(walk->IsStarted());
 }
 
 // The table may have no ranks, one rank (no step to measure by) or more ranks than the window has rows: the window

@@ -10,6 +10,7 @@
 #include "progression/tasks/game_task.h"
 #include "screens/tooltips/tips_window.h"
 #include "ui/buttons/base_button.h"
+#include "ui/elements/base_game_play_element.h"
 #include "ui/windows/windows_system.h"
 
 #include <fmt/format.h>
@@ -81,6 +82,41 @@ bool BattlePassTipTaskBehaviour::Start(const GameTask& task) {
     return false;
 }
 
+BattlePassRunX2BoostTaskBehaviour::BattlePassRunX2BoostTaskBehaviour() = default;
+
+bool BattlePassRunX2BoostTaskBehaviour::Lead() {
+    _guided = nullptr;
+    _windows->CloseAllWindows();
+    const BaseGamePlayElement* x2 = _windows->GetGamePlayElement(GamePlayElement::X2CashButton);
+    BaseButton* button = x2 ? x2->GetButton() : nullptr;
+    if (!button)
+        return false;
+    PointOnTo(*button);
+    button->AddCallback({GetWalk(), [this] { OnPressedX2(); }});
+    return true;
+}
+
+void BattlePassRunX2BoostTaskBehaviour::OnPressedX2() {
+    const std::vector<BaseWindow*> shown = _windows->GetShownWindows();
+    if (_guided || shown.empty())
+        return;
+    _guided = shown.front();
+    if (_guided->IsOpened())
+        OnOpenWindow(*_guided);
+    else
+        _guided->Opened.Add(GetWalk(), [this](BaseWindow& window) { OnOpenWindow(window); });
+}
+
+void BattlePassRunX2BoostTaskBehaviour::OnOpenWindow(BaseWindow& window) {
+    window.Opened.RemoveAll(GetWalk());
+    window.Closed.Add(GetWalk(), [this](BaseWindow&) { Stop(); });
+    RestartTimeOut();
+    if (BaseButton* run = window.GetTutorialButton(0))
+        PointAt(*run);
+    else
+        Stop();
+}
+
 BattlePassTaskTutorialSystem::BattlePassTaskTutorialSystem() = default;
 
 void BattlePassTaskTutorialSystem::InitGameLogic() {
@@ -91,6 +127,7 @@ void BattlePassTaskTutorialSystem::InitGameLogic() {
     Register(GameEvents::OnlineTime, OnlineTime);
     Register(GameEvents::ReachItem, ReachRoomItem);
     Register(GameEvents::UpgradeCharacterCard, UpgradeCharacterCard);
+    // The walkthrough to the x2 cash button serves no kind: no task of this game counts a run of the x2 boost.
 }
 
 void BattlePassTaskTutorialSystem::Register(GameEvents kind, BattlePassTipTaskBehaviour::Message message) {

@@ -4,6 +4,7 @@
 #include "core/vocabulary/game_events.h"
 #include "engine/container/inject.h"
 #include "progression/tasks/hints/base_task_tutorial_behaviour.h"
+#include "progression/tasks/hints/guided_behaviours.h"
 
 #include <map>
 #include <memory>
@@ -11,6 +12,7 @@
 
 namespace tillside {
 
+class BaseWindow;
 class Container;
 class GameFlags;
 class WindowsSystem;
@@ -28,6 +30,21 @@ public:
 private:
     Inject<WindowsSystem> _windows{this};
     Message _message = nullptr;
+};
+
+// Leads the player to the x2 cash button of the HUD, and then in the window that it opens to the button that runs the
+// boost. Each step has a few seconds; closing that window ends it too. Without the button it shows nothing.
+class BattlePassRunX2BoostTaskBehaviour final : public GuidedTaskBehaviour {
+public:
+    BattlePassRunX2BoostTaskBehaviour();
+
+private:
+    bool Lead() override;
+    // The window that the press brought up is the one to guide.
+    void OnPressedX2();
+    void OnOpenWindow(BaseWindow& window);
+
+    Handle<BaseWindow> _guided;
 };
 
 // Picks the hint of a battle-pass task by its kind; kinds without one show nothing. Hints give way to the tutorial.

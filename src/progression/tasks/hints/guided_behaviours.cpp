@@ -37,7 +37,7 @@ bool GuidedTaskBehaviour::Start(const GameTask& task) {
     if (!BaseTaskTutorialBehaviour::Start(task))
         return false;
     _walk.emplace();
-    InvokeSystem::StartInvoke({GetWalk(), [this] { Stop(); }}, LongestHint);
+    RestartTimeOut();
     if (!Lead())
         Stop();
     return false;
@@ -49,6 +49,12 @@ void GuidedTaskBehaviour::Stop() {
     _walk.reset();
     _arrow->Hide();
     BaseTaskTutorialBehaviour::Stop();
+}
+
+void GuidedTaskBehaviour::RestartTimeOut() {
+    const InvokeCallback timeOut{GetWalk(), [this] { Stop(); }};
+    InvokeSystem::CancelInvoke(timeOut, /*all=*/true);
+    InvokeSystem::StartInvoke(timeOut, LongestHint);
 }
 
 void GuidedTaskBehaviour::WhenOpened(BaseWindow& window, Callback<> next) {
@@ -74,6 +80,10 @@ void GuidedTaskBehaviour::PointAt(BaseButton& button) {
     }
     _arrow->Show(button.GetNode());
     button.AddCallback({GetWalk(), [this] { Stop(); }});
+}
+
+void GuidedTaskBehaviour::PointOnTo(BaseButton& button) {
+    _arrow->Show(button.GetNode());
 }
 
 ReachItemTaskBehaviour::ReachItemTaskBehaviour() = default;

@@ -36,6 +36,10 @@ protected:
     void WhenOpened(BaseWindow& window, Callback<> next);
     // The last step: a press of that button ends the hint. One that can't be pressed yet ends it at once.
     void PointAt(BaseButton& button);
+    // A step on the way: the press leads on, to where the hint then points.
+    void PointOnTo(BaseButton& button);
+    // A step that has just begun has the few seconds again.
+    void RestartTimeOut();
 
     Inject<WindowsSystem> _windows{this};
 
