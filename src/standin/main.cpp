@@ -1,5 +1,6 @@
 #include "engine/platform/clock.h"
 #include "engine/storage/files.h"
+#include "standin/fault_file.h"
 #include "standin/loopback_server.h"
 #include "standin/stand_in.h"
 
@@ -12,13 +13,27 @@
 namespace tillside {
 namespace {
 
-void ServeUntilStopped(const StandInOptions& options, int port, int listening) {
+// SIGUSR1 plans the faults of the file, each time anew.
+void PlanFaultsOfFile(StandIn& standIn, const std::string& faultsFile) {
+    if (faultsFile.empty())
+        return;
+    try {
+        PlanFaults(standIn, ReadFile(faultsFile));
+        fmt::print("Planned the faults of {}\n", faultsFile);
+    } catch (const std::exception& failure) {
+        fmt::print(stderr, "{}\n", failure.what());
+    }
+    std::fflush(stdout);
+}
+
+void ServeUntilStopped(const StandInOptions& options, int port, int listening, const std::string& faultsFile) {
     // Blocked before the server's thread starts, so that only the wait below ever sees them.
-    sigset_t stopSignals;
-    sigemptyset(&stopSignals);
-    sigaddset(&stopSignals, SIGINT);
-    sigaddset(&stopSignals, SIGTERM);
-    pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
+    sigset_t signals;
+    sigemptyset(&signals);
+    sigaddset(&signals, SIGINT);
+    sigaddset(&signals, SIGTERM);
+    sigaddset(&signals, SIGUSR1);
+    pthread_sigmask(SIG_BLOCK, &signals, nullptr);
 
     const SystemClock clock;
     StandIn standIn(clock, options);
@@ -28,7 +43,8 @@ void ServeUntilStopped(const StandInOptions& options, int port, int listening) {
     std::fflush(stdout);
 
     int received = 0;
-    sigwait(&stopSignals, &received);
+    while (sigwait(&signals, &received) == 0 && received == SIGUSR1)
+        PlanFaultsOfFile(standIn, faultsFile);
 }
 
 } // namespace
@@ -53,11 +69,14 @@ int main(int argc, char** argv) try {
     commandLine.add_option("--schedule", scheduleFile, "The live events, from its first start on")
         ->check(CLI::ExistingFile);
     commandLine.add_option("--offers", options.OffersPath, "A JSON file of the temporary offers that it runs");
+    std::string faultsFile;
+    commandLine.add_option("--faults", faultsFile,
+                           "A JSON file of faults, [{route, status, times}], planned at each SIGUSR1");
     CLI11_PARSE(commandLine, argc, argv);
     if (!scheduleFile.empty())
         options.Schedule = tillside::ReadSchedule(tillside::ReadFile(scheduleFile));
 
-    tillside::ServeUntilStopped(options, port, listening);
+    tillside::ServeUntilStopped(options, port, listening, faultsFile);
     return EXIT_SUCCESS;
 } catch (const std::exception& failure) {
     fmt::print(stderr, "{}\n", failure.what());

@@ -1,6 +1,7 @@
 #include "engine/net/system_network.h"
 #include "engine/storage/files.h"
 #include "standin/direct_network.h"
+#include "standin/fault_file.h"
 #include "standin/handlers/event_schedule.h"
 #include "standin/handlers/mail.h"
 #include "standin/loopback_server.h"
@@ -338,6 +339,24 @@ TEST_P(Server, PlannedFaultsReachTheClientAndOnlySpoiltAnswersDoTheWork) {
     EXPECT_THAT(Open()->Events, ElementsAre(StartsWith("error: ")));
     standIn->Fail("WS /api/ws", Fault::Status(500), 1);
     EXPECT_THAT(Authorize(token)->Events, ElementsAre("open", "close: Away"));
+}
+
+// Faults planned by hand, from a file: a status for as many requests as asked, and nothing planned from a bad file.
+TEST_P(Server, FaultsOfAFileFailTheirRouteAsManyTimesAsTheySay) {
+    const std::string token = LogIn("ann");
+    const auto change = [&] { return Ask(Post, "/api/me/params", token, R"({"name":"gems","value":5})").Status; };
+    for (const char* bad : {"{", R"([{"route":"POST /api/me/params"}])", R"([{"route":"*","status":42}])",
+                            R"([{"route":"POST /api/me/params","status":500},{"route":"*","status":500,"times":0}])"})
+        EXPECT_THROW(PlanFaults(*standIn, bad), Error) << bad;
+    EXPECT_EQ(change(), 200) << "a bad file plans nothing";
+
+    PlanFaults(*standIn,
+               R"([{"route":"POST /api/me/params","status":500,"times":2},{"route":"GET /api/me/*","status":404}])");
+    EXPECT_EQ(change(), 500);
+    EXPECT_EQ(change(), 500);
+    EXPECT_EQ(change(), 200);
+    EXPECT_EQ(Ask(Get, "/api/me/params/gems", token).Status, 404);
+    EXPECT_EQ(Read(Get, "/api/me/params/gems", token)["value"], 10);
 }
 
 TEST_P(Server, SilenceTimesOutButAnIdleSocketStaysOpen) {
