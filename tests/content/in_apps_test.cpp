@@ -62,6 +62,9 @@ protected:
             return row.Type == Income && boost;
         if (Is<OfflineStoreItemUi>(card))
             return row.Type == MaxOfflineTime && row.Rewards == std::vector<Reward>{{row.Type, 0, row.Amount * 3600}};
+        // It lists the goods in a text, and sells them through the pack's window.
+        if (Is<CustomStoreItemWithTimerUi>(card))
+            return bySeller && !row.Rewards.empty() && row.Update && row.Timer > 0 && row.Count >= 1;
         if (Is<PackStoreItemUi>(card))
             return bySeller && !row.Rewards.empty() && row.Rewards.size() <= CountRewardViews(card);
         if (Is<TimeSkipStoreItemUI>(card))

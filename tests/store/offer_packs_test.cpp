@@ -1,9 +1,13 @@
 #include "core/state/double_progress_data.h"
+#include "economy/cards/character_card.h"
+#include "economy/cards/character_cards_factory.h"
+#include "screens/widgets/video_player_ui_view.h"
 #include "store/offers/offer_packs_system.h"
 #include "store/offers/pack_windows.h"
 #include "store/offers/temporary_offers_system.h"
 #include "store/ports/store_windows.h"
 #include "store/store_play.h"
+#include "support/avatar_films.h"
 #include "support/skip_tasks.h"
 
 namespace tillside {
@@ -61,6 +65,60 @@ TEST_F(OfferPacks, TwoRunningPacksComeOneAfterTheOtherEachWithItsOwnPriceAndTime
                                                           ? "<sprite name=hard>x80\nx3 crew cards"
                                                           : "<sprite name=hard>x120\n<sprite name=tokens>x600\n"
                                                             "<sprite name=box1>x2");
+}
+
+// The new hand's pack has a film, which plays over its picture while its window is open; the morning pack has none.
+TEST_F(OfferPacks, APackWhoseArtHasAFilmPlaysItOverItsPicture) {
+    game.Start(PastTutorial());
+    ServeAvatarFilm(world, "offer_23");
+    Offer(NewHandPack).Play();
+    game.GoToLevel(1);
+    ASSERT_EQ(ShownPack(), "A new hand");
+    const VideoPlayerUiView& film = game.Find<VideoPlayerUiView>("OfferPackWindow/Video");
+    EXPECT_TRUE(RunDrawingUntil(game, [&] { return film.GetPlayer().IsPlaying(); }));
+    game.Tap("OfferPackWindow/Close");
+    ASSERT_TRUE(game.RunUntil([&] { return PackWindow().IsClosed(); }));
+    EXPECT_FALSE(film.GetPlayer().IsPlaying());
+
+    Offer(MorningPack).Play();
+    Windows().OpenWindow<OfferPackWindow>({.InAppId = MorningPack});
+    ASSERT_EQ(ShownPack(), "Morning pack");
+    EXPECT_FALSE(game.IsShown("OfferPackWindow/Video"));
+    EXPECT_TRUE(game.IsShown("OfferPackWindow/Art"));
+}
+
+// The store sells the running character pack from its card, through the pack's window over the store.
+TEST_F(OfferPacks, ARunningCharacterPackIsSoldFromTheStoreOnce) {
+    game.Start(PastTutorial());
+    OpenStore(game, "Tokens");
+    EXPECT_FALSE(game.IsShown("StoreWindow/NewHandPack")) << "not before its countdown runs";
+    CloseStore(game);
+
+    StartWithRunning({NewHandPack});
+    DismissPacks();
+    const auto copiesOfCard = [&] { return game.Get<ICharacterCardFactory>().GetById(4)->GetAmount(); };
+    const int copies = copiesOfCard();
+    OpenStore(game, "Tokens");
+    ASSERT_TRUE(game.IsShown("StoreWindow/NewHandPack"));
+    // Up the list, until the card's button stands above the tab buttons.
+    const Vec2 middle = game.PixelOf(game.Find("StoreWindow/TabFrame"));
+    for (int drag = 0; drag < 6 && game.PixelOf(game.Find("StoreWindow/NewHandPack/Buy")).Y < middle.Y; ++drag) {
+        game.Drag(middle, middle + Vec2{0, 300}, 40);
+        game.RunFor(1);
+    }
+    EXPECT_THAT(game.TextOf("StoreWindow/NewHandPack/Rewards"), testing::EndsWith("x3 crew cards"));
+    game.Tap("StoreWindow/NewHandPack/Buy");
+    game.WaitFor("OverStuckOfferPackWindow");
+    EXPECT_EQ(game.TextOf("OverStuckOfferPackWindow/Title"), "A new hand");
+    Pay(game, "OverStuckOfferPackWindow/Buy");
+    game.WaitUntilGone("OverStuckOfferPackWindow");
+    EXPECT_EQ(copiesOfCard(), copies + 3);
+    EXPECT_EQ(Gems(), 80);
+    EXPECT_TRUE(game.IsShown("StoreWindow")) << "the store stays open beneath it";
+    game.RunFor(1);
+    EXPECT_FALSE(game.IsShown("StoreWindow/NewHandPack"));
+    game.KillAndRestart();
+    EXPECT_EQ(copiesOfCard(), copies + 3);
 }
 
 TEST_F(OfferPacks, ABoughtPackGivesItsGoodsOnceAndStaysGoneAfterAKill) {

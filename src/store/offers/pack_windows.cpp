@@ -11,6 +11,7 @@
 #include "engine/base/strings.h"
 #include "engine/text/text.h"
 #include "screens/widgets/image_with_preloader_view.h"
+#include "screens/widgets/video_player_ui_view.h"
 #include "store/goods/reward_view.h"
 #include "store/goods/store_texts.h"
 #include "store/offers/offer_countdown.h"
@@ -48,6 +49,7 @@ void BasePackWindow::UpdateLocalization() {
 
 void BasePackWindow::Close() {
     _inApps->OnPurchased.Remove(this, &BasePackWindow::OnPurchased);
+    TrySetAnimatedBack(nullptr);
     _holdsPack = false;
     BaseWindow::Close();
 }
@@ -86,6 +88,7 @@ void BasePackWindow::OnPressedBuy() {
 void BasePackWindow::Repaint() {
     const RemoteSpriteConfig* art = FindArt();
     std::ignore = _imageWithPreloader->SetSprite(art ? art->SpriteEndPoint : "");
+    TrySetAnimatedBack(art);
     RedrawPurchaseButton();
     const InAppsConfig& row = _inApp->GetConfig();
     _title->SetText("");
@@ -101,6 +104,17 @@ void BasePackWindow::Repaint() {
         lines += (lines.empty() ? "" : "\n") + DescribeReward(reward);
     _title->SetText(PrettyPrint::ToLocalized(row.ItemName));
     _rewardsText->SetText(lines);
+}
+
+void BasePackWindow::TrySetAnimatedBack(const RemoteSpriteConfig* art) {
+    if (!_videoPlayerUiView)
+        return;
+    const bool animated = art && !art->AnimationUri.empty();
+    _videoPlayerUiView->GetNode().SetActive(animated);
+    if (animated)
+        std::ignore = _videoPlayerUiView->ShowVideoByUri(art->AnimationUri);
+    else
+        _videoPlayerUiView->Clear();
 }
 
 void BasePackWindow::RedrawPurchaseButton() {

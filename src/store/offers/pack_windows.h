@@ -17,6 +17,7 @@ class ImageWithPreloaderView;
 class ITemporaryOffersSystem;
 class RewardView;
 class Text;
+class VideoPlayerUiView;
 class WindowsSystem;
 struct LevelTables;
 struct RemoteSpriteConfig;
@@ -58,6 +59,8 @@ private:
     void OnPurchased(int id, bool result);
     void Grant(InApp& bought);
     std::string DescribeReward(const Reward& reward) const;
+    // The art's video, where there is one, plays over its picture.
+    void TrySetAnimatedBack(const RemoteSpriteConfig* art);
 
     Inject<IInAppSystem> _inApps{this};
     Inject<IInAppRewardSystem> _rewards{this};
@@ -72,6 +75,7 @@ private:
     OptionalRef<Text> _rewardsText{this, "Rewards"};
     Ref<WaitingBaseButton> _button{this, "Buy"};
     Ref<ImageWithPreloaderView> _imageWithPreloader{this, "Art"};
+    OptionalRef<VideoPlayerUiView> _videoPlayerUiView{this, "Video"};
 
     int _id = -1;
     InApp* _inApp = nullptr;
