@@ -69,11 +69,16 @@ TEST_F(OfferPacks, TwoRunningPacksComeOneAfterTheOtherEachWithItsOwnPriceAndTime
 
 // The new hand's pack has a film, which plays over its picture while its window is open; the morning pack has none.
 TEST_F(OfferPacks, APackWhoseArtHasAFilmPlaysItOverItsPicture) {
-    game.Start(PastTutorial());
-    ServeAvatarFilm(world, "offer_23");
-    Offer(NewHandPack).Play();
-    game.GoToLevel(1);
+    StartWithRunning({NewHandPack});
     ASSERT_EQ(ShownPack(), "A new hand");
+    EXPECT_TRUE(game.RunUntil([&] { return !game.IsShown("OfferPackWindow/Video"); }))
+        << "a film that the host lacks leaves the picture alone";
+    game.Tap("OfferPackWindow/Close");
+    ASSERT_TRUE(game.RunUntil([&] { return PackWindow().IsClosed(); }));
+
+    ServeAvatarFilm(world, "offer_23");
+    Windows().OpenWindow<OfferPackWindow>({.InAppId = NewHandPack});
+    game.WaitFor("OfferPackWindow/Video");
     const VideoPlayerUiView& film = game.Find<VideoPlayerUiView>("OfferPackWindow/Video");
     EXPECT_TRUE(RunDrawingUntil(game, [&] { return film.GetPlayer().IsPlaying(); }));
     game.Tap("OfferPackWindow/Close");

@@ -78,7 +78,7 @@ TEST_F(Store, SwipesTurnTheTabsAndSkipAnEmptyOne) {
     }
 }
 
-// A kind that no row reaches could break unnoticed. The timed pack and the ticket card are only pictured for now.
+// A kind that no row reaches could break unnoticed. The ticket card is only pictured for now.
 TEST_F(Store, SellsThroughACardOfEveryKind) {
     game.Start(PastTutorial());
     std::set<std::type_index> bound;
@@ -87,11 +87,11 @@ TEST_F(Store, SellsThroughACardOfEveryKind) {
             bound.insert(typeid(*card));
     }
     const std::set<std::type_index> kinds{
-        typeid(InAppStoreItemUI),      typeid(TokensStoreItemUI),           typeid(TimeSkipStoreItemUI),
-        typeid(BoostStoreItemUi),      typeid(OfflineStoreItemUi),          typeid(PackStoreItemUi),
-        typeid(BoxesPackStoreItemUi),  typeid(RewardsPackStoreItemUi),      typeid(PackStoreWithSaleItemUi),
-        typeid(BoxStoreItemUI),        typeid(FreeBoxStoreItemWithTimerUI), typeid(FreeHardStoreItemWithTimerUI),
-        typeid(ActiveBoostStoreItemUI)};
+        typeid(InAppStoreItemUI),       typeid(TokensStoreItemUI),           typeid(TimeSkipStoreItemUI),
+        typeid(BoostStoreItemUi),       typeid(OfflineStoreItemUi),          typeid(PackStoreItemUi),
+        typeid(BoxesPackStoreItemUi),   typeid(RewardsPackStoreItemUi),      typeid(PackStoreWithSaleItemUi),
+        typeid(BoxStoreItemUI),         typeid(FreeBoxStoreItemWithTimerUI), typeid(FreeHardStoreItemWithTimerUI),
+        typeid(ActiveBoostStoreItemUI), typeid(CustomStoreItemWithTimerUi)};
     EXPECT_EQ(bound, kinds);
 }
 

@@ -111,10 +111,18 @@ void BasePackWindow::TrySetAnimatedBack(const RemoteSpriteConfig* art) {
         return;
     const bool animated = art && !art->AnimationUri.empty();
     _videoPlayerUiView->GetNode().SetActive(animated);
+    ++_filmRequest;
     if (animated)
-        std::ignore = _videoPlayerUiView->ShowVideoByUri(art->AnimationUri);
+        std::ignore = PlayFilm(art->AnimationUri);
     else
         _videoPlayerUiView->Clear();
+}
+
+Task<> BasePackWindow::PlayFilm(std::string endPoint) {
+    const int request = _filmRequest;
+    const bool shown = co_await _videoPlayerUiView->ShowVideoByUri(std::move(endPoint));
+    if ((!shown || _videoPlayerUiView->GetPlayer().HasFailed()) && request == _filmRequest)
+        _videoPlayerUiView->GetNode().SetActive(false);
 }
 
 void BasePackWindow::RedrawPurchaseButton() {

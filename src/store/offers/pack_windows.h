@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/vocabulary/places.h"
+#include "engine/base/task.h"
 #include "store/ports/store_windows.h"
 #include "store/purchases/in_app_system.h"
 #include "ui/buttons/waiting_base_button.h"
@@ -61,6 +62,8 @@ private:
     std::string DescribeReward(const Reward& reward) const;
     // The art's video, where there is one, plays over its picture.
     void TrySetAnimatedBack(const RemoteSpriteConfig* art);
+    // One that doesn't come or doesn't play leaves the picture alone, without a preloader over it.
+    Task<> PlayFilm(std::string endPoint);
 
     Inject<IInAppSystem> _inApps{this};
     Inject<IInAppRewardSystem> _rewards{this};
@@ -79,6 +82,8 @@ private:
 
     int _id = -1;
     InApp* _inApp = nullptr;
+    // Counts the films asked for, so that only the latest one hides the view when it fails.
+    int _filmRequest = 0;
     // From the moment that the window said yes to a pack until it has closed.
     bool _holdsPack = false;
 };
