@@ -337,6 +337,7 @@ TEST_F(Store, PacksOfBoxesAndOfCardsAreOpenedOverTheStore) {
 TEST_F(Store, TheBannerSellsWhatAnUpgradeLacksOrLeadsToTheGems) {
     game.Start(PastTutorial());
     ShowCurrencyOffer(game);
+    EXPECT_FALSE(game.Find<BaseButton>("BuyOffer").LooksInteractable());
     game.Tap("BuyOffer");
     game.WaitFor("StoreWindow");
     game.RunFor(0.5f);
@@ -349,6 +350,7 @@ TEST_F(Store, TheBannerSellsWhatAnUpgradeLacksOrLeadsToTheGems) {
     const auto& upgrade = game.Find<BaseButton>("Upgrade205/Buy");
     ASSERT_FALSE(upgrade.IsInteractable());
     const int price = Offer(30).GetConfig().Price;
+    EXPECT_TRUE(game.Find<BaseButton>("BuyOffer").LooksInteractable());
     game.Tap("BuyOffer");
     game.WaitUntilGone("BuyOffer");
     EXPECT_EQ(Gems(), 100 - price);
@@ -364,12 +366,17 @@ TEST_F(Store, SideWindowsRefuseBadParametersAndSellForGems) {
     window->OnBuyResources.Add(window, [&](bool paid) { outcomes.push_back(paid); });
     game.WaitFor("BuyResourcesWindow");
     EXPECT_EQ(game.TextOf("Missing"), "     <sprite name=soft><size=85>3</size>");
+    EXPECT_FALSE(game.Find<BaseButton>("BuyResourcesWindow/Buy").LooksInteractable());
     for (const int gems : {5, 30}) {
         GiveHard(gems);
         game.Tap("BuyResourcesWindow/Buy");
         game.RunFor(1);
     }
     EXPECT_THAT(outcomes, ElementsAre(false, true, false));
+    Windows().OpenWindow<BuyResourcesWindow>({"Tokens", "Soft", 0, 3, static_cast<int>(Gems())});
+    game.WaitFor("BuyResourcesWindow");
+    EXPECT_TRUE(game.Find<BaseButton>("BuyResourcesWindow/Buy").LooksInteractable());
+    Windows().CloseAllWindows();
 
     Windows().OpenWindow<CurrencyStoreWindow>();
     game.WaitFor("CurrencyStoreWindow");

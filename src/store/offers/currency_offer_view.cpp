@@ -52,6 +52,9 @@ void CurrencyOfferView::Show() {
         return;
     _showing = true;
     _buyButton->SetInteractable(true);
+    // A price in gems looks as every other price: grey while the player can't pay it.
+    if (_inApp->GetConfig().PriceType == GameParamType::Hard)
+        _buyButton->SetColors(_sales->CanAfford(*_inApp));
     _offer->SetAnchoredPosition(GetHiddenPlace());
     SetActive(true);
     Layout::RebuildNow(*_window);

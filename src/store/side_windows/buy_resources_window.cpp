@@ -42,6 +42,7 @@ void BuyResourcesWindow::Open(const WindowParams& params) {
     _missing->SetText(DescribeMissing(missing.FirstName, missing.FirstAmount) + "     " +
                       DescribeMissing(missing.SecondName, missing.SecondAmount));
     _buyButton->SetText(Dimmed("<sprite name=hard>" + PrettyPrint::ToCountString(_hardPrice)));
+    _buyButton->SetColors(_currencies->IsEnoughCurrency(GameParamType::Hard, _hardPrice));
     BaseWindow::Open(params);
 }
 

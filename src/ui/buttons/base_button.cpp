@@ -248,6 +248,12 @@ void BaseButton::SetColors(bool interactable) {
         _front->SetColor(interactable ? _interactableColorFront : _unInteractableColorFront);
 }
 
+bool BaseButton::LooksInteractable() const {
+    if (_back)
+        return _back->GetColor() == _interactableColorBack;
+    return !_front || _front->GetColor() == _interactableColorFront;
+}
+
 void BaseButton::SetColors(Color image, Color back, Color front) {
     PaintPart(_image, image);
     SetColorBack(back);

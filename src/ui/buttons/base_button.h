@@ -78,6 +78,8 @@ public:
 
     // Paint only. A colour of Color::Clear() leaves its part as it is.
     void SetColors(bool interactable);
+    // Whether it is painted as a button that takes clicks, as a price the player can pay is.
+    bool LooksInteractable() const;
     void RestoreColors() { SetColors(true); }
     void SetUnInteractableColors() { SetColors(false); }
     // Despite its name, the look of a button that takes no clicks.
