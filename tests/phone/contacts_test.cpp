@@ -1,3 +1,6 @@
+#include "core/balance/balance_config.h"
+#include "core/balance/game_balance_configs.h"
+#include "core/state/game_flags.h"
 #include "economy/cards/character_card.h"
 #include "economy/cards/character_cards_factory.h"
 #include "economy/currency/currency_system.h"
@@ -6,8 +9,11 @@
 #include "phone/contacts/card_upgrade.h"
 #include "phone/contacts/contact_info_window.h"
 #include "phone/contacts/contacts_window.h"
+#include "store/piggy_bank/piggy_bank_system.h"
 #include "support/play.h"
 #include "ui/windows/windows_system.h"
+
+#include <algorithm>
 
 namespace tillside {
 namespace {
@@ -126,6 +132,24 @@ TEST_F(Contacts, TheArrowsStepThroughTheOwnedCardsAndTheButtonsLeadToHerChatAndP
     game.Tap("GalleryWindow/Close");
     game.WaitUntilGone("GalleryWindow");
     EXPECT_TRUE(IsOpen(List()));
+}
+
+TEST_F(Contacts, APromotionReachesWhatCountsTheTasksEventsAsThePiggyBankDoes) {
+    game.Get<GameFlags>().Set(GameFlag::PiggyBankUnlocked, FlagScope::Global);
+    const auto& rows = game.Get<GameBalanceConfigs>().MainGame().PiggyBankTasks;
+    const auto row = std::ranges::find(rows, GameEvents::UpgradeCharacterCard, &PiggyBankTaskConfig::Type);
+    ASSERT_NE(row, rows.end());
+    const PiggyBankSystem& bank = game.Get<PiggyBankSystem>();
+    const int before = bank.CountHard();
+
+    SetCard(2, 3, Cost(2).Cards);
+    SetTokens(Cost(2).Price);
+    OpenContacts();
+    OpenCard(2);
+    game.Tap("ContactInfoWindow/Promote");
+    game.RunFor(0.1f);
+    EXPECT_EQ(Card(2).GetLevel(), 4);
+    EXPECT_EQ(bank.CountHard(), before + row->Points);
 }
 
 } // namespace

@@ -66,6 +66,7 @@
 #include "store/offers/chain_offers_system.h"
 #include "store/offers/offer_packs_system.h"
 #include "store/piggy_bank/piggy_bank_system.h"
+#include "store/purchases/card_store_system.h"
 #include "store/purchases/character_cards_offers_system.h"
 #include "store/purchases/hard_price_sale_system.h"
 #include "store/purchases/in_app_reward_system.h"
@@ -148,6 +149,7 @@ void MainGameLevelInstaller::InstallBindings(Container& scope) {
     scope.Bind<CharacterCardsOffersSystem>();
     scope.BindSelf<HardPriceSaleSystem>();
     scope.BindSelf<StoreGoodsSystem>();
+    scope.BindSelf<CardStoreSystem>();
     scope.Bind<CalculateHardCurrency>();
     scope.Bind<CurrencySystem>();
     scope.Bind<CurrencyListenerSystem>();

@@ -49,6 +49,12 @@ struct MainGameTables {
     // The store.
     float BoxCountForReward = 0;
     float StoreSaleOfferTimer = 0;
+    // The copies of each offer of the card store, and the tokens that a copy costs there by its card's quality.
+    int CardStoreOfferCopies = 0;
+    int CardStoreCommonPrice = 0;
+    int CardStoreRarePrice = 0;
+    int CardStoreEpicPrice = 0;
+    int CardStoreLegendaryPrice = 0;
 
     // Where each feature opens, and the tutorial that presents it.
     int ItemsCardsUnlockRegion = 0;
@@ -109,7 +115,8 @@ struct MainGameTables {
            CameraSensitivityValue, MaxOfflineTime, TimeToHardConversionRate, HardToTavokiCoinConversionRate,
            ProfitsUpgradesOfferNeedSoftRate, ProfitsUpgradesOfferMinPrice, ProfitsUpgradesOfferMaxPrice,
            BattlePassDuration, RecieveOrderTime, CiviliansSpeedMinK, ManagerSetMaxSlots, BoxCountForReward,
-           StoreSaleOfferTimer, ItemsCardsUnlockRegion, BattlePassOpenedLevel, PiggyBankOpenedLevel,
+           StoreSaleOfferTimer, CardStoreOfferCopies, CardStoreCommonPrice, CardStoreRarePrice, CardStoreEpicPrice,
+           CardStoreLegendaryPrice, ItemsCardsUnlockRegion, BattlePassOpenedLevel, PiggyBankOpenedLevel,
            TargetingOrderOpenedLevel, EventsOpenedLevel, WorkerSelectLevelId, WorkerSelectTutorialId,
            ItemsCardsTutorialId, ItemsCardsTutorialStep, ManagerSetTutorialId, MinRankToPlayEvent, EventTutorialId,
            TargetingOrderTimer, TargetingOrderChance, TargetingOrderHardPrice, TargetOrderFreeSelectTimer,

@@ -36,6 +36,7 @@ public:
     int GetAmount() const { return _data.Amount; }
     // In tokens, in the card store.
     int GetCost() const { return _data.Cost; }
+    void SetCost(int tokens) { _data.Cost = tokens; }
 
     // Growing. Unlock does nothing for a card that is owned.
     void Unlock();

@@ -11,6 +11,8 @@ namespace tillside {
 
 class BoxInfoWindow;
 class BuyResourcesWindow;
+class CardStoreWindow;
+class CardStoreWindowItem;
 class InApp;
 class OfferPackWindow;
 class OverStuckOfferPackWindow;
@@ -32,6 +34,13 @@ struct BuyResourcesParams {
     int Price = 0;
 };
 WINDOW_PARAMS(BuyResourcesWindow, BuyResourcesParams);
+
+// The card of the card store's offer, and the list item that sells it, which is drawn again after each copy.
+struct CardStoreParams {
+    int CardId = 0;
+    Handle<CardStoreWindowItem> Item;
+};
+WINDOW_PARAMS(CardStoreWindow, CardStoreParams);
 
 // The in-app record of the pack that it offers. The over-stuck kind opens from inside other windows.
 struct OfferPackParams {
