@@ -92,8 +92,8 @@ private:
 
     Ref<Text> _titleText{this, "Title"};
     Ref<Text> _progressText{this, "Progress"};
-    // Without "#".
-    std::string _timeColor = "FC5400";
+    // Hex, without "#".
+    std::string _timeColor;
 
     std::vector<Handle<CardStoreWindowItem>> _items;
     GameProgress* _timer = nullptr;
