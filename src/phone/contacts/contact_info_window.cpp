@@ -47,13 +47,16 @@ void SetAlpha(Graphic& graphic, float alpha) {
 
 ContactInfoWindow::ContactInfoWindow() = default;
 
+ContactInfoWindow::ContactInfoWindow(ContactCardRules rules) : _rules(rules) {}
+
 void ContactInfoWindow::Init() {
     _promote->SetCallback({this, &ContactInfoWindow::OnPromotePressed});
     _left->SetCallback({this, [this] { Step(-1); }});
     _right->SetCallback({this, [this] { Step(1); }});
     _chat->SetCallback({this, &ContactInfoWindow::OnChatPressed});
     _gallery->SetCallback({this, &ContactInfoWindow::OnGalleryPressed});
-    _avatarButton->SetCallback({this, &ContactInfoWindow::OnAvatarPressed});
+    if (_avatarButton)
+        _avatarButton->SetCallback({this, &ContactInfoWindow::OnAvatarPressed});
     BaseContactInfoWindow::Init();
 }
 
@@ -126,7 +129,8 @@ void ContactInfoWindow::ShowCard(const CharacterCard& card) {
     const auto at = std::ranges::find(_stepList, &card);
     _index = at == _stepList.end() ? -1 : static_cast<int>(at - _stepList.begin());
     _name->SetText(CharacterName(card.GetId()));
-    _quality->SetText(QualityName(card.GetConfig().Quality));
+    if (_quality)
+        _quality->SetText(QualityName(card.GetConfig().Quality));
     _avatar->SetGrey(card.GetLevel() == 0);
     Redraw();
 
@@ -135,11 +139,13 @@ void ContactInfoWindow::ShowCard(const CharacterCard& card) {
         DrawCharacterInfo();
         return;
     }
-    _animatedAvatar->Clear();
+    if (_animatedAvatar)
+        _animatedAvatar->Clear();
     const auto fade = [this](float alpha) {
         SetAlpha(_avatar->GetImage(), alpha);
         SetAlpha(*_age, alpha);
-        SetAlpha(_animatedAvatar->GetPreviewImage(), alpha);
+        if (_animatedAvatar)
+            SetAlpha(_animatedAvatar->GetPreviewImage(), alpha);
         SetAlpha(*_preferences, alpha);
     };
     _avatarFade.Kill();
@@ -162,12 +168,14 @@ void ContactInfoWindow::DrawCharacterInfo() {
 }
 
 void ContactInfoWindow::DrawAvatar() {
-    const bool animated = _card->GetLevel() > 0 && _card->GetConfig().IsAnimatedAvatar;
-    _animatedAvatar->GetNode().SetActive(animated);
-    _avatar->GetNode().SetActive(!animated);
-    if (animated) {
-        _animatedAvatar->ShowAnimatedAvatar(_card->GetConfig().Skin);
-        return;
+    if (_animatedAvatar) {
+        const bool animated = _card->GetLevel() > 0 && _card->GetConfig().IsAnimatedAvatar;
+        _animatedAvatar->GetNode().SetActive(animated);
+        _avatar->GetNode().SetActive(!animated);
+        if (animated) {
+            _animatedAvatar->ShowAnimatedAvatar(_card->GetConfig().Skin);
+            return;
+        }
     }
     const std::string source = ShippedOrRemote(fmt::format("Character_{}", _card->GetId()), *_resources, *_balance);
     if (source.empty())
@@ -178,19 +186,22 @@ void ContactInfoWindow::DrawAvatar() {
 
 void ContactInfoWindow::ClearAvatar() {
     _avatar->Clear();
-    _animatedAvatar->Clear();
+    if (_animatedAvatar)
+        _animatedAvatar->Clear();
 }
 
 void ContactInfoWindow::Redraw() {
     const CharacterCard& card = *_card;
     _level->SetText(fmt::format("{}:{}", PrettyPrint::ToLocalized("LVL"), card.GetLevel()));
     const CardUpgradeCost cost = CardUpgradeCost::Of(card, *_math);
-    _progress->SetValue(cost.Cards > 0 ? static_cast<float>(card.GetAmount()) / static_cast<float>(cost.Cards) : 0);
+    const float noCopiesNeeded = _rules.FullBarWithoutCopies ? 1 : 0;
+    _progress->SetValue(cost.Cards > 0 ? static_cast<float>(card.GetAmount()) / static_cast<float>(cost.Cards)
+                                       : noCopiesNeeded);
     _progressText->SetText(fmt::format("{}/{}", card.GetAmount(), cost.Cards));
-    _promote->SetText(1, fmt::format("{}{}", SpriteTag("tokens"), Dimmed(std::to_string(cost.Price))));
+    _promote->SetText(1, fmt::format("{}{}", SpriteTag(_rules.Tokens), Dimmed(std::to_string(cost.Price))));
     _promote->SetInteractable(cost.IsAffordable(card, *_currencies));
     _left->SetInteractable(_index > 0);
-    _right->SetInteractable(_index < std::ssize(_stepList) - 1);
+    _right->SetInteractable((_index >= 0 || _rules.StepsInFromOutside) && _index < std::ssize(_stepList) - 1);
     RedrawBonus();
 }
 
@@ -201,10 +212,10 @@ void ContactInfoWindow::RedrawBonus() {
         return;
     const float factor = boost->GetConfig().K;
     const int level = _card->GetLevel();
-    const float now = factor * static_cast<float>(level);
+    const float now = _rules.BonusFromBoost ? boost->GetBoostValue() : factor * static_cast<float>(level);
     const float next =
         level >= 1 && boost->GetCounter() == 0 ? factor * static_cast<float>(level + 1) : boost->GetNextBoostValue();
-    _bonus->SetText(fmt::format("{}+{} {} {}", SpriteTag("soft"), PrettyPrint::ToPercentageString(now),
+    _bonus->SetText(fmt::format("{}+{} {} {}", SpriteTag(_rules.Coins), PrettyPrint::ToPercentageString(now),
                                 SpriteTag("arrow"), PrettyPrint::ToPercentageString(next)));
 }
 
@@ -227,30 +238,39 @@ void ContactInfoWindow::OnPromotePressed() {
         DrawAvatar();
     for (const BadgeNotificationType badge :
          {BadgeNotificationType::CharactersToUpgrade, BadgeNotificationType::ChatsToProceed,
-          BadgeNotificationType::PhoneNotifications, BadgeNotificationType::Collection})
+          BadgeNotificationType::PhoneNotifications})
         _badges->UpdateBadges(badge);
+    if (_rules.RecountsCollection)
+        _badges->UpdateBadges(BadgeNotificationType::Collection);
     AppEventProvider::TriggerEvent(AppEventType::Tasks, GameEvents::UpgradeCharacterCard, card.GetId());
 }
 
-// A card outside the list stands before its first one.
+// A card outside the list stands before its first one, where the rules let it step in.
 void ContactInfoWindow::Step(int by) {
     const int next = _index + by;
-    if ((by < 0 && _index <= 0) || next < 0 || next >= std::ssize(_stepList))
+    if ((_index < 0 && !_rules.StepsInFromOutside) || (by < 0 && _index <= 0) || next < 0 ||
+        next >= std::ssize(_stepList))
         return;
     ShowCard(*_stepList[static_cast<std::size_t>(next)]);
 }
 
+// Where a level has no chat or gallery, the buttons only close the card.
 void ContactInfoWindow::OnChatPressed() {
     const std::optional<int> id = _card ? std::optional(_card->GetId()) : std::nullopt;
     Close();
-    _windows->OpenWindow<ChatWindow>({.CardId = id});
+    if (_windows->GetBaseWindow<ChatWindow>())
+        _windows->OpenWindow<ChatWindow>({.CardId = id});
 }
 
 void ContactInfoWindow::OnGalleryPressed() {
     const std::optional<int> id = _card ? std::optional(_card->GetId()) : std::nullopt;
     Close();
-    if (id)
+    if (!id || !_windows->GetBaseWindow<GalleryWindow>())
+        return;
+    if (_rules.GalleryByCharacter)
         _windows->OpenWindow<GalleryWindow>({.CharacterId = id});
+    else
+        _windows->OpenWindow<GalleryWindow>({});
 }
 
 void ContactInfoWindow::OnAvatarPressed() {

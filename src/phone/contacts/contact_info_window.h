@@ -4,6 +4,8 @@
 #include "engine/tween/tween.h"
 #include "phone/contacts/contacts_window.h"
 
+#include <string_view>
+
 namespace tillside {
 
 class AnimatedAvatarView;
@@ -11,13 +13,32 @@ class ICharacterCardSystem;
 class IBadgeFactory;
 class IBoostSystem;
 
+// What one kind of level draws and allows otherwise on a card's window; the defaults are the main game's.
+struct ContactCardRules {
+    // The sprite tags of the coins beside the bonus and of the tokens on the price.
+    std::string_view Coins = "soft";
+    std::string_view Tokens = "tokens";
+    // The bonus now is the boost's own value; else the boost's factor times the card's level.
+    bool BonusFromBoost = false;
+    // A card that needs no copies has its bar full; else empty.
+    bool FullBarWithoutCopies = false;
+    // From a card outside the arrows' list the next arrow leads to the list's first card; else nowhere.
+    bool StepsInFromOutside = true;
+    // A promotion recounts the collection's badge too.
+    bool RecountsCollection = true;
+    // The gallery opens on the card's character; else on all the level's photos.
+    bool GalleryByCharacter = true;
+};
+
 // One worker's or manager's card in full: who she is, what she earns, and a promotion paid with copies of her card and
-// tokens. The arrows step through the owned cards; her chat and her photos are a press away.
-class ContactInfoWindow final : public BaseContactInfoWindow {
+// tokens. The arrows step through the owned cards; her chat and her photos are a press away. The quality, the moving
+// avatar and its button are left out where a level's template has none.
+class ContactInfoWindow : public BaseContactInfoWindow {
 public:
     WINDOW(BaseContactInfoWindow)
 
     ContactInfoWindow();
+    explicit ContactInfoWindow(ContactCardRules rules);
 
     void Init() override;
     bool CanOpen(const WindowParams& params) override;
@@ -60,7 +81,7 @@ private:
 
     Ref<Text> _name{this, "Ribbon/Title"};
     Ref<Text> _bonus{this, "Bonus"};
-    Ref<Text> _quality{this, "Quality"};
+    OptionalRef<Text> _quality{this, "Quality"};
     Ref<Text> _level{this, "LevelText"};
     Ref<Text> _progressText{this, "Progress/Value"};
     Ref<Text> _age{this, "Age"};
@@ -73,13 +94,14 @@ private:
     Ref<BaseButton> _right{this, "Right"};
     Ref<BaseButton> _chat{this, "OpenChat"};
     Ref<BaseButton> _gallery{this, "OpenGallery"};
-    Ref<BaseButton> _avatarButton{this, "AvatarButton"};
+    OptionalRef<BaseButton> _avatarButton{this, "AvatarButton"};
     Ref<Slider> _progress{this, "Progress"};
     Ref<ImageWithPreloaderView> _avatar{this, "Avatar"};
-    Ref<AnimatedAvatarView> _animatedAvatar{this, "AnimatedAvatar"};
+    OptionalRef<AnimatedAvatarView> _animatedAvatar{this, "AnimatedAvatar"};
     Ref<Image> _frame{this, "CardFrame"};
     Ref<Image> _frameBack{this, "CardBack"};
 
+    ContactCardRules _rules;
     const CharacterCard* _card = nullptr;
     std::vector<const CharacterCard*> _stepList;
     int _index = -1;

@@ -85,8 +85,9 @@ private:
     std::string _levelLabel;
 };
 
-// The main game's contacts: its managers, then its workers, each a card to open.
-class ContactsWindow final : public BaseContactsWindow {
+// The main game's contacts: its managers, then its workers, each a card to open. A kind of level that adds to it
+// derives from it.
+class ContactsWindow : public BaseContactsWindow {
 public:
     WINDOW(BaseContactsWindow)
 
@@ -104,6 +105,9 @@ public:
 protected:
     void OnOpened() override;
     void OnClosed() override;
+
+    const Refs<CharacterCardUI>& GetTiles() const { return _tiles; }
+    WindowsSystem& GetWindows() const { return *_windows; }
 
 private:
     // Workers and managers alone are contacts; a card not yet owned opens nothing.
