@@ -140,5 +140,36 @@ TEST_F(Walking, AKindOfLevelChoosesItsOwnTownsfolk) {
     EXPECT_EQ(everybody.back()->GetCurrentCharacterSkin(), CharacterSkin::Citizen5);
 }
 
+// The festival's costume is worn by everybody it spawns, where their looks have it; passers-by wear their first look.
+TEST_F(Walking, AKindOfLevelDressesWhomItSpawns) {
+    Container scope(&game.Get<Container>(), game.Get<LevelSystem>().GetSceneRoot());
+    auto& spawner = scope.Bind<SpawnCharacterSystem>(CharacterLooks{.VariedTownsfolk = false, .Everyone = "cat1"});
+    scope.Build();
+    spawner.InitGameLogic();
+    const auto skinOf = [&](CharacterView* spawned) {
+        game.RunFor(1);
+        return spawned->GetNode().FindBelow<Skeleton>(Search::ActiveOnly)->GetSkin();
+    };
+
+    const struct {
+        CharacterSkin Skin;
+        CharacterBehaviourType Type;
+        std::string Wears;
+    } spawns[] = {
+        {CharacterSkin::Citizen3, CharacterBehaviourType::DefaultCustomer, "cat1"},
+        {CharacterSkin::Character2, CharacterBehaviourType::DefaultWorker, "cat1"},
+        {CharacterSkin::Character7, CharacterBehaviourType::DefaultWorker, "Character7"},
+    };
+    for (const auto& spawn : spawns) {
+        EXPECT_EQ(skinOf(spawner.SpawnCharacter(spawn.Skin, spawn.Type, &AddPoint("pos='100 6'"))), spawn.Wears)
+            << EnumName(spawn.Skin) << ", whose looks lack it unless they have it";
+    }
+    for (int walker = 0; walker < 6; ++walker) {
+        const std::string skin = skinOf(spawner.SpawnCitizen({&AddPoint("pos='100 3'"), &AddPoint("pos='104 3'")}));
+        EXPECT_EQ(skin.find('_'), std::string::npos) << skin << " is a townsman's first look, and no costume";
+        EXPECT_NE(skin, "cat1");
+    }
+}
+
 } // namespace
 } // namespace tillside

@@ -13,6 +13,7 @@
 #include "world/map/queues/queue_system.h"
 
 #include <array>
+#include <utility>
 
 namespace tillside {
 namespace {
@@ -22,7 +23,7 @@ constexpr std::array CitizenSkin{CharacterSkin::Citizen1, CharacterSkin::Citizen
 
 } // namespace
 
-SpawnCharacterSystem::SpawnCharacterSystem() = default;
+SpawnCharacterSystem::SpawnCharacterSystem(CharacterLooks looks) : _looks(std::move(looks)) {}
 
 void SpawnCharacterSystem::CheckCustomerSpawn() {
     if (_isCustomerSpawnInProgress || !HasRoom())
@@ -58,9 +59,13 @@ CharacterSkin SpawnCharacterSystem::ChooseCitizenSkin() const {
     return Random::RandomValue(CitizenSkin);
 }
 
-Outfit SpawnCharacterSystem::ChooseOutfit(CharacterSkin skin, CharacterBehaviourType /*type*/) const {
+Outfit SpawnCharacterSystem::ChooseOutfit(CharacterSkin skin, CharacterBehaviourType type) const {
+    if (type == CharacterBehaviourType::DefaultWorker && !_looks.WorkersEvent.empty())
+        return {.SkinName = _looks.WorkersEvent, .IsEvent = true};
+    if (type != CharacterBehaviourType::EnvironmentCharacter && !_looks.Everyone.empty())
+        return {.SkinName = _looks.Everyone};
     const CharacterViewSetup* setup = _resources->GetCharacterViewSetup(skin);
-    if (!setup || std::ranges::count(CitizenSkin, skin) == 0)
+    if (!_looks.VariedTownsfolk || !setup || std::ranges::count(CitizenSkin, skin) == 0)
         return {};
     return {Random::RandomValue(setup->CharacterSkins).Skin};
 }

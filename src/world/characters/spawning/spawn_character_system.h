@@ -17,10 +17,20 @@ class MapPointsFactory;
 class QueueSystem;
 struct LevelTables;
 
+// How a kind of level dresses the characters that it spawns. The defaults are the main game's.
+struct CharacterLooks {
+    // Visitors and passers-by wear any of their looks; otherwise everybody wears the first of their own.
+    bool VariedTownsfolk = true;
+    // The look that everybody spawned into the level wears where they have it, passers-by excepted.
+    std::string Everyone;
+    // The live event's look that the workers wear.
+    std::string WorkersEvent;
+};
+
 // Spawns every character, view and behaviour together, and lets visitors in one by one while there is room for them.
 class SpawnCharacterSystem : public ISpawnCharacterSystem, public IInitGameLogic, public IInitSceneObjects {
 public:
-    SpawnCharacterSystem();
+    explicit SpawnCharacterSystem(CharacterLooks looks = {});
 
     void PlayCustomersSpawn() override { CheckCustomerSpawn(); }
     void CheckCustomerSpawn() override;
@@ -35,10 +45,9 @@ public:
 protected:
     // Who comes in as a visitor or walks by. Here it is any of the townsfolk.
     virtual CharacterSkin ChooseCitizenSkin() const;
-    // What a character wears in this level. Here the townsfolk pick any of their looks, and the staff their first.
-    virtual Outfit ChooseOutfit(CharacterSkin skin, CharacterBehaviourType type) const;
 
 private:
+    Outfit ChooseOutfit(CharacterSkin skin, CharacterBehaviourType type) const;
     CharacterView& Spawn(CharacterSkin skin, CharacterBehaviourType type, const std::vector<PointView*>& route);
 
     int CountMissingCustomers() const;
@@ -57,6 +66,7 @@ private:
     Inject<GameFlags> _flags{this};
     Inject<GameResources> _resources{this};
 
+    CharacterLooks _looks;
     GameParam* _maxCustomers = nullptr;
     bool _isCustomerSpawnInProgress = false;
 };
