@@ -12,6 +12,7 @@ struct LevelPolicy {
     // A room or a profit upgrade belongs to the level only if its row names the reached location; otherwise every
     // row is the level's.
     bool RoomsOfTheLocation = true;
+    bool IsRowOfTheLevel(int rowLocation, int levelId) const { return !RoomsOfTheLocation || rowLocation == levelId; }
     // The rooms' views are found and set up with the rooms, before any system looks for them.
     bool RoomViewsWithTheRooms = false;
     // A room's first build is uploaded at once.

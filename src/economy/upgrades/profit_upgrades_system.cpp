@@ -106,7 +106,7 @@ void ProfitUpgradesSystem::UseUpgrade(const ProfitUpgradesConfig& config) {
 
 void ProfitUpgradesSystem::InitGameLogic() {
     for (const ProfitUpgradesConfig& row : _tables->ProfitUpgrades) {
-        if (row.LocationId == _levels->GetLevelId() || !_policy->RoomsOfTheLocation)
+        if (_policy->IsRowOfTheLevel(row.LocationId, _levels->GetLevelId()))
             Offer(row);
     }
 }

@@ -2,6 +2,7 @@
 
 #include "core/balance/balance_config.h"
 #include "core/balance/game_balance_configs.h"
+#include "core/balance/level_tables.h"
 #include "core/balance/save_keys.h"
 #include "core/loading/level_policy.h"
 #include "core/loading/level_system.h"
@@ -17,13 +18,12 @@
 namespace tillside {
 namespace {
 
-bool Hires(const UpgradeData& upgrade) {
-    return upgrade.Config.Type == UpgradesConfigType::HireWorker ||
-           upgrade.Config.Type == UpgradesConfigType::HireWorkerAny;
+bool Hires(const ProfitUpgradesConfig& row) {
+    return row.Type == UpgradesConfigType::HireWorker || row.Type == UpgradesConfigType::HireWorkerAny;
 }
 
 bool HasHired(const UpgradeData& upgrade) {
-    return upgrade.IsBought && Hires(upgrade);
+    return upgrade.IsBought && Hires(upgrade.Config);
 }
 
 CharacterSkin SkinOf(const CharacterSlotData& slot) {
@@ -49,8 +49,11 @@ bool WorkerSlotsSystem::TrySetWorker(CharacterCard& card, int slotId) {
     return true;
 }
 
+// From the table, since the upgrades may be listed after the slots.
 void WorkerSlotsSystem::InitGameLogic() {
-    const auto count = std::ranges::count_if(_profitUpgradesSystem->GetAllUpgradesData(), Hires);
+    const auto count = std::ranges::count_if(_tables->ProfitUpgrades, [this](const ProfitUpgradesConfig& row) {
+        return Hires(row) && _policy->IsRowOfTheLevel(row.LocationId, _levelSystem->GetLevelId());
+    });
     _workerSlots.Create(static_cast<int>(count), CharacterSlotState::Blocked);
 }
 

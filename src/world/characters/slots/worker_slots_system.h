@@ -15,6 +15,7 @@ class ITutorial;
 class LevelSystem;
 class WorkerSpawnSystem;
 struct LevelPolicy;
+struct LevelTables;
 struct ProfitUpgradesConfig;
 struct SaveKeys;
 
@@ -57,6 +58,7 @@ private:
     Inject<ITutorial> _tutorial{this};
     Inject<SaveKeys> _keys{this};
     Inject<LevelPolicy> _policy{this};
+    Inject<LevelTables> _tables{this};
 
     SlotRow _workerSlots;
 };
