@@ -37,6 +37,9 @@ struct SaveKeys {
     std::string Chats = "CHATS_SYSTEM";
     std::string CharacterCardsOffers = "CHARACTER_CARDS_OFFERS";
 
+    // The boxes stored in a level that keeps them apart from the main game's.
+    std::string Boxes = "BOXES";
+
     // Records of the merge board, in a level that has one.
     std::string MergeBoard = "MERGE_SYSTEM";
     std::string Merge2Tasks = "MERGE2_TASKS";

@@ -37,15 +37,6 @@ Reward Draw(GameParamType type, int id, int min, int max) {
     return {type, id, static_cast<float>(Random::Range(min, max))};
 }
 
-Quality QualityOf(GameParamType randomCard) {
-    switch (randomCard) {
-    case GameParamType::RareCards: return Quality::Rare;
-    case GameParamType::EpicCards: return Quality::Epic;
-    case GameParamType::LegendaryCards: return Quality::Legendary;
-    default: return Quality::Common;
-    }
-}
-
 } // namespace
 
 BaseRewardGenerateSystem::BaseRewardGenerateSystem() = default;
@@ -55,6 +46,15 @@ std::vector<Reward> BaseRewardGenerateSystem::GetRewardsForBox(const BoxConfig& 
     AddExtras(config, rewards);
     AddCharacterCards(config, rewards);
     return rewards;
+}
+
+Quality BaseRewardGenerateSystem::QualityOfRandomCard(GameParamType randomCard) {
+    switch (randomCard) {
+    case GameParamType::RareCards: return Quality::Rare;
+    case GameParamType::EpicCards: return Quality::Epic;
+    case GameParamType::LegendaryCards: return Quality::Legendary;
+    default: return Quality::Common;
+    }
 }
 
 Reward BaseRewardGenerateSystem::DrawTokens(const BoxConfig& config) {
@@ -84,7 +84,8 @@ RewardGenerateSystem::RewardGenerateSystem() = default;
 std::optional<Reward> RewardGenerateSystem::GetRandomCards(GameParamType type) const {
     std::vector<int> candidates;
     for (const CharacterCardConfig& row : _tables->CharacterCards) {
-        if (row.Quality == QualityOf(type) && row.RandomWeight > 0 && row.RegionUnlocked <= _levels->GetLevelId())
+        if (row.Quality == QualityOfRandomCard(type) && row.RandomWeight > 0 &&
+            row.RegionUnlocked <= _levels->GetLevelId())
             candidates.push_back(row.CardId);
     }
     if (candidates.empty())

@@ -35,6 +35,8 @@ protected:
     BaseRewardGenerateSystem();
 
     static Reward DrawTokens(const BoxConfig& config);
+    // Common for any type that names no quality.
+    static Quality QualityOfRandomCard(GameParamType randomCard);
     // What a box holds besides tokens and cards.
     virtual void AddExtras(const BoxConfig& config, std::vector<Reward>& rewards) const = 0;
     // A card of this quality that a box of the row can bring; 0 for none.

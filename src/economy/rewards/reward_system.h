@@ -60,6 +60,7 @@ protected:
 
     Inject<LevelTables> _tables{this};
     Inject<IBadgeFactory> _badges{this};
+    Inject<IRewardGenerateSystem> _generator{this};
 
 private:
     void ClaimAsBoxes(const std::vector<Reward>& rewards, GetRewardPlace place, GameParamType boxType);
@@ -69,7 +70,6 @@ private:
     void RollCard(const Reward& randomCard, std::vector<Reward>& contents);
 
     Inject<WindowsSystem> _windows{this};
-    Inject<IRewardGenerateSystem> _generator{this};
     Inject<IStoreBoxStorageSystem> _boxStorage{this};
 };
 

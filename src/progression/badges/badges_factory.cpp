@@ -2,6 +2,7 @@
 
 #include "core/state/game_flags.h"
 #include "core/state/game_progress.h"
+#include "economy/cards/card_badges.h"
 #include "economy/cards/character_cards_factory.h"
 #include "economy/cards/character_slot_data.h"
 #include "economy/currency/currency_system.h"
@@ -111,13 +112,7 @@ int BadgesFactory::CountAffordableUpgrades() const {
 }
 
 int BadgesFactory::CountCharactersToUpgrade() const {
-    return CountIf(_cards->GetByCardLevel(1), [this](const CharacterCard* card) {
-        const auto cost = [&](GameParamType part) {
-            return ToInt(_math->GetValue(part, card->GetLevel(), 0, static_cast<int>(card->GetConfig().Quality)));
-        };
-        return card->GetAmount() >= cost(GameParamType::CharacterCardUpgradeCards) &&
-               _currencies->IsEnoughCurrency(GameParamType::Tokens, cost(GameParamType::CharacterCardUpgradePrice));
-    });
+    return CountCardsToUpgrade(*_cards, *_math, *_currencies);
 }
 
 int BadgesFactory::CountChatsToProceed() const {
