@@ -8,7 +8,11 @@
 #include "core/tools/find.h"
 #include "engine/platform/clock.h"
 #include "online/time/main_time_system.h"
+#include "store/offers/pack_windows.h"
 #include "store/purchases/in_app_system.h"
+#include "ui/windows/windows_system.h"
+
+#include <algorithm>
 
 namespace tillside {
 
@@ -38,7 +42,7 @@ void StarterPackSaleSystem::RecalculateTimer() {
 void StarterPackSaleSystem::InitSceneObjects() {
     // From the start, as the pack can be bought at its full price before there is a sale.
     _inApps->OnPurchased.Add(this, &StarterPackSaleSystem::OnPurchased);
-    if (_flags->Has(_rules.Trigger))
+    if (_flags->Has(_rules.StartsAtSetUp))
         InitOffer();
     else
         _flags->OnFlagSet.Add(this, &StarterPackSaleSystem::OnFlagSet);
@@ -97,8 +101,18 @@ void StarterPackSaleSystem::StartCountdown() {
     // Before catching up, or a sale that ended while the game was closed would stay on.
     _saleTimer->OnProgressCompleted.Add(this, &StarterPackSaleSystem::EndSale);
     RecalculateTimer();
+    if (_rules.OpensWindow)
+        OpenWindow();
     if (!_saleTimer->IsProgressCompleted())
         OnSaleStatusChanged(true);
+}
+
+// The window may still refuse, as it does for a pack that has run out.
+void StarterPackSaleSystem::OpenWindow() {
+    const std::vector<StarterPackWindow*> windows = _windows->GetWindows<StarterPackWindow>();
+    if (const auto window = std::ranges::find(windows, _rules.SaleId, &StarterPackWindow::GetId);
+        window != windows.end())
+        _windows->OpenWindow(**window);
 }
 
 void StarterPackSaleSystem::EndSale() {
@@ -107,8 +121,8 @@ void StarterPackSaleSystem::EndSale() {
     OnSaleStatusChanged(false);
 }
 
-void StarterPackSaleSystem::OnPurchased(int id, bool /*success*/) {
-    if (id == _rules.SaleId || id == _rules.DefaultId)
+void StarterPackSaleSystem::OnPurchased(int id, bool success) {
+    if (success && (id == _rules.SaleId || id == _rules.DefaultId))
         _flags->Set(GameFlag::StarterPackBought, FlagScope::Global);
 }
 

@@ -14,16 +14,25 @@ class GameBalanceConfigs;
 class GameFlags;
 class IClock;
 class IInAppSystem;
+class WindowsSystem;
 struct SaveKeys;
 
 inline constexpr int SaleStarterId = 20;
 inline constexpr int DefaultStarterId = 21;
+// The pack that a live event sells once its introduction is over.
+inline constexpr int EventStarterId = 25;
 
 // What a level's starter sale sells, and what begins it. The defaults are the main game's.
 struct StarterSaleRules {
     int SaleId = SaleStarterId;
-    int DefaultId = DefaultStarterId;
+    // The pack at its full price, whose purchase ends the offer too; none where it is only sold cheaper.
+    std::optional<int> DefaultId = DefaultStarterId;
+    // Already set as the scene is set up, this flag starts the sale at once. Otherwise the sale waits for the trigger
+    // and then runs from that moment.
+    GameFlag StartsAtSetUp = GameFlag::StarterOfferEnabled;
     GameFlag Trigger = GameFlag::StarterOfferEnabled;
+    // The sale's own pack window opens as the sale is set up.
+    bool OpensWindow = false;
 };
 
 // Sells the starter pack cheaper for a while, once in a save. Buying it at either price ends the offer for good.
@@ -37,7 +46,7 @@ public:
 
     bool IsSaleActive() const;
     // The in-app under which the pack is sold at present.
-    int GetStarterPackId() const { return IsSaleActive() ? _rules.SaleId : _rules.DefaultId; }
+    int GetStarterPackId() const { return IsSaleActive() ? _rules.SaleId : _rules.DefaultId.value_or(_rules.SaleId); }
     // Null unless the sale has run in this level.
     DoubleProgressData* GetSaleTimer() { return _saleTimer ? &*_saleTimer : nullptr; }
     void RecalculateTimer() override;
@@ -55,6 +64,7 @@ private:
     void InitOffer();
     void StartSale();
     void StartCountdown();
+    void OpenWindow();
     void EndSale();
     void OnPurchased(int id, bool success);
 
@@ -63,6 +73,7 @@ private:
     Inject<GameFlags> _flags{this};
     Inject<SaveKeys> _keys{this};
     Inject<IClock> _deviceClock{this};
+    Inject<WindowsSystem> _windows{this};
 
     StarterSaleRules _rules;
     DateTime _start;
