@@ -27,21 +27,6 @@ using enum CharacterBodyPart;
 using enum CharacterCardType;
 using testing::ElementsAre;
 
-class FakeWorkerSlots final : public IWorkerSlotsSystem {
-public:
-    void UnblockSlot() override { ++Unblocked; }
-    std::vector<const CharacterSlotData*> GetAllSlotsData() const override { return {}; }
-    const CharacterSlotData* GetSlotDataById(int) const override { return nullptr; }
-    bool TrySetWorker(CharacterCard& card, int) override {
-        Seated.push_back(card.GetId());
-        return true;
-    }
-    bool IsWorkerInAnySlot(int id) const override { return std::ranges::count(Seated, id) > 0; }
-
-    int Unblocked = 0;
-    std::vector<int> Seated;
-};
-
 // The main character, with a slot for a hat and one for a tool.
 class Dummy final : public IEquipmentViews, public IInitGameLogic {
 public:

@@ -7,10 +7,14 @@
 #include "core/lifecycle/saves.h"
 #include "core/ports/saved_texts.h"
 #include "core/tools/find.h"
+#include "economy/cards/character_card.h"
 #include "economy/ports/character_slots.h"
 #include "economy/ports/level_rooms.h"
 #include "engine/storage/preferences.h"
 #include "support/play.h"
+
+#include <algorithm>
+#include <functional>
 
 namespace tillside {
 
@@ -50,6 +54,22 @@ private:
     std::vector<const ItemConfig*> _rows;
 };
 
+// Slots that seat whoever is hired, without a scene.
+class FakeWorkerSlots final : public IWorkerSlotsSystem {
+public:
+    void UnblockSlot() override { ++Unblocked; }
+    std::vector<const CharacterSlotData*> GetAllSlotsData() const override { return {}; }
+    const CharacterSlotData* GetSlotDataById(int) const override { return nullptr; }
+    bool TrySetWorker(CharacterCard& card, int) override {
+        Seated.push_back(card.GetId());
+        return true;
+    }
+    bool IsWorkerInAnySlot(int id) const override { return std::ranges::count(Seated, id) > 0; }
+
+    int Unblocked = 0;
+    std::vector<int> Seated;
+};
+
 // The records that the test has stored, without the save system's copy of the running game's.
 class StoredOnly final : public ISavedTexts {
 public:
@@ -80,7 +100,10 @@ protected:
         _scope = std::make_unique<Container>(&game.Get<Container>());
         _scope->BindInstance<const LevelTables>(table);
         _scope->Bind<FakeRooms>(table);
-        _systems = {&_scope->Bind<Systems>()...};
+        _systems.clear();
+        for (const auto& bind : _given)
+            _systems.push_back(bind(*_scope));
+        (_systems.push_back(&_scope->Bind<Systems>()), ...);
         _scope->Build();
         ForEach<IInitGameLogic>([](auto& system) { system.InitGameLogic(); });
         ForEach<ILoadSystem>([&](auto& system) { system.Load(clearData); });
@@ -93,6 +116,12 @@ protected:
         });
     }
     void Store(std::string_view key, std::string text) { game.Get<Preferences>().SetString(key, std::move(text)); }
+
+    // A system with the rules of a kind of level, which every later Run takes first.
+    template <class T, class Rules>
+    void Given(Rules rules) {
+        _given.push_back([rules](Container& scope) -> Object* { return &scope.Bind<T>(rules); });
+    }
 
     template <class T>
     T& Get() {
@@ -113,6 +142,7 @@ private:
     std::optional<StoredOnly> _records;
     std::unique_ptr<Container> _scope;
     std::vector<Object*> _systems;
+    std::vector<std::function<Object*(Container&)>> _given;
 };
 
 } // namespace tillside

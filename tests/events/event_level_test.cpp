@@ -2,15 +2,24 @@
 // own save, and the way back.
 #include "core/balance/save_keys.h"
 #include "core/loading/level_system.h"
+#include "core/state/game_flags.h"
 #include "core/state/item_data.h"
+#include "economy/cards/character_slot_data.h"
 #include "economy/currency/currency_system.h"
 #include "economy/ports/level_rooms.h"
 #include "events/festival.h"
+#include "engine/data/json.h"
+#include "engine/skeleton/skeleton.h"
 #include "events/framework/event_milestone_progress_system.h"
 #include "events/framework/game_event_system.h"
 #include "events/level/event1_services.h"
+#include "online/saves/packed_save.h"
+#include "store/purchases/in_app.h"
+#include "store/purchases/in_app_system.h"
 #include "support/play.h"
 #include "ui/windows/windows_system.h"
+#include "world/characters/logic/character_logic_system.h"
+#include "world/characters/spawning/characters_factory.h"
 #include "world/items/item_purchase_system.h"
 
 namespace tillside {
@@ -41,7 +50,27 @@ protected:
         game.WaitFor(Leave);
     }
 
+    void GoBack() {
+        game.Get<WindowsSystem>().CloseAllWindows();
+        game.Tap(Leave);
+        ASSERT_TRUE(game.RunUntil([&] { return !IsInTheFestival() && game.IsPlaying(); }, 30));
+        game.Get<WindowsSystem>().CloseAllWindows();
+    }
+    // As the festival's introduction leaves it.
+    void PastIntroduction() {
+        for (const GameFlag flag : {GameFlag::EventTutorialFinished, GameFlag::EventStoreUnlocked})
+            game.Get<GameFlags>().Set(flag, FlagScope::Global);
+    }
+    void CloseStarterPack() {
+        game.WaitFor("StarterPackWindow");
+        game.Tap("StarterPackWindow/Close");
+        game.WaitUntilGone("StarterPackWindow");
+    }
+
     bool IsInTheFestival() const { return game.Get<LevelSystem>().GetSceneName() == "Event1Level"; }
+    bool Has(GameFlag flag) const { return game.Get<GameFlags>().Has(flag); }
+    const CharacterSlotData& Slot(int id) const { return *game.Get<IWorkerSlotsSystem>().GetSlotDataById(id); }
+    bool IsAtWork(CharacterSkin skin) const { return game.Get<CharactersFactory>().GetBySkin(skin) != nullptr; }
     double Coins() const { return game.Get<ICurrencySystem>().GetCurrencyValue(Soft); }
     ItemData& Stall(int id) const { return *game.Get<IItemsFactory>().GetItemData(id); }
 };
@@ -162,6 +191,133 @@ TEST_F(EventLevel, KilledInsideTheFestivalComesBackToItsStallsAndMilestones) {
     game.Tap(Action);
     game.WaitFor("RetryConnectionWindow", 30);
     EXPECT_FALSE(IsInTheFestival() && game.IsPlaying());
+// Once its introduction is over, the festival's visitors come in its costume, its store opens, and the pack that it
+// sells once is offered while the main game's sale has never run.
+TEST_F(EventLevel, PastItsIntroductionTheFestivalHasItsCostumeItsStoreAndItsStarterPack) {
+    Schedule();
+    game.Start(PastTutorial());
+    game.GoToLevel(2);
+    PastIntroduction();
+    Enter();
+    CloseStarterPack();
+    EXPECT_TRUE(Has(GameFlag::StarterPackSaleStarted));
+    EXPECT_TRUE(Has(GameFlag::StarterPackSaleActivated));
+    EXPECT_TRUE(game.Get<IInAppSystem>().GetInAppById(EventStarterId)->IsRunning());
+
+    const auto& logic = game.Get<CharacterLogicSystem>();
+    ASSERT_TRUE(game.RunUntil([&] { return game.Get<CharactersFactory>().GetCharacters().size() >= 3; }, 30));
+    game.RunFor(1);
+    for (const CharacterView* character : game.Get<CharactersFactory>().GetCharacters()) {
+        if (logic.GetBehavior(*character, CharacterBehaviourType::EnvironmentCharacter))
+            continue;
+        EXPECT_EQ(character->GetNode().FindBelow<Skeleton>(Search::ActiveOnly)->GetSkin(), "cat1")
+            << EnumName(character->GetCurrentCharacterSkin());
+    }
+
+    game.Tap("Event1MainWindow/Bottom/Store");
+    game.WaitFor("Event1StoreWindow/Box1");
+    EXPECT_FALSE(game.IsShown("Event1StoreWindow/Box1/Info")) << "the free box of the festival tells no odds";
+}
+
+TEST_F(EventLevel, TheFreeBoxAndAStoredOneBringTheFestivalsTokensAndCardsAndTheBadgesFollow) {
+    Schedule();
+    game.Start(PastTutorial());
+    game.GoToLevel(2);
+    PastIntroduction();
+    Enter();
+    CloseStarterPack();
+    game.Get<IRewardSystem>().ClaimRewards({{GameParamType::Box1, 0, 1}}, GetRewardPlace::Task);
+    game.RunFor(1);
+    constexpr std::string_view StoreBadge = "Event1MainWindow/Bottom/Store/Badge";
+    EXPECT_EQ(game.TextOf(StoreBadge), "2") << "the stored box and the free one";
+    const double tokens = game.Get<ICurrencySystem>().GetCurrencyValue(GameParamType::Tokens);
+
+    game.Tap("Event1MainWindow/Bottom/Store");
+    for (int opened = 0; opened < 2; ++opened) {
+        game.WaitFor("Event1StoreWindow/Box1/Buy");
+        game.Tap("Event1StoreWindow/Box1/Buy");
+        game.WaitFor("BoxInfoWindow/Buy");
+        game.Tap("BoxInfoWindow/Buy");
+        for (const char* next : {"BoxOpeningWindow/Tap", "BoxOpeningWindow/Skip", "BoxOpeningWindow/Tap"}) {
+            game.WaitFor(next);
+            game.Tap(next);
+        }
+        game.WaitUntilGone("BoxOpeningWindow");
+    }
+    EXPECT_GE(game.Get<ICurrencySystem>().GetCurrencyValue(GameParamType::Tokens), tokens + 20);
+    int copies = 0;
+    for (const auto& card : game.Get<ICharacterCardFactory>().GetCards())
+        copies += card->GetAmount();
+    EXPECT_GE(copies, 2) << "a card in each box";
+    EXPECT_EQ(game.Get<IStoreBoxStorageSystem>().GetAllBoxesAmount(), 0);
+    EXPECT_TRUE(game.Get<IInAppSystem>().GetInAppById(1)->IsRunning()) << "the free box waits for its countdown";
+    game.Get<WindowsSystem>().CloseAllWindows();
+    game.RunFor(1);
+    EXPECT_FALSE(game.IsShown(StoreBadge));
+}
+
+TEST_F(EventLevel, AHiredWorkerTakesASlotAndIsNeitherLostNorHiredAgainAfterARestart) {
+    Schedule();
+    game.Start(PastTutorial());
+    game.GoToLevel(2);
+    Enter();
+    game.Get<ICurrencySystem>().AddCurrency(GameParamType::Soft, 1000, GetRewardPlace::None);
+    game.Tap("Event1MainWindow/Bottom/Upgrades");
+    constexpr std::string_view Hire = "ProfitUpgradesWindow/Upgrade1106/Buy";
+    game.WaitFor(Hire);
+    game.Tap(Hire);
+    game.RunFor(2);
+    const CharacterCard& card = *game.Get<ICharacterCardFactory>().GetById(2);
+    EXPECT_EQ(card.GetLevel(), 1);
+    EXPECT_EQ(card.GetAmount(), 1);
+    EXPECT_EQ(Slot(1).GetState(), CharacterSlotState::Busy);
+    EXPECT_EQ(Slot(1).GetCharacterId(), 2);
+    EXPECT_EQ(Slot(2).GetState(), CharacterSlotState::Blocked);
+    EXPECT_TRUE(IsAtWork(CharacterSkin::Character2));
+
+    game.Restart();
+    game.Get<WindowsSystem>().CloseAllWindows();
+    Enter();
+    EXPECT_TRUE(game.Get<IProfitUpgradesSystem>().IsUpgradeBought(1106));
+    EXPECT_EQ(game.Get<ICharacterCardFactory>().GetById(2)->GetAmount(), 1);
+    EXPECT_EQ(Slot(1).GetCharacterId(), 2);
+    EXPECT_TRUE(IsAtWork(CharacterSkin::Character2));
+}
+
+// The workers of a save from before the slots are seated once; after that the slots are the player's.
+TEST_F(EventLevel, OldWorkerRecordsAreHandedToTheSlotsOnce) {
+    Schedule();
+    game.Start(PastTutorial());
+    game.GoToLevel(2);
+    Enter();
+    game.Get<ICurrencySystem>().AddCurrency(GameParamType::Soft, 1000, GetRewardPlace::None);
+    ASSERT_TRUE(game.Get<IProfitUpgradesSystem>().Buy(*game.Get<IProfitUpgradesSystem>().GetUpgrades()[1]));
+    ASSERT_EQ(Slot(1).GetCharacterId(), 2);
+    GoBack();
+
+    // The festival's copy on the server, as an older version of the game left it.
+    const std::string upload = "POST /api/snapshot/event/" + FestivalName;
+    const auto lastUpload = [&] {
+        return *Unpack(FromJson<PackedSaveSaveData>(world.Server.GetRequests(upload).back().Body));
+    };
+    PackedSaveData old = lastUpload();
+    old.SystemsData["SPAWN_CHARACTERS"] = R"({"WorkerSkins":[10]})"; // Character3
+    HttpRequest seeded = world.Server.GetRequests(upload).back();
+    seeded.Body = ToJson(Pack(old));
+    ASSERT_EQ(world.Server.Handle(seeded).Response.Status, 200);
+
+    game.Restart();
+    game.Get<WindowsSystem>().CloseAllWindows();
+    Enter();
+    EXPECT_EQ(Slot(1).GetCharacterId(), 3) << "the old record's worker";
+    game.Get<IWorkerSlotsSystem>().TrySetWorker(*game.Get<ICharacterCardFactory>().GetById(2), 1);
+    GoBack();
+    const PackedSaveData uploaded = lastUpload();
+    EXPECT_EQ(*uploaded.SystemsData.Find("SPAWN_CHARACTERS"), "");
+    EXPECT_EQ(*uploaded.SystemsData.Find("WORKERS_SPAWN"), "");
+
+    Enter();
+    EXPECT_EQ(Slot(1).GetCharacterId(), 2) << "as the player left it";
 }
 
 } // namespace

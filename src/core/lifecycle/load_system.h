@@ -3,6 +3,7 @@
 #include "engine/base/object.h"
 
 #include <string>
+#include <vector>
 
 namespace tillside {
 
@@ -18,6 +19,9 @@ public:
     // `clearData` is set when a level is entered for the first time. False keeps all later systems from loading.
     virtual bool Load(bool clearData) = 0;
     virtual SaveData GetData() = 0;
+    // Keys of older records that this system has taken over. They go out empty, so that a copy which still holds one
+    // drops it, rather than hand it over again.
+    virtual std::vector<std::string> GetRetiredKeys() const { return {}; }
 };
 
 } // namespace tillside

@@ -44,7 +44,7 @@ const CharacterCard* TakeByWeight(std::vector<CharacterCard*>& cards) {
 
 } // namespace
 
-CharacterCardSystem::CharacterCardSystem() = default;
+CharacterCardSystem::CharacterCardSystem(CardRules rules) : _rules(rules) {}
 
 void CharacterCardSystem::AddCards(int id, int amount, GetRewardPlace place) {
     CharacterCard* card = _cards->GetById(id);
@@ -68,7 +68,10 @@ void CharacterCardSystem::UpgradeCard(int id, int cards) {
     if (!card)
         return;
     card->Upgrade(cards);
-    RecalculateBoost(*card);
+    if (_rules.BoostsFollowEveryCard)
+        PlayBoostUpToLevel(*card);
+    else
+        RecalculateBoost(*card);
     OnCardChanged(*card);
     OnCardUpgrade(*card);
     AppEventProvider::TriggerEvent(AppEventType::Analytics, GameEvents::UpgradeCharacterCard, AnalyticsNameOf(id),
@@ -77,6 +80,13 @@ void CharacterCardSystem::UpgradeCard(int id, int cards) {
 
 void CharacterCardSystem::UpdateWorkerCharacterBoosts() {
     for (const auto& card : _cards->GetCards()) {
+        if (_rules.BoostsFollowEveryCard) {
+            // A worker who isn't owned yet keeps her boost running, empty.
+            Boost* boost = card->GetConfig().Type == CharacterCardType::WorkerGirl ? FindBoost(*card) : nullptr;
+            if (boost)
+                _boosts->SetStack(*boost, card->GetLevel());
+            continue;
+        }
         if (card->IsOwned() && TakesASlot(*card))
             RecalculateBoost(*card);
     }
@@ -94,7 +104,8 @@ SaveData CharacterCardSystem::GetData() {
 
 void CharacterCardSystem::InitSceneObjects() {
     DrawOffersIfNone();
-    UpdateWorkerCharacterBoosts();
+    if (!_rules.BoostsFollowEveryCard)
+        UpdateWorkerCharacterBoosts();
 }
 
 Boost* CharacterCardSystem::FindBoost(const CharacterCard& card) const {

@@ -55,10 +55,17 @@ public:
     virtual GameProgress* GetProgress() const { return nullptr; }
 };
 
-// The card operations of the main game. The offers are drawn once, as soon as three cards are owned.
+// Where a kind of level's cards differ. The defaults are the main game's.
+struct CardRules {
+    // A card's boost follows its level whether or not it sits in a slot; the slots, not the start of the scene, set
+    // the workers' boosts.
+    bool BoostsFollowEveryCard = false;
+};
+
+// The card operations of a level. The offers are drawn once, as soon as three cards are owned.
 class CharacterCardSystem final : public ICharacterCardSystem, public ILoadSystem, public IInitSceneObjects {
 public:
-    CharacterCardSystem();
+    explicit CharacterCardSystem(CardRules rules = {});
 
     void AddCards(int id, int amount, GetRewardPlace place) override;
     void UpgradeCard(int id, int cards) override;
@@ -81,6 +88,7 @@ private:
     Inject<IWorkerSlotsSystem> _workerSlots{this};
     InjectOptional<IManagerSlotsSystem> _managerSlots{this};
     Inject<SaveKeys> _keys{this};
+    CardRules _rules;
     StoreCardsData _store;
 };
 

@@ -4,22 +4,22 @@
 #include "core/balance/save_keys.h"
 #include "economy/boosts/boost_system.h"
 #include "economy/boosts/items_boost_system.h"
-#include "economy/boxes/reward_generate_system.h"
-#include "economy/boxes/store_box_storage_system.h"
 #include "economy/cards/character_card_system.h"
 #include "economy/cards/character_cards_factory.h"
 #include "economy/income/calculation_offline_system.h"
-#include "economy/rewards/reward_system.h"
-#include "economy/upgrades/profit_upgrades_system.h"
 #include "events/framework/event1_cheats_system.h"
 #include "events/level/event1_currency_system.h"
 #include "events/level/event1_math_system.h"
+#include "events/level/event_badges_factory.h"
+#include "events/level/event_profit_upgrades_system.h"
+#include "events/level/event_reward_generate_system.h"
+#include "events/level/event_reward_system.h"
 #include "events/level/event_start_tutorial_system.h"
+#include "events/level/event_store_box_storage_system.h"
 #include "events/level/event_task_logic_system.h"
 #include "events/level/event_task_system.h"
 #include "events/level/event_tutorial_actions.h"
 #include "phone/gallery/gallery_system.h"
-#include "progression/badges/badges_factory.h"
 #include "progression/tasks/hints/tasks_tutorial_system.h"
 #include "progression/tutorial/tutorial_system.h"
 #include "store/purchases/starter_pack_sale_system.h"
@@ -31,30 +31,30 @@
 
 namespace tillside {
 
-// The first template's services. Its wallet and formulas are its own; the other services are, so far, the main
-// game's, run on the event's tables and under its keys, and each takes rules of its own in its place here.
+// The first template's services: the event's own, and the main game's run on the event's tables, under its keys and
+// by the rules given below.
 using Event1ItemsFactory = BaseItemsFactory;
 using Event1ItemsBoostSystem = ItemsBoostSystem;
 using Event1GallerySystem = GallerySystem;
-using Event1RewardGenerateSystem = RewardGenerateSystem;
+using Event1RewardGenerateSystem = EventRewardGenerateSystem;
 using Event1CharacterCardSystem = CharacterCardSystem;
 using Event1CharacterCardsFactory = CharacterCardsFactory;
 using Event1SpawnCharacterSystem = SpawnCharacterSystem;
 using Event1WorkerSpawnSystem = WorkerSpawnSystem;
 using Event1WorkerSlotsSystem = WorkerSlotsSystem;
 using Event1StarterPackSaleSystem = StarterPackSaleSystem;
-using Event1RewardSystem = RewardSystem;
+using Event1RewardSystem = EventRewardSystem;
 using Event1BoostSystem = BoostSystem;
 using Event1TutorialSystem = TutorialSystem;
 using Event1TasksTutorialSystem = TasksTutorialSystem;
 using Event1CalculationOfflineSystem = CalculationOfflineSystem;
-using Event1BadgesFactory = BadgesFactory;
-using Event1StoreBoxStorageSystem = StoreBoxStorageSystem;
+using Event1BadgesFactory = EventBadgesFactory;
+using Event1StoreBoxStorageSystem = EventStoreBoxStorageSystem;
 using Event1CalculateItemsCapSystem = CalculateItemsCapLevelSystem;
-using Event1ProfitUpgradesSystem = ProfitUpgradesSystem;
+using Event1ProfitUpgradesSystem = EventProfitUpgradesSystem;
 
 // What the first template's installer binds: its table, the keys of the records that its services write apart, its
-// classes, and the look of its cash effects.
+// classes with their rules, and the look of its cash effects.
 struct Event1Services {
     using Balance = Event1Balance;
     static SaveKeys Keys() {
@@ -67,6 +67,18 @@ struct Event1Services {
         keys.StarterSale = "EVENT1_STARTER_SALE";
         keys.Tasks = "EVENT_TASKS";
         return keys;
+    }
+    // Everybody but the passers-by comes to the festival in its costume.
+    static CharacterLooks Looks() { return {.VariedTownsfolk = false, .Everyone = "cat1"}; }
+    static EventUpgradeRules UpgradeRules() { return {}; }
+    static CardRules CardsRules() { return {.BoostsFollowEveryCard = true}; }
+    // After the event's introduction, or once the offer is switched on; the pack's window opens with it.
+    static StarterSaleRules SaleRules() {
+        return {.SaleId = EventStarterId,
+                .DefaultId = std::nullopt,
+                .StartsAtSetUp = GameFlag::EventTutorialFinished,
+                .Trigger = GameFlag::StarterOfferEnabled,
+                .OpensWindow = true};
     }
     static constexpr const char* CashFx = "Event1CashFx";
     static constexpr const char* CashFxGroup = "Event1CashFxs";

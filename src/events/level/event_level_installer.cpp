@@ -73,16 +73,16 @@ void EventLevelInstaller<Services>::InstallBindings(Container& scope) {
     scope.Bind<CharactersManagementSystem>();
     scope.Bind<RankSystem>();
     scope.Bind<typename S::RewardGenerateSystem>();
-    scope.Bind<typename S::CharacterCardSystem>();
+    scope.Bind<typename S::CharacterCardSystem>(S::CardsRules());
     BindCharacters(scope);
     scope.Bind<typename S::CharacterCardsFactory>();
-    scope.Bind<typename S::SpawnCharacterSystem>();
+    scope.Bind<typename S::SpawnCharacterSystem>(S::Looks());
     scope.Bind<typename S::WorkerSpawnSystem>();
     scope.Bind<typename S::WorkerSlotsSystem>();
     scope.Bind<CalculationSystem>();
     scope.Bind<InAppSystem>();
     scope.Bind<InAppRewardSystem>();
-    scope.Bind<typename S::StarterPackSaleSystem>();
+    scope.Bind<typename S::StarterPackSaleSystem>(S::SaleRules());
     scope.Bind<OfferPacksSystem>();
     scope.BindSelf<HardPriceSaleSystem>();
     scope.BindSelf<StoreGoodsSystem>();
@@ -119,7 +119,7 @@ void EventLevelInstaller<Services>::InstallBindings(Container& scope) {
     scope.BindSelf<ItemPurchaseSystem>();
     scope.Bind<ItemsBubbleSystem>();
     BindWorldViews(scope, {.CashFx = S::CashFx, .CashFxGroup = S::CashFxGroup});
-    scope.Bind<typename S::ProfitUpgradesSystem>();
+    scope.Bind<typename S::ProfitUpgradesSystem>(S::UpgradeRules());
     scope.BindSelf<ProfitUpgradeLineFactory>();
     scope.BindSelf<ViewPool<ProfitUpgradeLineView>>(20, "ProfitsStoreWindowItem", "ProfitUpgradeLines");
     scope.BindSelf<ProfitUpgradeBoxFactory>();

@@ -212,8 +212,11 @@ void SaveWrapper::OnCloudTimer() {
 void SaveWrapper::GatherForUpload() {
     const auto put = [this](SaveData record) { _packedData.SystemsData[record.Key] = std::move(record.JsonData); };
     put(GetData());
-    for (ILoadSystem* system : GetLoadSystems())
+    for (ILoadSystem* system : GetLoadSystems()) {
         put(system->GetData());
+        for (std::string& key : system->GetRetiredKeys())
+            put({std::move(key), {}});
+    }
     _packedData.TotalPlaySeconds = GetPlaySeconds();
     _cloudSaveData = _packedData;
 }

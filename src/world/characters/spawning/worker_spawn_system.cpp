@@ -88,9 +88,13 @@ bool WorkerSpawnSystem::Load(bool clearData) {
     return true;
 }
 
-// An empty text, so that the old record doesn't come back with a cloud save.
+// Both old records go out empty, so that neither comes back with a cloud save to be handed over again.
 SaveData WorkerSpawnSystem::GetData() {
     return {_keys->WorkersSpawn, {}};
+}
+
+std::vector<std::string> WorkerSpawnSystem::GetRetiredKeys() const {
+    return {_keys->OldSpawnCharacters};
 }
 
 // Until then the tutorial brings her in.

@@ -37,6 +37,7 @@ public:
 
     bool Load(bool clearData) override;
     SaveData GetData() override;
+    std::vector<std::string> GetRetiredKeys() const override;
     void InitSceneObjects() override;
 
 private:
