@@ -4,6 +4,7 @@
 #include "core/loading/level_system.h"
 #include "core/state/game_flags.h"
 #include "core/state/item_data.h"
+#include "economy/boosts/boost_system.h"
 #include "economy/cards/character_slot_data.h"
 #include "economy/currency/currency_system.h"
 #include "economy/ports/level_rooms.h"
@@ -20,6 +21,7 @@
 #include "ui/windows/windows_system.h"
 #include "world/characters/logic/character_logic_system.h"
 #include "world/characters/spawning/characters_factory.h"
+#include "world/items/item_caps.h"
 #include "world/items/item_purchase_system.h"
 
 namespace tillside {
@@ -282,6 +284,35 @@ TEST_F(EventLevel, AHiredWorkerTakesASlotAndIsNeitherLostNorHiredAgainAfterARest
     EXPECT_EQ(game.Get<ICharacterCardFactory>().GetById(2)->GetAmount(), 1);
     EXPECT_EQ(Slot(1).GetCharacterId(), 2);
     EXPECT_TRUE(IsAtWork(CharacterSkin::Character2));
+}
+
+TEST_F(EventLevel, AStallStopsAtItsLastStarAndTheTimeAwayRunsDownBoostsAndOffers) {
+    game.Start(PastTutorial());
+    game.GoToLevel(2);
+    Enter();
+    ItemData& waffles = Stall(1001);
+    while (waffles.GetLevel() < 24)
+        game.Get<IItemsFactory>().Upgrade(waffles);
+    auto& caps = game.Get<ICalculateItemsCapSystem>();
+    EXPECT_FALSE(caps.ItemIsCapLevel(waffles));
+    game.Get<IItemsFactory>().Upgrade(waffles);
+    EXPECT_TRUE(caps.ItemIsCapLevel(waffles)) << "the last of its star rows";
+
+    auto& boosts = game.Get<IBoostSystem>();
+    auto& rush = *boosts.GetBoostById(21);
+    for (int play = 0; play < 3; ++play)
+        boosts.PlayBoost(&rush);
+    ASSERT_FLOAT_EQ(rush.GetLeftDuration(), 900);
+    InApp& freeBox = *game.Get<IInAppSystem>().GetInAppById(1);
+    freeBox.Change();
+    const float boxWait = freeBox.GetTime();
+    ASSERT_GT(boxWait, 600);
+
+    game.StayAway(TimeSpan::FromMinutes(10));
+    game.WaitFor("ReturnToGameWindow");
+    EXPECT_NEAR(rush.GetLeftDuration(), 300, 2);
+    EXPECT_EQ(rush.GetCounter(), 3);
+    EXPECT_NEAR(freeBox.GetTime(), boxWait - 600, 2);
 }
 
 // The workers of a save from before the slots are seated once; after that the slots are the player's.

@@ -10,6 +10,7 @@
 #include "economy/currency/currency_listener_system.h"
 #include "economy/income/calculation_system.h"
 #include "economy/income/level_offline_system.h"
+#include "economy/income/offline_income_system.h"
 #include "economy/rewards/rank_system.h"
 #include "engine/base/error.h"
 #include "engine/container/pool.h"
@@ -103,6 +104,7 @@ void EventLevelInstaller<Services>::InstallBindings(Container& scope) {
     scope.BindSelf<BaseGameTaskLoadingIconSystem>();
     scope.Bind<typename S::TasksTutorialSystem>();
     scope.Bind<LevelOfflineSystem>();
+    scope.BindSelf<OfflineIncomeSystem>();
     scope.Bind<typename S::CalculationOfflineSystem>();
     scope.Bind<typename S::BadgesFactory>();
     scope.Bind<StoreBadgesSystem>();
