@@ -1,5 +1,7 @@
 #include "core/loading/level_system.h"
+#include "core/state/game_flags.h"
 #include "core/text/pretty_print.h"
+#include "economy/rewards/reward_system.h"
 #include "events/framework/game_event_system.h"
 #include "events/ui/event1_leaderboards_window.h"
 #include "events/ui/events_window.h"
@@ -110,6 +112,27 @@ TEST_F(EventPictures, TheFestivalsLevel) {
     game.WaitFor("Event1LeaderboardsWindow");
     game.RunFor(1);
     game.Screenshot("Event1Level_leaderboard");
+}
+
+// Past the festival's introduction: its starter pack, and its store with a box waiting.
+TEST_F(EventPictures, TheFestivalsStore) {
+    StartFestival();
+    for (const GameFlag flag : {GameFlag::EventTutorialFinished, GameFlag::EventStoreUnlocked})
+        game.Get<GameFlags>().Set(flag, FlagScope::Global);
+    game.Get<GameEventSystem>().GoToEventScene(1);
+    ASSERT_TRUE(game.RunUntil([&] { return game.Get<LevelSystem>().GetSceneName() == "Event1Level"; }, 30));
+    game.RunUntilPlaying();
+    game.WaitFor("StarterPackWindow");
+    game.RunFor(1);
+    game.Screenshot("Event1Level_starter_pack");
+
+    game.Get<WindowsSystem>().CloseAllWindows();
+    game.Get<IRewardSystem>().ClaimRewards({{GameParamType::Box2, 0, 1}}, GetRewardPlace::Task);
+    game.RunFor(1);
+    game.Tap("Event1MainWindow/Bottom/Store");
+    game.WaitFor("Event1StoreWindow");
+    game.RunFor(1);
+    game.Screenshot("Event1Level_store");
 }
 
 } // namespace
