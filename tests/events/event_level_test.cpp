@@ -68,6 +68,12 @@ protected:
         game.Tap("StarterPackWindow/Close");
         game.WaitUntilGone("StarterPackWindow");
     }
+    // Where the starter pack is offered at every entry while its sale runs.
+    void EnterPastIntroduction() {
+        PastIntroduction();
+        Enter();
+        CloseStarterPack();
+    }
 
     bool IsInTheFestival() const { return game.Get<LevelSystem>().GetSceneName() == "Event1Level"; }
     bool Has(GameFlag flag) const { return game.Get<GameFlags>().Has(flag); }
@@ -262,7 +268,7 @@ TEST_F(EventLevel, AHiredWorkerTakesASlotAndIsNeitherLostNorHiredAgainAfterARest
     Schedule();
     game.Start(PastTutorial());
     game.GoToLevel(2);
-    Enter();
+    EnterPastIntroduction();
     game.Get<ICurrencySystem>().AddCurrency(GameParamType::Soft, 1000, GetRewardPlace::None);
     game.Tap("Event1MainWindow/Bottom/Upgrades");
     constexpr std::string_view Hire = "ProfitUpgradesWindow/Upgrade1106/Buy";
@@ -279,7 +285,7 @@ TEST_F(EventLevel, AHiredWorkerTakesASlotAndIsNeitherLostNorHiredAgainAfterARest
 
     game.Restart();
     game.Get<WindowsSystem>().CloseAllWindows();
-    Enter();
+    EnterPastIntroduction();
     EXPECT_TRUE(game.Get<IProfitUpgradesSystem>().IsUpgradeBought(1106));
     EXPECT_EQ(game.Get<ICharacterCardFactory>().GetById(2)->GetAmount(), 1);
     EXPECT_EQ(Slot(1).GetCharacterId(), 2);
@@ -289,7 +295,7 @@ TEST_F(EventLevel, AHiredWorkerTakesASlotAndIsNeitherLostNorHiredAgainAfterARest
 TEST_F(EventLevel, AStallStopsAtItsLastStarAndTheTimeAwayRunsDownBoostsAndOffers) {
     game.Start(PastTutorial());
     game.GoToLevel(2);
-    Enter();
+    EnterPastIntroduction();
     ItemData& waffles = Stall(1001);
     while (waffles.GetLevel() < 24)
         game.Get<IItemsFactory>().Upgrade(waffles);
@@ -320,7 +326,7 @@ TEST_F(EventLevel, OldWorkerRecordsAreHandedToTheSlotsOnce) {
     Schedule();
     game.Start(PastTutorial());
     game.GoToLevel(2);
-    Enter();
+    EnterPastIntroduction();
     game.Get<ICurrencySystem>().AddCurrency(GameParamType::Soft, 1000, GetRewardPlace::None);
     ASSERT_TRUE(game.Get<IProfitUpgradesSystem>().Buy(*game.Get<IProfitUpgradesSystem>().GetUpgrades()[1]));
     ASSERT_EQ(Slot(1).GetCharacterId(), 2);
@@ -339,7 +345,7 @@ TEST_F(EventLevel, OldWorkerRecordsAreHandedToTheSlotsOnce) {
 
     game.Restart();
     game.Get<WindowsSystem>().CloseAllWindows();
-    Enter();
+    EnterPastIntroduction();
     EXPECT_EQ(Slot(1).GetCharacterId(), 3) << "the old record's worker";
     game.Get<IWorkerSlotsSystem>().TrySetWorker(*game.Get<ICharacterCardFactory>().GetById(2), 1);
     GoBack();
@@ -347,7 +353,7 @@ TEST_F(EventLevel, OldWorkerRecordsAreHandedToTheSlotsOnce) {
     EXPECT_EQ(*uploaded.SystemsData.Find("SPAWN_CHARACTERS"), "");
     EXPECT_EQ(*uploaded.SystemsData.Find("WORKERS_SPAWN"), "");
 
-    Enter();
+    EnterPastIntroduction();
     EXPECT_EQ(Slot(1).GetCharacterId(), 2) << "as the player left it";
 }
 
