@@ -8,9 +8,9 @@
 #include "economy/cards/character_slot_data.h"
 #include "economy/currency/currency_system.h"
 #include "economy/ports/level_rooms.h"
-#include "events/festival.h"
 #include "engine/data/json.h"
 #include "engine/skeleton/skeleton.h"
+#include "events/festival.h"
 #include "events/framework/event_milestone_progress_system.h"
 #include "events/framework/game_event_system.h"
 #include "events/level/event1_services.h"
@@ -199,6 +199,8 @@ TEST_F(EventLevel, KilledInsideTheFestivalComesBackToItsStallsAndMilestones) {
     game.Tap(Action);
     game.WaitFor("RetryConnectionWindow", 30);
     EXPECT_FALSE(IsInTheFestival() && game.IsPlaying());
+}
+
 // Once its introduction is over, the festival's visitors come in its costume, its store opens, and the pack that it
 // sells once is offered while the main game's sale has never run.
 TEST_F(EventLevel, PastItsIntroductionTheFestivalHasItsCostumeItsStoreAndItsStarterPack) {
@@ -293,6 +295,7 @@ TEST_F(EventLevel, AHiredWorkerTakesASlotAndIsNeitherLostNorHiredAgainAfterARest
 }
 
 TEST_F(EventLevel, AStallStopsAtItsLastStarAndTheTimeAwayRunsDownBoostsAndOffers) {
+    Schedule();
     game.Start(PastTutorial());
     game.GoToLevel(2);
     EnterPastIntroduction();

@@ -8,8 +8,9 @@ using Event2GallerySystem = Event1GallerySystem;
 using Event2TutorialSystem = Event1TutorialSystem;
 using Event2TasksTutorialSystem = Event1TasksTutorialSystem;
 
-// The second template's services: the first template's in all but their names, its table, the keys of its records and
-// the look of its cash effects. Its developer keys are the first template's.
+// The second template's services: the first template's in all but their names, its table, the keys of its records,
+// the look of its hands, the upload after each upgrade and the look of its cash effects. Its developer keys are the
+// first template's.
 struct Event2Services : Event1Services {
     using Balance = Event2Balance;
     static SaveKeys Keys() {
@@ -22,6 +23,10 @@ struct Event2Services : Event1Services {
         keys.StarterSale = "EVENT2_STARTER_SALE";
         return keys;
     }
+    // The fair's hands wear its own look; everybody else their first.
+    static CharacterLooks Looks() { return {.VariedTownsfolk = false, .WorkersEvent = "farm"}; }
+    // A game killed right after an upgrade keeps it.
+    static EventUpgradeRules UpgradeRules() { return {.UploadAfterUse = true}; }
     static constexpr const char* CashFx = "Event2CashFx";
     static constexpr const char* CashFxGroup = "Event2CashFxs";
 
