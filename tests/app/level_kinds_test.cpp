@@ -75,19 +75,6 @@ const LevelTables& FairTables() {
     return fair;
 }
 
-// The keys that an event renames; the rest keep the main game's names in the event's own save.
-SaveKeys FairKeys() {
-    SaveKeys keys;
-    keys.Items = "EVENT1_ITEMS";
-    keys.Boosts = "EVENT1_BOOSTS";
-    keys.ProfitUpgrades = "EVENT1_PROFIT_UPGRADES";
-    keys.CardCharacters = "EVENT1_CARD_CHARACTERS";
-    keys.CardStore = "EVENT1_CARD_STORE";
-    keys.StarterSale = "EVENT1_STARTER_SALE";
-    keys.Tasks = "EVENT_TASKS";
-    return keys;
-}
-
 // The fair's own versions of what the main game has more of: it teaches nothing, shows no badges, its rows name no
 // actions, and it has no photos or collections.
 class FairTutorial final : public ITutorial {
@@ -143,7 +130,7 @@ public:
         if (Refuses)
             scope.Bind<RefusedRecord>();
         scope.BindInstance<const LevelTables>(FairTables());
-        scope.BindSelf<SaveKeys>(FairKeys());
+        scope.BindSelf<SaveKeys>(SaveKeys::ForEvent(1));
         scope.BindSelf<LevelPolicy>(LevelPolicy{.WorkerSlotsAwaitTutorial = false, .RoomsOfTheLocation = false});
         scope.Bind<AppEventProvider>();
         BaseLevelInstaller::InstallBindings(scope);

@@ -49,6 +49,21 @@ struct SaveKeys {
     std::string OldSpawnCharacters = "SPAWN_CHARACTERS";
     std::string OldCollections = "COLLECTIONS";
     std::string OldChats = "CHATS";
+
+    // A live event's: its number names the records that its services write apart ("EVENT1_ITEMS" and so on), and
+    // its tasks keep one name in every event.
+    static SaveKeys ForEvent(int number) {
+        const std::string prefix = "EVENT" + std::to_string(number) + "_";
+        SaveKeys keys;
+        keys.Items = prefix + "ITEMS";
+        keys.Boosts = prefix + "BOOSTS";
+        keys.ProfitUpgrades = prefix + "PROFIT_UPGRADES";
+        keys.CardCharacters = prefix + "CARD_CHARACTERS";
+        keys.CardStore = prefix + "CARD_STORE";
+        keys.StarterSale = prefix + "STARTER_SALE";
+        keys.Tasks = "EVENT_TASKS";
+        return keys;
+    }
 };
 
 } // namespace tillside

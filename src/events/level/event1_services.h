@@ -57,17 +57,7 @@ using Event1ProfitUpgradesSystem = EventProfitUpgradesSystem;
 // classes with their rules, and the look of its cash effects.
 struct Event1Services {
     using Balance = Event1Balance;
-    static SaveKeys Keys() {
-        SaveKeys keys;
-        keys.Items = "EVENT1_ITEMS";
-        keys.Boosts = "EVENT1_BOOSTS";
-        keys.ProfitUpgrades = "EVENT1_PROFIT_UPGRADES";
-        keys.CardCharacters = "EVENT1_CARD_CHARACTERS";
-        keys.CardStore = "EVENT1_CARD_STORE";
-        keys.StarterSale = "EVENT1_STARTER_SALE";
-        keys.Tasks = "EVENT_TASKS";
-        return keys;
-    }
+    static SaveKeys Keys() { return SaveKeys::ForEvent(1); }
     // Everybody but the passers-by comes to the festival in its costume.
     static CharacterLooks Looks() { return {.VariedTownsfolk = false, .Everyone = "cat1"}; }
     static EventUpgradeRules UpgradeRules() { return {}; }

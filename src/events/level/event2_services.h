@@ -13,16 +13,7 @@ using Event2TasksTutorialSystem = Event1TasksTutorialSystem;
 // first template's.
 struct Event2Services : Event1Services {
     using Balance = Event2Balance;
-    static SaveKeys Keys() {
-        SaveKeys keys = Event1Services::Keys();
-        keys.Items = "EVENT2_ITEMS";
-        keys.Boosts = "EVENT2_BOOSTS";
-        keys.ProfitUpgrades = "EVENT2_PROFIT_UPGRADES";
-        keys.CardCharacters = "EVENT2_CARD_CHARACTERS";
-        keys.CardStore = "EVENT2_CARD_STORE";
-        keys.StarterSale = "EVENT2_STARTER_SALE";
-        return keys;
-    }
+    static SaveKeys Keys() { return SaveKeys::ForEvent(2); }
     // The fair's hands wear its own look; everybody else their first.
     static CharacterLooks Looks() { return {.VariedTownsfolk = false, .WorkersEvent = "farm"}; }
     // A game killed right after an upgrade keeps it.
