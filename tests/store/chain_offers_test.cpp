@@ -113,6 +113,24 @@ TEST_F(ChainOffers, APaidStepIsBoughtOnceAndCountedEvenWhenTheCountFails) {
     EXPECT_EQ(Taken(), 2);
 }
 
+// The portal's question closes over the chain: the HUD waits for the chain itself to close before it comes back.
+TEST_F(ChainOffers, TheHudStaysAsideUntilTheChainClosesAfterThePortalsQuestion) {
+    game.Start(PastTutorial());
+    const Vec2 home = game.PixelOf(game.Find("MainWindow/Map"));
+    const auto hudAside = [&] { return game.Find("MainWindow/Map").GetWorldRect().Max.Y < 0; };
+    OpenChain();
+    Take(1);
+    ASSERT_TRUE(hudAside());
+    for (const char* answer : {"Cancel", "Confirm"}) {
+        StartPayment(game, Step(2, "Take"));
+        AnswerPayment(game, answer);
+        game.RunFor(1);
+        EXPECT_TRUE(hudAside()) << answer;
+    }
+    Dismiss("ChainOffersWindow");
+    EXPECT_EQ(game.PixelOf(game.Find("MainWindow/Map")), home);
+}
+
 TEST_F(ChainOffers, ANewChainStartsFromItsFirstStep) {
     game.Start(PastTutorial());
     OpenChain();

@@ -9,6 +9,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -118,6 +119,7 @@ void MainWindow::UpdateLocalization() {
 }
 
 void MainWindow::Open(const WindowParams& params) {
+    _coveringWindows.clear();
     WriteCaption();
     ShowGamePlayElements();
     BaseWindow::Open(params);
@@ -159,14 +161,23 @@ void MainWindow::SetBottomRowAside(bool aside) {
 }
 
 void MainWindow::AnyWindowOpened(BaseWindow& window) {
-    if (!SharesScreenWithHud(window) && !window.RenderUiOnly())
-        PlayCloseAnimation();
+    if (SharesScreenWithHud(window) || window.RenderUiOnly())
+        return;
+    if (std::find(_coveringWindows.begin(), _coveringWindows.end(), &window) == _coveringWindows.end())
+        _coveringWindows.emplace_back(&window);
+    PlayCloseAnimation();
 }
 
-// Each closing counts, also one that leaves another window open.
 void MainWindow::AllWindowClosed(BaseWindow& window) {
-    if (!SharesScreenWithHud(window) && !window.IgnoreAnimations())
+    if (!SharesScreenWithHud(window) && !window.IgnoreAnimations() && !IsCoveredByAnother(window))
         PlayOpenAnimation();
+}
+
+bool MainWindow::IsCoveredByAnother(const BaseWindow& closing) {
+    std::erase_if(_coveringWindows, [&](const Handle<BaseWindow>& window) {
+        return !window || window.Get() == &closing || window->IsClosed();
+    });
+    return !_coveringWindows.empty();
 }
 
 } // namespace tillside

@@ -39,6 +39,7 @@ private:
 
     void AnyWindowOpened(BaseWindow& window);
     void AllWindowClosed(BaseWindow& window);
+    bool IsCoveredByAnother(const BaseWindow& closing);
 
     Inject<WindowsSystem> _windows{this};
     Inject<GameFlags> _flags{this};
@@ -48,6 +49,9 @@ private:
     OptionalRef<Node> _bottomRow{this, "BottomRow"};
     bool _bottomRowAside = false;
     Tween _bottomRowTween;
+    // The windows that it stepped aside for: it comes back when the last of them has closed, not when a question
+    // that one of them asked closes over it.
+    std::vector<Handle<BaseWindow>> _coveringWindows;
     // Found as it is set up, so that a module of the level may add its own button.
     std::vector<BaseGamePlayElement*> _elements;
 };
