@@ -63,7 +63,10 @@ void QuietLog::RequireNoErrors() const {
         throw Error("The game logged {} errors", _errors);
 }
 
-BusyGame::BusyGame(Place place) : _renderer(std::make_unique<IdleRenderer>()) {
+BusyGame::BusyGame(Place place, const std::function<void(OutsideWorld&)>& arrange)
+    : _renderer(std::make_unique<IdleRenderer>()) {
+    if (arrange)
+        arrange(_world);
     if (place == Place::Event)
         _world.Server.ScheduleEvents({{EventName, TimeSpan::FromDays(-1), TimeSpan::FromDays(7)}});
     _driver.Start(PastTutorial());

@@ -37,7 +37,8 @@ enum class Place { LastLocation, Event };
 // Its frames are drawn as a window's are, up to the point where a graphics card would take over and fill the pixels.
 class BusyGame {
 public:
-    explicit BusyGame(Place place = Place::LastLocation);
+    // `arrange` prepares the world before the game starts.
+    explicit BusyGame(Place place = Place::LastLocation, const std::function<void(OutsideWorld&)>& arrange = {});
 
     GameDriver& GetDriver() { return _driver; }
     // The clock and the server that it plays against.

@@ -5,11 +5,11 @@
 #include "economy/rewards/reward_system.h"
 #include "pictures/pictures.h"
 #include "support/avatar_films.h"
+#include "support/window_demos.h"
 #include "ui/windows/windows_system.h"
 
 namespace tillside {
 
-class BoxCharacterPresentWindow;
 class BoxOpeningWindow;
 
 TEST_F(Pictures, Equipment) {
@@ -79,7 +79,7 @@ TEST_F(Pictures, BoxPreciousCard) {
 
 TEST_F(Pictures, BoxNewCharacter) {
     Start();
-    game.Get<WindowsSystem>().OpenWindow<BoxCharacterPresentWindow>(game.Get<ICharacterCardFactory>().GetById(2));
+    OpenDemo("BoxCharacterPresentWindow", game, world);
     game.RunFor(1.5f);
     game.Screenshot("BoxCharacterPresentWindow");
 }

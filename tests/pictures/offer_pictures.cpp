@@ -1,12 +1,10 @@
-#include "core/state/game_flags.h"
 #include "pictures/pictures.h"
 #include "store/ports/store_windows.h"
 #include "store/purchases/in_app_system.h"
+#include "support/window_demos.h"
 #include "ui/windows/windows_system.h"
 
 namespace tillside {
-
-class StarterPackWindow;
 
 TEST_F(Pictures, OfferPacks) {
     world.Server.SetTemporaryOffers("local-player",
@@ -32,15 +30,13 @@ TEST_F(Pictures, OfferPacks) {
     game.Tap("OverStuckOfferPackWindow/Close");
     game.WaitUntilGone("OverStuckOfferPackWindow");
 
-    game.Get<GameFlags>().Set(GameFlag::StarterOfferEnabled, FlagScope::Global);
-    auto& windows = game.Get<WindowsSystem>();
-    windows.OpenWindow(*windows.GetBaseWindow<StarterPackWindow>());
+    OpenDemo("StarterPackWindow", game, world);
     game.WaitFor("StarterPackWindow");
     game.Screenshot("StarterPackWindow");
 }
 
 TEST_F(Pictures, ChainOffers) {
-    world.Clock.SetUtcNow(*DateTime::ParseIso8601("2027-01-10T12:00:00Z"));
+    ArrangeWorldFor("ChainOffersWindow", world);
     Start();
     game.Screenshot("MainWindowChain");
     game.Tap("MainWindow/ChainOffer/Button");

@@ -3,16 +3,15 @@
 #include "phone/collections/collection_windows.h"
 #include "phone/collections/collections_system.h"
 #include "phone/ports/gallery_windows.h"
-#include "phone/ports/photo_viewer.h"
 #include "pictures/pictures.h"
+#include "support/window_demos.h"
 #include "ui/windows/windows_system.h"
 
 namespace tillside {
 
 TEST_F(Pictures, PhotoViewer) {
     Start();
-    game.Get<WindowsSystem>().OpenWindow<PhotoViewerWindow>(
-        {.Photo = PhotoConfig{.Type = SpriteType::ChatPhoto, .FullResSpriteName = "location-2"}});
+    OpenDemo("PhotoViewerWindow", game, world);
     game.RunFor(1);
     game.Screenshot("PhotoViewerWindow");
 }

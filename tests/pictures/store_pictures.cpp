@@ -5,11 +5,11 @@
 #include "store/goods/base_store_item_ui.h"
 #include "store/ports/store_windows.h"
 #include "support/store.h"
+#include "support/window_demos.h"
 #include "ui/windows/windows_system.h"
 
 namespace tillside {
 
-class BuyResourcesWindow;
 class CurrencyStoreWindow;
 class OfflineLimitWindow;
 class OfflineTimeStoreWindow;
@@ -59,7 +59,7 @@ TEST_F(Pictures, StoreSideWindows) {
     shoot("OfflineTimeStoreWindow");
     windows.OpenWindow<OfflineLimitWindow>();
     shoot("OfflineLimitWindow");
-    windows.OpenWindow<BuyResourcesWindow>({"Tokens", "ItemCards", 120, 3, 45});
+    OpenDemo("BuyResourcesWindow", game, world);
     shoot("BuyResourcesWindow");
 }
 

@@ -1,9 +1,7 @@
 #include "core/ports/loading_screen.h"
-#include "online/ports/system_windows.h"
 #include "online/saves/save_system.h"
-#include "online/saves/store_copy.h"
-#include "online/time/main_time_system.h"
 #include "pictures/pictures.h"
+#include "support/window_demos.h"
 #include "ui/toasts/text_message_factory.h"
 #include "ui/windows/windows_system.h"
 
@@ -16,21 +14,16 @@ TEST_F(Pictures, SystemWindows) {
     for (const char* name :
          {"WaitingWindow", "PrivacyPolicyWindow", "ConfirmAppExitWindow", "AppUpdateInfoWindow", "NoConnectionWindow",
           "AnotherDeviceAuthWindow", "AppUpdateRequiredWindow", "RetryConnectionWindow", "CriticalErrorWindow"}) {
-        auto& window = game.Find<BaseWindow>(name);
-        const CriticalErrorParams error{"UNEXPECTED_ERROR_TITLE", "UNEXPECTED_ERROR_MSG", "400"};
-        game.Get<WindowsSystem>().OpenWindow(window,
-                                             window.Is<CriticalErrorWindow>() ? WindowParams(error) : WindowParams());
+        OpenDemo(name, game, world);
         game.WaitFor(name);
         game.Screenshot(name);
-        window.ForceClose();
+        game.Find<BaseWindow>(name).ForceClose();
     }
 }
 
 TEST_F(Pictures, SaveRestored) {
     Start();
-    const std::int64_t anHourAgo = MainTimeSystem::TimeNow().ToUnixSeconds() - 3725;
-    game.Get<WindowsSystem>().OpenWindow<SaveRestoredWindow>(
-        {.Moment = StoreCopyMoment::LevelChange, .LevelId = 2, .Date = anHourAgo});
+    OpenDemo("SaveRestoredWindow", game, world);
     game.WaitFor("SaveRestoredWindow");
     game.Screenshot("SaveRestoredWindow");
 }
