@@ -1,16 +1,20 @@
-// What the levels of both templates of live events take for granted about the rows of their tasks, tutorials, cards
-// and photos, and about their scenes.
+// What the levels of both templates of live events take for granted about the rows of their tasks, tutorials, cards,
+// boxes, hires and photos, and about their scenes.
 #include "content/level_rules.h"
 #include "content/shipped_content.h"
 #include "core/balance/event_balance.h"
 #include "core/resources/game_resources.h"
 #include "core/scene/templates_installer.h"
 #include "core/tools/find.h"
+#include "economy/boxes/box_types.h"
 #include "engine/assets/assets.h"
 #include "engine/base/strings.h"
 #include "engine/scene/scene.h"
 #include "engine/skeleton/skeleton_data.h"
 #include "ui/views/level_ui.h"
+
+#include <algorithm>
+#include <set>
 
 #include <gmock/gmock.h>
 
@@ -57,6 +61,42 @@ TEST_P(EventLevelContent, TasksComeInAnUnbrokenChainAndPointAtTheLevelsOwnRows) 
     }
 }
 
+TEST_P(EventLevelContent, CardsBoxesAndHiresPointAtWhatExists) {
+    std::set<CharacterSkin> skins;
+    for (const CharacterCardConfig& card : table.CharacterCards) {
+        SCOPED_TRACE(fmt::format("Card {}", card.CardId));
+        EXPECT_TRUE(skins.insert(card.Skin).second) << "two cards of one look";
+        const auto isItsBoost = [&](const BoostConfig& boost) {
+            return boost.BoostSourceType == BoostSourceType::CharacterCardBoost && boost.SourceId == card.CardId;
+        };
+        const auto boost = std::ranges::find_if(table.Boosts, isItsBoost);
+        ASSERT_NE(boost, table.Boosts.end());
+        EXPECT_TRUE(boost->Global) << "a card raises every stall's takings";
+        EXPECT_TRUE(FindBy(table.CharacterCardUpgradeConfigs, &CharacterCardUpgradeConfig::Quality, card.Quality))
+            << "its next level has a price";
+        EXPECT_EQ(card.Type == CharacterCardType::MainCharacter,
+                  card.Box1Weight + card.Box2Weight + card.Box3Weight == 0)
+            << "the main character comes from no box, and every other card from some";
+    }
+    for (const ProfitUpgradesConfig& upgrade : table.ProfitUpgrades) {
+        if (upgrade.Type == UpgradesConfigType::HireWorker)
+            EXPECT_TRUE(FindBy(table.CharacterCards, &CharacterCardConfig::CardId, upgrade.Param1)) << upgrade.Id;
+        if (upgrade.Type == UpgradesConfigType::ItemBoost)
+            EXPECT_TRUE(FindBy(table.Boosts, &BoostConfig::Id, upgrade.Param1)) << upgrade.Id;
+    }
+    for (const GameParamType type : {Box1, Box2, Box3}) {
+        const BoxConfig* box = FindBy(table.Boxes, &BoxConfig::Type, type);
+        ASSERT_TRUE(box) << EnumName(type);
+        EXPECT_LT(box->CoinMin, box->CoinMax) << EnumName(type);
+        EXPECT_LT(box->CommonCardsMin, box->CommonCardsMax) << EnumName(type);
+        EXPECT_TRUE(std::ranges::any_of(table.CharacterCards,
+                                        [&](const CharacterCardConfig& card) {
+                                            return card.Quality == Quality::Common && BoxWeightOf(card, type) > 0;
+                                        }))
+            << EnumName(type) << " holds a common card";
+    }
+}
+
 // Nothing in the code ends the introduction, so its own rows must, and the steps that lead through the main game's
 // task list have nothing to act on in an event.
 TEST_P(EventLevelContent, TheIntroductionStartsAtItsFirstStepSetsItsFlagsAndEnds) {
@@ -87,13 +127,24 @@ TEST_P(EventLevelContent, TheIntroductionStartsAtItsFirstStepSetsItsFlagsAndEnds
 
 TEST_P(EventLevelContent, ContactsHaveLooksOfTheirOwnAndPhotosHavePictures) {
     std::vector<CharacterSkin> skins;
+    std::vector<std::string> costumes;
     for (const CharacterCardConfig& card : table.CharacterCards) {
         EXPECT_EQ(std::ranges::count(skins, card.Skin), 0) << "Card " << card.CardId << " shares its look";
         skins.push_back(card.Skin);
-        EXPECT_TRUE(resources.GetCharacterViewSetup(card.Skin)) << "Card " << card.CardId;
+        const CharacterViewSetup* setup = resources.GetCharacterViewSetup(card.Skin);
+        ASSERT_TRUE(setup) << "Card " << card.CardId;
+        // The fair's hands wear its costume, each in a version of their own; without one they would wear none.
+        const bool works = card.Type == CharacterCardType::WorkerGirl || card.Type == CharacterCardType::MainCharacter;
+        if (table.Type == EventType::Event2 && works) {
+            const EventSkinConfig* costume = FindBy(setup->EventSkins, &EventSkinConfig::EventSkinId, "farm");
+            ASSERT_TRUE(costume) << "Card " << card.CardId << " has no costume for the fair";
+            EXPECT_TRUE(SkeletonData::Get(setup->GetSkeletonFrontAssetEvent("farm")).HasSkin(costume->Skin))
+                << costume->Skin;
+            EXPECT_EQ(std::ranges::count(costumes, costume->Skin), 0)
+                << "Card " << card.CardId << " shares its costume";
+            costumes.push_back(costume->Skin);
+        }
     }
-    if (table.Type == EventType::Event2)
-        EXPECT_TRUE(SkeletonData::Get("person_front").HasSkin("farm")) << "its workers wear the fair's costume";
     ASSERT_FALSE(table.Photos.empty());
     for (const PhotoConfig& photo : table.Photos) {
         EXPECT_TRUE(photo.Type == SpriteType::CharacterAvatar || resources.IsSpriteExist(photo.PreviewSpriteName))

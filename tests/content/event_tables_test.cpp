@@ -4,7 +4,6 @@
 #include "core/balance/event_balance.h"
 #include "core/scene/templates_installer.h"
 #include "core/tools/find.h"
-#include "economy/boxes/box_types.h"
 #include "engine/assets/assets.h"
 #include "engine/scene/scene.h"
 #include "store/purchases/starter_pack_sale_system.h"
@@ -12,7 +11,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <set>
 
 #include <gmock/gmock.h>
 
@@ -101,42 +99,8 @@ TEST_F(FestivalTables, TheFormulasFindWhatTheyRead) {
     }
 }
 
-TEST_F(FestivalTables, ItsCardsBoxesAndHiresPointAtWhatExists) {
-    std::set<CharacterSkin> skins;
-    for (const CharacterCardConfig& card : festival.CharacterCards) {
-        SCOPED_TRACE(fmt::format("Card {}", card.CardId));
-        EXPECT_TRUE(skins.insert(card.Skin).second) << "two cards of one look";
-        const auto isItsBoost = [&](const BoostConfig& boost) {
-            return boost.BoostSourceType == BoostSourceType::CharacterCardBoost && boost.SourceId == card.CardId;
-        };
-        const auto boost = std::ranges::find_if(festival.Boosts, isItsBoost);
-        ASSERT_NE(boost, festival.Boosts.end());
-        EXPECT_TRUE(boost->Global) << "a card raises every stall's takings";
-        EXPECT_TRUE(FindBy(festival.CharacterCardUpgradeConfigs, &CharacterCardUpgradeConfig::Quality, card.Quality))
-            << "its next level has a price";
-        EXPECT_EQ(card.Type == CharacterCardType::MainCharacter,
-                  card.Box1Weight + card.Box2Weight + card.Box3Weight == 0)
-            << "the main character comes from no box, and every other card from some";
-    }
-    for (const ProfitUpgradesConfig& upgrade : festival.ProfitUpgrades) {
-        if (upgrade.Type == UpgradesConfigType::HireWorker)
-            EXPECT_TRUE(FindBy(festival.CharacterCards, &CharacterCardConfig::CardId, upgrade.Param1)) << upgrade.Id;
-        if (upgrade.Type == UpgradesConfigType::ItemBoost)
-            EXPECT_TRUE(FindBy(festival.Boosts, &BoostConfig::Id, upgrade.Param1)) << upgrade.Id;
-    }
-    for (const GameParamType type : {Box1, Box2, Box3}) {
-        const BoxConfig* box = FindBy(festival.Boxes, &BoxConfig::Type, type);
-        ASSERT_TRUE(box) << EnumName(type);
-        EXPECT_LT(box->CoinMin, box->CoinMax) << EnumName(type);
-        EXPECT_LT(box->CommonCardsMin, box->CommonCardsMax) << EnumName(type);
-        EXPECT_TRUE(std::ranges::any_of(festival.CharacterCards,
-                                        [&](const CharacterCardConfig& card) {
-                                            return card.Quality == Quality::Common && BoxWeightOf(card, type) > 0;
-                                        }))
-            << EnumName(type) << " holds a common card";
-    }
-
-    // The main game's table sells the festival's starter pack and its free box.
+// The main game's table sells the festival's starter pack and its free box.
+TEST_F(FestivalTables, TheMainTableSellsItsStarterPackAndFreeBox) {
     const InAppsConfig* pack = FindBy(balance.InApps, &InAppsConfig::Id, EventStarterId);
     ASSERT_TRUE(pack);
     EXPECT_EQ(pack->Type, StarterPack);

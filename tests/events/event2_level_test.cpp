@@ -1,10 +1,13 @@
 // The second template's level, the country fair: its own installer, rows, tasks, cash effect and save, beside the
 // festival of the first template, neither holding anything of the other.
 #include "core/balance/save_keys.h"
+#include "core/state/game_flags.h"
 #include "core/state/item_data.h"
+#include "economy/cards/character_slot_data.h"
 #include "economy/currency/currency_system.h"
 #include "economy/ports/level_rooms.h"
 #include "engine/data/json.h"
+#include "engine/skeleton/skeleton.h"
 #include "events/festival_play.h"
 #include "events/framework/game_event_system.h"
 #include "events/level/event2_services.h"
@@ -14,6 +17,7 @@
 #include "progression/tasks/game_task.h"
 #include "progression/tasks/level_tasks.h"
 #include "ui/windows/windows_system.h"
+#include "world/characters/spawning/characters_factory.h"
 #include "world/items/item_purchase_system.h"
 
 #include <gmock/gmock.h>
@@ -108,6 +112,44 @@ TEST_F(SecondEvent, TheFairRunsOnItsOwnRowsAndKeysAndItsSaveHoldsNothingOfTheFes
 
     Enter(Festival, "Event1Level");
     EXPECT_EQ(game.Get<IItemsFactory>().GetItemData(1001)->GetLevel(), 1) << "the festival is as it was left";
+}
+
+TEST_F(SecondEvent, PastItsIntroductionTheFairHasItsOwnTitleStoreAndHandsInItsCostume) {
+    for (const GameFlag flag : {GameFlag::EventTutorialFinished, GameFlag::EventStoreUnlocked})
+        game.Get<GameFlags>().Set(flag, FlagScope::Global);
+    Enter(Fair, "Event2Level");
+    game.WaitFor("StarterPackWindow");
+    game.Tap("StarterPackWindow/Close");
+    game.WaitUntilGone("StarterPackWindow");
+    EXPECT_EQ(game.TextOf("Event2TaskListWindow/Milestones/Progress"), "Fair coins: 0/150");
+
+    game.Get<ICurrencySystem>().AddCurrency(GameParamType::Soft, 1000, GetRewardPlace::None);
+    game.Tap("Event1MainWindow/Bottom/Upgrades");
+    constexpr std::string_view Hire = "ProfitUpgradesWindow/Upgrade2106/Buy";
+    game.WaitFor(Hire);
+    game.Tap(Hire);
+    game.RunFor(2);
+    EXPECT_EQ(game.Get<ICharacterCardFactory>().GetById(4)->GetLevel(), 1);
+    EXPECT_EQ(game.Get<IWorkerSlotsSystem>().GetSlotDataById(1)->GetCharacterId(), 4);
+    const CharacterView* hand = game.Get<CharactersFactory>().GetBySkin(CharacterSkin::Character4);
+    ASSERT_NE(hand, nullptr);
+    EXPECT_EQ(hand->GetNode().FindBelow<Skeleton>(Search::ActiveOnly)->GetSkin(), "farm_4")
+        << "the fair's costume over a face of her own";
+    game.Get<WindowsSystem>().CloseAllWindows();
+    game.RunFor(1);
+
+    const double tokens = game.Get<ICurrencySystem>().GetCurrencyValue(GameParamType::Tokens);
+    game.Tap("Event1MainWindow/Bottom/Store");
+    game.WaitFor("Event1StoreWindow/Box1/Buy");
+    game.Tap("Event1StoreWindow/Box1/Buy");
+    game.WaitFor("BoxInfoWindow/Buy");
+    game.Tap("BoxInfoWindow/Buy");
+    for (const char* next : {"BoxOpeningWindow/Tap", "BoxOpeningWindow/Skip", "BoxOpeningWindow/Tap"}) {
+        game.WaitFor(next);
+        game.Tap(next);
+    }
+    game.WaitUntilGone("BoxOpeningWindow");
+    EXPECT_GE(game.Get<ICurrencySystem>().GetCurrencyValue(GameParamType::Tokens), tokens + 10) << "its free box";
 }
 
 } // namespace
