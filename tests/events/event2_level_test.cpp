@@ -140,15 +140,7 @@ TEST_F(SecondEvent, PastItsIntroductionTheFairHasItsOwnTitleStoreAndHandsInItsCo
 
     const double tokens = game.Get<ICurrencySystem>().GetCurrencyValue(GameParamType::Tokens);
     game.Tap("Event1MainWindow/Bottom/Store");
-    game.WaitFor("Event1StoreWindow/Box1/Buy");
-    game.Tap("Event1StoreWindow/Box1/Buy");
-    game.WaitFor("BoxInfoWindow/Buy");
-    game.Tap("BoxInfoWindow/Buy");
-    for (const char* next : {"BoxOpeningWindow/Tap", "BoxOpeningWindow/Skip", "BoxOpeningWindow/Tap"}) {
-        game.WaitFor(next);
-        game.Tap(next);
-    }
-    game.WaitUntilGone("BoxOpeningWindow");
+    festival::OpenTheFirstBox(game);
     EXPECT_GE(game.Get<ICurrencySystem>().GetCurrencyValue(GameParamType::Tokens), tokens + 10) << "its free box";
 }
 

@@ -243,17 +243,8 @@ TEST_F(EventLevel, TheFreeBoxAndAStoredOneBringTheFestivalsTokensAndCardsAndTheB
     const double tokens = game.Get<ICurrencySystem>().GetCurrencyValue(GameParamType::Tokens);
 
     game.Tap("Event1MainWindow/Bottom/Store");
-    for (int opened = 0; opened < 2; ++opened) {
-        game.WaitFor("Event1StoreWindow/Box1/Buy");
-        game.Tap("Event1StoreWindow/Box1/Buy");
-        game.WaitFor("BoxInfoWindow/Buy");
-        game.Tap("BoxInfoWindow/Buy");
-        for (const char* next : {"BoxOpeningWindow/Tap", "BoxOpeningWindow/Skip", "BoxOpeningWindow/Tap"}) {
-            game.WaitFor(next);
-            game.Tap(next);
-        }
-        game.WaitUntilGone("BoxOpeningWindow");
-    }
+    for (int opened = 0; opened < 2; ++opened)
+        festival::OpenTheFirstBox(game);
     EXPECT_GE(game.Get<ICurrencySystem>().GetCurrencyValue(GameParamType::Tokens), tokens + 20);
     int copies = 0;
     for (const auto& card : game.Get<ICharacterCardFactory>().GetCards())
