@@ -203,6 +203,21 @@ TEST_F(CanvasTest, AMouseHoversWhereItRestsAndALiftedFingerDoesNot) {
     EXPECT_THAT(row.Lines, ElementsAre("enter", "down", "up", "click", "exit"));
 }
 
+TEST_F(CanvasTest, AMouseAtRestNoticesWhatMovesInAndOutUnderIt) {
+    ShowOnCanvas(R"(<HitArea name="Target" pos="600 0" size="200"/>)");
+    const PointerDiary& target = Find("Target").Add<PointerDiary>();
+    MoveTo(Pixel(0, 0));
+    Step(3);
+    ASSERT_THAT(target.Lines, ElementsAre());
+
+    Find("Target").SetAnchoredPosition({0, 0});
+    RunFor(0.25f);
+    EXPECT_THAT(target.Lines, ElementsAre("enter"));
+    Find("Target").SetAnchoredPosition({600, 0});
+    RunFor(0.25f);
+    EXPECT_THAT(target.Lines, ElementsAre("enter", "exit"));
+}
+
 TEST_F(CanvasTest, AScrollViewComesToRestWithinItsEnds) {
     ScrollView& scroll = ShowScrollView();
     Drag(Pixel(0, 200), Pixel(0, -200));

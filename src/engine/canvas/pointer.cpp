@@ -51,13 +51,17 @@ void Send(const Handle<Node>& node, void (Handler::*method)(Parameter), const Ar
     }
 }
 
+// A mouse that rests looks again for what lies under it every so many frames, for what moves in or out beneath it.
+constexpr int FramesBetweenRestingLooks = 6;
+
 // Follows the pointer from frame to frame.
 class PointerTracker {
 public:
     void Step(const Input& input) {
         _event.Position = input.GetPointer();
         _event.Delta = input.GetPointerDelta();
-        _hit = Pointer::HitTest(_event.Position);
+        if (MustLook(input))
+            _hit = Pointer::HitTest(_event.Position);
         Hover(input.IsPointerPresent() || input.PointerWentUp() ? _hit.Get() : nullptr);
 
         if (input.PointerWentDown())
@@ -75,6 +79,21 @@ public:
     }
 
 private:
+    // The canvases are searched only where the pointer acts, not in every frame of an idle game: a finger that is up
+    // is nowhere, and a mouse that rests sees the same things for a while.
+    bool MustLook(const Input& input) {
+        const bool acts = input.IsPointerHeld() || input.PointerWentUp() || input.GetPinchDelta() != 0 ||
+                          input.GetPointerDelta() != Vec2{};
+        if (acts) {
+            _framesResting = 0;
+            return true;
+        }
+        if (!input.IsPointerPresent() || ++_framesResting < FramesBetweenRestingLooks)
+            return false;
+        _framesResting = 0;
+        return true;
+    }
+
     void Hover(Node* hit) {
         std::swap(_hovered, _hoveredBefore);
         _hovered.clear();
@@ -141,6 +160,7 @@ private:
     // What the press hit, until it has moved far enough to be a drag.
     Handle<Node> _dragOrigin;
     bool _mayClick = false;
+    int _framesResting = 0;
     std::vector<Handle<Node>> _hovered;
     std::vector<Handle<Node>> _hoveredBefore;
 };
