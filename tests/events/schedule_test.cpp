@@ -171,9 +171,9 @@ TEST_F(EventSchedule, AnEndedEventsRewardsAreClaimedOnce) {
     claimed.reset();
     Task<> again = Claim();
     ASSERT_TRUE(game.RunUntil([&] { return again.IsDone(); }));
-    EXPECT_EQ(claimed, false);
+    EXPECT_EQ(claimed, true) << "the server holds it as claimed";
     game.RunFor(2);
-    EXPECT_EQ(Hard(), hard + 10);
+    EXPECT_EQ(Hard(), hard + 10) << "and nothing is left to grant";
 }
 
 TEST_F(EventSchedule, ARefusedClaimGrantsNothingAndCanBeTriedAgain) {
@@ -193,6 +193,48 @@ TEST_F(EventSchedule, ARefusedClaimGrantsNothingAndCanBeTriedAgain) {
     ASSERT_TRUE(game.RunUntil([&] { return granted.IsDone(); }));
     EXPECT_EQ(claimed, true);
     EXPECT_TRUE(game.RunUntil([&] { return Hard() == hard + 10; }));
+}
+
+TEST_F(EventSchedule, AClaimWhoseAnswerIsLostIsPaidWhenTriedAgain) {
+    EndWithMilestones(1);
+    const double hard = Hard();
+    // The server takes the claim, and its answer never arrives.
+    world.Server.Fail("POST /api/events/harbour_festival/rewards", Fault::CutBody(), 1);
+
+    Task<> lost = Claim();
+    ASSERT_TRUE(game.RunUntil([&] { return lost.IsDone(); }));
+    EXPECT_EQ(claimed, false);
+    game.RunFor(2);
+    EXPECT_EQ(Hard(), hard);
+    EXPECT_EQ(Festival().GetStatus(), EventStatus::AfterEventAwait) << "the result is kept to be claimed again";
+
+    Task<> again = Claim();
+    ASSERT_TRUE(game.RunUntil([&] { return again.IsDone(); }));
+    EXPECT_EQ(claimed, true) << "the server's 'already claimed' confirms the lost claim";
+    EXPECT_TRUE(game.RunUntil([&] { return Hard() == hard + 10; }));
+    EXPECT_FALSE(Festival().GetResult());
+    Fetch();
+    EXPECT_EQ(Festival().GetStatus(), EventStatus::NoEvent);
+
+    claimed.reset();
+    Task<> third = Claim();
+    ASSERT_TRUE(game.RunUntil([&] { return third.IsDone(); }));
+    game.RunFor(2);
+    EXPECT_EQ(Hard(), hard + 10) << "paid once";
+}
+
+TEST_F(EventSchedule, OnlyTheClaimAlreadyTakenCountsAsConfirmed) {
+    // Other refusals of the same status still grant nothing.
+    Schedule(FestivalName, -10, 60);
+    game.Start(PastTutorial());
+    game.Get<ServerSystem>().JoinToEvent(FestivalName);
+    game.RunFor(1);
+    const double hard = Hard();
+    Task<> early = Claim();
+    ASSERT_TRUE(game.RunUntil([&] { return early.IsDone(); }));
+    EXPECT_EQ(claimed, false) << "409 before the end";
+    game.RunFor(2);
+    EXPECT_EQ(Hard(), hard);
 }
 
 TEST_F(EventSchedule, TheMainLevelNoticesTheEndAndAsksAgain) {

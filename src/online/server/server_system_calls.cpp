@@ -3,6 +3,7 @@
 #include "engine/base/error.h"
 #include "engine/base/log.h"
 #include "engine/data/json.h"
+#include "engine/net/http.h"
 #include "online/platform/auth_system.h"
 #include "online/rest/server_api.h"
 #include "online/server/halt.h"
@@ -17,6 +18,24 @@ struct RemoteParamReply {
     std::optional<int> value;
     RECORD(name, value)
 };
+
+// The words of a refusal, `{"code": "..."}`.
+struct RefusalReply {
+    std::string code;
+    RECORD(code)
+};
+
+// A claim whose first answer was lost is refused as already claimed when it is sent again: the server holds it as
+// done, and nothing has been granted for it yet, since only an answer that came grants.
+bool IsClaimAlreadyHeld(const ServerRequestResultData& reply) {
+    if (reply.Status != HttpStatus::Conflict)
+        return false;
+    try {
+        return FromJson<RefusalReply>(reply.Text).code == "already claimed";
+    } catch (const Error&) {
+        return false;
+    }
+}
 
 // An empty record unless the reply succeeded and can be read.
 template <class T>
@@ -190,7 +209,12 @@ Task<bool> ServerSystem::RequestIncrementEventPoints(std::string eventName, doub
 Task<bool> ServerSystem::ClaimEventRewards(std::string eventName) {
     if (!IsServerOn())
         co_return true;
-    co_return (co_await _api->RequestClaimEventRewards(eventName)).Succeeded();
+    const ServerRequestResultData reply = co_await _api->RequestClaimEventRewards(eventName);
+    if (IsClaimAlreadyHeld(reply)) {
+        LogWarning("The claim of event {} was already made; its rewards are granted now", eventName);
+        co_return true;
+    }
+    co_return reply.Succeeded();
 }
 
 } // namespace tillside
