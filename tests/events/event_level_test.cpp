@@ -257,6 +257,38 @@ TEST_F(EventLevel, TheFreeBoxAndAStoredOneBringTheFestivalsTokensAndCardsAndTheB
     EXPECT_FALSE(game.IsShown(StoreBadge));
 }
 
+TEST_F(EventLevel, TheStoreSellsTheRushWhichThePanelShowsUntilItRunsOut) {
+    Schedule();
+    game.Start(PastTutorial());
+    game.GoToLevel(2);
+    EnterPastIntroduction();
+    auto& currencies = game.Get<ICurrencySystem>();
+    currencies.AddHardCurrencyValue(20, GetRewardPlace::Cheats);
+    game.RunFor(0.2f);
+    constexpr std::string_view Entry = "Event1MainWindow/Top/Boosts/MainWindowBoost";
+    EXPECT_FALSE(game.IsShown(Entry));
+
+    game.Tap("Event1MainWindow/Bottom/Store");
+    game.WaitFor("Event1StoreWindow/Navigation/Boosts");
+    game.Tap("Event1StoreWindow/Navigation/Boosts");
+    game.RunFor(0.5f);
+    EXPECT_EQ(game.TextOf("Event1StoreWindow/Rush/State"), "Not running");
+    game.Tap("Event1StoreWindow/Rush/Buy");
+    game.RunFor(0.5f);
+    EXPECT_EQ(currencies.GetCurrencyValue(Hard), 5);
+    EXPECT_FALSE(game.IsShown("Event1StoreWindow/Rush/Buy")) << "not sold again while it runs";
+    EXPECT_EQ(game.TextOf("Event1StoreWindow/Rush/State"), game.TextOf(std::string(Entry) + "/Time"))
+        << "the card and the panel count down the same five minutes";
+
+    game.Get<WindowsSystem>().CloseAllWindows();
+    game.RunFor(2.5f);
+    ASSERT_TRUE(game.IsShown(Entry));
+    EXPECT_THAT(game.TextOf(std::string(Entry) + "/Time"), testing::StartsWith("04m 5")) << "counting down";
+    game.Get<IBoostSystem>().Advance(300);
+    game.RunFor(0.1f);
+    EXPECT_FALSE(game.IsShown(Entry));
+}
+
 TEST_F(EventLevel, AHiredWorkerTakesASlotAndIsNeitherLostNorHiredAgainAfterARestart) {
     Schedule();
     game.Start(PastTutorial());
