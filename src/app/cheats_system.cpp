@@ -8,69 +8,15 @@
 #include "economy/cards/character_cards_factory.h"
 #include "economy/currency/currency_system.h"
 #include "economy/inventory/inventory_system.h"
-#include "engine/canvas/text_input.h"
 #include "online/saves/save_system.h"
 #include "online/time/main_time_system.h"
-#include "progression/tasks/level_tasks.h"
 #include "screens/ports/battle_pass.h"
 #include "screens/ports/piggy_bank.h"
 #include "world/characters/spawning/character_spawning.h"
 
 namespace tillside {
 
-namespace {
-
-struct Shortcut {
-    Key Which;
-    void (*Run)(CheatsSystem&);
-    bool RepeatsWhileHeld = false;
-};
-
-template <auto Cheat>
-void Call(CheatsSystem& cheats) {
-    (cheats.*Cheat)();
-}
-
-constexpr Shortcut Shortcuts[] = {
-    {Key::P, Call<&CheatsSystem::Pause>},
-    {Key::W, [](CheatsSystem&) { CheatsSystem::CheckTimeScale(3); }},
-    {Key::E, [](CheatsSystem&) { CheatsSystem::CheckTimeScale(10); }},
-    {Key::S, Call<&CheatsSystem::AddSoft>},
-    {Key::H, Call<&CheatsSystem::AddHard>},
-    {Key::T, Call<&CheatsSystem::AddTokens>},
-    {Key::I, Call<&CheatsSystem::AddTickets>},
-    {Key::M, Call<&CheatsSystem::AddMiniGameTickets>},
-    {Key::C, Call<&CheatsSystem::OpenAllCardChars>},
-    {Key::U, Call<&CheatsSystem::AddItems>},
-    {Key::N, Call<&CheatsSystem::TestWrongPayment>, /*RepeatsWhileHeld=*/true},
-    {Key::Q, Call<&CheatsSystem::CompleteCurrentTask>},
-    {Key::D, Call<&CheatsSystem::AddNewItems>},
-    {Key::B, Call<&CheatsSystem::ResetBattlePass>},
-    {Key::G, Call<&CheatsSystem::AddBattlePassPoints>},
-    {Key::V, Call<&CheatsSystem::AddCustomersAndWorkSlots>},
-    {Key::K, Call<&CheatsSystem::SaveToCloud>},
-};
-
-} // namespace
-
 CheatsSystem::CheatsSystem() = default;
-
-bool CheatsSystem::IsKeyDown(Key key) {
-    return Input::Current().KeyWentDown(key);
-}
-
-void CheatsSystem::Tick(float) {
-    if (!_settings->Cheats || TextInput::IsAnyFocused())
-        return;
-    for (const Shortcut& shortcut : Shortcuts) {
-        if (IsKeyDown(shortcut.Which) || (shortcut.RepeatsWhileHeld && Input::Current().IsKeyHeld(shortcut.Which)))
-            shortcut.Run(*this);
-    }
-}
-
-void CheatsSystem::Pause() {
-    Time::SetScale(Time::GetScale() >= 1 ? 0 : 1);
-}
 
 void CheatsSystem::SkipDay() {
     _time->SkipDay();
@@ -80,19 +26,11 @@ void CheatsSystem::Give(GameParamType currency, double amount) {
     _currencies->AddCurrency(currency, amount, GetRewardPlace::None);
 }
 
-void CheatsSystem::AddSoft() {
-    Give(GameParamType::Soft, _currencies->GetCurrencyValue(GameParamType::Soft) * 5);
-}
-
 void CheatsSystem::AddHard() {
     constexpr double Amount = 9000;
     _currencies->Hard()->Change(Amount);
     if (_settings->Server)
         _currencies->AddHardCurrencyValue(Amount, GetRewardPlace::Cheats);
-}
-
-void CheatsSystem::AddTokens() {
-    Give(GameParamType::Tokens, 1000);
 }
 
 void CheatsSystem::AddExp() {
@@ -133,10 +71,6 @@ void CheatsSystem::AddNewItems() {
         if (item.SlotType == Body || item.SlotType == Apron || item.SlotType == Accessory)
             _inventory->AddItem(item.Id);
     }
-}
-
-void CheatsSystem::CompleteCurrentTask() {
-    _tasks->CompleteCurrentTask();
 }
 
 void CheatsSystem::AddCustomersAndWorkSlots() {

@@ -5,6 +5,7 @@
 #include "core/state/game_flags.h"
 #include "core/state/game_param_factory.h"
 #include "core/state/game_progress_factory.h"
+#include "economy/boxes/store_box_storage_system.h"
 #include "economy/inventory/inventory_system.h"
 #include "economy/prestige/game_reset_system.h"
 #include "economy/upgrades/profit_upgrades_system.h"
@@ -449,6 +450,10 @@ TEST_F(MainScreens, CheatKeysAndButtonsWorkExceptWhileTyping) {
     game.RunFor(1);
     EXPECT_EQ(Balance(Soft), 60);
     EXPECT_EQ(Balance(Hard), 9000);
+    for (const Key key : {Key::B, Key::L})
+        game.PressKey(key);
+    game.RunFor(0.5f);
+    EXPECT_EQ(game.Get<IStoreBoxStorageSystem>().GetAllBoxesAmount(), 0) << "a festival's keys do nothing here";
 
     TapToOpen("MainWindow/Settings", "GameSettingsWindow");
     game.Tap("GameSettingsWindow/Rename");
