@@ -7,6 +7,7 @@
 #include "economy/boosts/boost_system.h"
 #include "economy/cards/character_slot_data.h"
 #include "economy/currency/currency_system.h"
+#include "economy/income/level_offline_system.h"
 #include "economy/ports/level_rooms.h"
 #include "engine/data/json.h"
 #include "engine/skeleton/skeleton.h"
@@ -287,6 +288,30 @@ TEST_F(EventLevel, TheStoreSellsTheRushWhichThePanelShowsUntilItRunsOut) {
     game.Get<IBoostSystem>().Advance(300);
     game.RunFor(0.1f);
     EXPECT_FALSE(game.IsShown(Entry));
+}
+
+// The main level is away while the player is at the festival: it offers what it earned in that time, and no more.
+TEST_F(EventLevel, TheMainLevelOffersOnTheWayBackWhatItEarnedDuringTheVisitOnly) {
+    Schedule();
+    game.Start(PastTutorial());
+    game.GoToLevel(2);
+    for (const double minutes : {0.0, 5.0}) {
+        SCOPED_TRACE(minutes);
+        Enter();
+        game.Get<WindowsSystem>().CloseAllWindows();
+        game.RunFor(5);
+        festival::PassTime(game, world, TimeSpan::FromMinutes(minutes));
+        game.Get<WindowsSystem>().CloseAllWindows();
+        game.Tap(Leave);
+        ASSERT_TRUE(game.RunUntil([&] { return !IsInTheFestival() && game.IsPlaying(); }, 30));
+        game.RunFor(2);
+        const float away = game.Get<ILevelOfflineSystem>().GetOfflineTime();
+        EXPECT_GT(away, minutes * 60 + 5);
+        EXPECT_LT(away, minutes * 60 + 30) << "counted from the save made on the way in";
+        EXPECT_EQ(game.IsShown("ReturnToGameWindow"), minutes > 0) << "offered past a minute and a half away";
+        game.Get<WindowsSystem>().CloseAllWindows();
+        game.RunFor(1);
+    }
 }
 
 TEST_F(EventLevel, AHiredWorkerTakesASlotAndIsNeitherLostNorHiredAgainAfterARestart) {
