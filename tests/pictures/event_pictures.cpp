@@ -114,7 +114,7 @@ TEST_F(EventPictures, TheFestivalsLevel) {
     game.Screenshot("Event1Level_leaderboard");
 }
 
-// Past the festival's introduction: its starter pack, and its store with a box waiting.
+// Past the festival's introduction: its starter pack, and its store with a box waiting and its rush.
 TEST_F(EventPictures, TheFestivalsStore) {
     StartFestival();
     for (const GameFlag flag : {GameFlag::EventTutorialFinished, GameFlag::EventStoreUnlocked})
@@ -133,6 +133,10 @@ TEST_F(EventPictures, TheFestivalsStore) {
     game.WaitFor("Event1StoreWindow");
     game.RunFor(1);
     game.Screenshot("Event1Level_store");
+
+    game.Tap("Event1StoreWindow/Navigation/Boosts");
+    game.RunFor(1);
+    game.Screenshot("Event1Level_store_rush");
 }
 
 } // namespace
