@@ -7,6 +7,7 @@
 #include "economy/boosts/boost_system.h"
 #include "economy/cards/character_slot_data.h"
 #include "economy/currency/currency_system.h"
+#include "economy/formulas/math.h"
 #include "economy/income/level_offline_system.h"
 #include "economy/ports/level_rooms.h"
 #include "engine/data/json.h"
@@ -268,6 +269,9 @@ TEST_F(EventLevel, TheStoreSellsTheRushWhichThePanelShowsUntilItRunsOut) {
     game.RunFor(0.2f);
     constexpr std::string_view Entry = "Event1MainWindow/Top/Boosts/MainWindowBoost";
     EXPECT_FALSE(game.IsShown(Entry));
+    const IMath& math = game.Get<IMath>();
+    const auto takings = [&] { return math.GetValue(ItemIncome, 10, 100, 1001); };
+    const double usual = takings();
 
     game.Tap("Event1MainWindow/Bottom/Store");
     game.WaitFor("Event1StoreWindow/Navigation/Boosts");
@@ -277,6 +281,7 @@ TEST_F(EventLevel, TheStoreSellsTheRushWhichThePanelShowsUntilItRunsOut) {
     game.Tap("Event1StoreWindow/Rush/Buy");
     game.RunFor(0.5f);
     EXPECT_EQ(currencies.GetCurrencyValue(Hard), 5);
+    EXPECT_NEAR(takings(), usual * 2, usual / 100) << "double takings";
     EXPECT_FALSE(game.IsShown("Event1StoreWindow/Rush/Buy")) << "not sold again while it runs";
     EXPECT_EQ(game.TextOf("Event1StoreWindow/Rush/State"), game.TextOf(std::string(Entry) + "/Time"))
         << "the card and the panel count down the same five minutes";
@@ -288,6 +293,7 @@ TEST_F(EventLevel, TheStoreSellsTheRushWhichThePanelShowsUntilItRunsOut) {
     game.Get<IBoostSystem>().Advance(300);
     game.RunFor(0.1f);
     EXPECT_FALSE(game.IsShown(Entry));
+    EXPECT_EQ(takings(), usual);
 }
 
 // The main level is away while the player is at the festival: it offers what it earned in that time, and no more.
