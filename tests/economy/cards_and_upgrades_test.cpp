@@ -98,6 +98,35 @@ TEST_F(CardRules, AWorkerBoostsByLevelButOnlyFromASlot) {
     EXPECT_THAT(offered, testing::UnorderedElementsAre(2, 3, 4));
 }
 
+TEST_F(CardRules, TheCardStoreDrawsAroundCardsThatWeighNothingAndEndsWhenOnlyThoseAreLeft) {
+    for (const int id : {1, 2, 3, 4, 5})
+        AddCard(id, WorkerGirl);
+    table.CharacterCards[0].Box1Weight = 0;
+    table.CharacterCards[2].Box1Weight = 0;
+    table.CharacterCards[4].Box1Weight = 3;
+    Start();
+    auto& cards = Get<ICharacterCardSystem>();
+    const auto offered = [&] {
+        std::vector<int> ids;
+        for (const StoreCardData& offer : cards.GetStoreData().Cards)
+            ids.push_back(offer.CardId);
+        return ids;
+    };
+    for (const int id : {1, 2, 3})
+        cards.AddCards(id, 1, GetRewardPlace::Store);
+    // Three owned, of which one weighs something: the draw ends after it.
+    EXPECT_THAT(offered(), testing::ElementsAre(2));
+    cards.AddCards(4, 1, GetRewardPlace::Store);
+    EXPECT_THAT(offered(), testing::ElementsAre(2)) << "a set that has offers is kept";
+
+    cards.AddCards(5, 1, GetRewardPlace::Store);
+    for (int draw = 0; draw < 20; ++draw) {
+        cards.GetStoreData().Cards.clear();
+        cards.AddCards(5, 1, GetRewardPlace::Store);
+        EXPECT_THAT(offered(), testing::UnorderedElementsAre(2, 4, 5));
+    }
+}
+
 TEST_F(CardRules, OverdueCardsAreHandedOverFromTheThirdLocation) {
     AddCard(2, WorkerGirl, 1);
     AddCard(3, WorkerGirl, 3);

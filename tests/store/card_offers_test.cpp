@@ -63,6 +63,30 @@ TEST_F(CardOffers, AnOfferSellsItsCopiesOnceAndThenShowsSoldOutAlsoAfterARestart
     EXPECT_FALSE(IsLive(Buy(FirstCard)));
 }
 
+TEST_F(CardOffers, ARefusedOrUnansweredPaymentGivesNothingAndTheNextOneGivesTheCopiesOnce) {
+    game.Start(PastTutorial());
+    OpenCardOffers();
+    const int before = Copies(Marco);
+    for (const Fault& fault : {Fault::Status(402), Fault::Silence()}) {
+        world.Server.Fail("POST /portal/payments/*", fault, 1);
+        Pay(game, Buy(FirstCard));
+        game.WaitUntilGone("WaitingWindow", 120);
+        EXPECT_EQ(Copies(Marco), before);
+        EXPECT_FALSE(Offers().GetOffer(MarcoOffer)->IsSoldOut());
+        EXPECT_TRUE(IsLive(Buy(FirstCard)));
+    }
+
+    game.KillAndRestart();
+    OpenCardOffers();
+    EXPECT_EQ(Copies(Marco), before) << "nothing is owed for a payment that was not taken";
+    Pay(game, Buy(FirstCard));
+    EXPECT_EQ(Copies(Marco), before + MarcoCopies);
+    game.KillAndRestart();
+    OpenCardOffers();
+    EXPECT_EQ(Copies(Marco), before + MarcoCopies);
+    EXPECT_FALSE(IsLive(Buy(FirstCard)));
+}
+
 TEST_F(CardOffers, AnOfferBeginsAtACheckAfterItsStartAndEndsWithItsWindowAlsoWhileAway) {
     world.Clock.SetUtcNow(DateTime::FromCalendar(2029, 12, 31, 23, 59).value());
     game.Start(PastTutorial());
