@@ -8,11 +8,13 @@
 #include "engine/assets/assets.h"
 #include "engine/base/strings.h"
 #include "engine/scene/element.h"
+#include "engine/scene/templates.h"
 #include "engine/skeleton/skeleton_data.h"
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <regex>
 
 namespace tillside {
@@ -32,6 +34,59 @@ bool HasFile(std::string_view folder, std::string_view name, std::string_view ex
 std::vector<std::string> FindAll(const std::regex& pattern, const std::string& text) {
     return {std::sregex_token_iterator(text.begin(), text.end(), pattern, 1), std::sregex_token_iterator()};
 }
+
+// Tells which attributes of the scenes and templates take a text key. A label takes one in `key`, and a component
+// in a field named for a token. A template's parameter takes one when the template hands it, whole, to such an
+// attribute; an attribute that is no parameter goes to the template's root node. Anything else in capitals, such as
+// a colour or a save key, is not a text.
+class TextKeyAttributes {
+public:
+    // `file` is the template whose own file the element stands in, where the template's name means the component.
+    bool TakesKey(std::string_view tag, std::string_view attribute, std::string_view file = {}) {
+        if (tag == file || !Templates::Current().Exists(tag))
+            return attribute == "key" || attribute.find("Token") != std::string_view::npos ||
+                   attribute.starts_with("token");
+        const Element& source = Source(tag);
+        if (source.Tag != "Template")
+            return TakesKey(source.Tag, attribute, tag);
+        if (source.Find(attribute))
+            return IsKeyParameter(tag, attribute);
+        return !source.Children.empty() && TakesKey(source.Children.front().Tag, attribute, tag);
+    }
+
+    bool IsKeyParameter(std::string_view templateName, std::string_view parameter) {
+        auto [known, isNew] = _parameters.try_emplace({std::string(templateName), std::string(parameter)}, false);
+        // Until it is known, a parameter that a template hands on to itself takes no key by that alone.
+        if (isNew)
+            known->second = std::ranges::any_of(Source(templateName).Children, [&](const Element& child) {
+                return HandsOn(templateName, parameter, child);
+            });
+        return known->second;
+    }
+
+private:
+    bool HandsOn(std::string_view templateName, std::string_view parameter, const Element& element) {
+        const std::string plain = fmt::format("${}", parameter);
+        const std::string braced = fmt::format("${{{}}}", parameter);
+        for (const Attribute& attribute : element.Attributes) {
+            if ((attribute.Value == plain || attribute.Value == braced) && element.Tag != "Style" &&
+                TakesKey(element.Tag, attribute.Name, templateName))
+                return true;
+        }
+        return std::ranges::any_of(element.Children,
+                                   [&](const Element& child) { return HandsOn(templateName, parameter, child); });
+    }
+
+    const Element& Source(std::string_view name) {
+        auto [place, isNew] = _sources.try_emplace(std::string(name));
+        if (isNew)
+            place->second = ReadXml(*Assets::Current().FindByName("templates", name, ".xml"));
+        return place->second;
+    }
+
+    std::map<std::string, Element, std::less<>> _sources;
+    std::map<std::pair<std::string, std::string>, bool> _parameters;
+};
 
 // Whatever a row, a template or the code names must exist. An empty name names nothing.
 class References : public ShippedContent {
@@ -95,24 +150,28 @@ protected:
         }
     }
 
-    void CheckElement(const Element& element) const {
+    // `file` is the name of the template that the element stands in, if it does: there its own name is the component.
+    void CheckElement(const Element& element, std::string_view file = {}) {
+        // A template's defaults and styles set its parameters.
+        const bool setsParameters = element.Tag == "Template" || element.Tag == "Style";
         for (const Attribute& attribute : element.Attributes) {
             // The icon of a HUD element is one of its nodes.
             if (attribute.Name == "icon" && element.Tag.starts_with("Add."))
                 continue;
             SCOPED_TRACE(attribute.Place.Fail(attribute.Name).what());
             // What a parameter stands for is checked where it is given, and what is put together when it is loaded.
-            if (attribute.Value.find('$') == std::string::npos) {
-                for (const std::string_view word : SplitWords(attribute.Value))
-                    CheckWord(attribute.Name, word);
-            }
+            if (attribute.Value.find('$') != std::string::npos)
+                continue;
+            const bool isKey = setsParameters ? _keys.IsKeyParameter(file, attribute.Name)
+                                              : _keys.TakesKey(element.Tag, attribute.Name, file);
+            for (const std::string_view word : SplitWords(attribute.Value))
+                CheckWord(attribute.Name, word, isKey);
         }
         for (const Element& child : element.Children)
-            CheckElement(child);
+            CheckElement(child, file);
     }
 
-    void CheckWord(std::string_view attribute, std::string_view word) const {
-        static const std::regex Token("[A-Z][A-Z0-9_]+");
+    void CheckWord(std::string_view attribute, std::string_view word, bool isKey) const {
         if (IsOneOf(attribute, "sprite sprite1 sprite2 spriteNames icon picture stubIconName"))
             NeedSprite(word);
         else if (attribute == "clip")
@@ -124,7 +183,7 @@ protected:
         else if (attribute == "skin")
             EXPECT_TRUE(SkeletonData::Get("person_front").HasSkin(word) || SkeletonData::Get("box").HasSkin(word))
                 << "There is no skin " << word;
-        else if (attribute == "key" || (attribute != "name" && std::regex_match(word.begin(), word.end(), Token)))
+        else if (isKey)
             NeedText(word);
     }
 
@@ -152,6 +211,7 @@ protected:
 
 private:
     Texts _texts = ReadTexts();
+    TextKeyAttributes _keys;
     GameResources _resources;
 };
 
@@ -277,10 +337,10 @@ TEST_F(References, OfTheStore) {
 
 TEST_F(References, OfScenesAndTemplates) {
     CheckElement(ReadXml(*Assets::Current().Find("GameResources.xml")));
-    for (const char* folder : {"scenes", "templates"}) {
-        for (const Asset* file : Assets::Current().Below(folder))
-            CheckElement(ReadXml(*file));
-    }
+    for (const Asset* file : Assets::Current().Below("scenes"))
+        CheckElement(ReadXml(*file));
+    for (const Asset* file : Assets::Current().Below("templates"))
+        CheckElement(ReadXml(*file), file->Name);
 }
 
 TEST_F(References, OfTheCode) {
