@@ -122,6 +122,13 @@ TEST_F(SystemWindows, EscapeLeavesATextFieldBeforeItAsksToLeaveTheGame) {
 
 TEST_F(SystemWindows, EscapeClosesTheUppermostWindowThatCanBeClosedAndOnlyThenAsksToLeave) {
     game.Start(PastTutorial());
+    // A room's popup has no cross: a tap beside it closes it, and so does Escape.
+    game.Tap("LemonadeBubble");
+    game.WaitFor("ItemUnlockWindow");
+    game.PressKey(Key::Escape);
+    game.WaitUntilGone("ItemUnlockWindow");
+    EXPECT_FALSE(game.IsShown("ConfirmAppExitWindow"));
+
     game.Tap("MainWindow/Map");
     game.WaitFor("ConfirmChangeLocationWindow");
     game.PressKey(Key::Escape);

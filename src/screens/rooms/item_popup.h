@@ -24,6 +24,8 @@ public:
 
     BaseButton& GetActionButton() const { return *_actionButton; }
     BaseButton* GetTutorialButton(int) override { return _actionButton; }
+    // A tap beside it closes it, and so does Escape.
+    BaseButton* GetEscapeButton() const override { return _missClickCloseButton; }
 
     FIELDS(BaseWindow, _actionButton, _lift, _arrowHeight)
 

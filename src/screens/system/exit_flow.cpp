@@ -34,15 +34,20 @@ void ExitFlow::OnEscape() {
         OnQuitRequested(Engine::QuitSource::Window);
 }
 
-// Escape stands for the close button of the uppermost window, and so closes only what a tap on it could: nothing
-// while a cover lies over it, or while a tutorial holds the buttons.
+// Escape stands for the uppermost window's way out, and so closes only what a tap on it could: nothing while a cover
+// lies over it, or while a tutorial holds the buttons. The area beside a popup lies under the popup's panel, so for it
+// a tap that meets the window itself counts.
 BaseButton* ExitFlow::FindTopCloseButton() const {
     for (BaseWindow* window : _windows->GetShownWindows()) {
-        BaseButton* close = window->GetCloseButton();
+        BaseButton* close = window->GetEscapeButton();
         if (!close || !close->GetNode().IsActive())
             continue;
-        const Node* hit = Pointer::HitTest(close->GetNode().GetWorldRect().Center());
-        return hit && (hit == &close->GetNode() || hit->IsUnder(close->GetNode())) ? close : nullptr;
+        const Node& button = close->GetNode();
+        const Node* hit = Pointer::HitTest(button.GetWorldRect().Center());
+        const bool beside = close != window->GetCloseButton();
+        const bool reached = hit && (hit == &button || hit->IsUnder(button) ||
+                                     (beside && (hit == &window->GetNode() || hit->IsUnder(window->GetNode()))));
+        return reached ? close : nullptr;
     }
     return nullptr;
 }

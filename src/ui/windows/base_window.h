@@ -80,6 +80,8 @@ public:
     virtual BaseButton* GetTutorialButton(int /*id*/) { return nullptr; }
     virtual WindowTabView* GetTutorialTab(int /*id*/) { return nullptr; }
     BaseButton* GetCloseButton() const;
+    // What Escape presses: the close button, or the way out of a window that has none.
+    virtual BaseButton* GetEscapeButton() const { return GetCloseButton(); }
 
     // The animations alone, without a change of state. `onDone` follows the last of them.
     void PlayOpenAnimation(Callback<> onDone = {});
