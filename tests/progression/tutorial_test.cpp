@@ -146,6 +146,13 @@ TEST_F(Tutorial, TheUpgradeAndTheHireAreTaughtOnceTheyCanBePaidFor) {
         ASSERT_TRUE(game.RunUntil([&] { return IsTutorialRunning(game) || Soft() >= price; }, 150));
         EXPECT_EQ(RunningTutorial(game), id);
         EXPECT_GE(Soft(), price);
+        if (id == 130) {
+            // The newcomer's window stays until the player has met her.
+            FollowUpTo(Action::CharacterPresent);
+            game.RunFor(3);
+            EXPECT_TRUE(game.IsShown("BoxCharacterPresentWindow/Tap"));
+            EXPECT_EQ(Step(), Action::CharacterPresent);
+        }
         FollowTutorial(game);
     }
     EXPECT_EQ(CountOf(CharacterSkin::Character2), 1);
