@@ -2,6 +2,7 @@
 #include "core/tools/find.h"
 
 #include <algorithm>
+#include <map>
 #include <set>
 
 #include <gmock/gmock.h>
@@ -176,5 +177,81 @@ TEST_F(TableRules, Boosts) {
     }
 }
 
+// Each chat is played as the table says, and its history is rebuilt from the thread that the answer picked.
+TEST_F(TableRules, Chats) {
+    std::map<std::pair<int, int>, std::vector<const ChatConfig*>> chats;
+    for (const ChatConfig& row : balance.Chats)
+        chats[{row.CharacterId, row.ChatId}].push_back(&row);
+    // Of each card: the number and the level of its last chat so far.
+    std::map<int, std::pair<int, int>> lastChat;
+    for (const auto& [key, rows] : chats) {
+        const auto [character, chat] = key;
+        SCOPED_TRACE(fmt::format("Chat {} of card {}", chat, character));
+        auto& [number, level] = lastChat[character];
+        EXPECT_EQ(chat, number + 1) << "A card's chats are numbered from 1 without a gap.";
+        EXPECT_GT(rows.front()->RequiredLevel, level) << "Each chat needs a higher level than the one before.";
+        number = chat;
+        level = rows.front()->RequiredLevel;
+        int choices = 0;
+        for (std::size_t index = 0; index < rows.size(); ++index) {
+            const ChatConfig& row = *rows[index];
+            SCOPED_TRACE(fmt::format("Step {}", row.StepId));
+            EXPECT_EQ(row.StepId, static_cast<int>(index) + 1) << "The steps are numbered without a gap.";
+            EXPECT_EQ(row.RequiredLevel, rows.front()->RequiredLevel);
+            if (row.StepAction == ChatStepAction::ChoseAnswer) {
+                ++choices;
+                EXPECT_FALSE(row.StepActionParam1.empty() || row.StepActionParam2.empty());
+            } else if (row.StepAction == ChatStepAction::ShowMessage) {
+                EXPECT_FALSE(row.StepActionParam1.empty());
+                EXPECT_EQ(row.StepActionParam2.empty(), choices == 0)
+                    << "A text before the answer has one version; after it, one for each answer.";
+            } else if (row.StepAction == ChatStepAction::ShowPhoto) {
+                const PhotoConfig* photo = FindBy(balance.Photos, &PhotoConfig::ID, std::stoi(row.StepActionParam1));
+                EXPECT_TRUE(photo && photo->Type == SpriteType::ChatPhoto);
+                EXPECT_EQ(row.Position, ChatSpeakerPosition::Left);
+            }
+        }
+        EXPECT_EQ(choices, 1);
+        EXPECT_EQ(rows.back()->StepAction, ChatStepAction::UnblockControl);
+    }
+    for (const CharacterCardConfig& card : balance.CharacterCards) {
+        const bool contact = card.Type == CharacterCardType::WorkerGirl || card.Type == CharacterCardType::ManagerGirl;
+        EXPECT_EQ(lastChat.contains(card.CardId), contact) << "Card " << card.CardId;
+    }
+}
+
+TEST_F(TableRules, PhotosAndCollections) {
+    std::set<std::string> names;
+    for (std::size_t index = 0; index < balance.Photos.size(); ++index) {
+        const PhotoConfig& photo = balance.Photos[index];
+        SCOPED_TRACE(fmt::format("Photo {}", photo.ID));
+        EXPECT_EQ(photo.ID, static_cast<int>(index) + 1);
+        EXPECT_TRUE(names.insert(photo.FullResSpriteName).second) << "The name is taken.";
+        EXPECT_EQ(photo.CollectionId != 0, photo.Type == SpriteType::CollectionPhoto);
+        if (photo.CollectionId != 0)
+            EXPECT_TRUE(FindBy(balance.Collections, &CollectionConfig::ID, photo.CollectionId));
+    }
+    for (const CharacterCardConfig& card : balance.CharacterCards) {
+        if (!card.IsAnimatedAvatar)
+            continue;
+        const auto avatar = std::ranges::find_if(balance.Photos, [&](const PhotoConfig& photo) {
+            return photo.Type == SpriteType::CharacterAvatar && photo.CharacterId == card.CardId;
+        });
+        EXPECT_TRUE(avatar != balance.Photos.end() && !avatar->AnimationUri.empty())
+            << "Card " << card.CardId << " moves, so it needs its film.";
+    }
+
+    const std::set counted{GameEvents::TaskFinished,  GameEvents::ReachRank,     GameEvents::BuildItem,
+                           GameEvents::OnlineTime,    GameEvents::ServeVisitors, GameEvents::ChatFinished,
+                           GameEvents::CollectCashTip};
+    std::map<GameEvents, int> lastOfChain;
+    for (const CollectionConfig& collection : balance.Collections) {
+        SCOPED_TRACE(fmt::format("Collection {}", collection.ID));
+        EXPECT_TRUE(counted.contains(collection.Action)) << "Nothing counts " << EnumName(collection.Action);
+        EXPECT_GT(collection.ID, lastOfChain[collection.Action]) << "A chain runs in the order of its ids.";
+        lastOfChain[collection.Action] = collection.ID;
+        EXPECT_TRUE(FindBy(balance.Photos, &PhotoConfig::CollectionId, collection.ID)) << "It has no photos.";
+    }
+}
 } // namespace
 } // namespace tillside

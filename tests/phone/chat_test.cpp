@@ -80,6 +80,7 @@ protected:
 };
 
 TEST_F(Chats, AChatWaitsForEachStepAndTheAnswerPicksTheThread) {
+    EXPECT_FALSE(System().IsEnoughCharacterLevel(4242)) << "a card that the registry lacks";
     SetLevel(1);
     EXPECT_FALSE(System().IsEnoughCharacterLevel(id)) << "the first chat needs level 2";
     SetLevel(2);
