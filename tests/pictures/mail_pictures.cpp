@@ -13,9 +13,9 @@ namespace {
 
 TEST_F(Pictures, Mailbox) {
     world.Server.SendMail("local-player", {.Title = "MAIL_WELCOME_TITLE", .Text = "MAIL_WELCOME_TEXT"});
-    world.Server.SendMail(
-        "local-player",
-        {.Title = "MAIL_GIFT_TITLE", .Text = "MAIL_GIFT_TEXT", .Rewards = "Hard-20;Tickets-2;CharacterCards-3-2"});
+    world.Server.SendMail("local-player", {.Title = "MAIL_GIFT_TITLE",
+                                           .Text = "MAIL_GIFT_TEXT",
+                                           .Rewards = "Hard-20;Tickets-2;CharacterCards-3-2;Photo-1-2"});
     world.Server.SendMail("local-player",
                           {.Title = "MAIL_HARBOUR_TITLE", .Text = "MAIL_HARBOUR_TEXT", .Rewards = "Soft-500"});
     Start();

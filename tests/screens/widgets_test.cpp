@@ -40,19 +40,19 @@ TEST(PictureFit, SpansOneAxisAndOverflowsToCoverTheOther) {
 
 TEST_F(Play, AnImageViewShowsOnlyThePictureAskedForLast) {
     game.Start(PastTutorial());
-    std::filesystem::copy(game.Screenshot("Download"), world.Storage.PathOf("photo.png"));
+    std::filesystem::copy(game.Screenshot("Download"), world.Storage.PathOf("holiday.png"));
     Node& node = game.Get<LevelUI>().GetNode().Instantiate("ImageWithPreloaderView");
     auto& view = *node.Get<ImageWithPreloaderView>();
     const Node& preloader = *node.FindNode("Preloader");
 
-    view.SetSprite("photo.png");
+    view.SetSprite("holiday.png");
     EXPECT_TRUE(preloader.IsActive());
     view.SetSprite("soft");
     game.RunFor(1);
     EXPECT_EQ(view.GetImage().GetSprite(), Sprite::Get("soft"));
 
     view.SetSprite("missing.png");
-    view.SetSprite("photo.png");
+    view.SetSprite("holiday.png");
     ASSERT_TRUE(game.RunUntil([&] { return !preloader.IsActive(); }));
     game.RunFor(1);
     EXPECT_EQ(view.GetImage().GetSprite().GetSize(), Screen::GetSize());
@@ -72,14 +72,14 @@ TEST_F(Play, AnImageViewShowsOnlyThePictureAskedForLast) {
         {"late2.png", [&] { view.SetSprite("soft"); }},
     };
     for (const auto& [endpoint, overtake] : cases) {
-        std::filesystem::copy(world.Storage.PathOf("photo.png"), world.Storage.PathOf(endpoint));
+        std::filesystem::copy(world.Storage.PathOf("holiday.png"), world.Storage.PathOf(endpoint));
         view.SetSprite(endpoint);
         game.Step();
         overtake();
         game.RunFor(2);
         EXPECT_FALSE(std::filesystem::exists(cached / endpoint)) << endpoint;
     }
-    EXPECT_TRUE(std::filesystem::exists(cached / "photo.png")) << "a download that came is kept";
+    EXPECT_TRUE(std::filesystem::exists(cached / "holiday.png")) << "a download that came is kept";
 }
 
 // A landscape film of flat pictures, three seconds long.
