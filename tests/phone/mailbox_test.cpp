@@ -1,7 +1,10 @@
+#include "core/text/localization.h"
 #include "economy/currency/currency_system.h"
 #include "phone/mailbox/mailbox_system.h"
+#include "phone/ports/mailbox_windows.h"
 #include "standin/handlers/mail.h"
 #include "support/play.h"
+#include "ui/windows/windows_system.h"
 
 namespace tillside {
 namespace {
@@ -212,6 +215,23 @@ TEST_F(Mailbox, TheListClaimsAllButARefusedMailAndRemovesOnlyFinishedOnes) {
     game.Tap("MailboxMessageRemovedWindow/Continue");
     game.WaitUntilGone("MailboxMessageRemovedWindow");
     EXPECT_TRUE(game.IsShown("MailboxWindow/NoMessages"));
+}
+
+// Each language joins a name to its word for cards in its own way, so the name goes into the phrase.
+TEST_F(Mailbox, AMailNamesTheCrewWhoseCardsItBringsAsTheLanguageDoes) {
+    world.Server.SendMail(Account, {.Title = "MAIL_GIFT_TITLE", .Text = "T", .Rewards = "Hard-20;CharacterCards-3-2"});
+    game.Start(PastTutorial());
+    ASSERT_TRUE(game.RunUntil([&] { return Mails().GetMails().size() == 1; }));
+    for (const auto& [language, phrase] : {std::pair{Language::English, ">Priya cards</color> x3"},
+                                           std::pair{Language::Deutsch, ">Priya-Karten</color> x3"},
+                                           std::pair{Language::Turkish, ">Priya kartı</color> x3"}}) {
+        game.Get<Localization>().SetLanguage(language);
+        game.Get<WindowsSystem>().OpenWindow<MailboxMassageWindow>({.MailId = Mails().GetMails()[0].ID});
+        game.WaitFor("MailboxMassageWindow/Rewards");
+        EXPECT_THAT(game.TextOf("MailboxMassageWindow/Rewards"), testing::HasSubstr(phrase));
+        game.Get<WindowsSystem>().CloseAllWindows();
+        game.WaitUntilGone("MailboxMassageWindow");
+    }
 }
 
 TEST_F(Mailbox, OfflineThereIsNoMail) {

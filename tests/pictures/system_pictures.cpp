@@ -1,4 +1,5 @@
 #include "core/ports/loading_screen.h"
+#include "core/text/pretty_print.h"
 #include "online/saves/save_system.h"
 #include "pictures/pictures.h"
 #include "support/window_demos.h"
@@ -50,8 +51,8 @@ TEST_F(Pictures, EventLoading) {
 TEST_F(Pictures, Notices) {
     Start();
     game.Get<ISaveSystem>().SaveToCloud();
-    for (const char* text : {"Not enough coins", "Keep playing, and reach the bakery on the corner, to unlock this"}) {
-        game.Get<TextMessageFactory>().SpawnMessage(text);
+    for (const char* token : {"HARD_NOT_ENOUGH", "PLAY_TO_UNLOCK"}) {
+        game.Get<TextMessageFactory>().SpawnMessage(PrettyPrint::ToLocalized(token));
         game.RunFor(0.6f);
     }
     game.Screenshot("Notices");

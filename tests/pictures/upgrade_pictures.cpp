@@ -72,6 +72,8 @@ TEST_F(Pictures, ProfitUpgrades) {
     game.Get<ICurrencySystem>().AddCurrency(GameParamType::Soft, 120, GetRewardPlace::Cheats);
     game.Get<WindowsSystem>().OpenWindow<ProfitUpgradesWindow>();
     game.WaitFor("ProfitUpgradesWindow");
+    // Until the balance has counted up, it reads less than the prices that it pays for.
+    game.RunFor(2);
     game.Screenshot("ProfitUpgradesWindow");
 }
 

@@ -53,6 +53,7 @@ void PhoneWindow::Init() {
 
 void PhoneWindow::UpdateLocalization() {
     _incomeLabel = PrettyPrint::ToLocalized("INCOME");
+    _perSecond = PrettyPrint::ToLocalized("PER_SECOND");
     _incomeBoostLabel = PrettyPrint::ToLocalized("INCOME_BOOST");
     _maxOfflineLabel = PrettyPrint::ToLocalized("MAX_OFFLINE");
     _managersTitle->SetText(PrettyPrint::ToLocalized("MANAGERS_LIST_TITLE"));
@@ -133,8 +134,9 @@ float PhoneWindow::GetIncomeMultiplier() const {
 
 void PhoneWindow::RedrawLines() {
     const double income = _currencies->GetCurrencyValue(GameParamType::Income);
-    _incomeText->SetText(fmt::format("{}: {}{}/sec", _incomeLabel, SpriteTag("soft"),
-                                     PrettyPrint::ToFormattedString(income, income < FirstShortened ? "F0" : "F1")));
+    _incomeText->SetText(fmt::format("{}: {}{}{}", _incomeLabel, SpriteTag("soft"),
+                                     PrettyPrint::ToFormattedString(income, income < FirstShortened ? "F0" : "F1"),
+                                     _perSecond));
     _incomeBoostText->SetText(
         fmt::format("{}: {}", _incomeBoostLabel, PrettyPrint::ToPercentageString(GetIncomeMultiplier())));
     const double offline = _params->GetParamValue(GameParamOwnerType::GameSystem, GameParamType::MaxOfflineTime);

@@ -71,6 +71,8 @@ private:
 
     GameParam* _experience = nullptr;
     std::string _incomeLabel;
+    // "/sec" in English.
+    std::string _perSecond;
     std::string _incomeBoostLabel;
     std::string _maxOfflineLabel;
 };

@@ -93,9 +93,11 @@ std::string MailboxMassageWindow::DescribeRewards(const MailBoxItem& item) const
     for (const Reward& reward : item.RewardsData) {
         switch (reward.Type) {
         case GameParamType::CharacterCards:
-            text += fmt::format("<color={}>{} {}</color> x{} ", CardColor,
-                                PrettyPrint::ToLocalized(fmt::format("CHARACTER_NAME_{}", reward.Id)),
-                                PrettyPrint::ToLocalized("CHAR_CARDS_REWARD"), Amount(reward.Amount));
+            // The name goes into the phrase: languages join it to the word for cards each in their own way.
+            text += fmt::format("<color={}>{}</color> x{} ", CardColor,
+                                ReplaceAll(PrettyPrint::ToLocalized("CHAR_CARDS_REWARD"), "%1",
+                                           PrettyPrint::ToLocalized(fmt::format("CHARACTER_NAME_{}", reward.Id))),
+                                Amount(reward.Amount));
             break;
         case GameParamType::ItemCards:
             text += SpriteTag(fmt::format("item_{}", reward.Id)) + Amount(reward.Amount) + " ";

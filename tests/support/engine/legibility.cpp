@@ -7,6 +7,8 @@
 
 #include <fmt/format.h>
 
+#include <regex>
+
 namespace tillside {
 namespace {
 
@@ -19,6 +21,14 @@ constexpr float Slack = 0.5f;
 float ScaleOf(const Node& node, Vec2 axis) {
     const Affine& toWorld = node.LocalToWorld();
     return (toWorld.Apply(axis) - toWorld.Apply(Vec2{})).Length();
+}
+
+// A text key shown as it stands, which is what a missing translation looks like: "SHOP_TITLE", "BOX_3", also behind
+// tags such as "<alpha=#65>".
+bool IsTextKey(const std::string& text) {
+    static const std::regex tag("<[^>]*>");
+    static const std::regex key("[A-Z][A-Z0-9]*(_[A-Z0-9.]+)+");
+    return std::regex_match(std::regex_replace(text, tag, ""), key);
 }
 
 void Inspect(Node& node, std::vector<std::string>& faults) {
@@ -39,6 +49,8 @@ void Inspect(Node& node, std::vector<std::string>& faults) {
             const float size = text->GetFittedFontSize() * scale / unit;
             if (size + Slack < SmallestText)
                 faults.push_back(fmt::format("{} writes \"{}\" at {:.0f}", node.GetPath(), text->GetText(), size));
+            if (IsTextKey(text->GetText()))
+                faults.push_back(fmt::format("{} writes the key \"{}\"", node.GetPath(), text->GetText()));
         }
     }
     for (const auto& child : node.GetChildren())

@@ -51,7 +51,8 @@ public:
     void Type(std::string_view text);
 
     // Each of these draws a frame. Screenshot writes "screens/<name>.png" in the build folder and gives its path; while
-    // ChecksLegibility is set, every text too small to read and every target too small to hit there fails the test.
+    // ChecksLegibility is set, every text too small to read or shown as its key, and every target too small to hit
+    // there fails the test.
     static std::string Screenshot(std::string_view name);
     static inline bool ChecksLegibility = false;
     static std::string ScreenshotOfFailure();
