@@ -8,6 +8,8 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
+
 namespace tillside {
 namespace {
 
@@ -219,6 +221,63 @@ TEST_F(Drawing, AnOpaqueImageHidesWhatIsDrawnBeforeIt) {
             << scene;
         EXPECT_EQ(draw("opaque='true' color='#ffffffc0'").first, all) << scene << ", see-through";
     }
+}
+
+TEST_F(Drawing, AStillImageIsDrawnAgainAsItWasUntilWhatMakesItChanges) {
+    // A frame behind an opaque face, in a clip. Each change is made to the scene after it has been drawn and kept,
+    // and must then look as the changed scene looks when it is drawn anew.
+    constexpr std::string_view Scene = "<Canvas><ClipMask name='Clip' size='{}'>"
+                                       "<Image name='Back' sprite='frame' size='120' pos='{}' fill='{}' color='{}'/>{}"
+                                       "</ClipMask></Canvas>";
+    // The face crosses the frame's middle from side to side, so that it cuts it.
+    constexpr std::string_view Face = "<Image name='Face' size='140 60' color='#ff0000' opaque='true'/>";
+    struct Case {
+        std::string_view Change;
+        std::array<std::string_view, 5> After;
+        std::function<void()> Make;
+    };
+    const Case cases[] = {
+        {"moved", {"200", "10 -5", "1", "#ffffff", Face}, [&] { Find("Back").SetAnchoredPosition({10, -5}); }},
+        {"recoloured", {"200", "0 0", "1", "#00ff00", Face}, [&] { Find<Image>("Back").SetColor({0, 1, 0, 1}); }},
+        {"filled less", {"200", "0 0", "0.5", "#ffffff", Face}, [&] { Find<Image>("Back").SetFill(0.5f); }},
+        {"clipped closer", {"100", "0 0", "1", "#ffffff", Face}, [&] { Find("Clip").SetSize({100, 100}); }},
+        {"uncovered", {"200", "0 0", "1", "#ffffff", ""}, [&] { Find("Face").SetActive(false); }},
+    };
+    const auto settle = [&] {
+        for (int frame = 0; frame < 3; ++frame)
+            engine.Draw();
+        return engine.GetDisplay().ReadPicture();
+    };
+    const auto pixelsOf = [](const Bitmap& picture) {
+        return std::vector(picture.Row(0), picture.Row(picture.GetHeight()));
+    };
+    for (const auto& [change, after, make] : cases) {
+        Node& kept = Show(fmt::format(fmt::runtime(Scene), "200", "0 0", "1", "#ffffff", Face));
+        settle();
+        make();
+        engine.Step(1.0f / 60);
+        const Bitmap changed = settle();
+        kept.SetActive(false);
+        Node& anew = Show(fmt::format(fmt::runtime(Scene), after[0], after[1], after[2], after[3], after[4]));
+        EXPECT_TRUE(pixelsOf(changed) == pixelsOf(settle())) << change;
+        anew.SetActive(false);
+    }
+}
+
+TEST_F(Drawing, AnImageDrawnAgainKeepsItsRasterInTheAtlas) {
+    // Every frame rasterises a picture that no other frame draws, enough to fill the atlas many times over, beside one
+    // that stands still. Only that one is drawn again from what it kept, and it must never be given up.
+    Show("<Canvas><Image sprite='flag' size='100' pos='-50 0'/><Image name='Moving' size='100' pos='50 0'/></Canvas>");
+    auto& moving = Find<Image>("Moving");
+    engine.Draw();
+    engine.Draw();
+    for (int frame = 0; frame < 1000; ++frame) {
+        moving.SetSprite(Sprite::Get(fmt::format("square#{:06x}", frame + 1)));
+        engine.Draw();
+        ASSERT_EQ(engine.GetDisplay().GetStatistics().Rasterised, 1) << "frame " << frame;
+    }
+    EXPECT_EQ(ColorAt({49, 100}), Red);
+    EXPECT_EQ(ColorAt({50, 100}), Blue);
 }
 
 TEST_F(Drawing, AClipCutsTurnedShapesWithinOneDrawCall) {

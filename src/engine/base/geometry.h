@@ -94,6 +94,8 @@ struct Affine {
     Vec2 YAxis{0, 1};
     Vec2 Origin;
 
+    bool operator==(const Affine&) const = default;
+
     // Scales, then turns counter-clockwise, then shifts.
     static Affine From(Vec2 position, float degrees, Vec2 scale);
 

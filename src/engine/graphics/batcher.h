@@ -35,9 +35,11 @@ public:
     // `rasterise` gives the Bitmap when the atlas lacks it.
     template <class Rasterise>
     Raster Fetch(const RasterKey& key, Rasterise rasterise) {
-        const Raster* known = _atlas->Find(key);
+        const Raster* known = Find(key);
         return known ? *known : Store(key, rasterise());
     }
+    // Null when the atlas lacks it. Either way it counts as used in this frame.
+    const Raster* Find(const RasterKey& key) { return _atlas->Find(key); }
     Raster GetWhite() const { return _atlas->GetWhite(); }
     // A texture of its own, for pixels that change from frame to frame and would only churn the atlas.
     std::unique_ptr<Texture> CreateTexture(int width, int height) { return _renderer.CreateTexture(width, height); }

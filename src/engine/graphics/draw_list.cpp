@@ -5,6 +5,7 @@
 #include "engine/graphics/picture.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 namespace tillside {
@@ -95,7 +96,7 @@ struct DrawList::Frame {
 void DrawList::BeginFrame(Vec2 screenSize) {
     _clips.assign(1, {{}, screenSize});
     _wedge.reset();
-    _covers = {};
+    SetCovers({});
     _previousScales = _scales;
     _scales.clear();
     _batcher.BeginFrame(screenSize);
@@ -212,7 +213,10 @@ bool DrawList::LandsOnPixels(const Paint& paint, float scale) {
         return true;
     if (const auto place = std::ranges::lower_bound(_scales, scale); place == _scales.end() || *place != scale)
         _scales.insert(place, scale);
-    return std::ranges::binary_search(_previousScales, scale);
+    const bool onPixels = std::ranges::binary_search(_previousScales, scale);
+    if (_keeping)
+        _keeping->_scales.push_back({scale, onPixels});
+    return onPixels;
 }
 
 float DrawList::FilteredSize(float pixels) {
@@ -293,6 +297,8 @@ void DrawList::AddPatchBehind(const Raster& raster, const Rect& source, const Re
         Cut(polygon, {_wedge->Tip, {-_wedge->To.Y, _wedge->To.X}});
     }
     _batcher.Add(*raster.Sheet, polygon);
+    if (_keeping)
+        _keeping->_polygons.push_back({raster.Sheet, polygon});
 }
 
 Pixel DrawList::TintOf(const Paint& paint) {
@@ -321,7 +327,8 @@ Raster DrawList::Fetch(const Sprite& sprite, Vec2 pixels, const Frame& frame, Sl
     const int width = ToInt(std::max(std::min(size.X, largest), 1.0f));
     const int height = ToInt(std::max(std::min(size.Y, largest), 1.0f));
     const bool grey = frame.Brush.Grey;
-    return _batcher.Fetch({picture.GetId(), {width, height, grey}}, [&] {
+    const RasterKey key{picture.GetId(), {width, height, grey}};
+    const Raster raster = _batcher.Fetch(key, [&] {
         Bitmap bitmap = picture.Rasterise(width, height);
         if (sliced == Sliced::Yes)
             picture.NoteShownSlices(bitmap);
@@ -329,6 +336,66 @@ Raster DrawList::Fetch(const Sprite& sprite, Vec2 pixels, const Frame& frame, Sl
             bitmap.TurnGrey();
         return bitmap;
     });
+    if (_keeping)
+        _keeping->_rasters.push_back({key, raster});
+    return raster;
+}
+
+bool DrawList::Replay(Kept& kept) {
+    if (kept._list != this || _wedge || kept._clip != _clips.back() || kept._covers != CoversKey())
+        return false;
+    // A size is kept on the pixel grid only while it was drawn in the frame before, and the atlas lets go of what no
+    // frame uses: so both are told of all that is sent again, as if it had been drawn anew.
+    for (const Kept::Fetched& fetched : kept._rasters) {
+        const Raster* place = _batcher.Find(fetched.Key);
+        if (!place || *place != fetched.Place)
+            return false;
+    }
+    if (_settling == Settling::AfterOneFrame) {
+        for (const Kept::Scale& scale : kept._scales) {
+            if (std::ranges::binary_search(_previousScales, scale.Value) != scale.OnPixels)
+                return false;
+        }
+        for (const Kept::Scale& scale : kept._scales) {
+            if (const auto place = std::ranges::lower_bound(_scales, scale.Value);
+                place == _scales.end() || *place != scale.Value)
+                _scales.insert(place, scale.Value);
+        }
+    }
+    for (const Kept::Added& added : kept._polygons)
+        _batcher.Add(*added.Sheet, added.Shape);
+    return true;
+}
+
+void DrawList::BeginKeeping(Kept& kept) {
+    kept._list = nullptr;
+    kept._clip = _clips.back();
+    kept._covers = CoversKey();
+    kept._scales.clear();
+    kept._rasters.clear();
+    kept._polygons.clear();
+    _keeping = _wedge ? nullptr : &kept;
+}
+
+void DrawList::EndKeeping() {
+    if (_keeping)
+        _keeping->_list = this;
+    _keeping = nullptr;
+}
+
+uint64_t DrawList::CoversKey() {
+    if (!_coversKey) {
+        // FNV-1a over the rectangles' bits: two sets of covers that differ at all differ here but by a rare chance.
+        uint64_t key = 14695981039346656037u;
+        for (const Rect& cover : _covers) {
+            for (const float edge : {cover.Min.X, cover.Min.Y, cover.Max.X, cover.Max.Y}) {
+                key ^= std::bit_cast<uint32_t>(edge);
+                key *= 1099511628211u;
+            }
+        }
+        _coversKey = key ^ _covers.size();
+    }
+    return *_coversKey;
 }
 
 } // namespace tillside

@@ -2,6 +2,8 @@
 
 #include "engine/base/color.h"
 #include "engine/graphics/bitmap.h"
+#include "engine/graphics/raster.h"
+#include "engine/graphics/renderer.h"
 #include "engine/graphics/sprite.h"
 
 #include <optional>
@@ -11,7 +13,6 @@
 namespace tillside {
 
 class Batcher;
-struct Raster;
 
 // Where and how something is drawn.
 struct Paint {
@@ -21,6 +22,8 @@ struct Paint {
     bool Grey = false;
     // Off, it glides between pixels where it would step from one to the next: for parts that must move as one.
     bool Snap = true;
+
+    bool operator==(const Paint&) const = default;
 };
 
 // The triangles of one frame, gathered into as few batches as their textures allow.
@@ -52,7 +55,10 @@ public:
 
     // Opaque rectangles, in pixels, that are drawn later over what comes now. What lies wholly behind one is left out,
     // and a patch that one crosses from side to side is cut to what shows. The caller keeps them until it sets others.
-    void SetCovers(std::span<const Rect> covers) { _covers = covers; }
+    void SetCovers(std::span<const Rect> covers) {
+        _covers = covers;
+        _coversKey.reset();
+    }
 
     // While there is one, only what lies in this corner of the screen is drawn. It opens clockwise from the first
     // direction to the second, by half a turn at most.
@@ -71,8 +77,41 @@ public:
     // Draws the `source` rectangle of a raster, in pixels from its lower left corner, into `rect`.
     void AddPatch(const Raster& raster, const Rect& source, const Rect& rect, const Paint& paint);
 
+    // What one graphic added in a frame, kept so that it can be sent again as it was while nothing that made it has
+    // changed. Its owner keeps its own inputs and compares them; the draw list checks the rest: the clip and the
+    // covers that it was drawn under, the sizes that had settled, and that every raster is still where it was.
+    class Kept {
+        friend class DrawList;
+
+        const DrawList* _list = nullptr;
+        Rect _clip;
+        uint64_t _covers = 0;
+        struct Scale {
+            float Value;
+            bool OnPixels;
+        };
+        struct Fetched {
+            RasterKey Key;
+            Raster Place;
+        };
+        struct Added {
+            Texture* Sheet;
+            Polygon Shape;
+        };
+        std::vector<Scale> _scales;
+        std::vector<Fetched> _rasters;
+        std::vector<Added> _polygons;
+    };
+    // True when all that `kept` holds is still good here, and has been added again. Otherwise its owner draws anew
+    // between BeginKeeping and EndKeeping. Under a wedge nothing is kept.
+    bool Replay(Kept& kept);
+    void BeginKeeping(Kept& kept);
+    void EndKeeping();
+
 private:
     struct Frame;
+
+    uint64_t CoversKey();
 
     void AddPatchBehind(const Raster& raster, const Rect& source, const Rect& rect, const Paint& paint, size_t cover);
     bool IsWorthDrawing(const Rect& rect, const Paint& paint) const;
@@ -86,6 +125,9 @@ private:
     std::vector<Rect> _clips;
     std::optional<Wedge> _wedge;
     std::span<const Rect> _covers;
+    // Worked out at the first need after the covers are set.
+    std::optional<uint64_t> _coversKey;
+    Kept* _keeping = nullptr;
     // Patches in a row mostly share a tint, whose pixel takes longer to work out than to compare.
     Color _lastTint;
     bool _lastGrey = false;

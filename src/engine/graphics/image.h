@@ -47,6 +47,19 @@ private:
     void DrawStraightFill(DrawList& list, const Rect& rect, const Paint& paint) const;
     void DrawRadialFill(DrawList& list, const Rect& rect, const Paint& paint) const;
 
+    // All of its own that its drawing depends on, as it was when its output was kept.
+    struct Look {
+        Paint Painted;
+        Rect Drawn;
+        Sprite Shown;
+        ImageMode Mode = ImageMode::Auto;
+        float Fill = 1;
+        FillFrom From = FillFrom::Left;
+        float BorderScale = 1;
+
+        bool operator==(const Look&) const = default;
+    };
+
     Sprite _sprite;
     ImageMode _mode = ImageMode::Auto;
     float _fill = 1;
@@ -55,6 +68,9 @@ private:
     float _borderScale = 1;
     // Its sprite hides all of its rectangle, so that the world leaves out what lies behind it.
     bool _opaque = false;
+    // A picture that stands still is sent again as it was.
+    Look _keptLook;
+    DrawList::Kept _kept;
 };
 
 } // namespace tillside

@@ -31,6 +31,8 @@ struct Raster {
     // The part that holds anything, in texels from the lower left corner, a texel wider on each side for the filter.
     Rect Shown;
 
+    bool operator==(const Raster&) const = default;
+
     // The texel at a point measured from the rendering's lower left corner.
     Vec2 TexelAt(Vec2 point) const { return Corner + Vec2{point.X, Size.Y - point.Y}; }
 };
