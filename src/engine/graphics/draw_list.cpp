@@ -211,12 +211,16 @@ bool DrawList::LandsOnPixels(const Paint& paint, float scale) {
         return false;
     if (_settling == Settling::AtOnce)
         return true;
-    if (const auto place = std::ranges::lower_bound(_scales, scale); place == _scales.end() || *place != scale)
-        _scales.insert(place, scale);
+    NoteScale(scale);
     const bool onPixels = std::ranges::binary_search(_previousScales, scale);
     if (_keeping)
         _keeping->_scales.push_back({scale, onPixels});
     return onPixels;
+}
+
+void DrawList::NoteScale(float scale) {
+    if (const auto place = std::ranges::lower_bound(_scales, scale); place == _scales.end() || *place != scale)
+        _scales.insert(place, scale);
 }
 
 float DrawList::FilteredSize(float pixels) {
@@ -356,11 +360,8 @@ bool DrawList::Replay(Kept& kept) {
             if (std::ranges::binary_search(_previousScales, scale.Value) != scale.OnPixels)
                 return false;
         }
-        for (const Kept::Scale& scale : kept._scales) {
-            if (const auto place = std::ranges::lower_bound(_scales, scale.Value);
-                place == _scales.end() || *place != scale.Value)
-                _scales.insert(place, scale.Value);
-        }
+        for (const Kept::Scale& scale : kept._scales)
+            NoteScale(scale.Value);
     }
     for (const Kept::Added& added : kept._polygons)
         _batcher.Add(*added.Sheet, added.Shape);

@@ -112,6 +112,8 @@ private:
     struct Frame;
 
     uint64_t CoversKey();
+    // A size drawn in this frame, which may land on pixels in the next.
+    void NoteScale(float scale);
 
     void AddPatchBehind(const Raster& raster, const Rect& source, const Rect& rect, const Paint& paint, size_t cover);
     bool IsWorthDrawing(const Rect& rect, const Paint& paint) const;
