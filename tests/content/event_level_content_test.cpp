@@ -121,7 +121,8 @@ TEST_P(EventLevelContent, TheIntroductionStartsAtItsFirstStepSetsItsFlagsAndEnds
                 flags.push_back(flag);
         }
     }
-    EXPECT_THAT(flags, testing::IsSupersetOf({"43", "46"})) << "the introduction is over, and the store opens";
+    EXPECT_THAT(flags, testing::IsSupersetOf({"43", "46", "3"}))
+        << "the introduction is over, and the store's button and window open, also before the main game's store does";
     EXPECT_EQ(rows.back()->StepAction, TutorialStepAction::FinishTutorial);
 }
 

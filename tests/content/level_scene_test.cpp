@@ -71,7 +71,7 @@ TEST_F(LevelScenes, EverybodyWhoWalksHasALook) {
         ASSERT_TRUE(setup && !setup->CharacterSkins.empty()) << EnumName(walker) << " has no look.";
         for (const CharacterSkinConfig& look : setup->CharacterSkins) {
             for (const std::string& side : {look.SkeletonFront, look.SkeletonBack})
-                EXPECT_TRUE(SkeletonData::Get(side).HasSkin(look.Skin)) << side << " has no skin " << look.Skin;
+                EXPECT_TRUE(SkeletonData::Get(side).HasSkin(look.Worn())) << side << " has no skin " << look.Worn();
         }
     }
     for (const auto part : {CharacterBodyPart::Head, CharacterBodyPart::Body, CharacterBodyPart::Apron,

@@ -23,7 +23,7 @@ TEST_F(People, EveryLookAndPieceOfEquipmentCanBeWornOnBothSides) {
             continue;
         for (const CharacterSkinConfig& look : setup->CharacterSkins) {
             for (const std::string& side : {look.SkeletonFront, look.SkeletonBack}) {
-                figure.SetData(SkeletonData::Get(side), look.Skin);
+                figure.SetData(SkeletonData::Get(side), look.Worn());
                 EXPECT_TRUE(figure.Play("idle") && figure.Play("walk") && figure.Play("work")) << side;
                 for (const CharacterViewBodyConfig& part : setup->Configs) {
                     ExpectWearable(figure, part.DefaultItem);

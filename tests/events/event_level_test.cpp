@@ -26,10 +26,13 @@
 #include "world/items/item_caps.h"
 #include "world/items/item_purchase_system.h"
 
+#include <set>
+
 namespace tillside {
 namespace {
 
 using enum GameParamType;
+using testing::StartsWith;
 
 using festival::Action;
 using festival::Button;
@@ -219,12 +222,15 @@ TEST_F(EventLevel, PastItsIntroductionTheFestivalHasItsCostumeItsStoreAndItsStar
     const auto& logic = game.Get<CharacterLogicSystem>();
     ASSERT_TRUE(game.RunUntil([&] { return game.Get<CharactersFactory>().GetCharacters().size() >= 3; }, 30));
     game.RunFor(1);
+    std::set<std::string> costumes;
     for (const CharacterView* character : game.Get<CharactersFactory>().GetCharacters()) {
         if (logic.GetBehavior(*character, CharacterBehaviourType::EnvironmentCharacter))
             continue;
-        EXPECT_EQ(character->GetNode().FindBelow<Skeleton>(Search::ActiveOnly)->GetSkin(), "cat1")
-            << EnumName(character->GetCurrentCharacterSkin());
+        const std::string& skin = character->GetNode().FindBelow<Skeleton>(Search::ActiveOnly)->GetSkin();
+        EXPECT_THAT(skin, StartsWith("cat1_")) << EnumName(character->GetCurrentCharacterSkin());
+        costumes.insert(skin);
     }
+    EXPECT_GT(costumes.size(), 1u) << "each in a version of their own";
 
     game.Tap("Event1MainWindow/Bottom/Store");
     game.WaitFor("Event1StoreWindow/Box1");

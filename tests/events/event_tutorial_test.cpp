@@ -49,13 +49,20 @@ TEST_F(EventTutorial, TheIntroductionRunsAtTheFirstEntryUntilItsFlagsAreSet) {
     ASSERT_FALSE(IsTutorialRunning(game));
     Enter();
     ASSERT_TRUE(game.RunUntil([&] { return RunningTutorial(game) == Introduction; }, 5));
+    // As for a player who comes to the festival before the main game's store has opened.
+    game.Get<GameFlags>().Remove(GameFlag::StoreOpened, FlagScope::Global);
     EXPECT_EQ(game.Get<TutorialSystem>().GetConfig()->StepId, 2) << "past the wait for the scene, at its first speech";
     FollowTutorial(game);
     EXPECT_TRUE(Has(GameFlag::EventTutorialFinished));
     EXPECT_TRUE(Has(GameFlag::EventStoreUnlocked));
+    game.Get<WindowsSystem>().CloseAllWindows();
+    game.Tap("Event1MainWindow/Bottom/Store");
+    game.WaitFor("Event1StoreWindow/Box1");
     EXPECT_FALSE(game.Get<GameFlags>().GetGlobalFlags().empty());
-    for (const GameFlag flag : game.Get<GameFlags>().GetGlobalFlags())
+    for (const GameFlag flag : game.Get<GameFlags>().GetGlobalFlags()) {
         EXPECT_NE(flag, GameFlag::EventTutorialFinished) << "the festival's flags are its level's own";
+        EXPECT_NE(flag, GameFlag::StoreOpened) << "the main game's store opens with its own lesson";
+    }
 
     Leave();
     Enter();

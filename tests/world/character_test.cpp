@@ -8,6 +8,8 @@
 #include "world/characters/spawning/spawn_character_system.h"
 #include "world/map/points/point_view.h"
 
+#include <set>
+
 namespace tillside {
 namespace {
 
@@ -140,7 +142,8 @@ TEST_F(Walking, AKindOfLevelChoosesItsOwnTownsfolk) {
     EXPECT_EQ(everybody.back()->GetCurrentCharacterSkin(), CharacterSkin::Citizen5);
 }
 
-// The festival's costume is worn by everybody it spawns, where their looks have it; passers-by wear their first look.
+// The festival's costume is worn by everybody it spawns, each in a version of their own, where their looks have it;
+// passers-by wear their first look.
 TEST_F(Walking, AKindOfLevelDressesWhomItSpawns) {
     Container scope(&game.Get<Container>(), game.Get<LevelSystem>().GetSceneRoot());
     auto& spawner = scope.Bind<SpawnCharacterSystem>(CharacterLooks{.VariedTownsfolk = false, .Everyone = "cat1"});
@@ -156,8 +159,9 @@ TEST_F(Walking, AKindOfLevelDressesWhomItSpawns) {
         CharacterBehaviourType Type;
         std::string Wears;
     } spawns[] = {
-        {CharacterSkin::Citizen3, CharacterBehaviourType::DefaultCustomer, "cat1"},
-        {CharacterSkin::Character2, CharacterBehaviourType::DefaultWorker, "cat1"},
+        {CharacterSkin::Citizen3, CharacterBehaviourType::DefaultCustomer, "cat1_citizen3"},
+        {CharacterSkin::Citizen4, CharacterBehaviourType::DefaultCustomer, "cat1_citizen4"},
+        {CharacterSkin::Character2, CharacterBehaviourType::DefaultWorker, "cat1_2"},
         {CharacterSkin::Character7, CharacterBehaviourType::DefaultWorker, "Character7"},
     };
     for (const auto& spawn : spawns) {
@@ -169,6 +173,23 @@ TEST_F(Walking, AKindOfLevelDressesWhomItSpawns) {
         EXPECT_EQ(skin.find('_'), std::string::npos) << skin << " is a townsman's first look, and no costume";
         EXPECT_NE(skin, "cat1");
     }
+}
+
+// The main game's townsfolk wear any of their everyday looks, and never a costume that only an event asks for.
+TEST_F(Walking, TheMainGamesTownsfolkWearTheirEverydayLooks) {
+    Container scope(&game.Get<Container>(), game.Get<LevelSystem>().GetSceneRoot());
+    auto& spawner = scope.Bind<SpawnCharacterSystem>();
+    scope.Build();
+    spawner.InitGameLogic();
+    std::set<std::string> worn;
+    for (int walker = 0; walker < 24; ++walker) {
+        CharacterView* spawned = spawner.SpawnCitizen({&AddPoint("pos='100 3'"), &AddPoint("pos='104 3'")});
+        game.RunFor(0.2f);
+        worn.insert(spawned->GetNode().FindBelow<Skeleton>(Search::ActiveOnly)->GetSkin());
+    }
+    EXPECT_GT(worn.size(), 4u) << "more than one look of each";
+    for (const std::string& skin : worn)
+        EXPECT_FALSE(skin.starts_with("cat1")) << skin;
 }
 
 } // namespace

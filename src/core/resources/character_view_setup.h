@@ -34,8 +34,15 @@ struct CharacterSkinConfig {
     std::string Skin;
     std::string SkeletonFront;
     std::string SkeletonBack;
+    // The skeletons' skin, when it is not the one of the look's name: so each character wears a look that a level
+    // asks for by one name in a version of their own.
+    std::string Look;
+    // Worn only where a level asks for it by name, never among the everyday looks that the townsfolk wear.
+    bool Costume = false;
 
-    RECORD(Skin, SkeletonFront, SkeletonBack)
+    const std::string& Worn() const { return Look.empty() ? Skin : Look; }
+
+    RECORD(Skin, SkeletonFront, SkeletonBack, Look, Costume)
 };
 
 // A look that is worn in a live event.

@@ -67,7 +67,12 @@ Outfit SpawnCharacterSystem::ChooseOutfit(CharacterSkin skin, CharacterBehaviour
     const CharacterViewSetup* setup = _resources->GetCharacterViewSetup(skin);
     if (!_looks.VariedTownsfolk || !setup || std::ranges::count(CitizenSkin, skin) == 0)
         return {};
-    return {Random::RandomValue(setup->CharacterSkins).Skin};
+    std::vector<const CharacterSkinConfig*> everyday;
+    for (const CharacterSkinConfig& look : setup->CharacterSkins) {
+        if (!look.Costume)
+            everyday.push_back(&look);
+    }
+    return everyday.empty() ? Outfit{} : Outfit{.SkinName = Random::RandomValue(everyday)->Skin};
 }
 
 CharacterView& SpawnCharacterSystem::Spawn(CharacterSkin skin, CharacterBehaviourType type,

@@ -28,10 +28,11 @@ Look ChooseEventLook(const CharacterViewSetup& setup, const std::string& eventSk
 }
 
 Look ChooseOrdinaryLook(const CharacterViewSetup& setup, const std::string& skinName) {
-    const bool takesFirst =
-        !setup.CharacterSkins.empty() && !FindBy(setup.CharacterSkins, &CharacterSkinConfig::Skin, skinName);
-    const std::string& skin = takesFirst ? setup.CharacterSkins.front().Skin : skinName;
-    return {skin, SkeletonData::Find(setup.GetSkeletonFrontAsset(skin)),
+    const CharacterSkinConfig* listed = FindBy(setup.CharacterSkins, &CharacterSkinConfig::Skin, skinName);
+    if (!listed && !setup.CharacterSkins.empty())
+        listed = &setup.CharacterSkins.front();
+    const std::string& skin = listed ? listed->Skin : skinName;
+    return {listed ? listed->Worn() : skinName, SkeletonData::Find(setup.GetSkeletonFrontAsset(skin)),
             SkeletonData::Find(setup.GetSkeletonBackAsset(skin))};
 }
 
