@@ -1,5 +1,9 @@
+#include "core/text/pretty_print.h"
+#include "engine/text/text.h"
+#include "store/offers/offer_countdown.h"
 #include "support/busiest_level.h"
 #include "support/crowded_hud.h"
+#include "support/engine/legibility.h"
 #include "support/meet_newcomers.h"
 #include "support/play.h"
 
@@ -32,6 +36,38 @@ TEST_P(HudLayout, EveryButtonLeavesTheWorldTheBarsAndTheOtherButtonsClear) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, HudLayout, testing::Values("en", "de"));
+
+class HudTimers : public Play, public testing::WithParamInterface<const char*> {};
+
+// Each time pill of the HUD holds the longest time that its button writes, two digits of every unit with the
+// language's own unit words, at a legible size: Turkish writes its units in two letters ("23sa 59dk 58sn").
+TEST_P(HudTimers, EveryPillHoldsItsLongestTime) {
+    OfferEverythingAtOnce(world);
+    Launch launch = PastTutorial();
+    launch.Locale = GetParam();
+    game.Start(launch);
+    game.GoToLevel(2);
+    MeetNewcomers(game);
+    ShowEveryHudButton(game);
+    constexpr double Longest = 23 * 3600 + 58 * 60 + 58;
+    const std::string threeUnits = PrettyPrint::ToTimeStr(Longest, OfferCountdownStyle);
+    const std::string twoUnits = PrettyPrint::ToTimeStr(Longest, {.MaxValuesCount = 2});
+    const std::pair<const char*, const std::string&> pills[] = {
+        {"MainWindow/Offers/List/Items/ServerOffer1/TimePill/Timer", threeUnits},
+        {"MainWindow/Offers/List/Items/StarterOffer/TimePill/Timer", threeUnits},
+        {"MainWindow/Offers/List/Items/MorningOffer/TimePill/Timer", threeUnits},
+        {"MainWindow/Offers/List/Items/NewHandOffer/TimePill/Timer", threeUnits},
+        {"MainWindow/Rail/ChainOffer/TimePill/Timer", threeUnits},
+        {"MainWindow/Rail/Daily/TimePill/Time", twoUnits},
+    };
+    for (const auto& [path, time] : pills) {
+        ASSERT_TRUE(game.IsShown(path)) << path;
+        Player::Find<Text>(path).SetText(time);
+    }
+    EXPECT_THAT(FindIllegible(), testing::IsEmpty()) << threeUnits;
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, HudTimers, testing::Values("ru", "en", "de", "fr", "es", "pt", "tr", "it", "pl"));
 
 } // namespace
 } // namespace tillside
