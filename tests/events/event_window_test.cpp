@@ -7,6 +7,7 @@
 #include "events/framework/game_event_system.h"
 #include "events/ui/event_reward_views.h"
 #include "events/ui/event_window.h"
+#include "events/ui/events_window.h"
 #include "online/server/server_system.h"
 #include "online/time/main_time_system.h"
 #include "screens/ports/event_window.h"
@@ -60,6 +61,26 @@ TEST_F(EventEntry, TheButtonComesWithTheLocationAtWhichEventsOpen) {
     game.Tap(Button);
     game.WaitFor("EventWindow");
     EXPECT_EQ(game.Get<WindowsSystem>().GetWindow<EventWindow>()->GetAction(), EventWindow::Action::Enter);
+}
+
+TEST_F(EventEntry, TheListsEntryOfTheFestivalUnderWayTellsTheTimeItHasLeft) {
+    world.Server.ScheduleEvents({{FestivalName, TimeSpan::FromMinutes(-60), TimeSpan::FromDays(7)}});
+    game.Start(PastTutorial());
+    game.GoToLevel(2);
+    game.RunFor(1.5f);
+    // No level holds the list; it is added to the interface here.
+    Node& node = game.Find("MainLevelUI").Instantiate("EventsWindow");
+    auto& windows = game.Get<WindowsSystem>();
+    windows.AddWindow(*node.Get<BaseWindow>());
+    windows.InitWindows();
+    windows.OpenWindow<EventsWindow>();
+    game.WaitFor("EventsWindow");
+    EventWindowItem& entry = *node.FindBelow<EventWindowItem>();
+    entry.GetNode().SetActive(true);
+    EXPECT_EQ(game.TextOf("EventsWindow/Time"), "A new festival is coming soon");
+
+    entry.RedrawAsCurrentEvent();
+    EXPECT_EQ(game.TextOf("EventsWindow/Time"), "6d 22h left");
 }
 
 TEST_F(EventEntry, WithNoEventOnTheScheduleTheButtonStaysHiddenWhereEventsOpen) {

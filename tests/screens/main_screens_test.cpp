@@ -149,6 +149,12 @@ TEST_F(MainScreens, ARefusedNicknameIsTakenBackWithAWord) {
     EXPECT_EQ(game.Get<IAuthSystem>().GetUserId(), nickname);
 }
 
+TEST_F(MainScreens, AnOfflineGameSaysSoWhereThePlayersIdWouldStand) {
+    game.Start(Offline());
+    TapToOpen("MainWindow/Settings", "GameSettingsWindow");
+    EXPECT_EQ(game.TextOf("GameSettingsWindow/Uid"), "Playing offline");
+}
+
 TEST_F(MainScreens, LinksOpenAndThoseWithoutAnAddressAreHidden) {
     Launch launch = PastTutorial();
     launch.Settings = R"("DiscordLink": "", "FeedbackEmail": "")";

@@ -1,6 +1,7 @@
 #include "events/ui/events_window.h"
 
 #include "core/text/pretty_print.h"
+#include "engine/base/strings.h"
 #include "engine/canvas/layout_group.h"
 #include "engine/text/text.h"
 #include "events/framework/game_event_system.h"
@@ -42,6 +43,10 @@ void EventWindowItem::RedrawAsCurrentEvent() {
         _buttonAction->SetCallback({this, &EventWindowItem::OpenEventWindow});
         break;
     case EventStatus::EventIsRunning:
+        // Not "coming soon" beside the way in: the time that the festival has left.
+        _time->SetText(ReplaceAll(PrettyPrint::ToLocalized("EVENT_LEFT_TIME"), "%1",
+                                  PrettyPrint::ToTimeStr(_events->CurrentEvent()->GetTimeToEventEnd(),
+                                                         {.MaxValuesCount = 2})));
         _buttonInfo->GetNode().SetActive(true);
         _buttonAction->SetInteractable(true);
         _buttonAction->SetText(PrettyPrint::ToLocalized("EVENT_ENTER_LEVEL"));

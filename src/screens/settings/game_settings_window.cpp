@@ -52,13 +52,20 @@ void GameSettingsWindow::UpdateLocalization() {
     _languageButton->SetText(Dimmed(NameOfLanguage(_localization->GetLanguage())));
     DrawSwitches();
     SetEditing(_editing);
+    DrawPlayerId();
     BaseWindow::UpdateLocalization();
+}
+
+// The id that support asks for; a game that never reached the server has none to give.
+void GameSettingsWindow::DrawPlayerId() {
+    const std::string& id = _serverSystem->ServerNumericId();
+    _uidText->SetText(id.empty() ? PrettyPrint::ToLocalized("PLAYING_OFFLINE") : "UID: " + id);
 }
 
 void GameSettingsWindow::Open(const WindowParams& params) {
     BaseWindow::Open(params);
     DrawSwitches();
-    _uidText->SetText("UID: " + _serverSystem->ServerNumericId());
+    DrawPlayerId();
     _nickname->SetText(_authSystem->GetUserId());
 }
 

@@ -35,6 +35,7 @@ public:
 private:
     void InitSwitches();
     void DrawSwitches();
+    void DrawPlayerId();
     void OnPressedMusicButton();
     void OnPressedSoundButton();
     void OnPressedNotifications();
