@@ -44,9 +44,9 @@ void EventWindowItem::RedrawAsCurrentEvent() {
         break;
     case EventStatus::EventIsRunning:
         // Not "coming soon" beside the way in: the time that the festival has left.
-        _time->SetText(ReplaceAll(PrettyPrint::ToLocalized("EVENT_LEFT_TIME"), "%1",
-                                  PrettyPrint::ToTimeStr(_events->CurrentEvent()->GetTimeToEventEnd(),
-                                                         {.MaxValuesCount = 2})));
+        _time->SetText(
+            ReplaceAll(PrettyPrint::ToLocalized("EVENT_LEFT_TIME"), "%1",
+                       PrettyPrint::ToTimeStr(_events->CurrentEvent()->GetTimeToEventEnd(), {.MaxValuesCount = 2})));
         _buttonInfo->GetNode().SetActive(true);
         _buttonAction->SetInteractable(true);
         _buttonAction->SetText(PrettyPrint::ToLocalized("EVENT_ENTER_LEVEL"));
