@@ -48,7 +48,7 @@ TEST_F(MainLevel, VisitsItsSystemsInTheOrderOfEveryPhase) {
                             "BoostSystem", "ProfitUpgradesSystem", "WorkerSpawnSystem", "WorkerSlotsSystem",
                             "ManagerSlotsSystem", "InventorySystem", "GameTaskSystem", "BattlePassSystem",
                             "BattlePassTaskSystem", "DailyRewardsSystem", "ItemsCardSystem", "GameResetSystem",
-                            "GallerySystem", "CollectionsSystem", "ChatSystem"));
+                            "EventClaimJournal", "GallerySystem", "CollectionsSystem", "ChatSystem"));
     EXPECT_THAT(Visited<IInitNewLevelLogic>(scope),
                 ElementsAre("AssetBundlesSystem", "MathReworkSystem", "PlayTimeSystem", "GameTaskSystem",
                             "TutorialSystem", "ChatSystem"));

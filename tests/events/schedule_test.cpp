@@ -3,6 +3,7 @@
 #include "core/balance/event_balance.h"
 #include "economy/currency/currency_system.h"
 #include "events/festival.h"
+#include "events/framework/event_claim_journal.h"
 #include "events/framework/game_event_system.h"
 #include "events/framework/leaderboard_system.h"
 #include "online/server/server_system.h"
@@ -65,6 +66,18 @@ protected:
         game.RunFor(1);
         PassTime(5);
         ASSERT_TRUE(game.RunUntil([&] { return Festival().GetStatus() == EventStatus::AfterEventAwait; }, 20));
+    }
+
+    // The claim goes out, and the game dies before any answer comes.
+    void KillAwaitingClaim(Fault answer) {
+        const std::string route = "POST /api/events/harbour_festival/rewards";
+        world.Server.Fail(route, std::move(answer), 1);
+        world.Server.ClearRequests();
+        Claim();
+        ASSERT_TRUE(game.RunUntil([&] { return !world.Server.GetRequests(route).empty(); }));
+        game.RunFor(1);
+        ASSERT_FALSE(claimed.has_value()) << "no answer yet";
+        game.KillAndRestart();
     }
 
     // The last answer to a claim.
@@ -195,7 +208,7 @@ TEST_F(EventSchedule, ARefusedClaimGrantsNothingAndCanBeTriedAgain) {
     EXPECT_TRUE(game.RunUntil([&] { return Hard() == hard + 10; }));
 }
 
-TEST_F(EventSchedule, AClaimWhoseAnswerIsLostIsPaidWhenTriedAgain) {
+TEST_F(EventSchedule, AClaimWhoseAnswerIsLostIsPaidOnceTheServerNoLongerOffersIt) {
     EndWithMilestones(1);
     const double hard = Hard();
     // The server takes the claim, and its answer never arrives.
@@ -204,22 +217,50 @@ TEST_F(EventSchedule, AClaimWhoseAnswerIsLostIsPaidWhenTriedAgain) {
     Task<> lost = Claim();
     ASSERT_TRUE(game.RunUntil([&] { return lost.IsDone(); }));
     EXPECT_EQ(claimed, false);
-    game.RunFor(2);
-    EXPECT_EQ(Hard(), hard);
-    EXPECT_EQ(Festival().GetStatus(), EventStatus::AfterEventAwait) << "the result is kept to be claimed again";
-
-    Task<> again = Claim();
-    ASSERT_TRUE(game.RunUntil([&] { return again.IsDone(); }));
-    EXPECT_EQ(claimed, true) << "the server's 'already claimed' confirms the lost claim";
+    // The fetch after the claim finds the result gone, asks again, and the server's 'already claimed' confirms it.
+    EXPECT_TRUE(game.RunUntil([&] { return claimed == true; }, 10));
     EXPECT_TRUE(game.RunUntil([&] { return Hard() == hard + 10; }));
     EXPECT_FALSE(Festival().GetResult());
-    Fetch();
     EXPECT_EQ(Festival().GetStatus(), EventStatus::NoEvent);
+    EXPECT_THAT(game.Get<EventClaimJournal>().Claims(), IsEmpty());
 
     claimed.reset();
-    Task<> third = Claim();
-    ASSERT_TRUE(game.RunUntil([&] { return third.IsDone(); }));
+    Task<> again = Claim();
+    ASSERT_TRUE(game.RunUntil([&] { return again.IsDone(); }));
     game.RunFor(2);
+    EXPECT_EQ(Hard(), hard + 10) << "paid once";
+}
+
+TEST_F(EventSchedule, AClaimTheServerTookIsPaidOnceAfterTheGameDiedAwaitingItsAnswer) {
+    EndWithMilestones(1);
+    const double hard = Hard();
+    KillAwaitingClaim(Fault::Delay(600));
+
+    EXPECT_TRUE(game.RunUntil([&] { return Hard() == hard + 10; }, 10))
+        << "the server no longer offers the result, and confirms the claim sent again";
+    EXPECT_THAT(game.Get<EventClaimJournal>().Claims(), IsEmpty());
+    EXPECT_EQ(Festival().GetStatus(), EventStatus::NoEvent);
+
+    game.KillAndRestart();
+    game.RunFor(5);
+    EXPECT_EQ(Hard(), hard + 10) << "paid once";
+}
+
+TEST_F(EventSchedule, AClaimTheServerNeverSawIsOfferedAgainAfterTheGameDied) {
+    EndWithMilestones(1);
+    const double hard = Hard();
+    KillAwaitingClaim(Fault::Silence());
+
+    ASSERT_TRUE(game.RunUntil([&] { return Festival().GetStatus() == EventStatus::AfterEventAwait; }, 10));
+    game.RunFor(2);
+    EXPECT_EQ(Hard(), hard);
+    EXPECT_THAT(game.Get<EventClaimJournal>().Claims(), IsEmpty()) << "the button claims it as before";
+
+    Task<> collect = Claim();
+    ASSERT_TRUE(game.RunUntil([&] { return collect.IsDone(); }));
+    EXPECT_TRUE(game.RunUntil([&] { return Hard() == hard + 10; }));
+    game.KillAndRestart();
+    game.RunFor(5);
     EXPECT_EQ(Hard(), hard + 10) << "paid once";
 }
 

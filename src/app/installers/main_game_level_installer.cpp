@@ -35,6 +35,7 @@
 #include "economy/upgrades/profit_upgrades_system.h"
 #include "economy/upgrades/secondary_upgrades_system.h"
 #include "engine/container/pool.h"
+#include "events/framework/event_claim_journal.h"
 #include "events/framework/event_collect_reward_system.h"
 #include "events/framework/game_event_system.h"
 #include "events/framework/leaderboard_system.h"
@@ -187,6 +188,7 @@ void MainGameLevelInstaller::InstallBindings(Container& scope) {
     scope.Bind<ActionsResponseSystem>();
     scope.Bind<GameResetSystem>();
     scope.BindSelf<EventCollectRewardSystem>();
+    scope.Bind<EventClaimJournal>();
     scope.Bind<GameEventSystem>();
     scope.Bind<LeaderboardSystem>();
     BindTraffic(scope);

@@ -21,6 +21,10 @@ struct SaveKeys {
     std::string Orders = "ProductOrderSystem";
     std::string Offline = "OFFLINE";
     std::string InApps = "INNAPP";
+    // Claims of event rewards that the server has not confirmed yet.
+    std::string EventClaims = "EVENT_CLAIMS";
+    // Kept on the device beside the save: the events whose claim this device has paid the server's part of.
+    std::string EventClaimsPaidHere = "EVENT_CLAIMS_PAID_HERE";
 
     // Records of what only the main level has.
     std::string ManagerSlots = "MANAGER_SLOTS";

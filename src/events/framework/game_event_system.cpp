@@ -8,6 +8,7 @@
 #include "core/state/game_flags.h"
 #include "core/state/game_system.h"
 #include "engine/base/log.h"
+#include "events/framework/event_claim_journal.h"
 #include "events/framework/event_collect_reward_system.h"
 #include "online/saves/save_system.h"
 #include "online/server/server_system.h"
@@ -89,13 +90,17 @@ Task<> GameEventSystem::GetEventsDataFromServerAsync() {
         co_return;
     _fetching = true;
     OnServerDataLoadingStart();
+    // The results that the server offers, when it could say.
+    std::optional<std::vector<ServerEventRewardData>> offered;
     try {
         Task<ServerEventsData> schedule = _server->GetEvents();
         Task<ServerEnteredEventsData> entered = _server->GetEnteredEvents();
         Task<ServerEventsRewardData> results = _server->GetEventsRewards();
         ApplySchedule(co_await schedule);
         ApplyEntered(co_await entered);
-        ApplyResults(co_await results);
+        ServerEventsRewardData reply = co_await results;
+        ApplyResults(reply);
+        offered = std::move(reply.data);
     } catch (const std::exception& failure) {
         LogWarning("GetEventsDataFromServerAsync error: {}", failure.what());
     }
@@ -104,6 +109,8 @@ Task<> GameEventSystem::GetEventsDataFromServerAsync() {
     OnServerDataLoadingFinish();
     OnEventsInit();
     _fetching = false;
+    if (offered)
+        SettleLostClaims(*offered);
 }
 
 void GameEventSystem::ApplySchedule(const ServerEventsData& reply) {
@@ -188,15 +195,63 @@ Task<> GameEventSystem::CollectRewards(int eventId) {
     if (!wrapper)
         co_return;
     _windows->OpenWindow<WaitingWindow>();
-    const std::string name = wrapper->EventName();
-    const bool success = co_await _server->ClaimEventRewards(name);
+    std::string name = wrapper->EventName();
+    bool success = false;
+    if (_claiming.contains(name)) {
+        LogWarning("The claim of event {} is under way already", name);
+    } else {
+        _journal->Write(name, wrapper->GetClaimRewards());
+        success = co_await SendClaim(std::move(name));
+    }
     if (success) {
-        _collector->CollectRewards(wrapper->GetClaimRewards());
         wrapper->Reset();
         wrapper->AssignStatus();
     }
     wrapper->OnRewardsCollected(*wrapper, success);
     OnRewardsResult(*wrapper, success);
+}
+
+Task<bool> GameEventSystem::SendClaim(std::string eventName) {
+    _claiming.insert(eventName);
+    const bool success = co_await _server->ClaimEventRewards(eventName);
+    _claiming.erase(eventName);
+    if (!success)
+        co_return false;
+    // The caller uploads the save, which carries the rewards and the claim's end together.
+    if (std::optional<std::vector<Reward>> rewards = _journal->Settle(eventName))
+        _collector->CollectRewards(*rewards);
+    co_return true;
+}
+
+// A claim still written down when no answer is awaited lost its answer. If the server offers its result again, it never
+// took the claim, and the player claims it as before; if not, it took it, and says so when asked again.
+void GameEventSystem::SettleLostClaims(const std::vector<ServerEventRewardData>& offered) {
+    // By name: the journal changes as claims are dropped and settled.
+    std::vector<std::string> names;
+    for (const EventClaim& claim : _journal->Claims())
+        names.push_back(claim.EventName);
+    for (std::string& name : names) {
+        if (_claiming.contains(name))
+            continue;
+        if (std::ranges::find(offered, name, &ServerEventRewardData::event_name) != offered.end())
+            _journal->Drop(name);
+        else
+            SettleLostClaim(std::move(name));
+    }
+}
+
+Task<> GameEventSystem::SettleLostClaim(std::string eventName) {
+    if (!co_await SendClaim(eventName))
+        co_return;
+    LogInfo("The lost claim of event {} is confirmed and paid", eventName);
+    // What this level still holds of the result is the one that was claimed.
+    if (GameEventWrapper* wrapper = GetEventWrapper(eventName); wrapper && wrapper->GetResult()) {
+        wrapper->Reset();
+        wrapper->AssignStatus();
+    }
+    OnRewardsCollected(true);
+    GetEventsDataFromServerAsync();
+    _saves->SaveToCloud();
 }
 
 void GameEventSystem::OnRewardsResult(GameEventWrapper& /*wrapper*/, bool success) {

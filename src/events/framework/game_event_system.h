@@ -7,9 +7,11 @@
 #include "events/framework/game_event_wrapper.h"
 
 #include <memory>
+#include <set>
 
 namespace tillside {
 
+class EventClaimJournal;
 class EventCollectRewardSystem;
 class GameBalanceConfigs;
 class GameFlags;
@@ -61,7 +63,8 @@ public:
     // Entering and leaving an event's level. An event without a level row is refused and logged.
     void GoToEventScene(int eventId);
     void LeaveFromEvent();
-    // Claims an ended event's rewards from the server, and grants them once it agrees.
+    // Claims an ended event's rewards from the server, and grants them once it agrees. A claim whose answer was lost is
+    // sent again after a fetch in which the server no longer offers that result, and paid on its confirmation.
     Task<> CollectRewards(int eventId);
     // One more milestone of the current event is reached.
     void OnMilestoneProgressComplete();
@@ -77,6 +80,10 @@ private:
     void ApplyResults(const ServerEventsRewardData& reply);
     void OnEventStatusChanged(int eventId, EventStatus status);
     void OnRewardsResult(GameEventWrapper& wrapper, bool success);
+    // The journal holds the claim. True when the server confirmed it, and its rewards are then paid.
+    Task<bool> SendClaim(std::string eventName);
+    void SettleLostClaims(const std::vector<ServerEventRewardData>& offered);
+    Task<> SettleLostClaim(std::string eventName);
     bool PlaysEvent() const;
 
     Inject<GameFlags> _flags{this};
@@ -89,12 +96,15 @@ private:
     Inject<LevelPolicy> _policy{this};
     InjectOptional<LevelViewConfig> _view{this};
     Inject<EventCollectRewardSystem> _collector{this};
+    Inject<EventClaimJournal> _journal{this};
     Inject<WindowsSystem> _windows{this};
 
     std::vector<std::unique_ptr<GameEventWrapper>> _events;
     GameEventWrapper* _current = nullptr;
     std::string _eventName;
     bool _fetching = false;
+    // Events whose claim awaits its answer: one at a time each, so that two confirmations can't meet.
+    std::set<std::string, std::less<>> _claiming;
     // The loading chain reads them after this call returns.
     EventLoadingParams _loadingParams;
 };

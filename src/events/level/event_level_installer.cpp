@@ -14,6 +14,7 @@
 #include "economy/rewards/rank_system.h"
 #include "engine/base/error.h"
 #include "engine/container/pool.h"
+#include "events/framework/event_claim_journal.h"
 #include "events/framework/event_collect_reward_system.h"
 #include "events/framework/event_milestone_progress_system.h"
 #include "events/framework/game_event_system.h"
@@ -111,6 +112,7 @@ void EventLevelInstaller<Services>::InstallBindings(Container& scope) {
     scope.Bind<MailboxSystem>();
     scope.Bind<CurrencyConversionSystem>();
     BindTraffic(scope);
+    scope.Bind<EventClaimJournal>();
     scope.Bind<GameEventSystem>();
     scope.Bind<EventMilestoneProgressSystem>();
     scope.Bind<LeaderboardSystem>();
