@@ -169,7 +169,8 @@ Node* HitTree(Node& node, Vec2 point) {
         if (Node* hit = BelongsToParentCanvas(**child) ? HitTree(**child, point) : nullptr)
             return hit;
     }
-    return Covers(node, point) && TakesHits(node) ? &node : nullptr;
+    // Most nodes take no hits, and then their place needn't be worked out.
+    return TakesHits(node) && Covers(node, point) ? &node : nullptr;
 }
 
 Node* HitSpace(CanvasSpace space, Vec2 pixel) {
