@@ -24,23 +24,27 @@ double Read(clockid_t clock) {
     return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) / 1e9;
 }
 
-// The value of a line of /proc/PID/status, such as "PPid:" or "VmHWM:".
-std::string StatusOf(const std::filesystem::path& process, std::string_view key) {
+// The number of a line of /proc/PID/status, such as "PPid:" or "VmHWM:", or 0 without one. The number stands after
+// a tab and spaces, which would end a parse from the colon at once.
+double StatusOf(const std::filesystem::path& process, std::string_view key) {
     std::ifstream status(process / "status");
     for (std::string line; std::getline(status, line);) {
-        if (line.starts_with(key))
-            return line.substr(key.size());
+        if (line.starts_with(key)) {
+            std::istringstream value(line.substr(key.size()));
+            double number = 0;
+            return value >> number ? number : 0;
+        }
     }
-    return {};
+    return 0;
 }
 
 std::vector<std::filesystem::path> RunningChildren() {
-    const std::string self = std::to_string(getpid());
+    const double self = getpid();
     std::vector<std::filesystem::path> children;
     for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
         const std::string name = entry.path().filename();
         if (std::ranges::all_of(name, [](char c) { return c >= '0' && c <= '9'; }) &&
-            std::stoi("0" + StatusOf(entry.path(), "PPid:")) == std::stoi(self))
+            StatusOf(entry.path(), "PPid:") == self)
             children.push_back(entry.path());
     }
     return children;
@@ -69,7 +73,7 @@ double ChildrenSeconds() {
 double ChildrenPeakMegabytes() {
     double kilobytes = 0;
     for (const auto& child : RunningChildren())
-        kilobytes += std::stod("0" + StatusOf(child, "VmHWM:"));
+        kilobytes += StatusOf(child, "VmHWM:");
     return kilobytes / 1024;
 }
 
