@@ -68,6 +68,14 @@ TEST_F(EventHud, TheProgressViewCountsTheCoinsTowardsTheNextMilestoneAndTicksTho
     EXPECT_EQ(ticked(), 2);
     EXPECT_EQ(game.TextOf(std::string(Progress) + "/Progress"), "Festival coins: 700/1K");
     EXPECT_NEAR(game.Find<Image>(std::string(Progress) + "/Fill").GetFill(), 0.7007, 1e-3);
+
+    // Past the last target there is nothing left to count towards: the count gives way to a full bar of ticks.
+    game.Get<ICurrencySystem>().AddCurrency(Soft, 1e6, GetRewardPlace::Cheats);
+    game.RunFor(0.5f);
+    ASSERT_EQ(game.Get<GameEventSystem>().MilestoneId(), 6);
+    EXPECT_EQ(ticked(), 6);
+    EXPECT_FALSE(game.IsShown(std::string(Progress) + "/Progress"));
+    EXPECT_EQ(game.Find<Image>(std::string(Progress) + "/Fill").GetFill(), 1);
 }
 
 TEST_F(EventHud, ABoostShowsOnThePanelWhileItRuns) {

@@ -1,6 +1,7 @@
 #include "core/loading/level_system.h"
 #include "core/state/game_flags.h"
 #include "core/text/pretty_print.h"
+#include "economy/currency/currency_system.h"
 #include "economy/rewards/reward_system.h"
 #include "events/framework/game_event_system.h"
 #include "events/ui/event1_leaderboards_window.h"
@@ -112,6 +113,11 @@ TEST_F(EventPictures, TheFestivalsLevel) {
     game.WaitFor("Event1LeaderboardsWindow");
     game.RunFor(1);
     game.Screenshot("Event1Level_leaderboard");
+
+    game.Get<WindowsSystem>().CloseAllWindows();
+    game.Get<ICurrencySystem>().AddCurrency(GameParamType::Soft, 1e6, GetRewardPlace::Cheats);
+    game.RunFor(2);
+    game.Screenshot("Event1Level_every_milestone");
 }
 
 // Past the festival's introduction: its starter pack, and its store with a box waiting and its rush.
