@@ -27,8 +27,10 @@ public:
     }
     void BeginFrame(const Rect&) override {}
     void Draw(Texture&, std::span<const Polygon>) override {}
+    int64_t EndFrame() override { return 0; }
     Bitmap ReadPicture() override { return {}; }
     void Present() override {}
+    void ForgetShown() override {}
 
 private:
     std::unique_ptr<Renderer> _textures = CreateSoftware(nullptr);

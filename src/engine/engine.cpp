@@ -236,6 +236,7 @@ void Engine::OnWindowEvent(const SDL_WindowEvent& event) {
     case SDL_WINDOWEVENT_MAXIMIZED:
     case SDL_WINDOWEVENT_RESTORED: SetMinimised(false); break;
     case SDL_WINDOWEVENT_SIZE_CHANGED: _display->FollowWindow(); break;
+    case SDL_WINDOWEVENT_EXPOSED: _display->ForgetShown(); break;
     default: break;
     }
 }

@@ -383,6 +383,105 @@ TEST_F(Drawing, ADownloadedPictureIsDrawn) {
     EXPECT_EQ(ColorAt({199, 0}), Blue);
 }
 
+// A quad of a texture laid on the screen by a map from texels to Screen pixels.
+Polygon Quad(const Rect& texels, const Affine& toScreen, Pixel tint = WhitePixel) {
+    Polygon quad{.CornerCount = 4, .Tint = tint};
+    const Vec2 corners[] = {texels.Min, {texels.Max.X, texels.Min.Y}, texels.Max, {texels.Min.X, texels.Max.Y}};
+    for (size_t index = 0; index < 4; ++index)
+        quad.Corners[index] = {toScreen.Apply(corners[index]), corners[index]};
+    return quad;
+}
+
+// Red and blue halves with a faint green square, and room beside them.
+Bitmap SampleTexels(bool patched) {
+    Bitmap texels(128, 64, BlackPixel | Red);
+    texels.Paste(Bitmap(32, 64, BlackPixel | Blue), 32, 0);
+    texels.Paste(Bitmap(16, 16, 0x80008000), 8, 40);
+    if (patched)
+        texels.Paste(Bitmap(8, 8, WhitePixel), 10, 40);
+    return texels;
+}
+
+// A renderer that draws frames one after another, each over what the last one left.
+struct Frames {
+    std::unique_ptr<Renderer> renderer = Renderer::CreateSoftware(nullptr);
+    std::unique_ptr<Texture> texture = renderer->CreateTexture(128, 64);
+
+    explicit Frames(bool patched = false) { texture->Write(SampleTexels(patched), 0, 0); }
+
+    void Begin() { renderer->BeginFrame({{}, ScreenSize}); }
+    // Gives the pixels filled anew.
+    int64_t Draw(std::span<const Polygon> polygons) {
+        Begin();
+        renderer->Draw(*texture, polygons);
+        return renderer->EndFrame();
+    }
+    bool Shows(const Frames& other) const {
+        const Bitmap mine = renderer->ReadPicture();
+        const Bitmap theirs = other.renderer->ReadPicture();
+        return std::equal(mine.Row(0), mine.Row(mine.GetHeight()), theirs.Row(0));
+    }
+};
+
+const Polygon Background = Quad({{0, 0}, {64, 64}}, Affine::From({}, 0, {3.125f, 3.125f}));
+
+Polygon PersonAt(Vec2 place, float degrees = 0, float scale = 1) {
+    return Quad({{4, 36}, {28, 60}}, Affine::From(place, degrees, {scale, scale}));
+}
+
+TEST_F(Drawing, AFrameDrawnOverTheLastIsTheSameAsOneDrawnAfresh) {
+    std::vector<Polygon> scene = {Background};
+    for (int index = 0; index < 6; ++index)
+        scene.push_back(PersonAt({static_cast<float>(index) * 27.3f, static_cast<float>(index) * 11}));
+    Frames drawn;
+    constexpr int LastFrame = 10;
+    for (int frame = 0; frame <= LastFrame; ++frame) {
+        // People walk, turn, grow and fade; the rest stands.
+        const float step = static_cast<float>(frame);
+        scene[1] = PersonAt({10 + step * 3.3f, 20});
+        scene[2] = PersonAt({120, 120}, step * 7);
+        scene[3] = PersonAt({40, 150}, 0, 0.5f + step / 40);
+        scene[4].Tint = 0xff000000u | static_cast<Pixel>(frame * 0x101010);
+        // New texels where something still stands, as when the atlas gives up a raster: between two frames, and in
+        // the last after half of it has drawn from the old ones.
+        const bool patched = frame >= 8;
+        if (frame == 8)
+            drawn.texture->Write(SampleTexels(true), 0, 0);
+        Frames afresh(patched);
+        if (frame == LastFrame) {
+            for (Frames* frames : {&drawn, &afresh}) {
+                frames->Begin();
+                frames->renderer->Draw(*frames->texture, std::span(scene).first(3));
+                frames->texture->Write(Bitmap(8, 8, BlackPixel | Blue), 10, 40);
+                frames->renderer->Draw(*frames->texture, std::span(scene).subspan(3));
+                frames->renderer->EndFrame();
+            }
+        } else {
+            drawn.Draw(scene);
+            afresh.Draw(scene);
+        }
+        ASSERT_TRUE(drawn.Shows(afresh)) << "frame " << frame;
+    }
+}
+
+TEST_F(Drawing, AFrameFillsOnlyTheTilesThatChanged) {
+    Frames frames;
+    const auto scene = [](float x) { return std::array{Background, PersonAt({x, 100})}; };
+    const auto whole = static_cast<int64_t>(ScreenSize.X * ScreenSize.Y);
+    EXPECT_EQ(frames.Draw(scene(50)), whole);
+    EXPECT_EQ(frames.Draw(scene(50)), 0);
+    // 24 pixels square, moved from x 50 to 54: both places lie within five columns and three rows of tiles of 16.
+    const int64_t moved = frames.Draw(scene(54));
+    EXPECT_GE(moved, 28 * 24);
+    EXPECT_LE(moved, 5 * 16 * 3 * 16);
+    EXPECT_EQ(frames.Draw(scene(54)), 0);
+    // New texels under what stands repaint it, though nothing moved; texels that nothing drew from do not.
+    frames.texture->Write(Bitmap(4, 4, WhitePixel), 8, 40);
+    EXPECT_GT(frames.Draw(scene(54)), 0);
+    frames.texture->Write(Bitmap(4, 4, WhitePixel), 100, 8);
+    EXPECT_EQ(frames.Draw(scene(54)), 0);
+}
+
 TEST_F(Drawing, ThePictureIsLetterboxed) {
     Display& display = engine.GetDisplay();
     display.Resize({800, 400});

@@ -85,6 +85,9 @@ public:
                            0);
     }
 
+    // A card fills every pixel in every frame.
+    int64_t EndFrame() override { return static_cast<int64_t>(_viewport.w) * _viewport.h; }
+
     Bitmap ReadPicture() override {
         Bitmap picture(_viewport.w, _viewport.h);
         SDL_RenderReadPixels(_device.get(), nullptr, SDL_PIXELFORMAT_ARGB8888, picture.Row(0), picture.GetPitch());
@@ -92,6 +95,7 @@ public:
     }
 
     void Present() override { SDL_RenderPresent(_device.get()); }
+    void ForgetShown() override {}
 
 private:
     void AddFan(const Polygon& polygon, const AcceleratedTexture& texture) {

@@ -175,6 +175,11 @@ DrawList& Display::BeginFrame() {
 
 void Display::EndFrame() {
     _list.EndFrame();
+    _repainted = _renderer->EndFrame();
+}
+
+void Display::ForgetShown() {
+    _renderer->ForgetShown();
 }
 
 void Display::Present() {

@@ -28,9 +28,14 @@ public:
     DrawList& BeginFrame();
     void EndFrame();
     void Present();
+    // The window lost what it showed, as when something covered it.
+    void ForgetShown();
 
     // The frame that was drawn last. In a window it lasts only until Present.
     const FrameStatistics& GetStatistics() const { return _batcher.GetStatistics(); }
+    // Of the frame that was drawn last: the pixels that differ from the frame before, in whole tiles, which alone are
+    // filled and sent to the window.
+    int64_t GetRepaintedPixels() const { return _repainted; }
     Bitmap ReadPicture();
     void SavePng(const std::string& path);
 
@@ -45,6 +50,7 @@ private:
     Vec2 _pixels;
     // From the window's upper left corner.
     Rect _picture;
+    int64_t _repainted = 0;
 };
 
 } // namespace tillside

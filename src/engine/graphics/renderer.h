@@ -48,11 +48,15 @@ public:
 
     virtual std::unique_ptr<Texture> CreateTexture(int width, int height) = 0;
 
-    // Blacks out the window. `picture` is where to draw, in pixels from the window's upper left corner.
+    // `picture` is where to draw, in pixels from the window's upper left corner. What the frame draws lies on black.
     virtual void BeginFrame(const Rect& picture) = 0;
     virtual void Draw(Texture& texture, std::span<const Polygon> polygons) = 0;
+    // Gives how many pixels of the picture were filled anew.
+    virtual int64_t EndFrame() = 0;
     virtual Bitmap ReadPicture() = 0;
     virtual void Present() = 0;
+    // The window has lost what it showed: the next Present sends all of the picture.
+    virtual void ForgetShown() = 0;
 };
 
 } // namespace tillside

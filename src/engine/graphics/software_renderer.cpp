@@ -1,4 +1,5 @@
 #include "engine/base/numbers.h"
+#include "engine/graphics/changed_tiles.h"
 #include "engine/graphics/native.h"
 #include "engine/graphics/renderer.h"
 
@@ -8,6 +9,9 @@
 #include <bit>
 #include <cmath>
 #include <cstring>
+#include <functional>
+#include <string_view>
+#include <utility>
 
 // SDL's own software renderer samples the nearest texel and truncates vertices, which frays whatever turns or scales.
 
@@ -118,21 +122,73 @@ std::pair<float, float> SpanAt(std::span<const Vertex> corners, float y) {
     return {left, right};
 }
 
+// Texels from column `Left` and row `Top`, rows counted from the top as in a Bitmap.
+struct TexelBox {
+    int Left = 0;
+    int Top = 0;
+    int Right = 0;
+    int Bottom = 0;
+
+    bool Overlaps(const TexelBox& other) const {
+        return Left < other.Right && other.Left < Right && Top < other.Bottom && other.Top < Bottom;
+    }
+};
+
+// The texels that filtering may read for a polygon.
+TexelBox TexelsOf(std::span<const Vertex> corners) {
+    // Filtering reads a texel on each side, and fixed-point steps may stray a little further.
+    constexpr float Reach = 2;
+    const auto [left, right] = std::ranges::minmax(corners, {}, [](const Vertex& v) { return v.Texel.X; });
+    const auto [top, bottom] = std::ranges::minmax(corners, {}, [](const Vertex& v) { return v.Texel.Y; });
+    const auto at = [](float texel) { return ToInt(std::floor(texel)); };
+    return {at(left.Texel.X - Reach), at(top.Texel.Y - Reach), at(right.Texel.X + Reach) + 1,
+            at(bottom.Texel.Y + Reach) + 1};
+}
+
+class SoftwareTexture;
+
+// Whatever is written into a texture while a frame draws from it.
+class TextureWrites {
+public:
+    virtual ~TextureWrites() = default;
+    // Before the texels in `box` change. Gives a number that no write has had before.
+    virtual uint64_t BeforeWriting(const SoftwareTexture& texture, const TexelBox& box) = 0;
+};
+
 class SoftwareTexture final : public Texture {
 public:
-    SoftwareTexture(int width, int height) : _texels(width, height) {}
+    SoftwareTexture(TextureWrites& writes, int width, int height)
+        : _writes(writes),
+          _texels(width, height),
+          _cellColumns((width + CellSide - 1) / CellSide),
+          _cellWrites(static_cast<size_t>(_cellColumns * ((height + CellSide - 1) / CellSide))) {}
 
-    void Write(const Bitmap& bitmap, int left, int top) override { _texels.Paste(bitmap, left, top); }
-    void WriteWithRim(const Bitmap& bitmap, int left, int top) override { _texels.PasteWithRim(bitmap, left, top); }
+    void Write(const Bitmap& bitmap, int left, int top) override {
+        NoteWrite({left, top, left + bitmap.GetWidth(), top + bitmap.GetHeight()});
+        _texels.Paste(bitmap, left, top);
+    }
+    void WriteWithRim(const Bitmap& bitmap, int left, int top) override {
+        NoteWrite({left, top, left + bitmap.GetWidth() + 2, top + bitmap.GetHeight() + 2});
+        _texels.PasteWithRim(bitmap, left, top);
+    }
 
-    // A line of the texture, from `start` by `step`, as many samples as `room` holds. They lie there or in the texture.
-    const Pixel* ReadLine(Vec2 start, Vec2 step, std::span<Pixel> room) const {
+    // Differs whenever any of these texels has changed, also from what any other texture's texels have had.
+    uint64_t GetVersion(const TexelBox& box) const {
+        uint64_t version = 0;
+        ForEachCell(box, [&](size_t cell) { version = version * 0x100000001b3 + _cellWrites[cell]; });
+        return version;
+    }
+
+    // A line of the texture, from `start` by `step`, as many samples as `room` holds, less the first `skipped`. They
+    // lie there or in the texture, and are the same as those of the whole line.
+    const Pixel* ReadLine(Vec2 start, Vec2 step, int skipped, std::span<Pixel> room) const {
         // Half a step of the filter's weight, so that a texel's centre falls on that texel alone.
         constexpr int64_t Rounding = OneTexel / WholeWeight / 2;
-        int64_t u = ToFixed(start.X - 0.5f) + Rounding;
-        int64_t v = ToFixed(start.Y - 0.5f) + Rounding;
         const int64_t stepU = ToFixed(step.X);
         const int64_t stepV = ToFixed(step.Y);
+        int64_t u = ToFixed(start.X - 0.5f) + Rounding + stepU * skipped;
+        int64_t v = ToFixed(start.Y - 0.5f) + Rounding + stepV * skipped;
+
         if (const Pixel* texels = stepU == OneTexel && stepV == 0 ? FindWholeTexels(u, v, room.size()) : nullptr)
             return texels;
         if (stepV == 0 && IsFlat(u, u + stepU * (std::ssize(room) - 1), v)) {
@@ -184,32 +240,96 @@ private:
         return Mix(Mix(upper[0], upper[1], across), Mix(lower[0], lower[1], across), WeightOf(v));
     }
 
+    // Writes are told apart by cells of so many texels square.
+    static constexpr int CellSide = 32;
+
+    void NoteWrite(const TexelBox& box) {
+        const uint64_t write = _writes.BeforeWriting(*this, box);
+        ForEachCell(box, [&](size_t cell) { _cellWrites[cell] = write; });
+    }
+
+    // Calls `visit` with each cell's index that `box` reaches.
+    template <class Visit>
+    void ForEachCell(const TexelBox& box, Visit visit) const {
+        const int lastColumn = _cellColumns - 1;
+        const int lastRow = static_cast<int>(_cellWrites.size()) / _cellColumns - 1;
+        const auto cell = [](int texel, int last) { return std::clamp(texel / CellSide, 0, last); };
+        for (int row = cell(box.Top, lastRow); row <= cell(box.Bottom - 1, lastRow); ++row)
+            for (int column = cell(box.Left, lastColumn); column <= cell(box.Right - 1, lastColumn); ++column)
+                visit(static_cast<size_t>(row * _cellColumns + column));
+    }
+
+    TextureWrites& _writes;
     Bitmap _texels;
+    int _cellColumns;
+    // The number of the last write that changed each cell.
+    std::vector<uint64_t> _cellWrites;
 };
 
-class SoftwareRenderer final : public Renderer {
+// The pixels that a polygon may touch.
+PixelBox BoxOf(std::span<const Vertex> corners, int width, int height) {
+    const auto [left, right] = std::ranges::minmax(corners, {}, [](const Vertex& v) { return v.Position.X; });
+    const auto [lowest, highest] = std::ranges::minmax(corners, {}, [](const Vertex& v) { return v.Position.Y; });
+    return {{PixelAfter(left.Position.X, width), PixelAfter(right.Position.X, width)},
+            {PixelAfter(lowest.Position.Y, height), PixelAfter(highest.Position.Y, height)}};
+}
+
+// All that a polygon's pixels depend on besides what lies below it.
+uint64_t KeyOf(const Polygon& polygon, uint64_t textureVersion) {
+    const std::string_view corners(reinterpret_cast<const char*>(polygon.Corners.data()),
+                                   polygon.CornerCount * sizeof(Vertex));
+    return std::hash<std::string_view>()(corners) ^ (textureVersion * 0x9e3779b97f4a7c15) ^
+           (uint64_t{polygon.Tint} << 32 | polygon.CornerCount);
+}
+
+// Fills a frame's polygons where the frame differs from the one before, and sends only those parts to the window.
+class SoftwareRenderer final : public Renderer, public TextureWrites {
 public:
     explicit SoftwareRenderer(SDL_Window* window) : _window(window) {}
 
     std::unique_ptr<Texture> CreateTexture(int width, int height) override {
-        return std::make_unique<SoftwareTexture>(width, height);
+        return std::make_unique<SoftwareTexture>(*this, width, height);
     }
 
     void BeginFrame(const Rect& picture) override {
-        _place = picture.Min;
-        if (_picture.GetSize() == picture.Size()) {
-            _picture.Fill(BlackPixel);
+        if (std::exchange(_place, picture.Min) != picture.Min)
+            _sendsWhole = true;
+        _drawn.clear();
+        _runs.clear();
+        _fillsAtOnce = false;
+        if (_picture.GetSize() == picture.Size())
             return;
-        }
         _picture = Bitmap(ToInt(picture.Width()), ToInt(picture.Height()), BlackPixel);
         _line.resize(static_cast<size_t>(_picture.GetWidth()));
         _surface = AsSdlSurface(_picture);
         SDL_SetSurfaceBlendMode(_surface.get(), SDL_BLENDMODE_NONE);
+        _tiles.Resize(_picture.GetWidth(), _picture.GetHeight());
+        _sendsWhole = true;
     }
 
     void Draw(Texture& texture, std::span<const Polygon> polygons) override {
-        for (const Polygon& polygon : polygons)
-            Fill(polygon, static_cast<SoftwareTexture&>(texture));
+        auto& source = static_cast<SoftwareTexture&>(texture);
+        _runs.push_back({&source, _drawn.size(), polygons.size()});
+        for (const Polygon& polygon : polygons) {
+            _drawn.push_back(polygon);
+            _tiles.Add(KeyOf(polygon, source.GetVersion(TexelsOf(polygon.GetCorners()))),
+                       BoxOf(polygon.GetCorners(), _picture.GetWidth(), _picture.GetHeight()));
+            if (_fillsAtOnce)
+                Fill(polygon, source, nullptr);
+        }
+    }
+
+    int64_t EndFrame() override {
+        if (_fillsAtOnce)
+            _tiles.ChangeAll();
+        _tiles.Settle();
+        if (!_fillsAtOnce) {
+            ClearChanged();
+            for (const DrawnRun& run : _runs)
+                for (const Polygon& polygon : RunPolygons(run))
+                    Fill(polygon, *run.Texture, &_tiles);
+        }
+        return _tiles.CountPixels();
     }
 
     Bitmap ReadPicture() override { return _picture; }
@@ -218,32 +338,109 @@ public:
         SDL_Surface* target = _window ? SDL_GetWindowSurface(_window) : nullptr;
         if (!target)
             return;
-        SDL_Rect place{ToInt(_place.X), ToInt(_place.Y), 0, 0};
-        if (target->w != _surface->w || target->h != _surface->h)
+        if (std::exchange(_target, target) != target || target->w != _targetSize.X || target->h != _targetSize.Y) {
+            _targetSize = {target->w, target->h};
+            _sendsWhole = true;
+        }
+        const int left = ToInt(_place.X);
+        const int top = ToInt(_place.Y);
+        if (std::exchange(_sendsWhole, false)) {
             SDL_FillRect(target, nullptr, 0);
-        SDL_BlitSurface(_surface.get(), nullptr, target, &place);
-        SDL_UpdateWindowSurface(_window);
+            SDL_Rect place{left, top, 0, 0};
+            SDL_BlitSurface(_surface.get(), nullptr, target, &place);
+            SDL_UpdateWindowSurface(_window);
+            return;
+        }
+        _sent.clear();
+        for (const PixelBox& box : _tiles.GetBoxes()) {
+            SDL_Rect from{box.Columns.From, _picture.GetHeight() - box.Rows.To, box.Columns.To - box.Columns.From,
+                          box.Rows.To - box.Rows.From};
+            SDL_Rect to{from.x + left, from.y + top, from.w, from.h};
+            SDL_BlitSurface(_surface.get(), &from, target, &to);
+            _sent.push_back(to);
+        }
+        if (!_sent.empty())
+            SDL_UpdateWindowSurfaceRects(_window, _sent.data(), static_cast<int>(_sent.size()));
+    }
+
+    void ForgetShown() override { _sendsWhole = true; }
+
+    uint64_t BeforeWriting(const SoftwareTexture& texture, const TexelBox& box) override {
+        // What this frame drew from these texels so far must be filled with the texels it saw. The frame then fills
+        // as it draws, all of it.
+        if (!_fillsAtOnce && DrewFrom(texture, box)) {
+            _fillsAtOnce = true;
+            _picture.Fill(BlackPixel);
+            for (const DrawnRun& run : _runs)
+                for (const Polygon& polygon : RunPolygons(run))
+                    Fill(polygon, *run.Texture, nullptr);
+        }
+        return ++_writes;
     }
 
 private:
-    void Fill(const Polygon& polygon, const SoftwareTexture& texture) {
-        const std::span<const Vertex> corners = polygon.GetCorners();
-        const Affine toTexels = ScreenToTexels(corners);
-        const auto [lowest, highest] = std::ranges::minmax(corners, {}, [](const Vertex& v) { return v.Position.Y; });
-        const Blender blender(polygon.Tint);
+    // Polygons of one texture, as they were drawn.
+    struct DrawnRun {
+        const SoftwareTexture* Texture;
+        size_t First;
+        size_t Count;
+    };
+
+    std::span<const Polygon> RunPolygons(const DrawnRun& run) const {
+        return std::span(_drawn).subspan(run.First, run.Count);
+    }
+
+    bool DrewFrom(const SoftwareTexture& texture, const TexelBox& box) const {
+        return std::ranges::any_of(_runs, [&](const DrawnRun& run) {
+            return run.Texture == &texture && std::ranges::any_of(RunPolygons(run), [&](const Polygon& polygon) {
+                       return TexelsOf(polygon.GetCorners()).Overlaps(box);
+                   });
+        });
+    }
+
+    void ClearChanged() {
         const int height = _picture.GetHeight();
-        const int endRow = PixelAfter(highest.Position.Y, height);
-        for (int row = PixelAfter(lowest.Position.Y, height); row < endRow; ++row) {
+        for (const PixelBox& box : _tiles.GetBoxes())
+            for (int row = box.Rows.From; row < box.Rows.To; ++row) {
+                Pixel* pixels = _picture.Row(height - 1 - row);
+                std::fill(pixels + box.Columns.From, pixels + box.Columns.To, BlackPixel);
+            }
+    }
+
+    // Where `only` is given, fills just the pixels that it holds changed.
+    void Fill(const Polygon& polygon, const SoftwareTexture& texture, const ChangedTiles* only) {
+        const std::span<const Vertex> corners = polygon.GetCorners();
+        const int width = _picture.GetWidth();
+        const int height = _picture.GetHeight();
+        const PixelBox box = BoxOf(corners, width, height);
+        if (box.Rows.From >= box.Rows.To)
+            return;
+        const Affine toTexels = ScreenToTexels(corners);
+        const Blender blender(polygon.Tint);
+        const PixelRange wholeRow[] = {{0, width}};
+        for (int row = box.Rows.From; row < box.Rows.To; ++row) {
+            const std::span<const PixelRange> changed = only ? only->InRow(row) : std::span(wholeRow);
+            if (changed.empty()) {
+                row = ChangedTiles::NextBand(row) - 1;
+                continue;
+            }
             const float y = static_cast<float>(row) + 0.5f;
             const auto [left, right] = SpanAt(corners, y);
-            const int first = PixelAfter(left, _picture.GetWidth());
-            const int end = PixelAfter(right, _picture.GetWidth());
+            const int first = PixelAfter(left, width);
+            const int end = PixelAfter(right, width);
             if (first >= end)
                 continue;
             Pixel* pixels = _picture.Row(height - 1 - row);
             const Vec2 start = toTexels.Apply(Vec2{static_cast<float>(first) + 0.5f, y});
-            const std::span<Pixel> run(pixels + first, pixels + end);
-            blender.Blend(run, texture.ReadLine(start, toTexels.XAxis, std::span(_line).first(run.size())));
+            for (const PixelRange& range : changed) {
+                const int from = std::max(first, range.From);
+                const int to = std::min(end, range.To);
+                if (from >= to)
+                    continue;
+                const std::span<Pixel> run(pixels + from, pixels + to);
+                blender.Blend(
+                    run, texture.ReadLine(start, toTexels.XAxis, from - first, std::span(_line).first(run.size())));
+            }
         }
     }
 
@@ -253,6 +450,22 @@ private:
     std::shared_ptr<SDL_Surface> _surface;
     // Room for the samples of one row.
     std::vector<Pixel> _line;
+
+    // This frame's polygons, filled once it knows which tiles changed, unless a texture changed under them.
+    std::vector<Polygon> _drawn;
+    std::vector<DrawnRun> _runs;
+    bool _fillsAtOnce = false;
+    ChangedTiles _tiles;
+    uint64_t _writes = 0;
+
+    // The window's surface, to which all is sent again when it is new or the window has lost what it showed.
+    SDL_Surface* _target = nullptr;
+    struct {
+        int X = 0;
+        int Y = 0;
+    } _targetSize;
+    bool _sendsWhole = true;
+    std::vector<SDL_Rect> _sent;
 };
 
 } // namespace
