@@ -1,11 +1,16 @@
+#include "core/loading/level_system.h"
+#include "core/state/game_flags.h"
 #include "core/text/pretty_print.h"
+#include "economy/boosts/boost_system.h"
 #include "engine/text/text.h"
+#include "events/framework/game_event_system.h"
 #include "store/offers/offer_countdown.h"
 #include "support/busiest_level.h"
 #include "support/crowded_hud.h"
 #include "support/engine/legibility.h"
 #include "support/meet_newcomers.h"
 #include "support/play.h"
+#include "ui/windows/windows_system.h"
 
 namespace tillside {
 namespace {
@@ -68,6 +73,36 @@ TEST_P(HudTimers, EveryPillHoldsItsLongestTime) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, HudTimers, testing::Values("ru", "en", "de", "fr", "es", "pt", "tr", "it", "pl"));
+
+// A live event's HUD, with its three tasks, its milestones and a running boost, at the first view of each kind of event
+// level, before and after its stalls are built.
+TEST_F(Play, AnEventsHudLeavesItsStallsBubblesAndItsBarsClear) {
+    constexpr int Rush = 21;
+    world.Server.ScheduleEvents({{"harbour_festival", TimeSpan::FromMinutes(-10), TimeSpan::FromDays(2)},
+                                 {"country_fair", TimeSpan::FromMinutes(-10), TimeSpan::FromDays(2)}});
+    game.Start(PastTutorial());
+    for (const GameFlag flag : {GameFlag::EventTutorialFinished, GameFlag::EventStoreUnlocked})
+        game.Get<GameFlags>().Set(flag, FlagScope::Global);
+    game.GoToLevel(2);
+    for (const auto& [event, scene] : {std::pair{1, "Event1Level"}, std::pair{2, "Event2Level"}}) {
+        ASSERT_TRUE(game.RunUntil([&] { return game.Get<GameEventSystem>().GetEventWrapper(event) != nullptr; }, 10));
+        game.Get<GameEventSystem>().GoToEventScene(event);
+        ASSERT_TRUE(
+            game.RunUntil([&] { return game.Get<LevelSystem>().GetSceneName() == scene && game.IsPlaying(); }, 30));
+        game.Get<IBoostSystem>().PlayBoost(game.Get<IBoostSystem>().GetBoostById(Rush));
+        game.Get<WindowsSystem>().CloseAllWindows();
+        game.RunFor(2);
+        ASSERT_TRUE(game.IsShown("Event1MainWindow/Top/Boosts/MainWindowBoost"));
+        ASSERT_TRUE(game.IsShown("Event1MainWindow/Top/Contacts"));
+        EXPECT_THAT(FindHudCrowding(), testing::IsEmpty()) << "in " << scene;
+        BuildEveryRoom(game.Get<Container>());
+        game.RunFor(2);
+        EXPECT_THAT(FindHudCrowding(), testing::IsEmpty()) << "in " << scene << ", built";
+        game.Tap("Event1MainWindow/Bottom/Leave");
+        ASSERT_TRUE(
+            game.RunUntil([&] { return game.Get<LevelSystem>().GetSceneName() != scene && game.IsPlaying(); }, 30));
+    }
+}
 
 } // namespace
 } // namespace tillside

@@ -62,30 +62,41 @@ void AddChildren(std::vector<Piece>& pieces, std::string_view path, std::optiona
     }
 }
 
+// The main game's HUD and an event level's: whichever the level shows, the other finds nothing.
 std::vector<Piece> HudButtons() {
     std::vector<Piece> buttons;
     for (const char* path : {"MainWindow/Settings", "MainWindow/Perks", "MainWindow/Recipes", "MainWindow/Store",
-                             "MainWindow/Outfit", "MainWindow/Map", "MainWindow/Upgrades", "MainWindow/Offers/Toggle"})
+                             "MainWindow/Outfit", "MainWindow/Map", "MainWindow/Upgrades", "MainWindow/Offers/Toggle",
+                             "Event1MainWindow/Top/Boosts", "Event1MainWindow/Top/Contacts"})
         Add(buttons, Player::TryFind(path));
     AddChildren(buttons, "MainWindow/Top/Rail");
     AddChildren(buttons, "MainWindow/Bottom/BottomRow/Extras");
     AddChildren(buttons, "MainWindow/Bottom/BottomRow/Corner");
+    AddChildren(buttons, "Event1MainWindow/Bottom");
     // The packs that the folded list hides are cut off by its edge.
     if (const Node* list = Player::TryFind("MainWindow/Offers/List"); list && list->IsActive())
         AddChildren(buttons, "MainWindow/Offers/List/Items", OnScreen(*list));
     return buttons;
 }
 
-std::vector<Piece> WhatTheHudMustLeaveClear() {
-    std::vector<Piece> clear;
+// What stands on the HUD besides its buttons: the tasks, the progress bars and the balances.
+std::vector<Piece> HudPanels() {
+    std::vector<Piece> panels;
     for (const char* path :
-         {"TaskListWindow/Panel/LevelProgress", "TaskListWindow/Panel/Cards", "CurrencyWindow/Balances"})
-        Add(clear, Player::TryFind(path));
+         {"TaskListWindow/Panel/LevelProgress", "TaskListWindow/Panel/Cards", "CurrencyWindow/Balances",
+          "Event1TaskListWindow/Panel/Cards", "Event1TaskListWindow/Panel/Milestones",
+          "Event2TaskListWindow/Panel/Cards", "Event2TaskListWindow/Panel/Milestones", "Event1CurrencyWindow/Balances"})
+        Add(panels, Player::TryFind(path));
+    return panels;
+}
+
+std::vector<Piece> RoomBubbles() {
+    std::vector<Piece> bubbles;
     for (const auto& scene : Scenes::Current().GetAll()) {
         for (const ItemBubbleView* bubble : scene->GetRoot().FindAllBelow<ItemBubbleView>())
-            Add(clear, &bubble->GetNode());
+            Add(bubbles, &bubble->GetNode());
     }
-    return clear;
+    return bubbles;
 }
 
 } // namespace
@@ -119,18 +130,25 @@ void ShowEveryHudButton(GameDriver& game) {
 
 std::vector<std::string> FindHudCrowding() {
     const std::vector<Piece> buttons = HudButtons();
-    const std::vector<Piece> clear = WhatTheHudMustLeaveClear();
+    const std::vector<Piece> panels = HudPanels();
+    const std::vector<Piece> bubbles = RoomBubbles();
     std::vector<std::string> faults;
-    const auto report = [&](const Piece& button, const Piece& other) {
-        if (button.Area.Overlaps(other.Area))
-            faults.push_back(fmt::format("{} {} covers {} {}", button.Name, Describe(button.Area), other.Name,
-                                         Describe(other.Area)));
+    const auto report = [&](const Piece& piece, const Piece& other) {
+        if (piece.Area.Overlaps(other.Area))
+            faults.push_back(
+                fmt::format("{} {} covers {} {}", piece.Name, Describe(piece.Area), other.Name, Describe(other.Area)));
     };
     for (auto button = buttons.begin(); button != buttons.end(); ++button) {
         for (auto other = std::next(button); other != buttons.end(); ++other)
             report(*button, *other);
-        for (const Piece& other : clear)
+        for (const Piece& other : panels)
             report(*button, other);
+        for (const Piece& bubble : bubbles)
+            report(*button, bubble);
+    }
+    for (const Piece& panel : panels) {
+        for (const Piece& bubble : bubbles)
+            report(panel, bubble);
     }
     return faults;
 }

@@ -14,8 +14,9 @@ void OfferEverythingAtOnce(OutsideWorld& world);
 // Every button of the HUD switched on, each timed pack running, and no window open.
 void ShowEveryHudButton(GameDriver& game);
 
-// What the HUD of the main game covers as it stands: one line for each pair of its buttons that overlap, and for each
-// button over the milestone bar, the task, the balances or a bubble of the world.
+// What the HUD of the main game or of an event level covers as it stands: one line for each pair of its buttons that
+// overlap, for each button over the milestone bar, the tasks, the balances or a bubble of the world, and for each of
+// those bars over a bubble.
 std::vector<std::string> FindHudCrowding();
 
 } // namespace tillside
