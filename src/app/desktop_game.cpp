@@ -17,7 +17,8 @@ namespace tillside {
 namespace {
 
 // The server that the game brings along, so that one command gives the whole game. Its offers file starts as the
-// content's, and is the player's to change from then on.
+// content's, and is the player's to change from then on; the first saves of events that a developer puts in its folder
+// "event_seeds" are given to a player who has none.
 std::unique_ptr<StandInProcess> StartOwnServer(const DataFolder& data, const std::string& schedule) {
     const std::vector<std::string> roots = Assets::DefaultRoots();
     const std::string& content = roots.front();
@@ -31,7 +32,8 @@ std::unique_ptr<StandInProcess> StartOwnServer(const DataFolder& data, const std
                                 .StorageRoot = roots.back() + "/storage",
                                 .MailsPath = content + "/server/mails.json",
                                 .ScheduleFile = schedule.empty() ? content + "/server/event_schedule.json" : schedule,
-                                .OffersPath = offers});
+                                .OffersPath = offers,
+                                .EventSeedsPath = data.PathOf("server/event_seeds")});
 }
 
 std::string SystemLocale() {

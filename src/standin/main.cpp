@@ -69,6 +69,8 @@ int main(int argc, char** argv) try {
     commandLine.add_option("--schedule", scheduleFile, "The live events, from its first start on")
         ->check(CLI::ExistingFile);
     commandLine.add_option("--offers", options.OffersPath, "A JSON file of the temporary offers that it runs");
+    commandLine.add_option("--event-seeds", options.EventSeedsPath,
+                           "A folder of first saves of events, <event>.json, for players who have none");
     std::string faultsFile;
     commandLine.add_option("--faults", faultsFile,
                            "A JSON file of faults, [{route, status, times}], planned at each SIGUSR1");

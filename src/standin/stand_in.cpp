@@ -35,7 +35,8 @@ bool Covers(std::string_view pattern, std::string_view route) {
 // and it would begin anew over its local copy.
 struct StandIn::Services {
     Services(const IClock& clock, const StandInOptions& options)
-        : Folder(options.DataPath.empty() ? nullptr : std::make_unique<DataFolder>(options.DataPath)),
+        : EventSeedsPath(options.EventSeedsPath),
+          Folder(options.DataPath.empty() ? nullptr : std::make_unique<DataFolder>(options.DataPath)),
           Data(Folder ? Folder->PathOf("server.db") : ":memory:", StandInSchema),
           Clock(clock),
           Players(Data, options.Seed, [this](std::int64_t player) { Mailroom.Welcome(player); }),
@@ -84,6 +85,7 @@ struct StandIn::Services {
         return {.How = StandInReply::Delivery::Never};
     }
 
+    std::string EventSeedsPath;
     std::unique_ptr<DataFolder> Folder;
     Database Data;
     ServerClock Clock;
@@ -91,7 +93,7 @@ struct StandIn::Services {
     MailRoom Mailroom;
     StorageHost Storage;
     TemporaryOffers Offers;
-    GameServer Game{Data, Players, Mailroom, Clock, Offers};
+    GameServer Game{Data, Players, Mailroom, Clock, Offers, EventSeedsPath};
     Portal WebPortal{Data, Players, Game};
     SocketHub Sockets{Players};
 };

@@ -33,6 +33,9 @@ struct StandInOptions {
     bool RecordRequests = false;
     // The live events, from its first start on.
     std::vector<ScheduledEvent> Schedule = {};
+    // A folder of first saves of events, one `<event>.json` each: a player who has no snapshot of a scheduled event
+    // is given that file's as his first (docs/server.md). With none, every player starts an event without one.
+    std::string EventSeedsPath = {};
 };
 
 // An offer as the server runs it for one player. Dates are "yyyy-MM-ddTHH:mm:ssZ".

@@ -124,6 +124,8 @@ StandInProcess::StandInProcess(const Options& options) {
         words.insert(words.end(), {"--schedule", options.ScheduleFile});
     if (!options.OffersPath.empty())
         words.insert(words.end(), {"--offers", options.OffersPath});
+    if (!options.EventSeedsPath.empty())
+        words.insert(words.end(), {"--event-seeds", options.EventSeedsPath});
     if (access(words[0].c_str(), X_OK) != 0)
         throw Error("Can't start {}: {}", words[0], std::strerror(errno));
     std::vector<char*> arguments;

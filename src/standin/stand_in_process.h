@@ -20,6 +20,8 @@ public:
         std::string ScheduleFile = {};
         // The temporary offers that it runs; none when empty.
         std::string OffersPath = {};
+        // The first saves of events that it gives players who have none; none when empty.
+        std::string EventSeedsPath = {};
     };
 
     // Starts the program on a socket that already listens, so that its address is known at once and what is sent to it

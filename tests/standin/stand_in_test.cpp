@@ -42,7 +42,8 @@ protected:
                                               .Seed = 1,
                                               .OffersPath = folder.PathOf("offers.json"),
                                               .RecordRequests = true,
-                                              .Schedule = schedule});
+                                              .Schedule = schedule,
+                                              .EventSeedsPath = folder.PathOf("seeds")});
         if (GetParam() == Transport::Sockets) {
             address = front.emplace(*standIn).GetAddress();
             network = std::make_unique<Network>(NetworkOptions{.Timeouts = timeouts});
@@ -153,6 +154,24 @@ TEST_P(Server, KeepsTheLastTwentySnapshotsOfEachPlayerAsSent) {
     EXPECT_THAT(Ask(Get, "/api/snapshot", bob).Body, HasSubstr(R"({"z":0.10000000000000001, "a":1e300})"));
     EXPECT_EQ(Read(Get, "/api/snapshot/event/Spring%20Fair", ann)["data"]["n"], -1);
     EXPECT_EQ(Ask(Get, "/api/snapshot/event/Spring%20Fair", bob).Status, 404);
+}
+
+TEST_P(Server, GivesEachPlayerWithoutASaveOfAScheduledEventTheSeedFoldersAsHisFirst) {
+    schedule = {{"Spring Fair", TimeSpan::FromMinutes(-10), TimeSpan::FromMinutes(60)}};
+    WriteFileAtomically(folder.PathOf("seeds/Spring Fair.json"), R"({"n":0})");
+    WriteFileAtomically(folder.PathOf("seeds/Winter Fair.json"), R"({"n":0})");
+    Start();
+    const std::string ann = LogIn("ann");
+    const std::string bob = LogIn("bob");
+    const std::string spring = "/api/snapshot/event/Spring%20Fair";
+    EXPECT_EQ(Read(Get, spring, ann)["data"]["n"], 0);
+    Read(Post, spring, ann, R"({"n":1})");
+    EXPECT_EQ(Read(Get, spring, ann)["data"]["n"], 1) << "his own from then on";
+    EXPECT_EQ(Read(Get, spring, bob)["data"]["n"], 0);
+    EXPECT_EQ(Ask(Get, "/api/snapshot/event/Winter%20Fair", ann).Status, 404) << "never scheduled";
+
+    WriteFileAtomically(folder.PathOf("seeds/Spring Fair.json"), R"({"n":)");
+    EXPECT_EQ(Ask(Get, spring, LogIn("cy")).Status, 500) << "a damaged seed is no empty save";
 }
 
 TEST_P(Server, ABadRequestIsRefusedAndChangesNothing) {

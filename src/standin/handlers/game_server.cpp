@@ -3,6 +3,7 @@
 #include "engine/base/numbers.h"
 #include "engine/base/strings.h"
 #include "engine/storage/database.h"
+#include "engine/storage/files.h"
 #include "standin/handlers/accounts.h"
 #include "standin/handlers/call.h"
 #include "standin/handlers/mail_room.h"
@@ -190,14 +191,35 @@ HttpResponse GameServer::StoreEventSnapshot(const Call& call, const Player& play
 }
 
 HttpResponse GameServer::GetEventSnapshot(const Call& call, const Player& player) {
-    const auto rows = _database.Run("SELECT snapshots.id, created_at, events.id, data FROM snapshots JOIN events ON "
-                                    "name = event WHERE player = ? AND event = ? ORDER BY snapshots.id DESC LIMIT 1",
-                                    {player.Id, CheckedName(call.GetArgument())});
+    const std::string& event = CheckedName(call.GetArgument());
+    const auto newest = [&] {
+        return _database.Run("SELECT snapshots.id, created_at, events.id, data FROM snapshots JOIN events ON "
+                             "name = event WHERE player = ? AND event = ? ORDER BY snapshots.id DESC LIMIT 1",
+                             {player.Id, event});
+    };
+    auto rows = newest();
+    if (rows.empty()) {
+        SeedEventSnapshot(player, event);
+        rows = newest();
+    }
     if (rows.empty())
         throw Refusal(HttpStatus::NotFound, "no snapshot");
     const Database::Row& row = rows[0];
     return JsonTextReply(fmt::format(R"({{"id":{},"created_at":"{}","event_id":{},"data":{}}})", row.Integer(0),
                                      row.Text(1), row.Integer(2), row.Text(3)));
+}
+
+void GameServer::SeedEventSnapshot(const Player& player, const std::string& event) {
+    // Only the schedule's names are looked up, and none that would lead out of the folder.
+    if (_eventSeedsPath.empty() || !_events.IsScheduled(event) || event.find('/') != std::string::npos ||
+        event.starts_with('.'))
+        return;
+    const std::optional<std::string> seed = TryReadFile(_eventSeedsPath + "/" + event + ".json");
+    if (!seed)
+        return;
+    if (!ordered_json::accept(*seed))
+        throw Error("The first save of {} in {} is not JSON", event, _eventSeedsPath);
+    StoreSnapshot(player, event, *seed);
 }
 
 HttpResponse GameServer::StoreSnapshot(const Player& player, std::string_view event, const std::string& data) {

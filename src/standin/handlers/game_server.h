@@ -19,13 +19,14 @@ struct Player;
 class GameServer {
 public:
     GameServer(Database& database, Accounts& accounts, MailRoom& mail, const ServerClock& clock,
-               TemporaryOffers& offers)
+               TemporaryOffers& offers, std::string eventSeedsPath)
         : _database(database),
           _accounts(accounts),
           _mail(mail),
           _clock(clock),
           _events(database, clock),
-          _offers(offers) {}
+          _offers(offers),
+          _eventSeedsPath(std::move(eventSeedsPath)) {}
 
     HttpResponse Handle(Call& call);
     // The answer to a login whose player is known, which the portal's handshake passes on.
@@ -54,6 +55,8 @@ private:
     HttpResponse StoreEventSnapshot(const Call& call, const Player& player);
     HttpResponse GetEventSnapshot(const Call& call, const Player& player);
     HttpResponse StoreSnapshot(const Player& player, std::string_view event, const std::string& data);
+    // Stores the event's first save from the seeds folder as the player's, when there is one.
+    void SeedEventSnapshot(const Player& player, const std::string& event);
 
     HttpResponse ListTemporaryOffers(const Call& call, const Player& player);
 
@@ -63,6 +66,7 @@ private:
     const ServerClock& _clock;
     LiveEvents _events;
     TemporaryOffers& _offers;
+    std::string _eventSeedsPath;
     std::string _minimumVersion = "0";
 };
 
