@@ -20,6 +20,7 @@
 #include "store/purchases/in_app.h"
 #include "store/purchases/in_app_system.h"
 #include "support/play.h"
+#include "ui/views/labels.h"
 #include "ui/windows/windows_system.h"
 #include "world/characters/logic/character_logic_system.h"
 #include "world/characters/spawning/characters_factory.h"
@@ -379,6 +380,7 @@ TEST_F(EventLevel, AStallStopsAtItsLastStarAndTheTimeAwayRunsDownBoostsAndOffers
 
     game.StayAway(TimeSpan::FromMinutes(10));
     game.WaitFor("ReturnToGameWindow");
+    EXPECT_THAT(game.TextOf("ReturnToGameWindow/Income"), StartsWith(SpriteTag("event1soft"))) << "in its own coins";
     EXPECT_NEAR(rush.GetLeftDuration(), 300, 2);
     EXPECT_EQ(rush.GetCounter(), 3);
     EXPECT_NEAR(freeBox.GetTime(), boxWait - 600, 2);
