@@ -14,6 +14,7 @@
 #include "events/ui/event1_leaderboards_window.h"
 #include "events/ui/event1_task_list_window.h"
 #include "online/saves/packed_save.h"
+#include "phone/contacts/contacts_window.h"
 #include "progression/tasks/game_task.h"
 #include "progression/tasks/level_tasks.h"
 #include "ui/windows/windows_system.h"
@@ -21,6 +22,8 @@
 #include "world/items/item_purchase_system.h"
 
 #include <gmock/gmock.h>
+
+#include <set>
 
 namespace tillside {
 namespace {
@@ -135,6 +138,17 @@ TEST_F(SecondEvent, PastItsIntroductionTheFairHasItsOwnTitleStoreAndHandsInItsCo
     ASSERT_NE(hand, nullptr);
     EXPECT_EQ(hand->GetNode().FindBelow<Skeleton>(Search::ActiveOnly)->GetSkin(), "farm_4")
         << "the fair's costume over a face of her own";
+    game.Get<WindowsSystem>().CloseAllWindows();
+    game.RunFor(1);
+
+    game.Tap("Event1MainWindow/Top/Contacts");
+    game.WaitFor("Event2ContactsWindow");
+    std::set<int> listed;
+    for (const CharacterCardUI* tile : game.Find("Event2ContactsWindow").FindAllBelow<CharacterCardUI>()) {
+        if (tile->GetNode().IsActive())
+            listed.insert(tile->GetTargetCardId());
+    }
+    EXPECT_THAT(listed, ElementsAre(4, 6, 7, 9)) << "its own crew and manager";
     game.Get<WindowsSystem>().CloseAllWindows();
     game.RunFor(1);
 
