@@ -10,10 +10,18 @@
 namespace tillside {
 namespace {
 
-// The live event of the shipped content, which the stand-in runs throughout.
-const std::string EventName = "harbour_festival";
-constexpr int EventId = 1;
-constexpr std::string_view EventScene = "Event1Level";
+// The live events of the shipped content, one of which the stand-in runs throughout.
+struct EventLevel {
+    std::string Name;
+    int Id = 0;
+    std::string_view Scene;
+};
+
+EventLevel EventAt(Place place) {
+    if (place == Place::Fair)
+        return {"country_fair", 2, "Event2Level"};
+    return {"harbour_festival", 1, "Event1Level"};
+}
 
 // Long enough for every visitor to arrive and every worker to be busy.
 constexpr float WarmUpSeconds = 60;
@@ -69,23 +77,25 @@ BusyGame::BusyGame(Place place, const std::function<void(OutsideWorld&)>& arrang
     : _renderer(std::make_unique<IdleRenderer>()) {
     if (arrange)
         arrange(_world);
-    if (place == Place::Event)
-        _world.Server.ScheduleEvents({{EventName, TimeSpan::FromDays(-1), TimeSpan::FromDays(7)}});
+    const bool inAnEvent = place != Place::LastLocation;
+    if (inAnEvent)
+        _world.Server.ScheduleEvents({{EventAt(place).Name, TimeSpan::FromDays(-1), TimeSpan::FromDays(7)}});
     _driver.Start(PastTutorial());
     _driver.GoToLevel(BusiestLevelId(NewestScope()));
-    if (place == Place::Event)
-        EnterTheEvent();
+    if (inAnEvent)
+        EnterTheEvent(place);
     BuildEverything(NewestScope());
     _driver.RunFor(WarmUpSeconds);
     DismissWindows(_driver);
-    if (!_driver.IsShown(place == Place::Event ? "Event1MainWindow" : "MainWindow"))
+    if (!_driver.IsShown(inAnEvent ? "Event1MainWindow" : "MainWindow"))
         throw Error("The HUD is not showing");
     RunFrames(WarmUpFrames);
 }
 
-void BusyGame::EnterTheEvent() {
-    _driver.Get<GameEventSystem>().GoToEventScene(EventId);
-    if (!_driver.RunUntil([&] { return _driver.Get<LevelSystem>().GetSceneName() == EventScene; }, 60))
+void BusyGame::EnterTheEvent(Place place) {
+    const EventLevel event = EventAt(place);
+    _driver.Get<GameEventSystem>().GoToEventScene(event.Id);
+    if (!_driver.RunUntil([&] { return _driver.Get<LevelSystem>().GetSceneName() == event.Scene; }, 60))
         throw Error("The event's level never came");
     _driver.RunUntilPlaying();
 }

@@ -29,8 +29,8 @@ struct FrameCost {
     FrameStatistics Drawn;
 };
 
-// Where the game is measured: the busiest location, or the live event's level.
-enum class Place { LastLocation, Event };
+// Where the game is measured: the busiest location, or the level of one of the two kinds of live event.
+enum class Place { LastLocation, Festival, Fair };
 
 // The place, fully built and in full swing, under its HUD.
 //
@@ -49,7 +49,7 @@ public:
 
 private:
     // By the event window's way in, while the event runs.
-    void EnterTheEvent();
+    void EnterTheEvent(Place place);
 
     OutsideWorld _world;
     GameDriver _driver{_world};

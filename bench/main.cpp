@@ -10,9 +10,16 @@ void RunPart(const std::vector<std::string>& words) {
     const auto is = [&](std::string_view part, size_t arguments = 0) {
         return words.size() == arguments + 1 && words[0] == part;
     };
-    // The figures of play are taken in the last location, or with "event" in the live event's level.
-    const auto place = [&] { return words.size() == 2 ? Place::Event : Place::LastLocation; };
-    const auto isPlay = [&](std::string_view part) { return is(part) || (is(part, 1) && words[1] == "event"); };
+    // The figures of play are taken in the last location, with "event" in the festival's level, or with "fair" in the
+    // country fair's.
+    const auto place = [&] {
+        if (words.size() == 1)
+            return Place::LastLocation;
+        return words[1] == "fair" ? Place::Fair : Place::Festival;
+    };
+    const auto isPlay = [&](std::string_view part) {
+        return is(part) || (is(part, 1) && (words[1] == "event" || words[1] == "fair"));
+    };
     if (isPlay("frames"))
         MeasureFrames(place());
     else if (isPlay("hour"))
@@ -32,8 +39,9 @@ void RunPart(const std::vector<std::string>& words) {
     else if (is("window-real", 1))
         MeasureRealWindow(words[1]);
     else
-        throw Error("Give one of: frames, hour, crowd (each with event or not), windows, window NAME, saves, prepare "
-                    "DIR, desktop DIR LAUNCH_TIME, window-real DIR");
+        throw Error(
+            "Give one of: frames, hour, crowd (each with event, fair or neither), windows, window NAME, saves, prepare "
+            "DIR, desktop DIR LAUNCH_TIME, window-real DIR");
 }
 
 } // namespace

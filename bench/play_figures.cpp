@@ -36,9 +36,14 @@ void FillUpTo(GameDriver& game, size_t people) {
     }
 }
 
-// Each figure of the event's level says so.
+// Each figure of an event's level says which.
 std::string In(Place place, std::string_view figure) {
-    return place == Place::Event ? fmt::format("{}, in the live event", figure) : std::string(figure);
+    switch (place) {
+    case Place::Festival: return fmt::format("{}, in the festival", figure);
+    case Place::Fair: return fmt::format("{}, in the country fair", figure);
+    case Place::LastLocation: break;
+    }
+    return std::string(figure);
 }
 
 } // namespace
