@@ -264,6 +264,24 @@ TEST_F(EventSchedule, AClaimTheServerNeverSawIsOfferedAgainAfterTheGameDied) {
     EXPECT_EQ(Hard(), hard + 10) << "paid once";
 }
 
+TEST_F(EventSchedule, AResultThatTheServerReportsAMomentAfterTheEndIsFetchedWithoutARestart) {
+    Schedule(FestivalName, -10, 12);
+    game.Start(PastTutorial());
+    game.Get<ServerSystem>().JoinToEvent(FestivalName);
+    game.Get<ServerSystem>().RequestIncrementEventMilestones(FestivalName, 1);
+    game.RunFor(1);
+    world.Server.HoldEventResults();
+    PassTime(5);
+    ASSERT_TRUE(game.RunUntil([&] { return Festival().GetStatus() == EventStatus::NoEvent; }, 5))
+        << "the fetch at the end finds no result yet";
+
+    world.Server.HoldEventResults(false);
+    EXPECT_TRUE(game.RunUntil([&] { return Festival().GetStatus() == EventStatus::AfterEventAwait; }, 10));
+    world.Server.ClearRequests();
+    game.RunFor(20);
+    EXPECT_THAT(world.Server.GetRequests("GET /api/events/rewards"), IsEmpty()) << "nothing more to wait for";
+}
+
 TEST_F(EventSchedule, OnlyTheClaimAlreadyTakenCountsAsConfirmed) {
     // Other refusals of the same status still grant nothing.
     Schedule(FestivalName, -10, 60);

@@ -22,7 +22,14 @@ namespace tillside {
 
 class WaitingWindow;
 
-GameEventSystem::GameEventSystem() = default;
+namespace {
+
+constexpr float ResultsRetrySeconds = 5;
+constexpr int ResultsRetries = 12;
+
+} // namespace
+
+GameEventSystem::GameEventSystem() : _resultsRetriesLeft(ResultsRetries) {}
 GameEventSystem::~GameEventSystem() = default;
 
 const std::vector<EventRewardConfig>& GameEventSystem::Rewards() const {
@@ -75,6 +82,8 @@ void GameEventSystem::InitSceneObjects() {
 void GameEventSystem::Tick(float deltaTime) {
     if (_fetching)
         return;
+    if (_resultsRetryIn > 0 && (_resultsRetryIn -= deltaTime) <= 0)
+        GetEventsDataFromServerAsync();
     // By index: a status change may start a fetch, which leaves the list as it is.
     for (size_t index = 0; index < _events.size(); ++index)
         _events[index]->Tick(deltaTime);
@@ -109,8 +118,27 @@ Task<> GameEventSystem::GetEventsDataFromServerAsync() {
     OnServerDataLoadingFinish();
     OnEventsInit();
     _fetching = false;
+    AskAgainForResults();
     if (offered)
         SettleLostClaims(*offered);
+}
+
+bool GameEventSystem::AwaitsResult() const {
+    return std::ranges::any_of(_events, [](const auto& event) {
+        return event->HasSchedule() && event->GetTimeToEventEnd() <= 0 && event->MilestoneId() > 0 &&
+               !event->GetResult();
+    });
+}
+
+void GameEventSystem::AskAgainForResults() {
+    if (PlaysEvent() || !AwaitsResult()) {
+        _resultsRetriesLeft = ResultsRetries;
+        return;
+    }
+    if (_resultsRetriesLeft > 0) {
+        --_resultsRetriesLeft;
+        _resultsRetryIn = ResultsRetrySeconds;
+    }
 }
 
 void GameEventSystem::ApplySchedule(const ServerEventsData& reply) {

@@ -85,6 +85,9 @@ private:
     void SettleLostClaims(const std::vector<ServerEventRewardData>& offered);
     Task<> SettleLostClaim(std::string eventName);
     bool PlaysEvent() const;
+    // An event is over with milestones reached, and the server doesn't report its result yet.
+    bool AwaitsResult() const;
+    void AskAgainForResults();
 
     Inject<GameFlags> _flags{this};
     Inject<LevelSystem> _levels{this};
@@ -103,6 +106,10 @@ private:
     GameEventWrapper* _current = nullptr;
     std::string _eventName;
     bool _fetching = false;
+    // The server reports a result a moment after the end, so a fetch at the end may come too early; it is asked again a
+    // few times.
+    float _resultsRetryIn = 0;
+    int _resultsRetriesLeft;
     // Events whose claim awaits its answer: one at a time each, so that two confirmations can't meet.
     std::set<std::string, std::less<>> _claiming;
     // The loading chain reads them after this call returns.
