@@ -60,14 +60,24 @@ void Batcher::BeginFrame(Vec2 screenSize) {
         _atlas.emplace(_renderer, side);
 }
 
-void Batcher::Add(Texture& texture, const Polygon& polygon) {
+int64_t Batcher::Add(Texture& texture, const Polygon& polygon) {
     if (polygon.CornerCount < 3)
-        return;
+        return 0;
     if (&texture != _texture)
         Flush();
     _texture = &texture;
     _batch.push_back(polygon);
-    _statistics.Pixels += RoundToInt(AreaOf(polygon));
+    const int64_t pixels = RoundToInt(AreaOf(polygon));
+    _statistics.Pixels += pixels;
+    return pixels;
+}
+
+void Batcher::AddAgain(Texture& texture, std::span<const Polygon> polygons, int64_t pixels) {
+    if (&texture != _texture)
+        Flush();
+    _texture = &texture;
+    _batch.insert(_batch.end(), polygons.begin(), polygons.end());
+    _statistics.Pixels += pixels;
 }
 
 void Batcher::EndFrame() {

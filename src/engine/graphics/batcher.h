@@ -28,7 +28,10 @@ public:
     explicit Batcher(Renderer& renderer) : _renderer(renderer) {}
 
     void BeginFrame(Vec2 screenSize);
-    void Add(Texture& texture, const Polygon& polygon);
+    // Gives the pixels that it fills, or none when it has fewer than three corners and is left out.
+    int64_t Add(Texture& texture, const Polygon& polygon);
+    // Polygons that were added before and fill so many pixels, all at once.
+    void AddAgain(Texture& texture, std::span<const Polygon> polygons, int64_t pixels);
     void EndFrame();
     const FrameStatistics& GetStatistics() const { return _statistics; }
 

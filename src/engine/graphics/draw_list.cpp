@@ -1,7 +1,6 @@
 #include "engine/graphics/draw_list.h"
 
 #include "engine/base/numbers.h"
-#include "engine/graphics/batcher.h"
 #include "engine/graphics/picture.h"
 
 #include <algorithm>
@@ -116,7 +115,7 @@ void DrawList::AddSprite(const Sprite& sprite, const Rect& rect, const Paint& pa
     const Vec2 whole = Divide(shown, part.Size());
     const Vec2 stretch = Divide(whole, sprite.GetSize());
     const Frame frame(rect, paint, LandsOnPixels(paint, stretch.X + stretch.Y));
-    const Raster raster = Fetch(sprite, whole, frame);
+    const Raster raster = FetchPicture(sprite, whole, frame);
     Rect source{part.Min * raster.Size, part.Max * raster.Size};
     Vec2 size = shown;
     if (frame.OnPixels) {
@@ -142,7 +141,7 @@ void DrawList::AddSliced(const Sprite& sprite, const Rect& rect, const Paint& pa
     const Vec2 scale = ScaleOf(paint.ToScreen) * FitBorders(slice, rect.Size(), borderScale);
     const Frame frame(rect, paint, LandsOnPixels(paint, scale.X + scale.Y));
     const Vec2 natural = frame.OnPixels ? RoundUp(authored * scale) : authored * scale;
-    const Raster raster = Fetch(sprite, natural, frame, Sliced::Yes);
+    const Raster raster = FetchPicture(sprite, natural, frame, Sliced::Yes);
     const Slices x =
         SliceAxis(slice.Left / authored.X, slice.Right / authored.X, raster.Size.X, natural.X, frame.Size.X);
     const Slices y =
@@ -177,7 +176,7 @@ void DrawList::AddTiled(const Sprite& sprite, const Rect& rect, const Paint& pai
         return;
 
     const Frame frame(rect, paint, LandsOnPixels(paint, tile.X + tile.Y));
-    const Raster raster = Fetch(sprite, tile, frame);
+    const Raster raster = FetchPicture(sprite, tile, frame);
     // On whole pixels a tile is cut short by the fraction that it was rounded up, where stretching would blur it.
     const Vec2 texelsPerPixel = Divide(raster.Size, frame.OnPixels ? RoundUp(tile) : tile);
     const auto cornerOf = [&](int column, int row) {
@@ -213,7 +212,8 @@ bool DrawList::LandsOnPixels(const Paint& paint, float scale) {
         return true;
     NoteScale(scale);
     const bool onPixels = std::ranges::binary_search(_previousScales, scale);
-    if (_keeping)
+    // Within a frame a size is on the pixel grid or not, so one that repeats is noted once.
+    if (_keeping && (_keeping->_scales.empty() || _keeping->_scales.back().Value != scale))
         _keeping->_scales.push_back({scale, onPixels});
     return onPixels;
 }
@@ -300,9 +300,15 @@ void DrawList::AddPatchBehind(const Raster& raster, const Rect& source, const Re
         Cut(polygon, {_wedge->Tip, {_wedge->From.Y, -_wedge->From.X}});
         Cut(polygon, {_wedge->Tip, {-_wedge->To.Y, _wedge->To.X}});
     }
-    _batcher.Add(*raster.Sheet, polygon);
-    if (_keeping)
-        _keeping->_polygons.push_back({raster.Sheet, polygon});
+    const int64_t pixels = _batcher.Add(*raster.Sheet, polygon);
+    if (!_keeping || polygon.CornerCount < 3)
+        return;
+    std::vector<Kept::Run>& runs = _keeping->_runs;
+    if (runs.empty() || runs.back().Sheet != raster.Sheet)
+        runs.push_back({raster.Sheet, 0, 0});
+    ++runs.back().Count;
+    runs.back().Pixels += pixels;
+    _keeping->_polygons.push_back(polygon);
 }
 
 Pixel DrawList::TintOf(const Paint& paint) {
@@ -324,7 +330,7 @@ void DrawList::AddPlain(const Rect& rect, const Paint& paint) {
     AddPatch(_batcher.GetWhite(), {}, {{}, frame.Size}, frame.Brush);
 }
 
-Raster DrawList::Fetch(const Sprite& sprite, Vec2 pixels, const Frame& frame, Sliced sliced) {
+Raster DrawList::FetchPicture(const Sprite& sprite, Vec2 pixels, const Frame& frame, Sliced sliced) {
     const Vec2 size = RoundUp(frame.OnPixels ? pixels : Vec2{FilteredSize(pixels.X), FilteredSize(pixels.Y)});
     const Picture& picture = *sprite.GetPicture();
     const float largest = picture.GetShape().LargestRaster;
@@ -340,9 +346,14 @@ Raster DrawList::Fetch(const Sprite& sprite, Vec2 pixels, const Frame& frame, Sl
             bitmap.TurnGrey();
         return bitmap;
     });
-    if (_keeping)
-        _keeping->_rasters.push_back({key, raster});
+    NoteFetched(key, raster);
     return raster;
+}
+
+void DrawList::NoteFetched(const RasterKey& key, const Raster& raster) {
+    // A text asks for the same letter again and again.
+    if (_keeping && (_keeping->_rasters.empty() || _keeping->_rasters.back().Key != key))
+        _keeping->_rasters.push_back({key, raster});
 }
 
 bool DrawList::Replay(Kept& kept) {
@@ -363,8 +374,11 @@ bool DrawList::Replay(Kept& kept) {
         for (const Kept::Scale& scale : kept._scales)
             NoteScale(scale.Value);
     }
-    for (const Kept::Added& added : kept._polygons)
-        _batcher.Add(*added.Sheet, added.Shape);
+    const Polygon* first = kept._polygons.data();
+    for (const Kept::Run& run : kept._runs) {
+        _batcher.AddAgain(*run.Sheet, {first, run.Count}, run.Pixels);
+        first += run.Count;
+    }
     return true;
 }
 
@@ -374,6 +388,7 @@ void DrawList::BeginKeeping(Kept& kept) {
     kept._covers = CoversKey();
     kept._scales.clear();
     kept._rasters.clear();
+    kept._runs.clear();
     kept._polygons.clear();
     _keeping = _wedge ? nullptr : &kept;
 }

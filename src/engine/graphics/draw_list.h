@@ -1,18 +1,18 @@
 #pragma once
 
 #include "engine/base/color.h"
+#include "engine/graphics/batcher.h"
 #include "engine/graphics/bitmap.h"
 #include "engine/graphics/raster.h"
 #include "engine/graphics/renderer.h"
 #include "engine/graphics/sprite.h"
 
+#include <memory>
 #include <optional>
 #include <span>
 #include <vector>
 
 namespace tillside {
-
-class Batcher;
 
 // Where and how something is drawn.
 struct Paint {
@@ -70,10 +70,18 @@ public:
     void SetWedge(const std::optional<Wedge>& wedge) { _wedge = wedge; }
 
     // For what rasterises itself, such as glyphs. `scale` is any measure of its size on the screen.
-    Batcher& GetBatcher() const { return _batcher; }
     bool LandsOnPixels(const Paint& paint, float scale);
     // The size at which to rasterise what doesn't land on pixels.
     static float FilteredSize(float pixels);
+    // `rasterise` gives the Bitmap when the atlas lacks it.
+    template <class Rasterise>
+    Raster Fetch(const RasterKey& key, Rasterise rasterise) {
+        const Raster raster = _batcher.Fetch(key, rasterise);
+        NoteFetched(key, raster);
+        return raster;
+    }
+    // A texture of its own, for pixels that change from frame to frame and would only churn the atlas.
+    std::unique_ptr<Texture> CreateTexture(int width, int height) { return _batcher.CreateTexture(width, height); }
     // Draws the `source` rectangle of a raster, in pixels from its lower left corner, into `rect`.
     void AddPatch(const Raster& raster, const Rect& source, const Rect& rect, const Paint& paint);
 
@@ -94,13 +102,16 @@ public:
             RasterKey Key;
             Raster Place;
         };
-        struct Added {
+        // Polygons in a row that share a texture, and the pixels that they fill.
+        struct Run {
             Texture* Sheet;
-            Polygon Shape;
+            size_t Count;
+            int64_t Pixels;
         };
         std::vector<Scale> _scales;
         std::vector<Fetched> _rasters;
-        std::vector<Added> _polygons;
+        std::vector<Run> _runs;
+        std::vector<Polygon> _polygons;
     };
     // True when all that `kept` holds is still good here, and has been added again. Otherwise its owner draws anew
     // between BeginKeeping and EndKeeping. Under a wedge nothing is kept.
@@ -114,13 +125,14 @@ private:
     uint64_t CoversKey();
     // A size drawn in this frame, which may land on pixels in the next.
     void NoteScale(float scale);
+    void NoteFetched(const RasterKey& key, const Raster& raster);
 
     void AddPatchBehind(const Raster& raster, const Rect& source, const Rect& rect, const Paint& paint, size_t cover);
     bool IsWorthDrawing(const Rect& rect, const Paint& paint) const;
     Pixel TintOf(const Paint& paint);
     void AddPlain(const Rect& rect, const Paint& paint);
     enum class Sliced { No, Yes };
-    Raster Fetch(const Sprite& sprite, Vec2 pixels, const Frame& frame, Sliced sliced = Sliced::No);
+    Raster FetchPicture(const Sprite& sprite, Vec2 pixels, const Frame& frame, Sliced sliced = Sliced::No);
 
     Batcher& _batcher;
     Settling _settling;
@@ -137,6 +149,28 @@ private:
     // Both sorted.
     std::vector<float> _scales;
     std::vector<float> _previousScales;
+};
+
+// A graphic's output, kept with what of its own made it: a `Look` that compares equal for as long as all of the
+// graphic's own that its drawing depends on stays the same.
+template <class Look>
+class KeptDrawing {
+public:
+    // Sends the output again while `look` and all that the draw list checks are as they were. Otherwise `draw` adds it
+    // anew, and that is kept.
+    template <class Drawing>
+    void Draw(DrawList& list, Look look, Drawing draw) {
+        if (look == _look && list.Replay(_output))
+            return;
+        list.BeginKeeping(_output);
+        draw();
+        list.EndKeeping();
+        _look = std::move(look);
+    }
+
+private:
+    Look _look{};
+    DrawList::Kept _output;
 };
 
 } // namespace tillside

@@ -84,18 +84,14 @@ void Image::Draw(DrawList& list, const Paint& paint) {
     const Rect rect = GetDrawnRect();
     if (_fill <= 0 || rect.IsEmpty())
         return;
-    Look look{own, rect, _sprite, GetMode(), _fill, _fillFrom, _borderScale};
-    if (look == _keptLook && list.Replay(_kept))
-        return;
-    list.BeginKeeping(_kept);
-    if (_fill >= 1)
-        DrawWhole(list, rect, own);
-    else if (_fillFrom == FillFrom::Radial)
-        DrawRadialFill(list, rect, own);
-    else
-        DrawStraightFill(list, rect, own);
-    list.EndKeeping();
-    _keptLook = std::move(look);
+    _kept.Draw(list, {own, rect, _sprite, GetMode(), _fill, _fillFrom, _borderScale}, [&] {
+        if (_fill >= 1)
+            DrawWhole(list, rect, own);
+        else if (_fillFrom == FillFrom::Radial)
+            DrawRadialFill(list, rect, own);
+        else
+            DrawStraightFill(list, rect, own);
+    });
 }
 
 std::optional<Rect> Image::GetCover(const Paint& paint) const {

@@ -69,8 +69,7 @@ private:
     // Its sprite hides all of its rectangle, so that the world leaves out what lies behind it.
     bool _opaque = false;
     // A picture that stands still is sent again as it was.
-    Look _keptLook;
-    DrawList::Kept _kept;
+    KeptDrawing<Look> _kept;
 };
 
 } // namespace tillside

@@ -106,7 +106,7 @@ void Skeleton::Draw(DrawList& list, const Paint& paint) {
                              .Tint = tint.WithAlpha(tint.A * joint.Alpha),
                              .Grey = paint.Grey,
                              .Snap = false};
-            DrawAtPivot(list, picture, part);
+            _parts[index].Draw(list, picture, part);
         }
     }
 }
@@ -129,6 +129,7 @@ void Skeleton::Dress(SkeletonData data, std::string_view skinName) {
     _skin = std::string(skinName);
     _data = std::move(data);
     _worn = std::move(worn);
+    _parts.resize(_worn.size());
 }
 
 void Skeleton::ReportEnd(const Timeline& animation) const {

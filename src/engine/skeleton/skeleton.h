@@ -4,6 +4,7 @@
 #include "engine/effects/timeline.h"
 #include "engine/graphics/graphic.h"
 #include "engine/skeleton/skeleton_data.h"
+#include "engine/stage/world_sprite.h"
 
 namespace tillside {
 
@@ -63,6 +64,8 @@ private:
     bool _unscaled = false;
 
     std::vector<Worn> _worn;
+    // One for each slot: a part that has not moved is sent again as it was.
+    std::vector<PivotSprite> _parts;
     Playhead _playhead;
 };
 

@@ -8,6 +8,23 @@ namespace tillside {
 // `size` of an Image or a Text, font sizes, skeletons and particles. So a node with a size should have no children.
 constexpr float AuthoredUnitsPerWorldUnit = 100;
 
+// A sprite drawn at its authored size around its pivot, and sent again as it was while it stands still.
+class PivotSprite {
+public:
+    // Nothing when the sprite is empty or out of sight.
+    void Draw(DrawList& list, const Sprite& sprite, const Paint& paint);
+
+private:
+    struct Look {
+        Paint Painted;
+        // The picture's own number, which no other picture ever has.
+        uint64_t Shown = 0;
+
+        bool operator==(const Look&) const = default;
+    };
+    KeptDrawing<Look> _kept;
+};
+
 // A sprite at its authored size, with its pivot on the node.
 class WorldSprite final : public Graphic {
 public:
@@ -26,9 +43,7 @@ private:
     Sprite _sprite;
     bool _grey = false;
     bool _mirrored = false;
+    PivotSprite _drawn;
 };
-
-// Draws a sprite at its authored size around its pivot, unless it is empty or out of sight.
-void DrawAtPivot(DrawList& list, const Sprite& sprite, const Paint& paint);
 
 } // namespace tillside

@@ -65,7 +65,7 @@ private:
         if (bounds.IsEmpty() || !_list.IsVisible(paint.ToScreen.Apply(bounds)))
             return;
         const RasterKey key{glyph.Face->GetId(), {static_cast<int>(glyph.Index), emSteps, outlineSteps, phase}};
-        const Raster raster = _list.GetBatcher().Fetch(key, [&] { return glyph.Face->Rasterise(glyph.Index, pen); });
+        const Raster raster = _list.Fetch(key, [&] { return glyph.Face->Rasterise(glyph.Index, pen); });
         _list.AddPatch(raster, {{}, raster.Size}, bounds, paint);
     }
 
@@ -139,20 +139,22 @@ void Text::Draw(DrawList& list, const Paint& paint) {
     own.ToScreen = paint.ToScreen * Affine::From({}, 0, {_shrink, _shrink});
     own.Tint.A *= GetAlpha();
 
-    // All outlines first, so that none cuts into the letter before it.
-    const GlyphPainter painter(list, own);
-    if (_outline > 0) {
-        for (const Glyph& glyph : glyphs)
-            painter.Draw(glyph, _outlineColor, _outline);
-    }
-    for (const Glyph& glyph : glyphs) {
-        if (glyph.Picture) {
-            const Rect place = glyph.GetPictureRect();
-            list.AddSprite(glyph.Picture, {place.Min + glyph.Position, place.Max + glyph.Position}, own);
-        } else {
-            painter.Draw(glyph, glyph.Style.Over(GetColor().WithAlpha(1)), 0);
+    _kept.Draw(list, {own, GetColor(), _outlineColor, _outline, glyphs.size(), _arrangement}, [&] {
+        // All outlines first, so that none cuts into the letter before it.
+        const GlyphPainter painter(list, own);
+        if (_outline > 0) {
+            for (const Glyph& glyph : glyphs)
+                painter.Draw(glyph, _outlineColor, _outline);
         }
-    }
+        for (const Glyph& glyph : glyphs) {
+            if (glyph.Picture) {
+                const Rect place = glyph.GetPictureRect();
+                list.AddSprite(glyph.Picture, {place.Min + glyph.Position, place.Max + glyph.Position}, own);
+            } else {
+                painter.Draw(glyph, glyph.Style.Over(GetColor().WithAlpha(1)), 0);
+            }
+        }
+    });
 }
 
 void Text::Invalidate() {
@@ -173,6 +175,7 @@ const Paragraph& Text::Arranged() {
     if (const Rect rect = GetNode().GetRect(); _arrangedIn != rect) {
         _shrink = Shaped().Arrange(rect, _wrap, Fractions(_align));
         _arrangedIn = rect;
+        ++_arrangement;
     }
     return *_paragraph;
 }

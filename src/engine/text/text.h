@@ -59,6 +59,22 @@ private:
     std::unique_ptr<Paragraph> _paragraph;
     std::optional<Rect> _arrangedIn;
     float _shrink = 1;
+    // Counts the arrangements, so that one text that stands still is told from another.
+    uint32_t _arrangement = 0;
+
+    // All of its own that its drawing depends on, as it was when its output was kept.
+    struct Look {
+        Paint Painted;
+        Color Fill;
+        Color OutlineFill;
+        float Outline = 0;
+        size_t Glyphs = 0;
+        uint32_t Arrangement = 0;
+
+        bool operator==(const Look&) const = default;
+    };
+    // Letters that stand still are sent again as they were.
+    KeptDrawing<Look> _kept;
 };
 
 } // namespace tillside

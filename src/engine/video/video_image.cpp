@@ -27,7 +27,7 @@ void VideoImage::Draw(DrawList& list, const Paint& paint) {
     const int width = picture.GetWidth();
     const int height = picture.GetHeight();
     if (!_texture || width != _textureWidth || height != _textureHeight) {
-        _texture = list.GetBatcher().CreateTexture(width, height);
+        _texture = list.CreateTexture(width, height);
         _textureWidth = width;
         _textureHeight = height;
         _written = 0;
