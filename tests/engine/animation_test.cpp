@@ -2,14 +2,17 @@
 #include "engine/canvas/canvas.h"
 #include "engine/effects/clip_player.h"
 #include "engine/effects/particles.h"
+#include "engine/graphics/display.h"
 #include "engine/graphics/screen.h"
 #include "engine/skeleton/skeleton.h"
 #include "engine/stage/camera.h"
+#include "engine/stage/world_sprite.h"
 #include "engine/storage/files.h"
 #include "support/engine/engine_test.h"
 
 #include <gmock/gmock.h>
 
+#include <functional>
 #include <utility>
 
 namespace tillside {
@@ -55,6 +58,49 @@ TEST_F(Animation, ASkeletonShowsItsSkinAndAttachmentsWhereItsBonesAre) {
     flag.SetData(flag.GetData());
     flag.GetNode().SetScale({-1, 1, 1});
     EXPECT_EQ(ColorInWorld({-2, 0}), 0xff0000u);
+}
+
+TEST_F(Animation, AFigureAndASpriteAtRestAreDrawnAgainAsTheyWereUntilTheyChange) {
+    // Each change is made after both have been drawn and kept, and must then look as the same change does when it is
+    // made before they are first drawn.
+    constexpr std::string_view Scene = "<Node><Camera/><Skeleton name='Flag' data='fixture_flag' pos='1 0'/>"
+                                       "<WorldSprite name='Ground' sprite='ground#ffffff' pos='-2 -2'/></Node>";
+    struct Case {
+        std::string_view Change;
+        std::function<void(Skeleton&, WorldSprite&)> Make;
+    };
+    const Case cases[] = {
+        {"reskinned", [](Skeleton& flag, WorldSprite&) { flag.SetSkin("green"); }},
+        {"dressed", [](Skeleton& flag, WorldSprite&) { flag.SetAttachment("flag", "blue"); }},
+        {"tinted", [](Skeleton& flag, WorldSprite&) { flag.SetColor({1, 1, 1, 0.5f}); }},
+        {"moved", [](Skeleton& flag, WorldSprite&) { flag.GetNode().SetPosition({2, 1, 0}); }},
+        {"raised",
+         [this](Skeleton& flag, WorldSprite&) {
+             flag.Play("raise", false);
+             RunFor(1);
+         }},
+        {"mirrored", [](Skeleton&, WorldSprite& ground) { ground.SetMirrored(true); }},
+        {"greyed", [](Skeleton&, WorldSprite& ground) { ground.SetGrey(true); }},
+        {"repainted", [](Skeleton&, WorldSprite& ground) { ground.SetSprite(Sprite::Get("ground#00ff00")); }},
+    };
+    const auto settle = [&] {
+        for (int frame = 0; frame < 3; ++frame)
+            engine.Draw();
+        const Bitmap picture = engine.GetDisplay().ReadPicture();
+        return std::vector(picture.Row(0), picture.Row(picture.GetHeight()));
+    };
+    for (const auto& [change, make] : cases) {
+        Node& kept = Show(Scene);
+        settle();
+        make(Find<Skeleton>("Flag"), Find<WorldSprite>("Ground"));
+        Step();
+        const auto changed = settle();
+        kept.SetActive(false);
+        Node& anew = Show(Scene);
+        make(Find<Skeleton>("Flag"), Find<WorldSprite>("Ground"));
+        EXPECT_TRUE(changed == settle()) << change;
+        anew.SetActive(false);
+    }
 }
 
 TEST_F(Animation, OnACanvasASkeletonIsMeasuredInCanvasUnitsAndFadesWithItsGroup) {

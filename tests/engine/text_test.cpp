@@ -3,6 +3,8 @@
 #include "engine/text/text.h"
 #include "support/engine/engine_test.h"
 
+#include <functional>
+
 namespace tillside {
 namespace {
 
@@ -105,6 +107,46 @@ TEST_F(Label, ATypewriterRevealsGlyphsWhereTheyWillStand) {
     const Rect half = MeasureInk();
     EXPECT_EQ(half.Min, whole.Min);
     EXPECT_NEAR(half.Max.X, whole.Center().X, 4);
+}
+
+TEST_F(Label, AStillTextIsDrawnAgainAsItWasUntilWhatMakesItChanges) {
+    // Each change is made after the text has been drawn and kept, and must then look as the same change does when it is
+    // made before the text is first drawn.
+    constexpr std::string_view Scene =
+        "<Canvas><ClipMask name='Clip' size='700 300'><Text name='Label' size='600 120' fontSize='70' outline='8' "
+        "outlineColor='#0000ff' color='#ffff00' text='Tills &amp; &lt;sprite name=soft&gt; 12K'/></ClipMask></Canvas>";
+    struct Case {
+        std::string_view Change;
+        std::function<void(Text&)> Make;
+    };
+    const Case cases[] = {
+        {"retyped", [](Text& label) { label.SetText("Tills & <sprite name=soft> 13K"); }},
+        {"recoloured", [](Text& label) { label.SetColor({0, 1, 0, 1}); }},
+        {"faded", [](Text& label) { label.SetAlpha(0.5f); }},
+        {"moved", [](Text& label) { label.GetNode().SetAnchoredPosition({7, -3}); }},
+        {"narrowed", [](Text& label) { label.GetNode().SetSize({300, 120}); }},
+        {"grown", [](Text& label) { label.SetFontSize(90); }},
+        {"typed out less", [](Text& label) { label.SetVisibleGlyphs(5); }},
+        {"clipped closer", [](Text&) { Find("Clip").SetSize({200, 300}); }},
+    };
+    const auto settle = [&] {
+        for (int frame = 0; frame < 3; ++frame)
+            engine.Draw();
+        const Bitmap picture = engine.GetDisplay().ReadPicture();
+        return std::vector(picture.Row(0), picture.Row(picture.GetHeight()));
+    };
+    for (const auto& [change, make] : cases) {
+        Node& kept = Show(Scene);
+        settle();
+        make(Find<Text>("Label"));
+        engine.Step(1.0f / 60);
+        const auto changed = settle();
+        kept.SetActive(false);
+        Node& anew = Show(Scene);
+        make(Find<Text>("Label"));
+        EXPECT_TRUE(changed == settle()) << change;
+        anew.SetActive(false);
+    }
 }
 
 TEST_F(Label, AnUnknownInlineSpriteIsAnError) {

@@ -85,8 +85,20 @@ Paint PaintOf(const Node& node, const Affine& toScreen, float alpha) {
 // outer level come first; those of the children of one node follow, the last child's first.
 struct CanvasCovers {
     std::vector<Rect> Rects;
+    // Of the rectangles up to each.
+    std::vector<uint64_t> Keys;
     // How many each child that is still to be drawn added.
     std::vector<size_t> Counts;
+
+    void Add(const Rect& cover) {
+        Keys.push_back(DrawList::AddToCoversKey(Keys.empty() ? DrawList::NoCovers : Keys.back(), cover));
+        Rects.push_back(cover);
+    }
+    void DropLast(size_t count) {
+        Rects.resize(Rects.size() - count);
+        Keys.resize(Rects.size());
+    }
+    void SetOn(DrawList& list) const { list.SetCovers(Rects, Keys.empty() ? DrawList::NoCovers : Keys.back()); }
 };
 
 void AddCovers(const Node& child, const Affine& toScreen, float alpha, CanvasCovers& covers) {
@@ -103,7 +115,7 @@ void AddCovers(const Node& child, const Affine& toScreen, float alpha, CanvasCov
                 if (!mayCover(component))
                     continue;
                 if (const auto cover = component->AsGraphic()->GetCover(paint)) {
-                    covers.Rects.push_back(*cover);
+                    covers.Add(*cover);
                     ++count;
                 }
             }
@@ -125,7 +137,7 @@ void DrawTree(const Node& node, DrawList& list, const Affine& toScreen, float al
             return;
         list.PushClip(pixels);
     }
-    list.SetCovers(covers.Rects);
+    covers.SetOn(list);
     for (const auto& component : node.GetComponents()) {
         if (auto* graphic = component->AsGraphic(); graphic && graphic->IsRunning())
             graphic->Draw(list, paint);
@@ -141,7 +153,7 @@ void DrawTree(const Node& node, DrawList& list, const Affine& toScreen, float al
         if (!BelongsToParentCanvas(*child))
             continue;
         if (children.size() > 1) {
-            covers.Rects.resize(covers.Rects.size() - covers.Counts.back());
+            covers.DropLast(covers.Counts.back());
             covers.Counts.pop_back();
         }
         DrawTree(*child, list, toScreen, alpha, covers);
@@ -234,7 +246,7 @@ void Canvas::DrawAll(DrawList& list, CanvasSpace space, const Affine& toScreen) 
         if (canvas && canvas->GetSpace() == space && (!cover || canvas->GetOrder() >= cover->GetOrder()))
             DrawTree(canvas->GetNode(), list, toScreen, AlphaAbove(canvas->GetNode()), covers);
     }
-    list.SetCovers({});
+    list.SetCovers({}, DrawList::NoCovers);
 }
 
 void Canvas::AddScreenCovers(std::vector<Rect>& covers) {

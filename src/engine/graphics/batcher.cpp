@@ -2,7 +2,10 @@
 
 #include "engine/base/numbers.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <type_traits>
 
 namespace tillside {
 namespace {
@@ -55,7 +58,7 @@ void Cut(Polygon& polygon, const HalfPlane& kept) {
 
 void Batcher::BeginFrame(Vec2 screenSize) {
     _statistics = {};
-    _batch.clear();
+    _batched = 0;
     if (const int side = PageSideFor(screenSize); !_atlas || _atlas->GetPageSide() != side)
         _atlas.emplace(_renderer, side);
 }
@@ -66,7 +69,7 @@ int64_t Batcher::Add(Texture& texture, const Polygon& polygon) {
     if (&texture != _texture)
         Flush();
     _texture = &texture;
-    _batch.push_back(polygon);
+    *Extend(1) = polygon;
     const int64_t pixels = RoundToInt(AreaOf(polygon));
     _statistics.Pixels += pixels;
     return pixels;
@@ -76,8 +79,18 @@ void Batcher::AddAgain(Texture& texture, std::span<const Polygon> polygons, int6
     if (&texture != _texture)
         Flush();
     _texture = &texture;
-    _batch.insert(_batch.end(), polygons.begin(), polygons.end());
+    // In one piece, where a copy of each would cost about as much as the polygon's own way here.
+    static_assert(std::is_trivially_copyable_v<Polygon>);
+    std::memcpy(Extend(polygons.size()), polygons.data(), polygons.size_bytes());
     _statistics.Pixels += pixels;
+}
+
+Polygon* Batcher::Extend(size_t count) {
+    if (_batched + count > _batch.size())
+        _batch.resize(std::max(_batched + count, 2 * _batch.size()));
+    Polygon* room = _batch.data() + _batched;
+    _batched += count;
+    return room;
 }
 
 void Batcher::EndFrame() {
@@ -96,10 +109,10 @@ Raster Batcher::Store(const RasterKey& key, const Bitmap& bitmap) {
 }
 
 void Batcher::Flush() {
-    if (_batch.empty())
+    if (_batched == 0)
         return;
-    _renderer.Draw(*_texture, _batch);
-    _batch.clear();
+    _renderer.Draw(*_texture, std::span(_batch).first(_batched));
+    _batched = 0;
     ++_statistics.DrawCalls;
 }
 

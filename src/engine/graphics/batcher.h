@@ -49,12 +49,16 @@ public:
 
 private:
     Raster Store(const RasterKey& key, const Bitmap& bitmap);
+    // Room at the end of the batch for so many polygons.
+    Polygon* Extend(size_t count);
     void Flush();
 
     Renderer& _renderer;
     std::optional<Atlas> _atlas;
     Texture* _texture = nullptr;
+    // The batch is the first `_batched`; the memory stays from one frame to the next, so that a polygon is only copied.
     std::vector<Polygon> _batch;
+    size_t _batched = 0;
     FrameStatistics _statistics;
 };
 

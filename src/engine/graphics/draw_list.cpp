@@ -95,7 +95,7 @@ struct DrawList::Frame {
 void DrawList::BeginFrame(Vec2 screenSize) {
     _clips.assign(1, {{}, screenSize});
     _wedge.reset();
-    SetCovers({});
+    SetCovers({}, NoCovers);
     _previousScales = _scales;
     _scales.clear();
     _batcher.BeginFrame(screenSize);
@@ -357,7 +357,7 @@ void DrawList::NoteFetched(const RasterKey& key, const Raster& raster) {
 }
 
 bool DrawList::Replay(Kept& kept) {
-    if (kept._list != this || _wedge || kept._clip != _clips.back() || kept._covers != CoversKey())
+    if (kept._list != this || _wedge || kept._clip != _clips.back() || kept._covers != _coversKey)
         return false;
     // A size is kept on the pixel grid only while it was drawn in the frame before, and the atlas lets go of what no
     // frame uses: so both are told of all that is sent again, as if it had been drawn anew.
@@ -385,7 +385,7 @@ bool DrawList::Replay(Kept& kept) {
 void DrawList::BeginKeeping(Kept& kept) {
     kept._list = nullptr;
     kept._clip = _clips.back();
-    kept._covers = CoversKey();
+    kept._covers = _coversKey;
     kept._scales.clear();
     kept._rasters.clear();
     kept._runs.clear();
@@ -399,19 +399,14 @@ void DrawList::EndKeeping() {
     _keeping = nullptr;
 }
 
-uint64_t DrawList::CoversKey() {
-    if (!_coversKey) {
-        // FNV-1a over the rectangles' bits: two sets of covers that differ at all differ here but by a rare chance.
-        uint64_t key = 14695981039346656037u;
-        for (const Rect& cover : _covers) {
-            for (const float edge : {cover.Min.X, cover.Min.Y, cover.Max.X, cover.Max.Y}) {
-                key ^= std::bit_cast<uint32_t>(edge);
-                key *= 1099511628211u;
-            }
-        }
-        _coversKey = key ^ _covers.size();
+uint64_t DrawList::AddToCoversKey(uint64_t key, const Rect& cover) {
+    // FNV-1a over the rectangles' bits.
+    constexpr uint64_t Prime = 1099511628211u;
+    for (const float edge : {cover.Min.X, cover.Min.Y, cover.Max.X, cover.Max.Y}) {
+        key ^= std::bit_cast<uint32_t>(edge);
+        key *= Prime;
     }
-    return *_coversKey;
+    return key;
 }
 
 } // namespace tillside

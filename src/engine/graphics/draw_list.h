@@ -54,11 +54,15 @@ public:
     bool IsVisible(const Rect& pixels) const;
 
     // Opaque rectangles, in pixels, that are drawn later over what comes now. What lies wholly behind one is left out,
-    // and a patch that one crosses from side to side is cut to what shows. The caller keeps them until it sets others.
-    void SetCovers(std::span<const Rect> covers) {
+    // and a patch that one crosses from side to side is cut to what shows. The caller keeps them until it sets others,
+    // and gives their key, which it builds from NoCovers one cover at a time, in any order that it always keeps.
+    void SetCovers(std::span<const Rect> covers, uint64_t key) {
         _covers = covers;
-        _coversKey.reset();
+        _coversKey = key;
     }
+    static constexpr uint64_t NoCovers = 14695981039346656037u;
+    // Two sets of covers that differ at all differ here but by a rare chance.
+    static uint64_t AddToCoversKey(uint64_t key, const Rect& cover);
 
     // While there is one, only what lies in this corner of the screen is drawn. It opens clockwise from the first
     // direction to the second, by half a turn at most.
@@ -91,6 +95,11 @@ public:
     class Kept {
         friend class DrawList;
 
+    public:
+        // It is not sent again until it has been kept anew.
+        void Forget() { _list = nullptr; }
+
+    private:
         const DrawList* _list = nullptr;
         Rect _clip;
         uint64_t _covers = 0;
@@ -122,7 +131,6 @@ public:
 private:
     struct Frame;
 
-    uint64_t CoversKey();
     // A size drawn in this frame, which may land on pixels in the next.
     void NoteScale(float scale);
     void NoteFetched(const RasterKey& key, const Raster& raster);
@@ -139,8 +147,7 @@ private:
     std::vector<Rect> _clips;
     std::optional<Wedge> _wedge;
     std::span<const Rect> _covers;
-    // Worked out at the first need after the covers are set.
-    std::optional<uint64_t> _coversKey;
+    uint64_t _coversKey = NoCovers;
     Kept* _keeping = nullptr;
     // Patches in a row mostly share a tint, whose pixel takes longer to work out than to compare.
     Color _lastTint;
@@ -152,20 +159,24 @@ private:
 };
 
 // A graphic's output, kept with what of its own made it: a `Look` that compares equal for as long as all of the
-// graphic's own that its drawing depends on stays the same.
+// graphic's own that its drawing depends on stays the same. What moves from frame to frame costs nothing to keep,
+// since only what has stood still for a frame is kept.
 template <class Look>
 class KeptDrawing {
 public:
     // Sends the output again while `look` and all that the draw list checks are as they were. Otherwise `draw` adds it
-    // anew, and that is kept.
+    // anew, and that is kept if the look is as it was in the frame before.
     template <class Drawing>
     void Draw(DrawList& list, Look look, Drawing draw) {
-        if (look == _look && list.Replay(_output))
-            return;
-        list.BeginKeeping(_output);
-        draw();
-        list.EndKeeping();
-        _look = std::move(look);
+        if (look != _look) {
+            _output.Forget();
+            draw();
+            _look = std::move(look);
+        } else if (!list.Replay(_output)) {
+            list.BeginKeeping(_output);
+            draw();
+            list.EndKeeping();
+        }
     }
 
 private:

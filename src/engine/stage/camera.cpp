@@ -51,14 +51,19 @@ public:
         // And so does what is drawn later over the world.
         _covers.insert(_covers.end(), screenCovers.begin(), screenCovers.end());
         _coverOwners.resize(_covers.size(), _entries.size());
+        // Each entry is drawn under the covers from one on; so the keys of those, from the last cover back.
+        _coverKeys.resize(_covers.size() + 1);
+        _coverKeys.back() = DrawList::NoCovers;
+        for (size_t index = _covers.size(); index-- > 0;)
+            _coverKeys[index] = DrawList::AddToCoversKey(_coverKeys[index + 1], _covers[index]);
         size_t nextCover = 0;
         for (size_t index = 0; index < _entries.size(); ++index) {
             while (nextCover < _coverOwners.size() && _coverOwners[nextCover] <= index)
                 ++nextCover;
-            list.SetCovers(std::span(_covers).subspan(nextCover));
+            list.SetCovers(std::span(_covers).subspan(nextCover), _coverKeys[nextCover]);
             _entries[index].Drawn->Draw(list, _paints[index]);
         }
-        list.SetCovers({});
+        list.SetCovers({}, DrawList::NoCovers);
     }
 
 private:
@@ -109,6 +114,7 @@ private:
     std::vector<Rect> _covers;
     // The entry that draws each cover.
     std::vector<size_t> _coverOwners;
+    std::vector<uint64_t> _coverKeys;
 };
 
 } // namespace
