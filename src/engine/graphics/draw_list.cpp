@@ -62,6 +62,11 @@ bool Trim(Rect& source, Rect& rect, const Rect& bounds) {
     return true;
 }
 
+// Sizes are told apart on both axes: one that grows as wide as it shrinks in height has not kept its size.
+bool ByAxes(Vec2 a, Vec2 b) {
+    return a.X < b.X || (a.X == b.X && a.Y < b.Y);
+}
+
 // Borders that don't fit shrink alike on both axes, so that round corners stay round.
 float FitBorders(const Margins& slice, Vec2 size, float scale) {
     if (const float across = slice.Left + slice.Right; across * scale > size.X)
@@ -114,7 +119,7 @@ void DrawList::AddSprite(const Sprite& sprite, const Rect& rect, const Paint& pa
     const Vec2 shown = rect.Size() * ScaleOf(paint.ToScreen);
     const Vec2 whole = Divide(shown, part.Size());
     const Vec2 stretch = Divide(whole, sprite.GetSize());
-    const Frame frame(rect, paint, LandsOnPixels(paint, stretch.X + stretch.Y));
+    const Frame frame(rect, paint, LandsOnPixels(paint, stretch));
     const Raster raster = FetchPicture(sprite, whole, frame);
     Rect source{part.Min * raster.Size, part.Max * raster.Size};
     Vec2 size = shown;
@@ -139,7 +144,7 @@ void DrawList::AddSliced(const Sprite& sprite, const Rect& rect, const Paint& pa
 
     const Vec2 authored = sprite.GetSize();
     const Vec2 scale = ScaleOf(paint.ToScreen) * FitBorders(slice, rect.Size(), borderScale);
-    const Frame frame(rect, paint, LandsOnPixels(paint, scale.X + scale.Y));
+    const Frame frame(rect, paint, LandsOnPixels(paint, scale));
     const Vec2 natural = frame.OnPixels ? RoundUp(authored * scale) : authored * scale;
     const Raster raster = FetchPicture(sprite, natural, frame, Sliced::Yes);
     const Slices x =
@@ -175,7 +180,7 @@ void DrawList::AddTiled(const Sprite& sprite, const Rect& rect, const Paint& pai
     if (!IsWorthDrawing(rect, paint))
         return;
 
-    const Frame frame(rect, paint, LandsOnPixels(paint, tile.X + tile.Y));
+    const Frame frame(rect, paint, LandsOnPixels(paint, tile));
     const Raster raster = FetchPicture(sprite, tile, frame);
     // On whole pixels a tile is cut short by the fraction that it was rounded up, where stretching would blur it.
     const Vec2 texelsPerPixel = Divide(raster.Size, frame.OnPixels ? RoundUp(tile) : tile);
@@ -205,21 +210,21 @@ bool DrawList::IsVisible(const Rect& pixels) const {
     return !_clips.back().IsEmpty() && _clips.back().Overlaps(pixels);
 }
 
-bool DrawList::LandsOnPixels(const Paint& paint, float scale) {
+bool DrawList::LandsOnPixels(const Paint& paint, Vec2 scale) {
     if (!paint.Snap || !IsUpright(paint.ToScreen))
         return false;
     if (_settling == Settling::AtOnce)
         return true;
     NoteScale(scale);
-    const bool onPixels = std::ranges::binary_search(_previousScales, scale);
+    const bool onPixels = std::ranges::binary_search(_previousScales, scale, ByAxes);
     // Within a frame a size is on the pixel grid or not, so one that repeats is noted once.
     if (_keeping && (_keeping->_scales.empty() || _keeping->_scales.back().Value != scale))
         _keeping->_scales.push_back({scale, onPixels});
     return onPixels;
 }
 
-void DrawList::NoteScale(float scale) {
-    if (const auto place = std::ranges::lower_bound(_scales, scale); place == _scales.end() || *place != scale)
+void DrawList::NoteScale(Vec2 scale) {
+    if (const auto place = std::ranges::lower_bound(_scales, scale, ByAxes); place == _scales.end() || *place != scale)
         _scales.insert(place, scale);
 }
 
@@ -368,7 +373,7 @@ bool DrawList::Replay(Kept& kept) {
     }
     if (_settling == Settling::AfterOneFrame) {
         for (const Kept::Scale& scale : kept._scales) {
-            if (std::ranges::binary_search(_previousScales, scale.Value) != scale.OnPixels)
+            if (std::ranges::binary_search(_previousScales, scale.Value, ByAxes) != scale.OnPixels)
                 return false;
         }
         for (const Kept::Scale& scale : kept._scales)

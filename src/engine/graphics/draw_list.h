@@ -73,8 +73,8 @@ public:
     };
     void SetWedge(const std::optional<Wedge>& wedge) { _wedge = wedge; }
 
-    // For what rasterises itself, such as glyphs. `scale` is any measure of its size on the screen.
-    bool LandsOnPixels(const Paint& paint, float scale);
+    // For what rasterises itself, such as glyphs. `scale` is any measure of its size on the screen along each axis.
+    bool LandsOnPixels(const Paint& paint, Vec2 scale);
     // The size at which to rasterise what doesn't land on pixels.
     static float FilteredSize(float pixels);
     // `rasterise` gives the Bitmap when the atlas lacks it.
@@ -104,7 +104,7 @@ public:
         Rect _clip;
         uint64_t _covers = 0;
         struct Scale {
-            float Value;
+            Vec2 Value;
             bool OnPixels;
         };
         struct Fetched {
@@ -132,7 +132,7 @@ private:
     struct Frame;
 
     // A size drawn in this frame, which may land on pixels in the next.
-    void NoteScale(float scale);
+    void NoteScale(Vec2 scale);
     void NoteFetched(const RasterKey& key, const Raster& raster);
 
     void AddPatchBehind(const Raster& raster, const Rect& source, const Rect& rect, const Paint& paint, size_t cover);
@@ -154,8 +154,8 @@ private:
     bool _lastGrey = false;
     Pixel _lastPixel = WhitePixel;
     // Both sorted.
-    std::vector<float> _scales;
-    std::vector<float> _previousScales;
+    std::vector<Vec2> _scales;
+    std::vector<Vec2> _previousScales;
 };
 
 // A graphic's output, kept with what of its own made it: a `Look` that compares equal for as long as all of the

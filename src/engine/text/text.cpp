@@ -25,7 +25,7 @@ public:
         : _list(list),
           _paint(paint),
           _pixelsPerUnit(std::max(paint.ToScreen.XAxis.Length(), paint.ToScreen.YAxis.Length())),
-          _onPixels(IsUndistorted(paint.ToScreen) && list.LandsOnPixels(paint, _pixelsPerUnit)) {}
+          _onPixels(IsUndistorted(paint.ToScreen) && list.LandsOnPixels(paint, {_pixelsPerUnit, _pixelsPerUnit})) {}
 
     // With an outline, the letter is drawn that much fatter.
     void Draw(const Glyph& glyph, Color color, float outline) const {
