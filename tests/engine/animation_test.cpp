@@ -2,7 +2,6 @@
 #include "engine/canvas/canvas.h"
 #include "engine/effects/clip_player.h"
 #include "engine/effects/particles.h"
-#include "engine/graphics/display.h"
 #include "engine/graphics/screen.h"
 #include "engine/skeleton/skeleton.h"
 #include "engine/stage/camera.h"
@@ -83,22 +82,16 @@ TEST_F(Animation, AFigureAndASpriteAtRestAreDrawnAgainAsTheyWereUntilTheyChange)
         {"greyed", [](Skeleton&, WorldSprite& ground) { ground.SetGrey(true); }},
         {"repainted", [](Skeleton&, WorldSprite& ground) { ground.SetSprite(Sprite::Get("ground#00ff00")); }},
     };
-    const auto settle = [&] {
-        for (int frame = 0; frame < 3; ++frame)
-            engine.Draw();
-        const Bitmap picture = engine.GetDisplay().ReadPicture();
-        return std::vector(picture.Row(0), picture.Row(picture.GetHeight()));
-    };
     for (const auto& [change, make] : cases) {
         Node& kept = Show(Scene);
-        settle();
+        DrawSettled();
         make(Find<Skeleton>("Flag"), Find<WorldSprite>("Ground"));
         Step();
-        const auto changed = settle();
+        const auto changed = DrawSettled();
         kept.SetActive(false);
         Node& anew = Show(Scene);
         make(Find<Skeleton>("Flag"), Find<WorldSprite>("Ground"));
-        EXPECT_TRUE(changed == settle()) << change;
+        EXPECT_TRUE(changed == DrawSettled()) << change;
         anew.SetActive(false);
     }
 }

@@ -243,23 +243,15 @@ TEST_F(Drawing, AStillImageIsDrawnAgainAsItWasUntilWhatMakesItChanges) {
         {"clipped closer", {"100", "0 0", "1", "#ffffff", Face}, [&] { Find("Clip").SetSize({100, 100}); }},
         {"uncovered", {"200", "0 0", "1", "#ffffff", ""}, [&] { Find("Face").SetActive(false); }},
     };
-    const auto settle = [&] {
-        for (int frame = 0; frame < 3; ++frame)
-            engine.Draw();
-        return engine.GetDisplay().ReadPicture();
-    };
-    const auto pixelsOf = [](const Bitmap& picture) {
-        return std::vector(picture.Row(0), picture.Row(picture.GetHeight()));
-    };
     for (const auto& [change, after, make] : cases) {
         Node& kept = Show(fmt::format(fmt::runtime(Scene), "200", "0 0", "1", "#ffffff", Face));
-        settle();
+        DrawSettled();
         make();
         engine.Step(1.0f / 60);
-        const Bitmap changed = settle();
+        const auto changed = DrawSettled();
         kept.SetActive(false);
         Node& anew = Show(fmt::format(fmt::runtime(Scene), after[0], after[1], after[2], after[3], after[4]));
-        EXPECT_TRUE(pixelsOf(changed) == pixelsOf(settle())) << change;
+        EXPECT_TRUE(changed == DrawSettled()) << change;
         anew.SetActive(false);
     }
 }

@@ -129,22 +129,16 @@ TEST_F(Label, AStillTextIsDrawnAgainAsItWasUntilWhatMakesItChanges) {
         {"typed out less", [](Text& label) { label.SetVisibleGlyphs(5); }},
         {"clipped closer", [](Text&) { Find("Clip").SetSize({200, 300}); }},
     };
-    const auto settle = [&] {
-        for (int frame = 0; frame < 3; ++frame)
-            engine.Draw();
-        const Bitmap picture = engine.GetDisplay().ReadPicture();
-        return std::vector(picture.Row(0), picture.Row(picture.GetHeight()));
-    };
     for (const auto& [change, make] : cases) {
         Node& kept = Show(Scene);
-        settle();
+        DrawSettled();
         make(Find<Text>("Label"));
         engine.Step(1.0f / 60);
-        const auto changed = settle();
+        const auto changed = DrawSettled();
         kept.SetActive(false);
         Node& anew = Show(Scene);
         make(Find<Text>("Label"));
-        EXPECT_TRUE(changed == settle()) << change;
+        EXPECT_TRUE(changed == DrawSettled()) << change;
         anew.SetActive(false);
     }
 }

@@ -1,6 +1,7 @@
 #include "support/engine/engine_test.h"
 
 #include "engine/assets/assets.h"
+#include "engine/graphics/display.h"
 #include "engine/scene/templates.h"
 
 namespace tillside {
@@ -19,6 +20,14 @@ Node& EngineTest::Show(std::string_view xml) {
     scene.Start();
     Step();
     return scene.GetRoot();
+}
+
+std::vector<uint32_t> EngineTest::DrawSettled() {
+    constexpr int Frames = 3;
+    for (int frame = 0; frame < Frames; ++frame)
+        engine.Draw();
+    const Bitmap picture = engine.GetDisplay().ReadPicture();
+    return {picture.Row(0), picture.Row(picture.GetHeight())};
 }
 
 Scene& EngineTest::Load(std::string_view xml) {

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace tillside {
 
 // No window, the game's canvas, and the content with tests/fixtures laid over it.
@@ -21,6 +23,8 @@ protected:
     Node& Show(std::string_view xml);
     // The same left asleep, for a test that fills its scope before Start.
     Scene& Load(std::string_view xml);
+    // The picture's pixels once a few frames have been drawn, by when what stands still has settled and been kept.
+    std::vector<uint32_t> DrawSettled();
 
     ErrorWatch errors;
     Engine engine;
