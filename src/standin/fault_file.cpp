@@ -14,6 +14,7 @@ void PlanFaults(StandIn& standIn, std::string_view json) {
         int Times = 1;
     };
     std::vector<Planned> faults;
+    standIn.ClearFaults();
     try {
         for (const nlohmann::ordered_json& entry : nlohmann::ordered_json::parse(json)) {
             Planned planned{entry.at("route").get<std::string>(), entry.at("status").get<int>(),

@@ -13,7 +13,7 @@
 namespace tillside {
 namespace {
 
-// SIGUSR1 plans the faults of the file, each time anew.
+// SIGUSR1 plans the faults of the file in place of those planned before.
 void PlanFaultsOfFile(StandIn& standIn, const std::string& faultsFile) {
     if (faultsFile.empty())
         return;

@@ -215,12 +215,12 @@ TEST_P(Server, ABadRequestIsRefusedAndChangesNothing) {
     EXPECT_EQ(Read(Get, "/api/snapshot", token)["total"], 0);
 }
 
+// The file is read at each request, so that it can be edited while the server runs.
 TEST_P(Server, DatesEachPlayersOffersAtTheFirstAskingAndAgainWhenTheFileMovesThem) {
     const auto plan = [&](const std::string& summerEnd) {
         WriteFileAtomically(folder.PathOf("offers.json"),
                             R"([{"id":24,"name":"Summer","start_hours":-1,"end_hours":)" + summerEnd +
                                 R"(},{"id":22,"name":"Later","start_hours":2,"end_hours":3}])");
-        Start();
     };
     const auto offers = [&](const std::string& token) {
         std::vector<std::string> dates;
@@ -237,7 +237,7 @@ TEST_P(Server, DatesEachPlayersOffersAtTheFirstAskingAndAgainWhenTheFileMovesThe
     EXPECT_THAT(offers(ann), ElementsAre("22 Later 2025-03-03T14:00:00Z 2025-03-03T15:00:00Z",
                                          "24 Summer 2025-03-03T11:00:00Z 2025-03-10T12:00:00Z"));
     clock.Advance(TimeSpan::FromHours(5));
-    plan("168");
+    Start();
     EXPECT_EQ(offers(LogIn("ann"))[1], "24 Summer 2025-03-03T11:00:00Z 2025-03-10T12:00:00Z");
     EXPECT_EQ(offers(LogIn("bob"))[1], "24 Summer 2025-03-03T16:00:00Z 2025-03-10T17:00:00Z");
     plan("24");
@@ -251,6 +251,7 @@ TEST_P(Server, DatesEachPlayersOffersAtTheFirstAskingAndAgainWhenTheFileMovesThe
     EXPECT_EQ(Read(Get, "/api/temporary_contents", LogIn("bob"))["total"], 2);
 
     WriteFileAtomically(folder.PathOf("offers.json"), R"([{"id":24}])");
+    EXPECT_EQ(Read(Get, "/api/temporary_contents", LogIn("bob"))["total"], 2) << "a damaged file keeps the last offers";
     EXPECT_THROW(Start(), Error);
 }
 
@@ -376,6 +377,17 @@ TEST_P(Server, FaultsOfAFileFailTheirRouteAsManyTimesAsTheySay) {
     EXPECT_EQ(change(), 200);
     EXPECT_EQ(Ask(Get, "/api/me/params/gems", token).Status, 404);
     EXPECT_EQ(Read(Get, "/api/me/params/gems", token)["value"], 10);
+
+    // Each file replaces the faults planned before, so an empty one cancels them, and so does one that doesn't read.
+    for (const char* cancelling : {"[]", "{"}) {
+        PlanFaults(*standIn, R"([{"route":"POST /api/me/params","status":500,"times":5}])");
+        EXPECT_EQ(change(), 500);
+        try {
+            PlanFaults(*standIn, cancelling);
+        } catch (const Error&) {
+        }
+        EXPECT_EQ(change(), 200) << cancelling;
+    }
 }
 
 TEST_P(Server, SilenceTimesOutButAnIdleSocketStaysOpen) {

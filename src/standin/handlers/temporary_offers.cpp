@@ -7,6 +7,7 @@
 #include "standin/handlers/call.h"
 #include "standin/handlers/server_clock.h"
 
+#include <fmt/core.h>
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
@@ -48,9 +49,10 @@ DateTime WholeSeconds(DateTime date) {
 } // namespace
 
 TemporaryOffers::TemporaryOffers(Database& database, const ServerClock& clock, const std::string& offersPath)
-    : _database(database), _clock(clock), _planned(ReadPlan(offersPath)) {}
+    : _database(database), _clock(clock), _offersPath(offersPath), _planned(ReadPlan(offersPath)) {}
 
 HttpResponse TemporaryOffers::List(const Call& /*call*/, const Player& player) {
+    ReadFileAgain();
     Plan(player.Id);
     const auto rows = _database.Run(
         "SELECT id, name, started_at, ended_at FROM temporary_offers WHERE player = ? ORDER BY id LIMIT ?",
@@ -70,6 +72,14 @@ void TemporaryOffers::Set(std::int64_t player, const std::vector<TemporaryOffer>
     for (const TemporaryOffer& offer : offers) {
         _database.Run("REPLACE INTO temporary_offers VALUES (?, ?, ?, ?, ?, '')",
                       {player, std::int64_t{offer.Id}, offer.Name, offer.StartedAt, offer.EndedAt});
+    }
+}
+
+void TemporaryOffers::ReadFileAgain() {
+    try {
+        _planned = ReadPlan(_offersPath);
+    } catch (const Error& failure) {
+        fmt::print(stderr, "{}; the offers read before still run\n", failure.what());
     }
 }
 

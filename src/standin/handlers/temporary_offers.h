@@ -25,9 +25,11 @@ struct PlannedOffer {
 
 // The in-app packs that the server switches on for a while. Each player's dates are fixed when the player first asks,
 // so that they stay the same text from one start to the next, and are made anew when the file moves the offer's window.
+// The file is read again at every request, so that it can be edited while the server runs.
 class TemporaryOffers {
 public:
-    // A file that is missing runs no offers; one that is damaged stops the start.
+    // A file that is missing runs no offers; one that is damaged stops the start, and later keeps the offers read
+    // before.
     TemporaryOffers(Database& database, const ServerClock& clock, const std::string& offersPath);
 
     HttpResponse List(const Call& call, const Player& player);
@@ -35,10 +37,12 @@ public:
     void Set(std::int64_t player, const std::vector<TemporaryOffer>& offers);
 
 private:
+    void ReadFileAgain();
     void Plan(std::int64_t player);
 
     Database& _database;
     const ServerClock& _clock;
+    std::string _offersPath;
     std::vector<PlannedOffer> _planned;
 };
 
