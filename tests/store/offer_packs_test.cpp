@@ -143,14 +143,17 @@ TEST_F(OfferPacks, ABoughtPackGivesItsGoodsOnceAndStaysGoneAfterAKill) {
     EXPECT_EQ(Gems(), 120);
 }
 
-TEST_F(OfferPacks, ATaskOfTheNoodleBarStartsTheMorningPack) {
+TEST_F(OfferPacks, TasksOfTheNoodleBarStartTheMorningPackAndTheNewHandsPack) {
     game.Start(PastTutorial());
     game.GoToLevel(3);
     SkipToTask(game, 6);
     EXPECT_TRUE(Offer(MorningPack).IsRunning());
+    EXPECT_FALSE(Offer(NewHandPack).IsRunning());
     // Skipping closed its window; the next level start shows it again.
     game.GoToLevel(3);
     EXPECT_EQ(ShownPack(), "Morning pack");
+    SkipToTask(game, 8);
+    EXPECT_TRUE(Offer(NewHandPack).IsRunning());
 }
 
 TEST_F(OfferPacks, APackWhoseTimeRunsOutDuringThePaymentIsStillGiven) {
