@@ -156,6 +156,15 @@ TEST_F(OfferPacks, TasksOfTheNoodleBarStartTheMorningPackAndTheNewHandsPack) {
     EXPECT_TRUE(Offer(NewHandPack).IsRunning());
 }
 
+TEST_F(OfferPacks, APackAndTheWelcomeBackBothCome) {
+    StartWithRunning({MorningPack});
+    DismissPacks();
+    game.Close();
+    world.Clock.Advance(TimeSpan::FromHours(1));
+    game.Start(PastTutorial());
+    EXPECT_THAT(DismissStartWindows(), UnorderedElementsAre("ReturnToGameWindow", "OfferPackWindow"));
+}
+
 TEST_F(OfferPacks, APackWhoseTimeRunsOutDuringThePaymentIsStillGiven) {
     StartWithRunning({NewHandPack});
     ShownPack();

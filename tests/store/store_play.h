@@ -32,6 +32,25 @@ protected:
         Dismiss("ReturnToGameWindow", "Continue");
     }
 
+    // Closes the windows that come at a start, one after the other, and names them in the order that they came.
+    std::vector<std::string> DismissStartWindows() {
+        static constexpr std::pair<const char*, const char*> Closers[] = {
+            {"ReturnToGameWindow", "Continue"}, {"OfferPackWindow", "Close"}, {"TemporaryOfferWindow", "Close"}};
+        std::vector<std::string> came;
+        for (int turn = 0; turn < 4; ++turn) {
+            game.RunFor(2);
+            for (const auto& [window, closer] : Closers) {
+                const std::string button = std::string(window) + "/" + closer;
+                if (game.IsShown(button)) {
+                    came.emplace_back(window);
+                    game.Tap(button);
+                    break;
+                }
+            }
+        }
+        return came;
+    }
+
     std::string Toast() {
         const auto* toast = game.Get<LevelUI>().GetNode().FindBelow<TextMessageUI>(Search::ActiveOnly);
         return toast ? toast->GetNode().FindBelow<Text>()->GetText() : "";

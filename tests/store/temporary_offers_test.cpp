@@ -104,6 +104,16 @@ TEST_F(TemporaryOffers, AnOfferHasAButtonUntilItEnds) {
     EXPECT_FALSE(game.IsShown("MainWindow/Offers"));
 }
 
+TEST_F(TemporaryOffers, AnOfferAndTheWelcomeBackBothCome) {
+    RunOffer(-1, 24);
+    game.Start(PastTutorial());
+    Dismiss("TemporaryOfferWindow");
+    game.Close();
+    world.Clock.Advance(TimeSpan::FromHours(1));
+    game.Start(PastTutorial());
+    EXPECT_THAT(DismissStartWindows(), testing::UnorderedElementsAre("ReturnToGameWindow", "TemporaryOfferWindow"));
+}
+
 TEST_F(TemporaryOffers, ABoughtOfferHasNoButton) {
     RunOffer(-1, 24);
     game.Start(PastTutorial());
