@@ -80,8 +80,11 @@ double MedianOpening(const std::string& name) {
 void MeasureWindows() {
     const std::vector<std::string> names = NamesOfClosedWindows();
     std::pair<double, std::string> slowest;
-    for (const std::string& name : names)
-        slowest = std::max(slowest, {MedianOpening(name), name});
+    for (const std::string& name : names) {
+        const double opening = MedianOpening(name);
+        fmt::print("  {:<40} {:>7.3f} ms\n", name, opening);
+        slowest = std::max(slowest, {opening, name});
+    }
     Report(fmt::format("a window's first opening, the slowest of {} ({})", names.size(), slowest.second), slowest.first,
            BudgetMilliseconds, "ms");
 }

@@ -73,6 +73,7 @@ struct DesktopGame::Parts {
         // The server started while the game was set up, and whatever the game has sent it waits on its socket.
         if (Server)
             Server->WaitUntilListening();
+        Game.GetEngine().SetWaitBetweenFrames([this](Engine::FrameClock::time_point due) { Wire.MoveAlongUntil(due); });
     }
 
     DataFolder Data;

@@ -28,7 +28,7 @@
 namespace tillside {
 namespace {
 
-using FrameClock = std::chrono::steady_clock;
+using FrameClock = Engine::FrameClock;
 using namespace std::chrono_literals;
 
 constexpr FrameClock::duration FrameLength = FrameClock::duration(1s) / 60;
@@ -156,6 +156,8 @@ Engine::Outcome Engine::Run() {
         }
         // Late frames are not made up for.
         due = std::max(due + (_minimised ? MinimisedFrameLength : FrameLength), FrameClock::now());
+        if (_waitBetweenFrames)
+            RunEachGuarded([&] { _waitBetweenFrames(due); });
         std::this_thread::sleep_until(due);
     }
     RaiseQuitOnce();

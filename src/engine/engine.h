@@ -4,7 +4,9 @@
 #include "engine/base/event.h"
 #include "engine/base/geometry.h"
 
+#include <chrono>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -60,6 +62,12 @@ public:
 
     // Steps and draws 60 times a second, sleeping in between, until Quit or Restart.
     Outcome Run();
+    using FrameClock = std::chrono::steady_clock;
+    // Spends the time between frames, up to when the next one is due, on what moves without the game, such as the
+    // network's transfers; it returns by then, and the frame sleeps away whatever is left.
+    void SetWaitBetweenFrames(std::function<void(FrameClock::time_point due)> wait) {
+        _waitBetweenFrames = std::move(wait);
+    }
 
     // One frame without drawing: time, input and pointer, Update, waiting coroutines, tweens, LateUpdate, layout,
     // end-of-frame waits, deferred destruction. While minimised, only OnFrameBegin.
@@ -83,6 +91,7 @@ private:
     Outcome _outcome = Outcome::Running;
     bool _minimised = false;
     bool _quitRaised = false;
+    std::function<void(FrameClock::time_point)> _waitBetweenFrames;
     AppStates _states;
 };
 

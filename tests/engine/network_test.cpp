@@ -231,6 +231,22 @@ TEST(Network, BothTransportsGiveUpOnAServerThatNeverAnswers) {
     EXPECT_LT(clock.MonotonicSeconds() - start, 5);
 }
 
+TEST(Network, AReplyThatComesBetweenFramesIsReadThenAndDeliveredAtTheNextPoll) {
+    ScriptedServer server({RedirectTo("/moved"), Hello});
+    Network network;
+    const Task<HttpResponse> task = network.Send({.Url = server.At("http")});
+    const SystemClock clock;
+    const double start = clock.MonotonicSeconds();
+    network.MoveAlongUntil(std::chrono::steady_clock::now() + std::chrono::seconds(5));
+
+    EXPECT_LT(clock.MonotonicSeconds() - start, 2) << "it waits only while something is under way";
+    EXPECT_FALSE(task.IsDone()) << "a result must wait for a poll";
+    network.Poll();
+    ASSERT_TRUE(task.IsDone());
+    EXPECT_EQ(task.GetResult().Body, "hello");
+    EXPECT_EQ(server.GetRequests().size(), 2);
+}
+
 TEST(Network, LoopbackIgnoresTheProxy) {
     setenv("http_proxy", "http://127.0.0.1:1", 1);
     unsetenv("no_proxy");

@@ -235,6 +235,17 @@ void HttpClient::Poll() {
     DeliverResponses();
 }
 
+void HttpClient::MoveAlongUntil(std::chrono::steady_clock::time_point until) {
+    using Clock = std::chrono::steady_clock;
+    while (std::ranges::any_of(_transfers, [](const auto& transfer) { return !transfer->IsFinished(); })) {
+        const auto left = std::chrono::floor<std::chrono::milliseconds>(until - Clock::now());
+        if (left.count() <= 0)
+            return;
+        curl_multi_poll(_multi.get(), nullptr, 0, static_cast<int>(left.count()), nullptr);
+        AdvanceTransfers();
+    }
+}
+
 void HttpClient::AdvanceTransfers() {
     int ignored = 0;
     curl_multi_perform(_multi.get(), &ignored);

@@ -14,6 +14,7 @@ public:
 
     Task<HttpResponse> Send(HttpRequest request);
     void Poll();
+    void MoveAlongUntil(std::chrono::steady_clock::time_point until);
     bool HasPendingRequests() const { return !_transfers.empty(); }
 
 private:

@@ -23,6 +23,10 @@ void Network::Poll() {
     _sockets->Poll();
 }
 
+void Network::MoveAlongUntil(std::chrono::steady_clock::time_point until) {
+    _http->MoveAlongUntil(until);
+}
+
 bool Network::HasPendingRequests() const {
     return _http->HasPendingRequests();
 }
