@@ -1,8 +1,10 @@
+#include "engine/assets/assets.h"
 #include "engine/audio/audio_source.h"
 #include "engine/frame/time.h"
 #include "support/engine/engine_test.h"
 
 #include <csignal>
+#include <cstdlib>
 #include <sanitizer/allocator_interface.h>
 
 namespace tillside {
@@ -96,6 +98,31 @@ TEST_F(FrameLoop, WithoutASoundDeviceATrackStillRunsItsLength) {
     source.Play("Tap", true);
     RunFor(3);
     EXPECT_TRUE(source.IsPlaying());
+}
+
+// A streamed track sounds beside the channels' sounds, and one streams at a time.
+TEST_F(FrameLoop, ATrackStreamsUntilItIsStoppedOrReplacedBesideTheOtherSounds) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    Mixer& mixer = Mixer::Current();
+    mixer.Open();
+    const Asset* tap = Assets::Current().FindByName("sounds", "Tap", ".wav");
+    ASSERT_NE(tap, nullptr);
+
+    const auto first = mixer.Stream(*tap, 1, true);
+    ASSERT_TRUE(first);
+    const auto sound = mixer.Play(*tap, 1, true);
+    ASSERT_TRUE(sound);
+    EXPECT_TRUE(mixer.IsSounding(*first));
+    const auto second = mixer.Stream(*tap, 0.5F, true);
+    ASSERT_TRUE(second);
+    EXPECT_FALSE(mixer.IsSounding(*first));
+    EXPECT_TRUE(mixer.IsSounding(*second));
+    // A voice that was replaced no longer reaches the one that took its place.
+    mixer.Stop(*first);
+    EXPECT_TRUE(mixer.IsSounding(*second));
+    mixer.Stop(*second);
+    EXPECT_FALSE(mixer.IsSounding(*second));
+    EXPECT_TRUE(mixer.IsSounding(*sound));
 }
 
 } // namespace

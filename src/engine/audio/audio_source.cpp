@@ -26,7 +26,8 @@ void AudioSource::Play(std::string_view name, bool loop) {
         return;
     _track = name;
     _trackEnd = loop ? std::numeric_limits<double>::infinity() : Time::UnscaledElapsed() + Mixer::GetLength(*sound);
-    _trackVoice = Mixer::Current().Play(*sound, GetLoudness(), loop);
+    Mixer& mixer = Mixer::Current();
+    _trackVoice = _stream ? mixer.Stream(*sound, GetLoudness(), loop) : mixer.Play(*sound, GetLoudness(), loop);
 }
 
 void AudioSource::Stop() {

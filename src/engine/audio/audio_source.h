@@ -22,7 +22,7 @@ public:
     float GetVolume() const { return _volume; }
     void SetVolume(float volume);
 
-    FIELDS(Component, _volume, _muted)
+    FIELDS(Component, _volume, _muted, _stream)
 
 private:
     struct OneShot {
@@ -36,6 +36,8 @@ private:
 
     float _volume = 1;
     bool _muted = false;
+    // Its track is read from its file as it plays, rather than kept whole: for the music.
+    bool _stream = false;
     std::string _track;
     // By the frame clock, so that it is the same with and without a sound device.
     double _trackEnd = 0;

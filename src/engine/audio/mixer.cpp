@@ -17,6 +17,8 @@ constexpr int Speakers = 1;
 // 46 ms. The sound thread wakes once for each buffer, even while the game is minimised.
 constexpr int BufferSamples = 1024;
 constexpr int Channels = 32;
+// The voice of the one track that streams, beside the channels.
+constexpr int StreamChannel = Channels;
 constexpr int AllChannels = -1;
 constexpr int AnyGroup = -1;
 constexpr int Forever = -1;
@@ -31,6 +33,8 @@ Mixer::~Mixer() {
     if (!_open)
         return;
     _sounds.clear();
+    Mix_HaltMusic();
+    _stream.reset();
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
@@ -44,8 +48,10 @@ void Mixer::Open() {
 }
 
 void Mixer::SetPaused(bool paused) {
-    if (_open)
-        (paused ? Mix_Pause : Mix_Resume)(AllChannels);
+    if (!_open)
+        return;
+    (paused ? Mix_Pause : Mix_Resume)(AllChannels);
+    (paused ? Mix_PauseMusic : Mix_ResumeMusic)();
 }
 
 std::optional<Mixer::Voice> Mixer::Play(const Asset& sound, float volume, bool loop) {
@@ -58,17 +64,45 @@ std::optional<Mixer::Voice> Mixer::Play(const Asset& sound, float volume, bool l
     return Voice{channel, ++_serialByChannel[channel]};
 }
 
+std::optional<Mixer::Voice> Mixer::Stream(const Asset& sound, float volume, bool loop) {
+    if (!_open)
+        return std::nullopt;
+    Mix_HaltMusic();
+    _stream = {Mix_LoadMUS(sound.File.c_str()), Mix_FreeMusic};
+    if (!_stream) {
+        LogError("{}: {}", sound.Path, Mix_GetError());
+        return std::nullopt;
+    }
+    Mix_VolumeMusic(RoundToInt(Clamp01(volume) * MIX_MAX_VOLUME));
+    if (Mix_PlayMusic(_stream.get(), loop ? Forever : 1) != 0) {
+        LogError("{}: {}", sound.Path, Mix_GetError());
+        return std::nullopt;
+    }
+    return Voice{StreamChannel, ++_serialByChannel[StreamChannel]};
+}
+
 bool Mixer::IsSounding(Voice voice) const {
-    return _serialByChannel.at(voice.Channel) == voice.Serial && Mix_Playing(voice.Channel) != 0;
+    if (_serialByChannel.at(voice.Channel) != voice.Serial)
+        return false;
+    return (voice.Channel == StreamChannel ? Mix_PlayingMusic() : Mix_Playing(voice.Channel)) != 0;
 }
 
 void Mixer::SetVolume(Voice voice, float volume) {
-    if (IsSounding(voice))
-        Mix_Volume(voice.Channel, RoundToInt(Clamp01(volume) * MIX_MAX_VOLUME));
+    if (!IsSounding(voice))
+        return;
+    const int loudness = RoundToInt(Clamp01(volume) * MIX_MAX_VOLUME);
+    if (voice.Channel == StreamChannel)
+        Mix_VolumeMusic(loudness);
+    else
+        Mix_Volume(voice.Channel, loudness);
 }
 
 void Mixer::Stop(Voice voice) {
-    if (IsSounding(voice))
+    if (!IsSounding(voice))
+        return;
+    if (voice.Channel == StreamChannel)
+        Mix_HaltMusic();
+    else
         Mix_HaltChannel(voice.Channel);
 }
 

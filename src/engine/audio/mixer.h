@@ -6,6 +6,7 @@
 #include <string>
 
 struct Mix_Chunk;
+struct _Mix_Music;
 
 namespace tillside {
 
@@ -26,6 +27,9 @@ public:
         int Serial;
     };
     std::optional<Voice> Play(const Asset& sound, float volume, bool loop);
+    // The same for a long track, such as the music, which is read from its file as it plays rather than kept whole.
+    // One streams at a time, and the next takes its place.
+    std::optional<Voice> Stream(const Asset& sound, float volume, bool loop);
     bool IsSounding(Voice voice) const;
     void SetVolume(Voice voice, float volume);
     void Stop(Voice voice);
@@ -38,6 +42,7 @@ private:
 
     bool _open = false;
     std::map<std::string, std::shared_ptr<Mix_Chunk>> _sounds;
+    std::shared_ptr<_Mix_Music> _stream;
     std::map<int, int> _serialByChannel;
 };
 
