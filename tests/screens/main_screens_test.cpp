@@ -303,10 +303,14 @@ TEST_F(MainScreens, MeetingThePriceOpensTheWayAndMovingOnHappensOnce) {
     TapToOpen("MainWindow/Map", "ConfirmChangeLocationWindow");
     EXPECT_FALSE(IsLive("ConfirmChangeLocationWindow/Go"));
     EXPECT_FALSE(game.IsShown("MainWindow/Map/Badge"));
+    TapToOpen("ConfirmChangeLocationWindow/Locations", "LocationsWindow");
+    EXPECT_FALSE(game.Find<BaseButton>("Location2/Go").LooksInteractable()) << "a price that can't be paid";
+    Dismiss("LocationsWindow", "Location2/Go");
     SetBalance(Soft, next.SoftToProceed);
     EXPECT_TRUE(game.IsShown("MainWindow/Map/Badge"));
 
     TapToOpen("ConfirmChangeLocationWindow/Locations", "LocationsWindow");
+    EXPECT_TRUE(game.Find<BaseButton>("Location2/Go").LooksInteractable());
     game.RunFor(0.5f);
     EXPECT_TRUE(game.IsShown("Location1/Here"));
     EXPECT_EQ(game.TextOf("Location1/Status"), "Progress 100%");

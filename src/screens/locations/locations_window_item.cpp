@@ -1,6 +1,7 @@
 #include "screens/locations/locations_window_item.h"
 
 #include "core/balance/rows/level_rows.h"
+#include "economy/currency/currency_system.h"
 #include "core/state/game_progress.h"
 #include "core/text/pretty_print.h"
 #include "engine/base/numbers.h"
@@ -42,6 +43,8 @@ void LocationsWindowItem::Redraw() {
     if (ahead) {
         _featuresText->SetText(DescribeFeatures());
         _reqSoftAmountText->SetText(SpriteTag("soft") + PrettyPrint::ToFormattedString(config->SoftToProceed));
+        // Grey while the coins are short, as every price is; it still opens the confirmation, which says why.
+        _goButton->SetColors(_currency->IsEnoughCurrency(GameParamType::Soft, config->SoftToProceed));
     } else {
         _infoText->SetText(config ? DescribeProgress() : PrettyPrint::ToLocalized("COMING_SOON"));
     }

@@ -5,6 +5,7 @@
 
 namespace tillside {
 
+class ICurrencySystem;
 class Locations;
 class WindowsSystem;
 
@@ -27,6 +28,7 @@ private:
     void OnPressedGo();
 
     Inject<Locations> _locations{this};
+    Inject<ICurrencySystem> _currency{this};
     Inject<WindowsSystem> _windows{this};
 
     Ref<Image> _previewImage{this, "Picture"};
