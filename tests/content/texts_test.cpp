@@ -39,6 +39,22 @@ TEST_F(Translations, NoneIsEmptyOrLosesAMark) {
     }
 }
 
+// An outfit piece's name gives, in each language, the gender that its quality word takes beside it, or "-" where the
+// word stays as it is; each quality has a word of every gender.
+TEST_F(Translations, EveryOutfitPieceSaysHowItsQualityAgreesWithIt) {
+    const Texts texts = ReadTexts();
+    const std::set<std::string, std::less<>> genders{"m", "f", "n", "mpl", "fpl", "-"};
+    for (const InventoryItemConfig& piece : balance.InventoryItems) {
+        const auto gender = texts.find(piece.NameToken + "_GENDER");
+        ASSERT_NE(gender, texts.end()) << piece.NameToken;
+        for (const std::string& cell : gender->second) {
+            EXPECT_TRUE(genders.contains(cell)) << piece.NameToken << ": " << cell;
+            if (cell != "-")
+                EXPECT_TRUE(texts.contains(ToUpper(EnumName(piece.Quality)) + "_" + ToUpper(cell))) << piece.NameToken;
+        }
+    }
+}
+
 TEST_F(Translations, TheFontsHaveEveryCharacter) {
     ASSERT_FALSE(CanBeDrawn(Font::Bold, U'麺'));
 

@@ -73,6 +73,17 @@ TEST_F(InventoryScreens, APieceIsWornAndMergedIntoAndSurvivesARestart) {
     EXPECT_EQ(game.Find<Skeleton>("InventoryWindow/Figure").GetAttachment("head"), "default");
 }
 
+TEST_F(InventoryScreens, APiecesQualityAgreesWithItsNameInRussian) {
+    Launch launch = PastTutorial();
+    launch.Locale = "ru";
+    game.Start(launch);
+    for (const int row : {ChefsHat, Cap})
+        Inventory().AddItem(row);
+    Open();
+    EXPECT_EQ(game.TextOf("InventoryWindow/Items/0_0/Rarity"), "Легендарный") << "колпак";
+    EXPECT_EQ(game.TextOf("InventoryWindow/Items/1_0/Rarity"), "Редкая") << "кепка";
+}
+
 TEST_F(InventoryScreens, PiecesAreComparedWithTheWornOneWhichTheyReplace) {
     OpenWith({PaperHat, ChefsHat, Cap});
     EXPECT_THAT(ListedRows(), ElementsAre(ChefsHat, Cap, PaperHat));

@@ -1,9 +1,9 @@
 #include "screens/locations/locations_window_item.h"
 
 #include "core/balance/rows/level_rows.h"
-#include "economy/currency/currency_system.h"
 #include "core/state/game_progress.h"
 #include "core/text/pretty_print.h"
+#include "economy/currency/currency_system.h"
 #include "engine/base/numbers.h"
 #include "screens/locations/locations.h"
 #include "ui/views/labels.h"
