@@ -31,11 +31,11 @@ void EquipmentTile::Show(const InventoryItem* item) {
 // "Редкая кепка", but "Редкий фартук".
 std::string QualityNameOf(const InventoryItem& item) {
     const Quality quality = ToQuality(item.Config.Quality);
-    static constexpr std::array<std::string_view, 5> Genders{"M", "F", "N", "MPL", "FPL"};
-    const std::string gender = ToUpper(PrettyPrint::ToLocalized(item.Config.NameToken + "_GENDER"));
+    static constexpr std::array<std::string_view, 5> Genders{"m", "f", "n", "mpl", "fpl"};
+    const std::string gender = PrettyPrint::ToLocalized(item.Config.NameToken + "_GENDER");
     if (quality == Quality::None || std::ranges::find(Genders, gender) == Genders.end())
         return QualityName(quality);
-    return PrettyPrint::ToLocalized(ToUpper(EnumName(quality)) + "_" + gender);
+    return PrettyPrint::ToLocalized(ToUpper(EnumName(quality)) + "_" + ToUpper(gender));
 }
 
 } // namespace tillside
