@@ -8,7 +8,7 @@ namespace {
 // The key of a tile over which nothing was drawn.
 constexpr uint64_t EmptyKey = 0x6a09e667f3bcc909;
 
-// Folds one more key in, so that the order counts: the finaliser of splitmix64.
+// Folds one more key in, so that the order counts, and mixes the bits with the finaliser of splitmix64.
 uint64_t Fold(uint64_t key, uint64_t next) {
     uint64_t mixed = key ^ (next + 0x9e3779b97f4a7c15 + (key << 6) + (key >> 2));
     mixed = (mixed ^ (mixed >> 30)) * 0xbf58476d1ce4e5b9;

@@ -295,7 +295,6 @@ public:
         if (std::exchange(_place, picture.Min) != picture.Min)
             _sendsWhole = true;
         _drawn.clear();
-        _runs.clear();
         _fillsAtOnce = false;
         if (_picture.GetSize() == picture.Size())
             return;
@@ -309,13 +308,12 @@ public:
 
     void Draw(Texture& texture, std::span<const Polygon> polygons) override {
         auto& source = static_cast<SoftwareTexture&>(texture);
-        _runs.push_back({&source, _drawn.size(), polygons.size()});
         for (const Polygon& polygon : polygons) {
-            _drawn.push_back(polygon);
-            _tiles.Add(KeyOf(polygon, source.GetVersion(TexelsOf(polygon.GetCorners()))),
-                       BoxOf(polygon.GetCorners(), _picture.GetWidth(), _picture.GetHeight()));
+            const PixelBox box = BoxOf(polygon.GetCorners(), _picture.GetWidth(), _picture.GetHeight());
+            _drawn.push_back({polygon, &source, box, ScreenToTexels(polygon.GetCorners())});
+            _tiles.Add(KeyOf(polygon, source.GetVersion(TexelsOf(polygon.GetCorners()))), box);
             if (_fillsAtOnce)
-                Fill(polygon, source, nullptr);
+                Fill(_drawn.back(), box.Rows, {});
         }
     }
 
@@ -323,12 +321,8 @@ public:
         if (_fillsAtOnce)
             _tiles.ChangeAll();
         _tiles.Settle();
-        if (!_fillsAtOnce) {
-            ClearChanged();
-            for (const DrawnRun& run : _runs)
-                for (const Polygon& polygon : RunPolygons(run))
-                    Fill(polygon, *run.Texture, &_tiles);
-        }
+        if (!_fillsAtOnce)
+            FillChanged();
         return _tiles.CountPixels();
     }
 
@@ -371,59 +365,62 @@ public:
         if (!_fillsAtOnce && DrewFrom(texture, box)) {
             _fillsAtOnce = true;
             _picture.Fill(BlackPixel);
-            for (const DrawnRun& run : _runs)
-                for (const Polygon& polygon : RunPolygons(run))
-                    Fill(polygon, *run.Texture, nullptr);
+            for (const Drawn& drawn : _drawn)
+                Fill(drawn, drawn.Box.Rows, {});
         }
         return ++_writes;
     }
 
 private:
-    // Polygons of one texture, as they were drawn.
-    struct DrawnRun {
+    // A polygon as it was drawn, with what filling it needs.
+    struct Drawn {
+        Polygon Shape;
         const SoftwareTexture* Texture;
-        size_t First;
-        size_t Count;
+        PixelBox Box;
+        Affine ToTexels;
     };
 
-    std::span<const Polygon> RunPolygons(const DrawnRun& run) const {
-        return std::span(_drawn).subspan(run.First, run.Count);
-    }
-
     bool DrewFrom(const SoftwareTexture& texture, const TexelBox& box) const {
-        return std::ranges::any_of(_runs, [&](const DrawnRun& run) {
-            return run.Texture == &texture && std::ranges::any_of(RunPolygons(run), [&](const Polygon& polygon) {
-                       return TexelsOf(polygon.GetCorners()).Overlaps(box);
-                   });
+        return std::ranges::any_of(_drawn, [&](const Drawn& drawn) {
+            return drawn.Texture == &texture && TexelsOf(drawn.Shape.GetCorners()).Overlaps(box);
         });
     }
 
-    void ClearChanged() {
+    // Band by band of tiles, so that the rows being filled stay at hand, each band's changed pixels are blacked out
+    // and filled by all that was drawn over them, in order.
+    void FillChanged() {
         const int height = _picture.GetHeight();
-        for (const PixelBox& box : _tiles.GetBoxes())
-            for (int row = box.Rows.From; row < box.Rows.To; ++row) {
+        for (int bottom = 0; bottom < height; bottom = ChangedTiles::NextBand(bottom)) {
+            const std::span<const PixelRange> changed = _tiles.InRow(bottom);
+            if (changed.empty())
+                continue;
+            const PixelRange rows{bottom, std::min(ChangedTiles::NextBand(bottom), height)};
+            for (int row = rows.From; row < rows.To; ++row) {
                 Pixel* pixels = _picture.Row(height - 1 - row);
-                std::fill(pixels + box.Columns.From, pixels + box.Columns.To, BlackPixel);
+                for (const PixelRange& range : changed)
+                    std::fill(pixels + range.From, pixels + range.To, BlackPixel);
             }
+            for (const Drawn& drawn : _drawn) {
+                const PixelBox& box = drawn.Box;
+                const auto crosses = [&box](const PixelRange& range) {
+                    return box.Columns.From < range.To && range.From < box.Columns.To;
+                };
+                if (box.Rows.From < rows.To && rows.From < box.Rows.To && std::ranges::any_of(changed, crosses))
+                    Fill(drawn, {std::max(rows.From, box.Rows.From), std::min(rows.To, box.Rows.To)}, changed);
+            }
+        }
     }
 
-    // Where `only` is given, fills just the pixels that it holds changed.
-    void Fill(const Polygon& polygon, const SoftwareTexture& texture, const ChangedTiles* only) {
-        const std::span<const Vertex> corners = polygon.GetCorners();
+    // Fills the polygon's part in these rows, within `only` where that is given.
+    void Fill(const Drawn& drawn, PixelRange rows, std::span<const PixelRange> only) {
+        const std::span<const Vertex> corners = drawn.Shape.GetCorners();
         const int width = _picture.GetWidth();
         const int height = _picture.GetHeight();
-        const PixelBox box = BoxOf(corners, width, height);
-        if (box.Rows.From >= box.Rows.To)
-            return;
-        const Affine toTexels = ScreenToTexels(corners);
-        const Blender blender(polygon.Tint);
+        const Affine& toTexels = drawn.ToTexels;
+        const Blender blender(drawn.Shape.Tint);
         const PixelRange wholeRow[] = {{0, width}};
-        for (int row = box.Rows.From; row < box.Rows.To; ++row) {
-            const std::span<const PixelRange> changed = only ? only->InRow(row) : std::span(wholeRow);
-            if (changed.empty()) {
-                row = ChangedTiles::NextBand(row) - 1;
-                continue;
-            }
+        const std::span<const PixelRange> ranges = only.empty() ? std::span(wholeRow) : only;
+        for (int row = rows.From; row < rows.To; ++row) {
             const float y = static_cast<float>(row) + 0.5f;
             const auto [left, right] = SpanAt(corners, y);
             const int first = PixelAfter(left, width);
@@ -432,14 +429,14 @@ private:
                 continue;
             Pixel* pixels = _picture.Row(height - 1 - row);
             const Vec2 start = toTexels.Apply(Vec2{static_cast<float>(first) + 0.5f, y});
-            for (const PixelRange& range : changed) {
+            for (const PixelRange& range : ranges) {
                 const int from = std::max(first, range.From);
                 const int to = std::min(end, range.To);
                 if (from >= to)
                     continue;
                 const std::span<Pixel> run(pixels + from, pixels + to);
-                blender.Blend(
-                    run, texture.ReadLine(start, toTexels.XAxis, from - first, std::span(_line).first(run.size())));
+                blender.Blend(run, drawn.Texture->ReadLine(start, toTexels.XAxis, from - first,
+                                                           std::span(_line).first(run.size())));
             }
         }
     }
@@ -452,8 +449,7 @@ private:
     std::vector<Pixel> _line;
 
     // This frame's polygons, filled once it knows which tiles changed, unless a texture changed under them.
-    std::vector<Polygon> _drawn;
-    std::vector<DrawnRun> _runs;
+    std::vector<Drawn> _drawn;
     bool _fillsAtOnce = false;
     ChangedTiles _tiles;
     uint64_t _writes = 0;
