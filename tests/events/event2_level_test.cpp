@@ -11,6 +11,7 @@
 #include "events/festival_play.h"
 #include "events/framework/game_event_system.h"
 #include "events/level/event2_services.h"
+#include "engine/text/text.h"
 #include "events/ui/event1_leaderboards_window.h"
 #include "events/ui/event1_task_list_window.h"
 #include "online/saves/packed_save.h"
@@ -31,8 +32,21 @@ namespace {
 using testing::AllOf;
 using testing::Contains;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::Not;
 using testing::StartsWith;
+
+// The texts that a window shows, as the player reads them.
+std::vector<std::string> TextsIn(std::string_view window) {
+    std::vector<std::string> texts;
+    for (const Text* text : Player::Find(window).FindAllBelow<Text>(Search::ActiveOnly)) {
+        if (text->IsEnabled() && !text->GetText().empty())
+            texts.push_back(text->GetText());
+    }
+    return texts;
+}
+
+const auto SpeaksOfTheFestival = Contains(HasSubstr("estival"));
 
 constexpr int Festival = 1;
 constexpr int Fair = 2;
@@ -156,6 +170,34 @@ TEST_F(SecondEvent, PastItsIntroductionTheFairHasItsOwnTitleStoreAndHandsInItsCo
     game.Tap("Event1MainWindow/Bottom/Store");
     festival::OpenTheFirstBox(game);
     EXPECT_GE(game.Get<ICurrencySystem>().GetCurrencyValue(GameParamType::Tokens), tokens + 10) << "its free box";
+}
+
+TEST_F(SecondEvent, TheFairsWindowsSpeakOfTheFairWhileTheFestivalRunsBesideIt) {
+    for (const GameFlag flag : {GameFlag::EventTutorialFinished, GameFlag::EventStoreUnlocked})
+        game.Get<GameFlags>().Set(flag, FlagScope::Global);
+    Enter(Fair, "Event2Level");
+    game.WaitFor("StarterPackWindow");
+    game.RunFor(1);
+    EXPECT_EQ(game.TextOf("StarterPackWindow/Title"), "Fair pack");
+    EXPECT_THAT(TextsIn("StarterPackWindow"), Not(SpeaksOfTheFestival));
+    game.Tap("StarterPackWindow/Close");
+    game.WaitUntilGone("StarterPackWindow");
+
+    game.Tap("Event1MainWindow/Bottom/Store");
+    game.WaitFor("Event1StoreWindow");
+    game.Tap("Event1StoreWindow/Navigation/Boosts");
+    game.RunFor(1);
+    EXPECT_THAT(TextsIn("Event1StoreWindow"), AllOf(Contains("Fair rush"), Not(SpeaksOfTheFestival)));
+    game.Get<WindowsSystem>().CloseAllWindows();
+    game.WaitUntilGone("Event1StoreWindow");
+
+    // Its milestones open its own window, not the festival's that runs as well.
+    game.Tap("Event2TaskListWindow/Milestones");
+    game.WaitFor("EventWindow");
+    game.RunFor(1.5f);
+    EXPECT_THAT(TextsIn("EventWindow"), Contains("Country Fair"));
+    EXPECT_EQ(game.TextOf("EventWindow/Window/Message"), "Earn fair coins to reach every reward!");
+    EXPECT_THAT(TextsIn("EventWindow"), Not(SpeaksOfTheFestival));
 }
 
 } // namespace

@@ -19,6 +19,10 @@ struct GameEventBalanceBase : BaseBalanceConfig, LevelTables {
     std::string WindowBannerSpriteName;
     std::string OfferBannerSpriteName;
     std::string LoaderWindowSpriteName;
+    // What the event's window says while it runs and once it is over, so that each event speaks of itself.
+    std::string NotFinishedToken = "EVENT_NOT_FINISHED_MSG";
+    std::string FinishedToken = "EVENT_FINISHED_MSG";
+    std::string FinishedLeaveToken = "EVENT_FINISHED_LEAVE_MSG";
 
     // Milestones in the order they are reached, and ranges of places from the best down.
     std::vector<EventRewardConfig> Rewards;
@@ -28,7 +32,8 @@ struct GameEventBalanceBase : BaseBalanceConfig, LevelTables {
     void LoadFromJson(std::string_view json) override;
 
     RECORD_EXTENDS(LevelTables, Id, Name, Level, Type, TitleToken, SceneName, ButtonIconSpriteName,
-                   WindowBannerSpriteName, OfferBannerSpriteName, LoaderWindowSpriteName, Rewards, Leaderboard)
+                   WindowBannerSpriteName, OfferBannerSpriteName, LoaderWindowSpriteName, NotFinishedToken,
+                   FinishedToken, FinishedLeaveToken, Rewards, Leaderboard)
 };
 
 // The registry holds one table of each type, so each template has a type of its own.

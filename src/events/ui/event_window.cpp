@@ -64,6 +64,9 @@ GameEventWrapper* EventWindow::Choose(const WindowParams& params) const {
     const EventWindowParams* chosen = params.Find<EventWindow>();
     if (chosen && chosen->EventId)
         return _events->GetEventWrapper(*chosen->EventId);
+    // Inside an event's level, the window is that event's, whichever other one runs beside it.
+    if (_policy->PlaysLiveEvent && _events->CurrentEvent())
+        return _events->CurrentEvent();
     return _events->GetEventWrapperToDisplay();
 }
 
@@ -218,19 +221,20 @@ void EventWindow::RedrawTime() {
 
 void EventWindow::RedrawMsg() {
     const GameEventWrapper& event = *_eventWrapper;
+    const GameEventBalanceBase& texts = event.Balance();
     std::string message;
     switch (event.GetStatus()) {
     case EventStatus::NoEvent: message = PrettyPrint::ToLocalized("EVENTS_COMING_SOON"); break;
     case EventStatus::EventIsRunning: {
         const auto& rows = event.GetRewards();
         const int last = std::ranges::max(rows, {}, &EventRewardConfig::Id).Id;
-        message = event.MilestoneId() < last ? PrettyPrint::ToLocalized("EVENT_NOT_FINISHED_MSG")
+        message = event.MilestoneId() < last ? PrettyPrint::ToLocalized(texts.NotFinishedToken)
                                              : WithTime("EVENT_NOT_FINISHED_ALL REWARDS_REACHED_MSG", "%",
                                                         std::max(event.GetTimeToEventEnd(), 0.0));
         break;
     }
-    case EventStatus::EventFinished: message = PrettyPrint::ToLocalized("EVENT_FINISHED_LEAVE_MSG"); break;
-    case EventStatus::AfterEventAwait: message = PrettyPrint::ToLocalized("EVENT_FINISHED_MSG"); break;
+    case EventStatus::EventFinished: message = PrettyPrint::ToLocalized(texts.FinishedLeaveToken); break;
+    case EventStatus::AfterEventAwait: message = PrettyPrint::ToLocalized(texts.FinishedToken); break;
     }
     _eventWindowMsgText->SetText(message);
 }

@@ -44,8 +44,10 @@ void BasePackWindow::Init() {
 void BasePackWindow::UpdateLocalization() {
     BaseWindow::UpdateLocalization();
     if (_inApp)
-        _title->SetText(PrettyPrint::ToLocalized(fmt::format("STARTER_PACK_TITLE_{0}", _id)));
+        _title->SetText(PrettyPrint::ToLocalized(GetTitleToken()));
 }
+
+std::string BasePackWindow::GetTitleToken() const { return fmt::format("STARTER_PACK_TITLE_{0}", _id); }
 
 void BasePackWindow::Close() {
     _inApps->OnPurchased.Remove(this, &BasePackWindow::OnPurchased);
@@ -270,6 +272,10 @@ void StarterPackWindow::Init() {
     if (const RemoteSpriteConfig* art = FindArt())
         std::ignore = GetArt().SetSprite(art->SpriteEndPoint);
     BasePackWindow::Init();
+}
+
+std::string StarterPackWindow::GetTitleToken() const {
+    return _titleToken.empty() ? BasePackWindow::GetTitleToken() : _titleToken;
 }
 
 bool StarterPackWindow::CanOpen(const WindowParams& params) {

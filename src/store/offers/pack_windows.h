@@ -52,6 +52,8 @@ protected:
     virtual void Repaint();
     void RedrawPurchaseButton();
     virtual GetRewardPlace GetGrantPlace() const { return GetRewardPlace::OfferPack; }
+    // The key of the title, by default the pack's own.
+    virtual std::string GetTitleToken() const;
     // Follows the record's own countdown.
     void UpdateTimer();
     void SetTimerText(double seconds);
@@ -146,17 +148,20 @@ public:
     void Open(const WindowParams& params) override;
     void Close() override;
 
-    FIELDS(BasePackWindow, _packId)
+    FIELDS(BasePackWindow, _packId, _titleToken)
 
 private:
     void Repaint() override;
     GetRewardPlace GetGrantPlace() const override { return GetRewardPlace::StarterPack; }
+    std::string GetTitleToken() const override;
     std::string GetCardsTitle(const Reward& reward) const;
 
     Inject<GameFlags> _flags{this};
     Inject<LevelTables> _tables{this};
     Refs<RewardView> _rewards{this, "."};
     int _packId = -1;
+    // A title of the scene's own, such as an event's for the same pack; empty for the pack's.
+    std::string _titleToken;
 };
 
 } // namespace tillside
