@@ -6,6 +6,7 @@
 #include "core/resources/game_resources.h"
 #include "core/scene/templates_installer.h"
 #include "core/tools/find.h"
+#include "core/vocabulary/language.h"
 #include "economy/boxes/box_types.h"
 #include "engine/assets/assets.h"
 #include "engine/base/strings.h"
@@ -124,6 +125,28 @@ TEST_P(EventLevelContent, TheIntroductionStartsAtItsFirstStepSetsItsFlagsAndEnds
     EXPECT_THAT(flags, testing::IsSupersetOf({"43", "46", "3"}))
         << "the introduction is over, and the store's button and window open, also before the main game's store does";
     EXPECT_EQ(rows.back()->StepAction, TutorialStepAction::FinishTutorial);
+}
+
+// The window and the introduction of each event speak of that event: nothing that the fair names calls it the
+// festival.
+TEST_P(EventLevelContent, TheTextsThatTheLevelNamesExistAndTheFairsSpeakOfTheFair) {
+    std::vector<std::string> tokens = {table.TitleToken, table.NotFinishedToken, table.FinishedToken,
+                                       table.FinishedLeaveToken};
+    for (const TutorialConfig& row : table.Tutorial) {
+        if (row.StepAction == TutorialStepAction::ShowTips)
+            tokens.push_back(row.StepActionParam1);
+    }
+    for (const TaskConfig& task : table.Tasks) {
+        if (!task.Token.empty())
+            tokens.push_back(task.Token);
+    }
+    for (const std::string& token : tokens) {
+        const auto found = texts.find(token);
+        ASSERT_NE(found, texts.end()) << token;
+        if (table.Type == EventType::Event2)
+            EXPECT_THAT(found->second[static_cast<size_t>(Language::English)], testing::Not(testing::HasSubstr("estival")))
+                << token;
+    }
 }
 
 TEST_P(EventLevelContent, ContactsHaveLooksOfTheirOwnAndPhotosHavePictures) {
