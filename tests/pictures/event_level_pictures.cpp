@@ -1,4 +1,5 @@
 #include "core/loading/level_system.h"
+#include "core/state/game_flags.h"
 #include "economy/cards/character_card_system.h"
 #include "economy/currency/currency_system.h"
 #include "events/framework/game_event_system.h"
@@ -56,6 +57,32 @@ TEST_F(EventLevelPictures, TheFair) {
     StartEvents();
     Enter(2, "Event2Level");
     game.Screenshot("Event2Level_start");
+}
+
+// Past the fair's introduction: its starter pack, its store's rush and its window, while the festival runs as well.
+TEST_F(EventLevelPictures, TheFairsOwnWords) {
+    StartEvents();
+    for (const GameFlag flag : {GameFlag::EventTutorialFinished, GameFlag::EventStoreUnlocked})
+        game.Get<GameFlags>().Set(flag, FlagScope::Global);
+    Enter(2, "Event2Level");
+    game.WaitFor("StarterPackWindow");
+    game.RunFor(1);
+    game.Screenshot("Event2Level_starter_pack");
+    game.Get<WindowsSystem>().CloseAllWindows();
+    game.WaitUntilGone("StarterPackWindow");
+
+    game.Tap("Event1MainWindow/Bottom/Store");
+    game.WaitFor("Event1StoreWindow");
+    game.Tap("Event1StoreWindow/Navigation/Boosts");
+    game.RunFor(1);
+    game.Screenshot("Event2Level_store_rush");
+    game.Get<WindowsSystem>().CloseAllWindows();
+    game.WaitUntilGone("Event1StoreWindow");
+
+    game.Tap("Event2TaskListWindow/Milestones");
+    game.WaitFor("EventWindow");
+    game.RunFor(1.5f);
+    game.Screenshot("Event2Level_event_window");
 }
 
 } // namespace
