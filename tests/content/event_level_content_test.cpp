@@ -144,7 +144,8 @@ TEST_P(EventLevelContent, TheTextsThatTheLevelNamesExistAndTheFairsSpeakOfTheFai
         const auto found = texts.find(token);
         ASSERT_NE(found, texts.end()) << token;
         if (table.Type == EventType::Event2)
-            EXPECT_THAT(found->second[static_cast<size_t>(Language::English)], testing::Not(testing::HasSubstr("estival")))
+            EXPECT_THAT(found->second[static_cast<size_t>(Language::English)],
+                        testing::Not(testing::HasSubstr("estival")))
                 << token;
     }
 }

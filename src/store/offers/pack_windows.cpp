@@ -47,7 +47,9 @@ void BasePackWindow::UpdateLocalization() {
         _title->SetText(PrettyPrint::ToLocalized(GetTitleToken()));
 }
 
-std::string BasePackWindow::GetTitleToken() const { return fmt::format("STARTER_PACK_TITLE_{0}", _id); }
+std::string BasePackWindow::GetTitleToken() const {
+    return fmt::format("STARTER_PACK_TITLE_{0}", _id);
+}
 
 void BasePackWindow::Close() {
     _inApps->OnPurchased.Remove(this, &BasePackWindow::OnPurchased);
