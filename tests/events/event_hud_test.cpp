@@ -78,6 +78,26 @@ TEST_F(EventHud, TheProgressViewCountsTheCoinsTowardsTheNextMilestoneAndTicksTho
     EXPECT_EQ(game.Find<Image>(std::string(Progress) + "/Fill").GetFill(), 1);
 }
 
+// A milestone that asks for no coins has nothing to count towards: the bar stays empty and its count hidden.
+TEST_F(EventHud, AMilestoneOfNoCoinsLeavesTheBarEmptyAndItsCountHidden) {
+    world.Server.ScheduleEvents({{FestivalName, TimeSpan::FromMinutes(-10), TimeSpan::FromDays(2)}});
+    game.Start(PastTutorial());
+    game.GoToLevel(2);
+    auto& rows = const_cast<std::vector<EventRewardConfig>&>(
+        game.Get<GameEventSystem>().GetEventWrapper(1)->GetRewards());
+    rows.front().TargetCount = 0;
+    game.WaitFor(Button);
+    game.RunFor(1.5f);
+    game.Tap(Button);
+    game.WaitFor(Action);
+    game.Tap(Action);
+    game.WaitFor(Leave, 30);
+    constexpr std::string_view Progress = "Event1TaskListWindow/Milestones";
+    game.WaitFor(Progress);
+    EXPECT_FALSE(game.IsShown(std::string(Progress) + "/Progress"));
+    EXPECT_EQ(game.Find<Image>(std::string(Progress) + "/Fill").GetFill(), 0);
+}
+
 TEST_F(EventHud, ABoostShowsOnThePanelWhileItRuns) {
     Enter();
     constexpr std::string_view Entry = "Event1MainWindow/Top/Boosts/MainWindowBoost";

@@ -27,9 +27,9 @@ protected:
     double Hard() { return game.Get<ICurrencySystem>().GetCurrencyValue(GameParamType::Hard); }
 
     // Joined, two milestones reached, and over a minute ago.
-    void EndFestival() {
+    void EndFestival(Launch launch = PastTutorial()) {
         world.Server.ScheduleEvents({{FestivalName, TimeSpan::FromMinutes(-10), TimeSpan::FromMinutes(11)}});
-        game.Start(PastTutorial());
+        game.Start(launch);
         game.GoToLevel(2);
         game.Get<ServerSystem>().JoinToEvent(FestivalName);
         game.Get<ServerSystem>().RequestIncrementEventMilestones(FestivalName, 2);
@@ -123,6 +123,22 @@ TEST_F(EventEntry, ARefusedClaimIsSilentAndCanBeTriedAgainFromTheOpenWindow) {
     EXPECT_EQ(Festival().MilestoneId(), 0);
 }
 
+// A claim that the server never answers holds the cover up, but not the game: a signal still ends it.
+TEST_F(EventEntry, ASignalEndsTheGameWhileAClaimWaitsForItsAnswer) {
+    Launch launch = PastTutorial();
+    launch.RealSockets = true;
+    EndFestival(launch);
+    game.WaitFor(Button);
+    game.RunFor(1.5f);
+    game.Tap(Button);
+    game.WaitFor(Action);
+    world.Server.Fail("POST /api/events/harbour_festival/rewards", Fault::Silence(), 1);
+    game.Tap(Action);
+    game.WaitFor("WaitingWindow");
+    game.GetEngine().RequestQuit(Engine::QuitSource::Signal);
+    EXPECT_TRUE(game.RunUntil([&] { return !game.IsRunning(); }, 10));
+}
+
 TEST_F(EventEntry, TheMilestoneRowShowsAsManyTilesAsMilestonesAndLightsTheArrowsThatLeadOn) {
     world.Server.ScheduleEvents({{FestivalName, TimeSpan::FromMinutes(-60), TimeSpan::FromDays(7)}});
     game.Start(PastTutorial());
@@ -153,6 +169,37 @@ TEST_F(EventEntry, TheMilestoneRowShowsAsManyTilesAsMilestonesAndLightsTheArrows
         EXPECT_EQ(arrowColour("LeftArrow") == lit, at.Left) << "at " << at.Position;
         EXPECT_EQ(arrowColour("RightArrow") == lit, at.Right) << "at " << at.Position;
     }
+}
+
+// Content that the game can't show whole: a last prize that names a card the level doesn't know loses its tile, and
+// an event without milestones has nothing to show, so its window closes as soon as the server's answer is in.
+TEST_F(EventEntry, AWindowLeavesOutWhatItsContentLacks) {
+    world.Server.ScheduleEvents({{FestivalName, TimeSpan::FromMinutes(-60), TimeSpan::FromDays(7)}});
+    game.Start(PastTutorial());
+    game.GoToLevel(2);
+    game.WaitFor(Button);
+    game.RunFor(1.5f);
+    auto& rows = const_cast<std::vector<EventRewardConfig>&>(Festival().GetRewards());
+    ASSERT_EQ(rows.back().RewardData.Type, GameParamType::CharacterCards);
+    constexpr std::string_view Card = "EventWindow/Window/Prizes/Card";
+    game.Tap(Button);
+    game.WaitFor(Card);
+
+    game.Get<WindowsSystem>().CloseAllWindows();
+    game.WaitUntilGone("EventWindow");
+    rows.back().RewardData.Id = 9999;
+    game.Tap(Button);
+    game.WaitFor("EventWindow/Window/Milestones");
+    game.RunFor(1.5f);
+    EXPECT_FALSE(game.IsShown(Card)) << "a card that no one has";
+
+    // Refused at the button; and an open window whose event turns out to have none closes at the next answer.
+    rows.clear();
+    game.Get<GameEventSystem>().GetEventsDataFromServerAsync();
+    game.RunFor(1);
+    EXPECT_FALSE(game.IsShown("EventWindow"));
+    EXPECT_EQ(game.Get<WindowsSystem>().OpenWindow<EventWindow>({.EventId = 1}), nullptr);
+    EXPECT_TRUE(game.IsPlaying());
 }
 
 TEST_F(EventEntry, AWindowForAnEventThatTheGameDoesNotKnowIsRefused) {
