@@ -39,18 +39,23 @@ TEST_F(Translations, NoneIsEmptyOrLosesAMark) {
     }
 }
 
-// An outfit piece's name gives, in each language, the gender that its quality word takes beside it, or "-" where the
-// word stays as it is; each quality has a word of every gender.
-TEST_F(Translations, EveryOutfitPieceSaysHowItsQualityAgreesWithIt) {
+// An outfit piece's and a character's name give, in each language, the gender that a quality word takes beside them,
+// or "-" where the word stays as it is; each quality has a word of every gender.
+TEST_F(Translations, EveryOutfitPieceAndCharacterSaysHowItsQualityAgreesWithIt) {
     const Texts texts = ReadTexts();
+    std::vector<std::pair<std::string, std::string>> names; // the name's token, and its quality
+    for (const InventoryItemConfig& piece : balance.InventoryItems)
+        names.emplace_back(piece.NameToken, EnumName(piece.Quality));
+    for (const CharacterCardConfig& card : balance.CharacterCards)
+        names.emplace_back("CHARACTER_NAME_" + std::to_string(card.CardId), EnumName(card.Quality));
     const std::set<std::string, std::less<>> genders{"m", "f", "n", "mpl", "fpl", "-"};
-    for (const InventoryItemConfig& piece : balance.InventoryItems) {
-        const auto gender = texts.find(piece.NameToken + "_GENDER");
-        ASSERT_NE(gender, texts.end()) << piece.NameToken;
+    for (const auto& [name, quality] : names) {
+        const auto gender = texts.find(name + "_GENDER");
+        ASSERT_NE(gender, texts.end()) << name;
         for (const std::string& cell : gender->second) {
-            EXPECT_TRUE(genders.contains(cell)) << piece.NameToken << ": " << cell;
+            EXPECT_TRUE(genders.contains(cell)) << name << ": " << cell;
             if (cell != "-")
-                EXPECT_TRUE(texts.contains(ToUpper(EnumName(piece.Quality)) + "_" + ToUpper(cell))) << piece.NameToken;
+                EXPECT_TRUE(texts.contains(ToUpper(quality) + "_" + ToUpper(cell))) << name;
         }
     }
 }

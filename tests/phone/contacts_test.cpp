@@ -13,6 +13,8 @@
 #include "support/play.h"
 #include "ui/windows/windows_system.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 namespace tillside {
@@ -22,7 +24,9 @@ namespace {
 class Contacts : public Play {
 protected:
     void SetUp() override {
-        game.Start(Offline());
+        Launch launch = Offline();
+        launch.Locale = Locale();
+        game.Start(launch);
         for (const int id : {2, 3, 4, 5, 6, 7, 8, 9, 10})
             SetCard(id, 0, 0);
         SetCard(2, 3, 0);
@@ -57,7 +61,29 @@ protected:
         game.RunFor(1);
     }
     bool IsOpen(BaseWindow& window) { return !window.IsClosed(); }
+    virtual std::string Locale() const { return "en"; }
 };
+
+class ContactsInRussian : public Contacts {
+    std::string Locale() const override { return "ru"; }
+};
+
+// A quality word beside a character's name agrees with the character, not with the card.
+TEST_F(ContactsInRussian, ACharactersQualityAgreesWithHerOrHisName) {
+    SetCard(4, 1, 0);
+    OpenContacts();
+    const std::pair<int, const char*> expected[] = {
+        {9, "Эпический"}, {10, "Эпическая"}, {4, "Редкий"}, {8, "Редкая"}, {2, "Обычная"}};
+    for (const auto& [id, word] : expected)
+        EXPECT_EQ(game.TextOf(fmt::format("ContactsWindow/CharacterCardUi_{}/Quality", id)), word) << id;
+    for (const auto& [id, word] : {std::pair{4, "Редкий"}, std::pair{8, "Редкая"}}) {
+        OpenCard(id);
+        ASSERT_TRUE(IsOpen(Info()));
+        EXPECT_EQ(game.TextOf("ContactInfoWindow/Quality"), word) << id;
+        game.Get<WindowsSystem>().CloseWindow(&Info());
+        game.RunFor(1);
+    }
+}
 
 TEST_F(Contacts, OnlyOwnedWorkersAndManagersOpenAndTheBadgeShowsWhatCanBePromoted) {
     SetCard(8, 2, Cost(8).Cards);

@@ -70,6 +70,15 @@ TEST_P(HudTimers, EveryPillHoldsItsLongestTime) {
         Player::Find<Text>(path).SetText(time);
     }
     EXPECT_THAT(FindIllegible(), testing::IsEmpty()) << threeUnits;
+    // The event's button counts hours and minutes, or days and hours to the end of an event two weeks long.
+    constexpr TimeStyle EventStyle{.MaxValuesCount = 2, .PrintZeros = true, .PrintSuffix = true};
+    constexpr const char* EventTime = "MainWindow/Rail/Event/Time/Text";
+    ASSERT_TRUE(game.IsShown(EventTime));
+    for (const double seconds : {Longest, 13 * 86400 + Longest}) {
+        const std::string time = PrettyPrint::ToTimeStr(seconds, EventStyle);
+        Player::Find<Text>(EventTime).SetText(time);
+        EXPECT_THAT(FindIllegible(), testing::IsEmpty()) << time;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, HudTimers, testing::Values("ru", "en", "de", "fr", "es", "pt", "tr", "it", "pl"));

@@ -130,7 +130,7 @@ void ContactInfoWindow::ShowCard(const CharacterCard& card) {
     _index = at == _stepList.end() ? -1 : static_cast<int>(at - _stepList.begin());
     _name->SetText(CharacterName(card.GetId()));
     if (_quality)
-        _quality->SetText(QualityName(card.GetConfig().Quality));
+        _quality->SetText(QualityNameOf(card));
     _avatar->SetGrey(card.GetLevel() == 0);
     Redraw();
 

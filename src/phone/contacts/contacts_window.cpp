@@ -82,7 +82,7 @@ void CharacterCardUI::Redraw(bool forceShowActive) {
     _avatar->SetGrey(!active);
     _frame->SetGrey(!active);
     _frameBack->SetGrey(!active);
-    _qualityText->SetText(QualityName(card.GetConfig().Quality));
+    _qualityText->SetText(QualityNameOf(card));
 }
 
 void CharacterCardUI::RedrawAvatar() {

@@ -54,7 +54,7 @@ void SelectCharacterUiItem::ShowCard(const CharacterCard& card) {
 
     const Quality quality = card.GetConfig().Quality;
     _portrait->SetQuality(quality);
-    _qualityText->SetText(QualityName(quality));
+    _qualityText->SetText(QualityNameOf(card));
     _qualityCardImage->SetSprite(_resources->GetSprite(QualityIconName(quality)));
     _boostsText->SetText(DescribeBoosts(card));
 }

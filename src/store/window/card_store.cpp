@@ -86,7 +86,7 @@ void CardStoreWindowItem::Redraw() {
     _frameImage->SetGrey(grey);
     _frameBackImage->SetGrey(grey);
     if (_card->GetConfig().Quality != Quality::None)
-        _qualityText->SetText(QualityName(_card->GetConfig().Quality));
+        _qualityText->SetText(QualityNameOf(*_card));
 }
 
 void CardStoreWindowItem::Repaint() {
