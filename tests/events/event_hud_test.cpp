@@ -83,8 +83,8 @@ TEST_F(EventHud, AMilestoneOfNoCoinsLeavesTheBarEmptyAndItsCountHidden) {
     world.Server.ScheduleEvents({{FestivalName, TimeSpan::FromMinutes(-10), TimeSpan::FromDays(2)}});
     game.Start(PastTutorial());
     game.GoToLevel(2);
-    auto& rows = const_cast<std::vector<EventRewardConfig>&>(
-        game.Get<GameEventSystem>().GetEventWrapper(1)->GetRewards());
+    auto& rows =
+        const_cast<std::vector<EventRewardConfig>&>(game.Get<GameEventSystem>().GetEventWrapper(1)->GetRewards());
     rows.front().TargetCount = 0;
     game.WaitFor(Button);
     game.RunFor(1.5f);

@@ -105,8 +105,8 @@ void OfferEverythingAtOnce(OutsideWorld& world) {
     // The server counts its schedule from its first start, which was before the clock moved on to the winter day.
     const DateTime firstStart = world.Clock.UtcNow();
     world.Clock.SetUtcNow(*DateTime::ParseIso8601(ChainWinterDay));
-    world.Server.ScheduleEvents({{"harbour_festival", world.Clock.UtcNow() - firstStart - TimeSpan::FromMinutes(60),
-                                  TimeSpan::FromDays(7)}});
+    world.Server.ScheduleEvents(
+        {{"harbour_festival", world.Clock.UtcNow() - firstStart - TimeSpan::FromMinutes(60), TimeSpan::FromDays(7)}});
     world.Server.SetTemporaryOffers("local-player",
                                     {{.Id = ServerOffer,
                                       .StartedAt = (world.Clock.UtcNow() - TimeSpan::FromHours(1)).ToIso8601(),
