@@ -8,6 +8,7 @@
 #include "engine/canvas/layout.h"
 #include "engine/canvas/pointer.h"
 #include "engine/canvas/screen_cover.h"
+#include "engine/effects/clip_player.h"
 #include "engine/frame/time.h"
 #include "engine/frame/wait.h"
 #include "engine/graphics/display.h"
@@ -190,7 +191,7 @@ void Engine::Draw() {
 
 void Engine::Draw(DrawList& list) {
     // What changed after the frame's layout would otherwise show out of place once.
-    RunEachGuarded(Canvas::FitAllToScreen, Layout::RebuildInvalid);
+    RunEachGuarded(ClipPlayer::ShowPending, Canvas::FitAllToScreen, Layout::RebuildInvalid);
     RunEachGuarded(
         [&] {
             const Camera* camera = Camera::Current();

@@ -3,6 +3,7 @@
 #include "engine/base/app_state.h"
 #include "engine/base/log.h"
 #include "engine/canvas/canvas.h"
+#include "engine/effects/clip_player.h"
 #include "engine/graphics/screen.h"
 #include "engine/input/input.h"
 
@@ -86,6 +87,8 @@ private:
                           input.GetPointerDelta() != Vec2{};
         if (acts) {
             _framesResting = 0;
+            // What a clip moves is posed for the drawing; a press may come before any frame has been drawn.
+            ClipPlayer::ShowPending();
             return true;
         }
         if (!input.IsPointerPresent() || ++_framesResting < FramesBetweenRestingLooks)

@@ -6,6 +6,7 @@
 #include "engine/frame/time.h"
 
 #include <map>
+#include <utility>
 
 namespace tillside {
 
@@ -57,7 +58,24 @@ void SetProperty(Node& node, TrackProperty property, float value) {
     }
 }
 
+// The players whose clock has moved since they last posed, each once.
+struct PendingPoses {
+    std::vector<Handle<ClipPlayer>> Players;
+};
+
 } // namespace
+
+void ClipPlayer::ShowPending() {
+    std::vector<Handle<ClipPlayer>>& players = AppState<PendingPoses>().Players;
+    // By index, since a pose may start another clip.
+    for (size_t index = 0; index < players.size(); ++index) {
+        if (ClipPlayer* player = players[index]) {
+            player->_enrolled = false;
+            player->ShowIfBehind();
+        }
+    }
+    players.clear();
+}
 
 void ClipPlayer::Play() {
     if (!_clip.empty())
@@ -72,6 +90,7 @@ void ClipPlayer::Play(std::string_view clip) {
 }
 
 void ClipPlayer::Stop() {
+    ShowIfBehind();
     _playhead = {};
 }
 
@@ -84,6 +103,8 @@ void ClipPlayer::Update() {
     if (!IsPlaying())
         return;
     _playhead.Advance(_unscaled ? Time::UnscaledDelta() : Time::Delta());
+    // A mark poses at its own moment, which a listener that stops the clip keeps.
+    _behind = false;
     while (const std::optional<Playhead::Mark> mark = _playhead.TakeMark()) {
         // Listeners see the pose of their moment, and what they do to it stays if they stop the clip.
         Show(mark->Cue ? mark->Cue->Time : _bound->Length);
@@ -93,7 +114,7 @@ void ClipPlayer::Update() {
             OnComplete(_bound->Name);
     }
     if (IsPlaying())
-        Show(_playhead.GetTime());
+        AwaitPose();
 }
 
 // A fault in the default clip shows when the template is loaded, not when the clip is first wanted.
@@ -121,7 +142,24 @@ void ClipPlayer::Bind(const Timeline& clip) {
     _bound = &clip;
 }
 
-void ClipPlayer::Show(float time) const {
+void ClipPlayer::ShowIfBehind() {
+    if (_behind)
+        Show(_playhead.GetTime());
+}
+
+void ClipPlayer::AwaitPose() {
+    _behind = true;
+    if (std::exchange(_enrolled, true))
+        return;
+    std::vector<Handle<ClipPlayer>>& players = AppState<PendingPoses>().Players;
+    // A game that is stepped without being drawn never poses: those that have gone meanwhile make room.
+    if (players.size() == players.capacity())
+        std::erase_if(players, [](const Handle<ClipPlayer>& player) { return !player; });
+    players.emplace_back(this);
+}
+
+void ClipPlayer::Show(float time) {
+    _behind = false;
     for (size_t index = 0; index < _targets.size(); ++index) {
         const Timeline::Track& track = _bound->Tracks[index];
         if (Node* target = _targets[index])

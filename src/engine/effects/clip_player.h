@@ -8,6 +8,9 @@ namespace tillside {
 
 // Plays the clips of "content/clips/", one at a time, on its node and the nodes below. A clip writes only the
 // properties that it has tracks for, and leaves them as they are when it ends or is stopped.
+//
+// Its clock runs every frame, but between its events and its end it poses its nodes only when something looks at
+// them: the drawing, or a pointer that acts. What listens to an event or an end sees the pose of that moment.
 class ClipPlayer final : public Component, public IUpdate {
 public:
     // With the name of a clip's <Event>, and of a clip that reached its end.
@@ -25,6 +28,9 @@ public:
 
     void Update() override;
 
+    // Poses every player whose clock has moved since it last posed; before the scene is drawn or searched.
+    static void ShowPending();
+
     FIELDS(Component, _clip, _playOnEnable, _unscaled)
 
 private:
@@ -32,7 +38,10 @@ private:
     void OnEnable() override;
 
     void Bind(const Timeline& clip);
-    void Show(float time) const;
+    void Show(float time);
+    // Poses at the present moment, if the clock has moved since the last pose.
+    void ShowIfBehind();
+    void AwaitPose();
 
     std::string _clip;
     bool _playOnEnable = false;
@@ -42,6 +51,8 @@ private:
     // One for each track of the bound clip.
     std::vector<Handle<Node>> _targets;
     Playhead _playhead;
+    bool _behind = false;
+    bool _enrolled = false;
 };
 
 } // namespace tillside
