@@ -161,6 +161,9 @@ TEST_F(Animation, AClipWritesOnlyItsTracksAndEndsOnItsLastKey) {
 
     player.Play();
     engine.Step(0.25f);
+    // Between its events a clip poses for the drawing.
+    EXPECT_EQ(leaf.GetPosition(), Vec3(0, 7));
+    engine.Draw();
     EXPECT_EQ(leaf.GetPosition(), Vec3(1, 7));
     RunFor(2);
     EXPECT_EQ(leaf.GetPosition(), Vec3(4, 7));

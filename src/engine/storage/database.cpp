@@ -53,9 +53,12 @@ Database::Database(std::string path, const char* schema) : _path(std::move(path)
 }
 
 std::vector<Database::Row> Database::Run(const char* sql, std::initializer_list<Parameter> parameters) {
-    sqlite3_stmt* statement = nullptr;
-    Check(sqlite3_prepare_v2(_connection.get(), sql, -1, &statement, nullptr));
-    const ScopeExit finalize([&] { sqlite3_finalize(statement); });
+    sqlite3_stmt* statement = &Compile(sql);
+    // Ready for the next run, and holding no text of this one, however this one ends.
+    const ScopeExit rewind([&] {
+        sqlite3_reset(statement);
+        sqlite3_clear_bindings(statement);
+    });
 
     int index = 0;
     for (const Parameter& parameter : parameters)
@@ -70,6 +73,17 @@ std::vector<Database::Row> Database::Run(const char* sql, std::initializer_list<
     }
     Check(result);
     return rows;
+}
+
+// A handful of texts, each run many times: a list is the quickest to search.
+sqlite3_stmt& Database::Compile(const char* sql) {
+    for (const Compiled& compiled : _compiled) {
+        if (compiled.Sql == sql)
+            return *compiled.Statement;
+    }
+    sqlite3_stmt* statement = nullptr;
+    Check(sqlite3_prepare_v3(_connection.get(), sql, -1, SQLITE_PREPARE_PERSISTENT, &statement, nullptr));
+    return *_compiled.emplace_back(Compiled{sql, {statement, sqlite3_finalize}}).Statement;
 }
 
 std::string Database::Serialize() {

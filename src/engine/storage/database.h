@@ -11,6 +11,7 @@
 #include <vector>
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 namespace tillside {
 
@@ -50,16 +51,25 @@ public:
     // Opens or creates the file, checks it, and runs the schema's statements. A damaged file is left untouched.
     Database(std::string path, const char* schema);
 
-    // Runs one statement with its "?" bound in order. The text is a literal: values never become SQL.
+    // Runs one statement with its "?" bound in order. The text is a literal: values never become SQL. Each text is
+    // compiled once and kept for as long as the file is open.
     std::vector<Row> Run(const char* sql, std::initializer_list<Parameter> parameters = {});
     // What was last committed, as the bytes of a database file of its own.
     std::string Serialize();
 
 private:
+    struct Compiled {
+        std::string Sql;
+        std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> Statement;
+    };
+
+    sqlite3_stmt& Compile(const char* sql);
     void Check(int result) const;
 
     std::string _path;
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> _connection;
+    // Before the connection closes.
+    std::vector<Compiled> _compiled;
 };
 
 } // namespace tillside
