@@ -168,7 +168,7 @@ TEST_F(PiggyBank, ItsInfoWindowListsWhatFillsIt) {
                                                         "Promoting a character: +10 <sprite name=hard>\n"
                                                         "Buying an upgrade: +3 <sprite name=hard>\n"
                                                         "Improving a recipe: +5 <sprite name=hard>\n"
-                                                        "A room earns a star: +4 <sprite name=hard>");
+                                                        "A stand earns a star: +4 <sprite name=hard>");
 }
 
 } // namespace
