@@ -3,6 +3,7 @@
 #include "engine/base/log.h"
 #include "engine/graphics/batcher.h"
 #include "engine/graphics/draw_list.h"
+#include "engine/graphics/raster_workers.h"
 #include "support/busiest_level.h"
 #include "support/game_driver.h"
 
@@ -54,8 +55,10 @@ private:
     OutsideWorld _world;
     GameDriver _driver{_world};
     std::unique_ptr<Renderer> _renderer;
+    // As in the game, so that a frame costs what it does there.
+    RasterWorkers _workers{RasterWorkers::SuitedToMachine()};
     Batcher _batcher{*_renderer};
-    DrawList _list{_batcher, DrawList::Settling::AfterOneFrame};
+    DrawList _list{_batcher, DrawList::Settling::AfterOneFrame, &_workers};
 };
 
 } // namespace tillside

@@ -2,6 +2,7 @@
 
 #include "app/application.h"
 #include "engine/assets/assets.h"
+#include "engine/graphics/raster_workers.h"
 #include "engine/net/system_network.h"
 #include "engine/platform/clock.h"
 #include "engine/platform/notifications.h"
@@ -57,6 +58,7 @@ void FinishRequests(INetwork& network, const IClock& clock) {
 EngineOptions RandomlySeeded() {
     EngineOptions options = Application::DefaultEngineOptions();
     options.Seed = std::random_device()();
+    options.RasterThreads = RasterWorkers::SuitedToMachine();
     return options;
 }
 

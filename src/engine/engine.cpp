@@ -99,11 +99,11 @@ Engine::Engine(EngineOptions options) {
         Assets::Current().AddRoot(root);
 
     if (options.Headless) {
-        _display = std::make_unique<Display>(options.CanvasSize, options.HeadlessSize);
+        _display = std::make_unique<Display>(options.CanvasSize, options.HeadlessSize, options.RasterThreads);
         return;
     }
     const Sprite icon = options.IconSprite.empty() ? Sprite() : Sprite::Get(options.IconSprite);
-    _display = std::make_unique<Display>(options.CanvasSize, options.Title, icon);
+    _display = std::make_unique<Display>(options.CanvasSize, options.Title, icon, options.RasterThreads);
     Mixer::Current().Open();
 }
 

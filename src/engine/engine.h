@@ -30,6 +30,9 @@ struct EngineOptions {
     // No window and no sound device: frames are drawn only on request, into a picture of this many pixels.
     bool Headless = false;
     Vec2 HeadlessSize{720, 1280};
+    // Threads that rasterise pictures beside the frames. With none, a frame rasterises what it is the first to draw, so
+    // that what it shows never depends on their timing.
+    int RasterThreads = 0;
 };
 
 // One running application: its window, its frame loop, and the state behind every static service.

@@ -2,6 +2,7 @@
 #include "engine/canvas/canvas.h"
 #include "engine/graphics/display.h"
 #include "engine/graphics/image.h"
+#include "engine/graphics/raster_workers.h"
 #include "engine/graphics/screen.h"
 #include "engine/storage/files.h"
 #include "support/engine/engine_test.h"
@@ -299,6 +300,90 @@ TEST_F(Drawing, AGrowingSpriteIsRasterisedRarelyAndSettlesOnItsExactSize) {
     EXPECT_LE(whileGrowing, 3);
     EXPECT_EQ(draw(2), 1);
     EXPECT_EQ(draw(2), 0);
+}
+
+// The engine's scenes drawn through a list of their own, whose pictures are rasterised by `workers`.
+struct DrawnBeside {
+    explicit DrawnBeside(int threads) : workers(threads) {}
+
+    std::vector<uint32_t> Draw() {
+        renderer->BeginFrame({{}, ScreenSize});
+        list.BeginFrame(ScreenSize);
+        Engine::Draw(list);
+        list.EndFrame();
+        renderer->EndFrame();
+        const Bitmap picture = renderer->ReadPicture();
+        return {picture.Row(0), picture.Row(picture.GetHeight())};
+    }
+    std::vector<uint32_t> DrawSettled() {
+        workers.WaitForAll();
+        Draw();
+        workers.WaitForAll();
+        Draw();
+        return Draw();
+    }
+
+    std::unique_ptr<Renderer> renderer = Renderer::CreateSoftware(nullptr);
+    RasterWorkers workers;
+    Batcher batcher{*renderer};
+    DrawList list{batcher, DrawList::Settling::AtOnce, &workers};
+};
+
+TEST_F(Drawing, PicturesRasterisedBesideTheFramesLookAsIfTheFrameHadRasterisedThem) {
+    Show("<Canvas><Image size='200' color='#000000'/>"
+         "<Image sprite='flag' size='70' pos='-60 60' rotation='17'/>"
+         "<Image sprite='frame' size='90 60' pos='50 50'/>"
+         "<Image sprite='ring' size='80' pos='-50 -50' color='#ffffff80'/>"
+         "<Image sprite='square#00ff00' mode='Tiled' size='60' pos='50 -50'/></Canvas>");
+    const std::vector<uint32_t> itself = DrawSettled();
+    DrawnBeside beside(2);
+    const std::vector<uint32_t> first = beside.Draw();
+    EXPECT_TRUE(std::ranges::all_of(first, [](uint32_t pixel) { return pixel == (BlackPixel | Black); }))
+        << "a picture was drawn before it was rasterised";
+    EXPECT_TRUE(beside.DrawSettled() == itself);
+}
+
+TEST_F(Drawing, UntilItsNewSizeIsInAPictureIsDrawnFromAnotherAndNotKeptSo) {
+    Show("<Canvas><Image size='200' color='#000000'/><Image name='Flag' sprite='flag' size='50'/></Canvas>");
+    DrawnBeside beside(0);
+    beside.DrawSettled();
+    Find("Flag").SetSize({100, 100});
+    engine.Step(1.0f / 60);
+    for (int frame = 0; frame < 3; ++frame) {
+        const std::vector<uint32_t> picture = beside.Draw();
+        // The flag's red corner at its old size, stretched over the new one, 60 pixels from the left and 140 up.
+        constexpr int Side = static_cast<int>(ScreenSize.X);
+        ASSERT_EQ(picture[(Side - 1 - 140) * Side + 60] & ~BlackPixel, Red) << "frame " << frame;
+    }
+    const std::vector<uint32_t> settled = beside.DrawSettled();
+    EXPECT_TRUE(settled == DrawSettled()) << "what was drawn from the old size was kept";
+}
+
+TEST_F(Drawing, ARenderingThatNoFrameAsksForAgainIsGivenUp) {
+    RasterWorkers workers(0);
+    int rendered = 0;
+    const auto ask = [&] {
+        return [&] {
+            ++rendered;
+            return Bitmap(4, 4);
+        };
+    };
+    EXPECT_FALSE(workers.Take({1}, ask));
+    workers.EndFrame();
+    workers.EndFrame();
+    workers.WaitForAll();
+    EXPECT_EQ(rendered, 0) << "a request that no frame repeated was rendered";
+
+    EXPECT_FALSE(workers.Take({2}, ask));
+    workers.WaitForAll();
+    workers.EndFrame();
+    EXPECT_TRUE(workers.Take({2}, ask)) << "a rendering was given up in the frame after it was done";
+    EXPECT_FALSE(workers.Take({3}, ask));
+    workers.WaitForAll();
+    workers.EndFrame();
+    workers.EndFrame();
+    EXPECT_FALSE(workers.Take({3}, ask));
+    EXPECT_EQ(rendered, 2);
 }
 
 TEST_F(Drawing, AFullAtlasGivesUpWhatIsStaleButNothingOfThisFrame) {

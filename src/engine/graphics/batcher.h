@@ -41,6 +41,8 @@ public:
         const Raster* known = Find(key);
         return known ? *known : Store(key, rasterise());
     }
+    // Adds a rendering that the atlas lacks.
+    Raster Store(const RasterKey& key, const Bitmap& bitmap);
     // Null when the atlas lacks it. Either way it counts as used in this frame.
     const Raster* Find(const RasterKey& key) { return _atlas->Find(key); }
     Raster GetWhite() const { return _atlas->GetWhite(); }
@@ -48,7 +50,6 @@ public:
     std::unique_ptr<Texture> CreateTexture(int width, int height) { return _renderer.CreateTexture(width, height); }
 
 private:
-    Raster Store(const RasterKey& key, const Bitmap& bitmap);
     // Room at the end of the batch for so many polygons.
     Polygon* Extend(size_t count);
     void Flush();

@@ -93,6 +93,10 @@ std::unique_ptr<Renderer> CreateRenderer(SDL_Window& window) {
     return accelerated ? std::move(accelerated) : Renderer::CreateSoftware(&window);
 }
 
+std::unique_ptr<RasterWorkers> WorkersOf(int threads) {
+    return threads > 0 ? std::make_unique<RasterWorkers>(threads) : nullptr;
+}
+
 } // namespace
 
 class Display::Window {
@@ -121,23 +125,25 @@ private:
     Owned<SDL_Window, SDL_DestroyWindow> _window;
 };
 
-Display::Display(Vec2 canvasSize, const std::string& title, const Sprite& icon)
+Display::Display(Vec2 canvasSize, const std::string& title, const Sprite& icon, int rasterThreads)
     : _canvasSize(canvasSize),
       _window(std::make_unique<Window>(title, canvasSize.X / canvasSize.Y)),
       _renderer(CreateRenderer(_window->Get())),
+      _workers(WorkersOf(rasterThreads)),
       _batcher(*_renderer),
-      _list(_batcher, DrawList::Settling::AfterOneFrame) {
+      _list(_batcher, DrawList::Settling::AfterOneFrame, _workers.get()) {
     if (icon)
         SDL_SetWindowIcon(&_window->Get(), AsSdlSurface(icon.GetPicture()->Rasterise(IconSide, IconSide)).get());
     SDL_ShowWindow(&_window->Get());
     FollowWindow();
 }
 
-Display::Display(Vec2 canvasSize, Vec2 pixels)
+Display::Display(Vec2 canvasSize, Vec2 pixels, int rasterThreads)
     : _canvasSize(canvasSize),
       _renderer(Renderer::CreateSoftware(nullptr)),
+      _workers(WorkersOf(rasterThreads)),
       _batcher(*_renderer),
-      _list(_batcher, DrawList::Settling::AtOnce) {
+      _list(_batcher, DrawList::Settling::AtOnce, _workers.get()) {
     Resize(pixels);
 }
 
@@ -188,6 +194,11 @@ void Display::Present() {
 
 Bitmap Display::ReadPicture() {
     return _renderer->ReadPicture();
+}
+
+void Display::WaitForRasters() {
+    if (_workers)
+        _workers->WaitForAll();
 }
 
 void Display::SavePng(const std::string& path) {

@@ -2,6 +2,7 @@
 
 #include "engine/graphics/batcher.h"
 #include "engine/graphics/draw_list.h"
+#include "engine/graphics/raster_workers.h"
 
 namespace tillside {
 
@@ -9,9 +10,9 @@ namespace tillside {
 class Display {
 public:
     // A window, as tall as suits the desktop. Throws Error, in one line, when there is no display.
-    Display(Vec2 canvasSize, const std::string& title, const Sprite& icon);
+    Display(Vec2 canvasSize, const std::string& title, const Sprite& icon, int rasterThreads = 0);
     // No window, and room for so many pixels.
-    Display(Vec2 canvasSize, Vec2 pixels);
+    Display(Vec2 canvasSize, Vec2 pixels, int rasterThreads = 0);
     ~Display();
 
     bool HasWindow() const { return _window != nullptr; }
@@ -37,6 +38,8 @@ public:
     // filled and sent to the window.
     int64_t GetRepaintedPixels() const { return _repainted; }
     Bitmap ReadPicture();
+    // Until the pictures asked for so far are rasterised, when threads rasterise them beside the frames.
+    void WaitForRasters();
     void SavePng(const std::string& path);
 
 private:
@@ -45,6 +48,8 @@ private:
     Vec2 _canvasSize;
     std::unique_ptr<Window> _window;
     std::unique_ptr<Renderer> _renderer;
+    // None when each frame rasterises what it draws.
+    std::unique_ptr<RasterWorkers> _workers;
     Batcher _batcher;
     DrawList _list;
     Vec2 _pixels;

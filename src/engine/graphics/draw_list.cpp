@@ -1,5 +1,7 @@
 #include "engine/graphics/draw_list.h"
 
+#include "engine/graphics/raster_workers.h"
+
 #include "engine/base/numbers.h"
 #include "engine/graphics/picture.h"
 
@@ -108,6 +110,8 @@ void DrawList::BeginFrame(Vec2 screenSize) {
 
 void DrawList::EndFrame() {
     _batcher.EndFrame();
+    if (_workers)
+        _workers->EndFrame();
 }
 
 void DrawList::AddSprite(const Sprite& sprite, const Rect& rect, const Paint& paint, const Rect& part) {
@@ -120,7 +124,10 @@ void DrawList::AddSprite(const Sprite& sprite, const Rect& rect, const Paint& pa
     const Vec2 whole = Divide(shown, part.Size());
     const Vec2 stretch = Divide(whole, sprite.GetSize());
     const Frame frame(rect, paint, LandsOnPixels(paint, stretch));
-    const Raster raster = FetchPicture(sprite, whole, frame);
+    const std::optional<Raster> fetched = FetchPicture(sprite, whole, frame);
+    if (!fetched)
+        return;
+    const Raster& raster = *fetched;
     Rect source{part.Min * raster.Size, part.Max * raster.Size};
     Vec2 size = shown;
     if (frame.OnPixels) {
@@ -146,7 +153,10 @@ void DrawList::AddSliced(const Sprite& sprite, const Rect& rect, const Paint& pa
     const Vec2 scale = ScaleOf(paint.ToScreen) * FitBorders(slice, rect.Size(), borderScale);
     const Frame frame(rect, paint, LandsOnPixels(paint, scale));
     const Vec2 natural = frame.OnPixels ? RoundUp(authored * scale) : authored * scale;
-    const Raster raster = FetchPicture(sprite, natural, frame, Sliced::Yes);
+    const std::optional<Raster> fetched = FetchPicture(sprite, natural, frame, Sliced::Yes);
+    if (!fetched)
+        return;
+    const Raster& raster = *fetched;
     const Slices x =
         SliceAxis(slice.Left / authored.X, slice.Right / authored.X, raster.Size.X, natural.X, frame.Size.X);
     const Slices y =
@@ -181,7 +191,10 @@ void DrawList::AddTiled(const Sprite& sprite, const Rect& rect, const Paint& pai
         return;
 
     const Frame frame(rect, paint, LandsOnPixels(paint, tile));
-    const Raster raster = FetchPicture(sprite, tile, frame);
+    const std::optional<Raster> fetched = FetchPicture(sprite, tile, frame);
+    if (!fetched)
+        return;
+    const Raster& raster = *fetched;
     // On whole pixels a tile is cut short by the fraction that it was rounded up, where stretching would blur it.
     const Vec2 texelsPerPixel = Divide(raster.Size, frame.OnPixels ? RoundUp(tile) : tile);
     const auto cornerOf = [&](int column, int row) {
@@ -335,7 +348,7 @@ void DrawList::AddPlain(const Rect& rect, const Paint& paint) {
     AddPatch(_batcher.GetWhite(), {}, {{}, frame.Size}, frame.Brush);
 }
 
-Raster DrawList::FetchPicture(const Sprite& sprite, Vec2 pixels, const Frame& frame, Sliced sliced) {
+std::optional<Raster> DrawList::FetchPicture(const Sprite& sprite, Vec2 pixels, const Frame& frame, Sliced sliced) {
     const Vec2 size = RoundUp(frame.OnPixels ? pixels : Vec2{FilteredSize(pixels.X), FilteredSize(pixels.Y)});
     const Picture& picture = *sprite.GetPicture();
     const float largest = picture.GetShape().LargestRaster;
@@ -343,6 +356,8 @@ Raster DrawList::FetchPicture(const Sprite& sprite, Vec2 pixels, const Frame& fr
     const int height = ToInt(std::max(std::min(size.Y, largest), 1.0f));
     const bool grey = frame.Brush.Grey;
     const RasterKey key{picture.GetId(), {width, height, grey}};
+    if (_workers)
+        return FetchFromWorkers(picture, key, sliced);
     const Raster raster = _batcher.Fetch(key, [&] {
         Bitmap bitmap = picture.Rasterise(width, height);
         if (sliced == Sliced::Yes)
@@ -353,6 +368,64 @@ Raster DrawList::FetchPicture(const Sprite& sprite, Vec2 pixels, const Frame& fr
     });
     NoteFetched(key, raster);
     return raster;
+}
+
+std::optional<Raster> DrawList::FetchFromWorkers(const Picture& picture, const RasterKey& key, Sliced sliced) {
+    if (const Raster* known = _batcher.Find(key)) {
+        NoteFetched(key, *known);
+        return *known;
+    }
+    const auto [width, height, grey, unused] = key.Variant;
+    std::optional<Bitmap> done = _workers->Take(key, [&] {
+        // The worker holds the picture for as long as it draws it.
+        return [shown = picture.shared_from_this(), width, height, grey] {
+            Bitmap bitmap = shown->Rasterise(width, height);
+            if (grey)
+                bitmap.TurnGrey();
+            return bitmap;
+        };
+    });
+    if (done) {
+        // Grey keeps every pixel's alpha, which alone tells where a slice shows.
+        if (sliced == Sliced::Yes)
+            picture.NoteShownSlices(*done);
+        const Raster raster = _batcher.Store(key, *done);
+        _rendered[key.Source].push_back(key);
+        NoteFetched(key, raster);
+        return raster;
+    }
+    // What is drawn from a stand-in, or left out, must be drawn anew once the rendering is in.
+    _keeping = nullptr;
+    if (const Raster* standIn = FindStandIn(key))
+        return *standIn;
+    return std::nullopt;
+}
+
+const Raster* DrawList::FindStandIn(const RasterKey& key) {
+    const auto sizes = _rendered.find(key.Source);
+    if (sizes == _rendered.end())
+        return nullptr;
+    std::vector<RasterKey>& keys = sizes->second;
+    const auto areaOf = [](const RasterKey& size) { return static_cast<int64_t>(size.Variant[0]) * size.Variant[1]; };
+    const int64_t wanted = areaOf(key);
+    while (true) {
+        const RasterKey* nearest = nullptr;
+        for (const RasterKey& size : keys) {
+            if (size.Variant[2] == key.Variant[2] &&
+                (!nearest || std::abs(areaOf(size) - wanted) < std::abs(areaOf(*nearest) - wanted)))
+                nearest = &size;
+        }
+        if (!nearest)
+            return nullptr;
+        if (const Raster* place = _batcher.Find(*nearest))
+            return place;
+        // The atlas gave it up.
+        keys.erase(keys.begin() + (nearest - keys.data()));
+        if (keys.empty()) {
+            _rendered.erase(sizes);
+            return nullptr;
+        }
+    }
 }
 
 void DrawList::NoteFetched(const RasterKey& key, const Raster& raster) {

@@ -10,9 +10,12 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <unordered_map>
 #include <vector>
 
 namespace tillside {
+
+class RasterWorkers;
 
 // Where and how something is drawn.
 struct Paint {
@@ -30,11 +33,16 @@ struct Paint {
 //
 // What stands upright and keeps its size is rasterised at exactly that size and lands on whole pixels. What turns,
 // grows or shrinks is filtered from the next of a few sizes, so that it needn't be rasterised in every frame.
+//
+// Given workers, pictures are rasterised beside the frames: until a picture's rendering is done, it is drawn from another
+// of its sizes that the atlas holds, stretched, or not at all; what is drawn so is not kept. Glyphs are rasterised in
+// the frame that needs them.
 class DrawList {
 public:
     // Whether a new size must last for two frames to count as kept. A still picture can't wait for that.
     enum class Settling { AfterOneFrame, AtOnce };
-    DrawList(Batcher& batcher, Settling settling) : _batcher(batcher), _settling(settling) {}
+    DrawList(Batcher& batcher, Settling settling, RasterWorkers* workers = nullptr)
+        : _batcher(batcher), _settling(settling), _workers(workers) {}
 
     void BeginFrame(Vec2 screenSize);
     void EndFrame();
@@ -140,10 +148,18 @@ private:
     Pixel TintOf(const Paint& paint);
     void AddPlain(const Rect& rect, const Paint& paint);
     enum class Sliced { No, Yes };
-    Raster FetchPicture(const Sprite& sprite, Vec2 pixels, const Frame& frame, Sliced sliced = Sliced::No);
+    // None while the picture has no rendering to show.
+    std::optional<Raster> FetchPicture(const Sprite& sprite, Vec2 pixels, const Frame& frame,
+                                       Sliced sliced = Sliced::No);
+    std::optional<Raster> FetchFromWorkers(const Picture& picture, const RasterKey& key, Sliced sliced);
+    // Another size of the same picture, equally grey, that the atlas holds: the nearest in area.
+    const Raster* FindStandIn(const RasterKey& key);
 
     Batcher& _batcher;
     Settling _settling;
+    RasterWorkers* _workers;
+    // By picture, the sizes that the workers rendered, which may still be in the atlas.
+    std::unordered_map<uint64_t, std::vector<RasterKey>> _rendered;
     std::vector<Rect> _clips;
     std::optional<Wedge> _wedge;
     std::span<const Rect> _covers;

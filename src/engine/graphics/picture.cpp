@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <mutex>
 
 namespace tillside {
 namespace {
@@ -36,6 +37,8 @@ public:
     Bitmap RasterisePart(int width, int height, const Pixels& part) const override {
         const Vec2 size = GetShape().Size;
         return PaintScaled(size, width, height, part, [&](cairo_t* cairo) {
+            // A document may move between threads, but only one may draw it at a time.
+            const std::lock_guard lock(_drawing);
             const RsvgRectangle viewport{0, 0, size.X, size.Y};
             if (!rsvg_handle_render_document(_document.get(), cairo, &viewport, nullptr))
                 LogError("The sprite {} can't be drawn at {} x {}", GetName(), width, height);
@@ -44,6 +47,7 @@ public:
 
 private:
     Document _document;
+    mutable std::mutex _drawing;
 };
 
 class PixelPicture final : public Picture {

@@ -10,8 +10,9 @@ namespace tillside {
 
 struct Asset;
 
-// What a Sprite shows, which can be turned into pixels at any size.
-class Picture {
+// What a Sprite shows, which can be turned into pixels at any size. It may be rasterised on any thread, by several at
+// once; what it learns of its slices is noted on the frame's thread alone.
+class Picture : public std::enable_shared_from_this<Picture> {
 public:
     struct Shape {
         Vec2 Size;

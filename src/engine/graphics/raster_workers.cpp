@@ -1,0 +1,98 @@
+#include "engine/graphics/raster_workers.h"
+
+#include "engine/base/log.h"
+
+#include <algorithm>
+
+namespace tillside {
+
+RasterWorkers::RasterWorkers(int threads) {
+    for (int thread = 0; thread < threads; ++thread)
+        _threads.emplace_back([this](const std::stop_token& stop) { Work(stop); });
+}
+
+RasterWorkers::~RasterWorkers() {
+    for (std::jthread& thread : _threads)
+        thread.request_stop();
+    _wake.notify_all();
+    // Each thread joins here, after the rendering it has begun, so that no job outlives the pictures it draws.
+    _threads.clear();
+}
+
+int RasterWorkers::SuitedToMachine() {
+    constexpr int Most = 3;
+    const int cores = static_cast<int>(std::thread::hardware_concurrency());
+    return std::clamp(cores - 1, 1, Most);
+}
+
+bool RasterWorkers::TryTake(const RasterKey& key, std::optional<Bitmap>& done) {
+    const std::lock_guard lock(_mutex);
+    const auto job = std::ranges::find(_jobs, key, &Job::Key);
+    if (job == _jobs.end())
+        return false;
+    job->Asked = _frame;
+    if (job->Done) {
+        done = std::move(job->Done);
+        _jobs.erase(job);
+    }
+    return true;
+}
+
+void RasterWorkers::Add(const RasterKey& key, Rendering render) {
+    {
+        const std::lock_guard lock(_mutex);
+        _jobs.push_back({.Key = key, .Render = std::move(render), .Asked = _frame});
+    }
+    _wake.notify_one();
+}
+
+void RasterWorkers::EndFrame() {
+    const std::lock_guard lock(_mutex);
+    if (_jobs.empty()) {
+        ++_frame;
+        return;
+    }
+    std::erase_if(_jobs, [&](const Job& job) { return job.Asked < _frame && (!job.Started || job.Done); });
+    ++_frame;
+}
+
+void RasterWorkers::WaitForAll() {
+    std::unique_lock lock(_mutex);
+    // The waiting thread helps, so that a pool of no threads still gets there.
+    while (RenderNext(lock)) {
+    }
+    _finished.wait(lock, [&] { return std::ranges::all_of(_jobs, [](const Job& job) { return job.Done.has_value(); }); });
+}
+
+void RasterWorkers::Work(const std::stop_token& stop) {
+    std::unique_lock lock(_mutex);
+    while (true) {
+        if (RenderNext(lock))
+            continue;
+        if (!_wake.wait(lock, stop, [&] { return std::ranges::find(_jobs, false, &Job::Started) != _jobs.end(); }))
+            return;
+    }
+}
+
+bool RasterWorkers::RenderNext(std::unique_lock<std::mutex>& lock) {
+    const auto next = std::ranges::find(_jobs, false, &Job::Started);
+    if (next == _jobs.end())
+        return false;
+    // The job stays where it is until it is done: only the frame's thread removes jobs, and never a running one.
+    Job& job = *next;
+    job.Started = true;
+    lock.unlock();
+    Bitmap rendering;
+    try {
+        rendering = job.Render();
+    } catch (const std::exception& error) {
+        LogError("A picture could not be rasterised: {}", error.what());
+        rendering = Bitmap(1, 1);
+    }
+    lock.lock();
+    job.Done = std::move(rendering);
+    _finished.notify_all();
+    return true;
+}
+
+} // namespace tillside
