@@ -34,9 +34,9 @@ struct Paint {
 // What stands upright and keeps its size is rasterised at exactly that size and lands on whole pixels. What turns,
 // grows or shrinks is filtered from the next of a few sizes, so that it needn't be rasterised in every frame.
 //
-// Given workers, pictures are rasterised beside the frames: until a picture's rendering is done, it is drawn from another
-// of its sizes that the atlas holds, stretched, or not at all; what is drawn so is not kept. Glyphs are rasterised in
-// the frame that needs them.
+// Given workers, pictures are rasterised beside the frames: until a picture's rendering is done, it is drawn from
+// another of its sizes that the atlas holds, stretched, or not at all; what is drawn so is not kept. Glyphs are
+// rasterised in the frame that needs them.
 class DrawList {
 public:
     // Whether a new size must last for two frames to count as kept. A still picture can't wait for that.

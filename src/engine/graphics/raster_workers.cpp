@@ -61,7 +61,8 @@ void RasterWorkers::WaitForAll() {
     // The waiting thread helps, so that a pool of no threads still gets there.
     while (RenderNext(lock)) {
     }
-    _finished.wait(lock, [&] { return std::ranges::all_of(_jobs, [](const Job& job) { return job.Done.has_value(); }); });
+    _finished.wait(lock,
+                   [&] { return std::ranges::all_of(_jobs, [](const Job& job) { return job.Done.has_value(); }); });
 }
 
 void RasterWorkers::Work(const std::stop_token& stop) {
