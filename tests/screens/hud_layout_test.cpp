@@ -8,9 +8,12 @@
 #include "support/busiest_level.h"
 #include "support/crowded_hud.h"
 #include "support/engine/legibility.h"
+#include "support/follow_tutorial.h"
 #include "support/meet_newcomers.h"
 #include "support/play.h"
 #include "ui/windows/windows_system.h"
+
+#include <set>
 
 namespace tillside {
 namespace {
@@ -107,6 +110,34 @@ TEST_F(Play, AnEventsHudLeavesItsStallsBubblesAndItsBarsClear) {
         BuildEveryRoom(game.Get<Container>());
         game.RunFor(2);
         EXPECT_THAT(FindHudCrowding(), testing::IsEmpty()) << "in " << scene << ", built";
+        game.Tap("Event1MainWindow/Bottom/Leave");
+        ASSERT_TRUE(
+            game.RunUntil([&] { return game.Get<LevelSystem>().GetSceneName() != scene && game.IsPlaying(); }, 30));
+    }
+}
+
+// While each live event's introduction shows the player its first stall, the camera keeps the stalls' bubbles clear of
+// the tasks and the milestones above them.
+TEST_F(Play, AnEventsIntroductionKeepsTheStallsBubblesClearOfItsBars) {
+    world.Server.ScheduleEvents({{"harbour_festival", TimeSpan::FromMinutes(-10), TimeSpan::FromDays(2)},
+                                 {"country_fair", TimeSpan::FromMinutes(-10), TimeSpan::FromDays(2)}});
+    game.Start({.Tutorial = true, .UnlockFlags = true});
+    game.GoToLevel(2);
+    FollowTutorial(game);
+    for (const auto& [event, scene] : {std::pair{1, "Event1Level"}, std::pair{2, "Event2Level"}}) {
+        ASSERT_TRUE(game.RunUntil([&] { return game.Get<GameEventSystem>().GetEventWrapper(event) != nullptr; }, 10));
+        game.Get<GameEventSystem>().GoToEventScene(event);
+        ASSERT_TRUE(
+            game.RunUntil([&] { return game.Get<LevelSystem>().GetSceneName() == scene && game.IsPlaying(); }, 30));
+        ASSERT_TRUE(game.RunUntil([&] { return IsTutorialRunning(game); }, 5)) << scene;
+        std::set<std::string> faults;
+        FollowTutorial(game, [&] {
+            for (std::string& fault : FindHudCrowding())
+                faults.insert(std::move(fault));
+            return false;
+        });
+        EXPECT_THAT(faults, testing::IsEmpty()) << "in " << scene;
+        game.Get<WindowsSystem>().CloseAllWindows();
         game.Tap("Event1MainWindow/Bottom/Leave");
         ASSERT_TRUE(
             game.RunUntil([&] { return game.Get<LevelSystem>().GetSceneName() != scene && game.IsPlaying(); }, 30));

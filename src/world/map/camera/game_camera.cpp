@@ -101,12 +101,13 @@ void GameCamera::SetScale(float size) {
 void GameCamera::Focus(Vec3 position, FocusOptions options) {
     if (options.SaveSize)
         _lastCamSize = ClampSize(_engineCam->GetSize());
-    const Vec3 goal = WithLock({GetBounded(position).XY(), GetPosition().Z});
-    _input->StopScroll();
-    _target = nullptr;
-
     const float usualSize = options.OnObjectScale ? _onObjectScale : _sizes.DefaultCamSize;
     const float size = options.Scale == 0 ? usualSize : options.Scale;
+    const Vec2 shown =
+        _config && _sizes.DefaultCamSize > 0 ? _config->GetFocusOffset() * (size / _sizes.DefaultCamSize) : Vec2{};
+    const Vec3 goal = WithLock({GetBounded(position - Vec3(shown)).XY(), GetPosition().Z});
+    _input->StopScroll();
+    _target = nullptr;
     // Size and position arrive together.
     const float seconds = std::min(GetScaleDuration(size), GetMoveDuration(goal));
 

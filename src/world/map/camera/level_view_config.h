@@ -38,6 +38,9 @@ public:
     float GetDeltaBounds() const { return _deltaBounds; }
     // Where the camera starts. It returns to this X after every focus.
     Vec3 GetDefaultPos() const { return _defaultPos; }
+    // Where on the view a focus puts its target, from the view's centre, in world units at the default size: the
+    // middle of what the HUD leaves free, so that a focus keeps the other rooms out from under the HUD.
+    Vec2 GetFocusOffset() const { return _focusOffset; }
     const CameraScaleConfig& GetScaleConfig() const { return _cameraMobileScaleConfig; }
     float GetStartSize() const;
     // A live event's level is named as the event is on the server; the main game's levels have no name.
@@ -52,13 +55,14 @@ public:
     // Makes the scenery.
     void CreateEnvironment();
 
-    FIELDS(Component, _defaultPos, _cameraMobileScaleConfig, _maxCashTipsCount, _deltaBounds, _zoomCamOnStartLevel,
-           _environmentViews, _environmentView, _levelName)
+    FIELDS(Component, _defaultPos, _focusOffset, _cameraMobileScaleConfig, _maxCashTipsCount, _deltaBounds,
+           _zoomCamOnStartLevel, _environmentViews, _environmentView, _levelName)
 
 private:
     Ref<Node> _boundsMin{this, "BoundsMin"};
     Ref<Node> _boundsMax{this, "BoundsMax"};
     Vec3 _defaultPos;
+    Vec2 _focusOffset;
     CameraScaleConfig _cameraMobileScaleConfig;
     int _maxCashTipsCount = 4;
     float _deltaBounds = 0.5f;
