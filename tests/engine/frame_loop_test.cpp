@@ -3,14 +3,20 @@
 #include "engine/frame/time.h"
 #include "support/engine/engine_test.h"
 
+#include <SDL_mixer.h>
+
+#include <atomic>
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <sanitizer/allocator_interface.h>
+#include <thread>
 
 namespace tillside {
 namespace {
 
 using FrameLoop = EngineTest;
+using namespace std::chrono_literals;
 
 TEST_F(FrameLoop, AClickWithinOneFrameIsSeenAsAPressAndThenARelease) {
     Input& input = Input::Current();
@@ -123,6 +129,28 @@ TEST_F(FrameLoop, ATrackStreamsUntilItIsStoppedOrReplacedBesideTheOtherSounds) {
     mixer.Stop(*second);
     EXPECT_FALSE(mixer.IsSounding(*second));
     EXPECT_TRUE(mixer.IsSounding(*sound));
+}
+
+// While the game is away the sound device's thread mixes nothing, not even silence; and a paused mixer still closes.
+TEST_F(FrameLoop, APausedMixerLeavesTheDeviceAsleepUntilItResumes) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    Mixer& mixer = Mixer::Current();
+    mixer.Open();
+    static std::atomic<int> mixes = 0;
+    Mix_SetPostMix([](void*, Uint8*, int) { ++mixes; }, nullptr);
+    const auto mixesOver = [](std::chrono::milliseconds span) {
+        const int before = mixes;
+        std::this_thread::sleep_for(span);
+        return mixes - before;
+    };
+    ASSERT_GT(mixesOver(300ms), 0);
+
+    mixer.SetPaused(true);
+    mixesOver(100ms);
+    EXPECT_EQ(mixesOver(300ms), 0);
+    mixer.SetPaused(false);
+    EXPECT_GT(mixesOver(300ms), 0);
+    mixer.SetPaused(true);
 }
 
 } // namespace

@@ -8,20 +8,33 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <utility>
+
 namespace tillside {
 namespace {
 
 // Sounds are kept in memory in the mixer's format, so it is no richer than that of our files.
 constexpr int SampleRate = 22050;
 constexpr int Speakers = 1;
-// 46 ms. The sound thread wakes once for each buffer, even while the game is minimised.
+// 46 ms. The sound thread wakes once for each buffer while it runs.
 constexpr int BufferSamples = 1024;
+// The device numbers that the sound library hands out.
+constexpr SDL_AudioDeviceID LastDeviceId = 16;
 constexpr int Channels = 32;
 // The voice of the one track that streams, beside the channels.
 constexpr int StreamChannel = Channels;
 constexpr int AllChannels = -1;
 constexpr int AnyGroup = -1;
 constexpr int Forever = -1;
+
+// The mixer keeps the number of the device it opened to itself, and it is the only device that the game opens.
+SDL_AudioDeviceID FindOpenDevice() {
+    for (SDL_AudioDeviceID id = 1; id <= LastDeviceId; ++id) {
+        if (SDL_GetAudioDeviceStatus(id) != SDL_AUDIO_STOPPED)
+            return id;
+    }
+    return 0;
+}
 
 } // namespace
 
@@ -32,6 +45,7 @@ Mixer& Mixer::Current() {
 Mixer::~Mixer() {
     if (!_open)
         return;
+    SetPaused(false);
     _sounds.clear();
     Mix_HaltMusic();
     _stream.reset();
@@ -41,17 +55,26 @@ Mixer::~Mixer() {
 
 void Mixer::Open() {
     _open = Mix_OpenAudioDevice(SampleRate, AUDIO_S16SYS, Speakers, BufferSamples, nullptr, 0) == 0;
-    if (_open)
+    if (_open) {
         Mix_AllocateChannels(Channels);
-    else
+        _device = FindOpenDevice();
+    } else
         LogInfo("Playing without sound: {}", Mix_GetError());
 }
 
 void Mixer::SetPaused(bool paused) {
-    if (!_open)
+    if (!_open || std::exchange(_paused, paused) == paused)
         return;
     (paused ? Mix_Pause : Mix_Resume)(AllChannels);
     (paused ? Mix_PauseMusic : Mix_ResumeMusic)();
+    // A paused device still wakes for every buffer to play silence; one whose lock is held waits for it, and so
+    // sleeps for as long as the game is away. The lock is this thread's, so the calls above still take it.
+    if (_device == 0)
+        return;
+    if (paused)
+        SDL_LockAudioDevice(_device);
+    else
+        SDL_UnlockAudioDevice(_device);
 }
 
 std::optional<Mixer::Voice> Mixer::Play(const Asset& sound, float volume, bool loop) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
@@ -41,6 +42,9 @@ private:
     Mix_Chunk* Load(const Asset& sound);
 
     bool _open = false;
+    bool _paused = false;
+    // 0 where the device's number could not be found; it is then paused but not held.
+    uint32_t _device = 0;
     std::map<std::string, std::shared_ptr<Mix_Chunk>> _sounds;
     std::shared_ptr<_Mix_Music> _stream;
     std::map<int, int> _serialByChannel;
