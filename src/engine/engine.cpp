@@ -33,8 +33,9 @@ using FrameClock = Engine::FrameClock;
 using namespace std::chrono_literals;
 
 constexpr FrameClock::duration FrameLength = FrameClock::duration(1s) / 60;
-// Often enough for the network and for a signal.
-constexpr FrameClock::duration MinimisedFrameLength = 100ms;
+// Often enough for the network's replies and for a signal, and rare enough that a game left minimised for hours
+// costs next to nothing: each wake-up costs more than the little that a minimised frame does.
+constexpr FrameClock::duration MinimisedFrameLength = 250ms;
 
 struct RunningEngine {
     Engine* Instance = nullptr;
