@@ -8,4 +8,5 @@ pkg_check_modules(Media REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_mixer libr
 pkg_check_modules(Video REQUIRED IMPORTED_TARGET libavformat libavcodec libswscale libavutil)
 pkg_check_modules(Data REQUIRED IMPORTED_TARGET sqlite3 zlib pugixml)
 pkg_check_modules(Net REQUIRED IMPORTED_TARGET libcurl openssl)
+pkg_check_modules(Hashes REQUIRED IMPORTED_TARGET nettle)
 pkg_check_modules(Log REQUIRED IMPORTED_TARGET spdlog)
