@@ -74,8 +74,26 @@ Pixel ToGrey(Pixel pixel) {
     return (pixel & BlackPixel) | light * 0x010101;
 }
 
-Bitmap::Bitmap(int width, int height, Pixel fill)
-    : _width(width), _height(height), _pixels(static_cast<size_t>(width) * static_cast<size_t>(height), fill) {}
+Pixel* ClearPixels::allocate(size_t count) {
+    // NOLINTNEXTLINE(cppcoreguidelines-no-malloc): only calloc knows which of its pages are fresh, and so clear.
+    void* pixels = std::calloc(count, sizeof(Pixel));
+    if (!pixels)
+        throw std::bad_alloc();
+    return static_cast<Pixel*>(pixels);
+}
+
+void ClearPixels::deallocate(Pixel* pixels, size_t) noexcept {
+    // NOLINTNEXTLINE(cppcoreguidelines-no-malloc)
+    std::free(pixels);
+}
+
+Bitmap::Bitmap(int width, int height, Pixel fill) : _width(width), _height(height) {
+    const size_t count = static_cast<size_t>(width) * static_cast<size_t>(height);
+    if (fill == 0)
+        _pixels = std::vector<Pixel, ClearPixels>(count);
+    else
+        _pixels.assign(count, fill);
+}
 
 std::optional<Bitmap> Bitmap::Decode(std::string_view bytes) {
     const Surface surface = LoadSurface(bytes);

@@ -20,6 +20,24 @@ constexpr Pixel BlackPixel = 0xff000000;
 Pixel ToPixel(Color color);
 Pixel ToGrey(Pixel pixel);
 
+// Memory for pixels that comes clear. A large block comes as fresh pages from the system, which take no memory until
+// something is written into them, so a page of the atlas costs what is drawn into it and not its whole size.
+class ClearPixels {
+public:
+    using value_type = Pixel;
+    template <class Other>
+    struct rebind {
+        using other = ClearPixels;
+    };
+
+    static Pixel* allocate(size_t count);
+    static void deallocate(Pixel* pixels, size_t count) noexcept;
+    // A pixel made without a value keeps the clear one that it came with.
+    static void construct(Pixel*) noexcept {}
+    static void construct(Pixel* pixel, Pixel value) noexcept { *pixel = value; }
+    friend bool operator==(ClearPixels, ClearPixels) noexcept { return true; }
+};
+
 // A grid of pixels in memory, the top row first.
 class Bitmap {
 public:
@@ -54,7 +72,7 @@ public:
 private:
     int _width = 0;
     int _height = 0;
-    std::vector<Pixel> _pixels;
+    std::vector<Pixel, ClearPixels> _pixels;
 };
 
 } // namespace tillside
