@@ -41,10 +41,6 @@ Vec2 WorldScale(const Node* node) {
     return node ? node->GetScale().XY() * WorldScale(node->GetParent()) : Vec2{1, 1};
 }
 
-float WorldZ(const Node* node) {
-    return node ? node->GetLocalPosition().Z + WorldZ(node->GetParent()) : 0;
-}
-
 } // namespace
 
 Node::Node(Scene& scene, Node* parent, std::string name) : _scene(&scene), _parent(parent), _name(std::move(name)) {}
@@ -261,7 +257,8 @@ Vec3 Node::GetLocalPosition() const {
 }
 
 void Node::SetLocalPosition(Vec3 position) {
-    _z = position.Z;
+    if (std::exchange(_z, position.Z) != position.Z)
+        InvalidateWorld();
     SetAnchoredPosition(position.XY() - AnchorPoint());
 }
 
@@ -281,11 +278,15 @@ void Node::SetFlip(float degrees) {
 }
 
 Vec3 Node::GetPosition() const {
-    return {LocalToWorld().Origin, WorldZ(this)};
+    const Vec2 origin = LocalToWorld().Origin;
+    return {origin, _worldZ};
 }
 
 void Node::SetPosition(Vec3 position) {
-    SetLocalPosition(_parent ? Vec3(_parent->ToLocal(position.XY()), position.Z - WorldZ(_parent)) : position);
+    if (!_parent)
+        return SetLocalPosition(position);
+    const Vec3 parent = _parent->GetPosition();
+    SetLocalPosition({_parent->ToLocal(position.XY()), position.Z - parent.Z});
 }
 
 const Affine& Node::LocalToWorld() const {
@@ -293,6 +294,7 @@ const Affine& Node::LocalToWorld() const {
         const Vec2 scale{_flip == 0 ? _scale.X : _scale.X * std::cos(Radians(_flip)), _scale.Y};
         const Affine local = Affine::From(GetLocalPosition().XY(), _rotation, scale);
         _localToWorld = _parent ? _parent->LocalToWorld() * local : local;
+        _worldZ = _parent ? _parent->_worldZ + _z : _z;
         _worldStale = false;
     }
     return _localToWorld;

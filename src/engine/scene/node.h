@@ -165,7 +165,9 @@ private:
     Vec3 _scale = Vec3::All(1);
     float _rotation = 0;
     float _flip = 0;
+    // Worked out again once something above or here has moved.
     mutable Affine _localToWorld;
+    mutable float _worldZ = 0;
     mutable bool _worldStale = true;
 };
 
