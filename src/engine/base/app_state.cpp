@@ -12,6 +12,7 @@ std::vector<AppStates*> running;
 
 AppStates::AppStates() {
     running.push_back(this);
+    _current = this;
 }
 
 AppStates::~AppStates() {
@@ -24,17 +25,17 @@ AppStates::~AppStates() {
         _bySlot[slot] = nullptr;
     }
     std::erase(running, this);
+    _current = running.empty() ? nullptr : running.back();
 }
 
-AppStates& AppStates::Current() {
-    if (running.empty())
-        throw Error("A static service was used while no application is running");
-    return *running.back();
+void AppStates::ThrowNoneRunning() {
+    throw Error("A static service was used while no application is running");
 }
 
 void AppStates::MakeCurrent() {
     std::erase(running, this);
     running.push_back(this);
+    _current = this;
 }
 
 size_t AppStates::NextSlot() {

@@ -14,7 +14,12 @@ public:
     AppStates();
     ~AppStates() override;
 
-    static AppStates& Current();
+    // Asked for by every static service, many times a frame.
+    static AppStates& Current() {
+        if (!_current)
+            ThrowNoneRunning();
+        return *_current;
+    }
     // For a process that runs two applications in turns.
     void MakeCurrent();
 
@@ -26,12 +31,15 @@ public:
     }
 
 private:
+    [[noreturn]] static void ThrowNoneRunning();
     static size_t NextSlot();
     void* Find(size_t slot) const { return slot < _bySlot.size() ? _bySlot[slot] : nullptr; }
     void* Add(size_t slot, std::shared_ptr<void> state);
 
     std::vector<void*> _bySlot;
     std::vector<std::pair<size_t, std::shared_ptr<void>>> _inCreationOrder;
+    // The last of those that run.
+    static inline AppStates* _current = nullptr;
 };
 
 // The running application's one T, made on first use.
