@@ -1,6 +1,8 @@
 #include "engine/assets/assets.h"
+#include "engine/base/numbers.h"
 #include "engine/canvas/canvas.h"
 #include "engine/graphics/display.h"
+#include "engine/graphics/draw_list.h"
 #include "engine/graphics/image.h"
 #include "engine/graphics/raster_workers.h"
 #include "engine/graphics/screen.h"
@@ -384,6 +386,91 @@ TEST_F(Drawing, ARenderingThatNoFrameAsksForAgainIsGivenUp) {
     workers.EndFrame();
     EXPECT_FALSE(workers.Take({3}, ask));
     EXPECT_EQ(rendered, 2);
+}
+
+// The screen's canvases drawn as a window draws them, where a size lands on pixels once it has been kept.
+class SettlingScreen {
+public:
+    // Gives how many pictures and glyphs were rasterised.
+    int Draw() {
+        _renderer->BeginFrame({{}, ScreenSize});
+        _list.BeginFrame(ScreenSize);
+        Canvas::DrawAll(_list, CanvasSpace::Screen, {});
+        _list.EndFrame();
+        _renderer->EndFrame();
+        return _batcher.GetStatistics().Rasterised;
+    }
+
+    Bitmap ReadPicture() { return _renderer->ReadPicture(); }
+
+    static uint32_t ColorAt(const Bitmap& picture, Vec2 pixel) {
+        return picture.Row(picture.GetHeight() - 1 - ToInt(pixel.Y))[ToInt(pixel.X)] & ~BlackPixel;
+    }
+
+private:
+    std::unique_ptr<Renderer> _renderer = Renderer::CreateSoftware(nullptr);
+    Batcher _batcher{*_renderer};
+    DrawList _list{_batcher, DrawList::Settling::AfterOneFrame};
+};
+
+bool operator==(const Bitmap& one, const Bitmap& other) {
+    return one.GetWidth() == other.GetWidth() &&
+           std::ranges::equal(std::span(one.Row(0), one.Row(one.GetHeight())),
+                              std::span(other.Row(0), other.Row(other.GetHeight())));
+}
+
+TEST_F(Drawing, AWindowThatGrowsIsRasterisedOnceAtTheSizeAtWhichItRests) {
+    Show("<Canvas><Node name='Window' size='120' pos='10 0'><Image sprite='flag' size='100'/>"
+         "<Image sprite='frame' size='60 20' pos='0 -40'/><Text text='Tillside' pos='0 40'/></Node></Canvas>");
+    Node& window = Find("Window");
+    SettlingScreen still;
+    still.Draw();
+    still.Draw();
+    const Bitmap atRest = still.ReadPicture();
+
+    // Half its size and over its size on its way, as a window that opens with an overshoot.
+    SettlingScreen opening;
+    window.SetRestingScale(1);
+    window.SetScale(0.5f);
+    EXPECT_GT(opening.Draw(), 0);
+    // Drawn as it will be at rest, only half as large about the window's origin: the flag from 85 to 135.
+    const Bitmap half = opening.ReadPicture();
+    EXPECT_EQ(opening.ColorAt(half, {109, 100}), Red);
+    EXPECT_EQ(opening.ColorAt(half, {110, 100}), Blue);
+    EXPECT_EQ(opening.ColorAt(half, {83, 100}), Black);
+    EXPECT_EQ(opening.ColorAt(half, {136, 100}), Black);
+    for (const float scale : {0.63f, 0.81f, 0.97f, 1.06f, 1.08f, 1.03f}) {
+        window.SetScale(scale);
+        EXPECT_EQ(opening.Draw(), 0) << scale;
+    }
+    window.SetScale(1);
+    window.SetRestingScale(0);
+    for (int frame = 0; frame < 3; ++frame)
+        EXPECT_EQ(opening.Draw(), 0) << "at rest, frame " << frame;
+    EXPECT_TRUE(opening.ReadPicture() == atRest);
+}
+
+TEST_F(Drawing, AGraphicLandsOnPixelsOnlyAtASizeThatItKeptItself) {
+    // The second follows the first along the same curve a frame behind, so that the first drew each of its sizes in
+    // the frame before: it must be filtered as the first is, not rasterised anew at each.
+    Show("<Canvas><Image name='First' sprite='flag' size='20' pos='-50 0'/>"
+         "<Image name='Second' sprite='flag' size='20' pos='50 0'/></Canvas>");
+    Node& first = Find("First");
+    Node& second = Find("Second");
+    SettlingScreen screen;
+    const auto scaleAt = [](int step) { return 1 + static_cast<float>(step) / 20; };
+    int whileGrowing = 0;
+    for (int step = 0; step <= 40; ++step) {
+        first.SetScale(scaleAt(step));
+        second.SetScale(scaleAt(std::max(step - 1, 0)));
+        whileGrowing += screen.Draw();
+    }
+    EXPECT_LE(whileGrowing, 6);
+    // The first has kept its size and lands on it; a frame later the second, which caught up with it, lands on the
+    // same raster.
+    second.SetScale(scaleAt(40));
+    EXPECT_EQ(screen.Draw(), 1);
+    EXPECT_EQ(screen.Draw(), 0);
 }
 
 TEST_F(Drawing, AFullAtlasGivesUpWhatIsStaleButNothingOfThisFrame) {

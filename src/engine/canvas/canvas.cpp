@@ -81,6 +81,25 @@ Paint PaintOf(const Node& node, const Affine& toScreen, float alpha) {
     return {.ToScreen = toScreen * node.LocalToWorld(), .Tint = Color::White().WithAlpha(alpha)};
 }
 
+// Takes a node that is on its way to its resting scale there, about its own origin, on the screen.
+Affine ToRest(const Node& node, const Affine& nodeToScreen, const Affine& toRest) {
+    const float resting = node.GetRestingScale();
+    const Vec3 scale = node.GetScale();
+    if (resting <= 0 || scale.X == 0 || scale.Y == 0 || (scale.X == resting && scale.Y == resting))
+        return toRest;
+    const Affine grow{{resting / scale.X, 0}, {0, resting / scale.Y}, {}};
+    return toRest * nodeToScreen * grow * nodeToScreen.Inverse();
+}
+
+Affine ToRestAbove(const Node& node, const Affine& toScreen) {
+    Affine toRest;
+    for (const Node* above = node.GetParent(); above; above = above->GetParent()) {
+        if (above->GetRestingScale() > 0)
+            toRest = ToRest(*above, toScreen * above->LocalToWorld(), {}) * toRest;
+    }
+    return toRest;
+}
+
 // What the opaque graphics of later siblings hide, such as a key's face its lip, costs nothing. The covers of an
 // outer level come first; those of the children of one node follow, the last child's first.
 struct CanvasCovers {
@@ -124,12 +143,15 @@ void AddCovers(const Node& child, const Affine& toScreen, float alpha, CanvasCov
     covers.Counts.push_back(count);
 }
 
-void DrawTree(const Node& node, DrawList& list, const Affine& toScreen, float alpha, CanvasCovers& covers) {
+void DrawTree(const Node& node, DrawList& list, const Affine& toScreen, Affine toRest, float alpha,
+              CanvasCovers& covers) {
     alpha = OwnAlpha(node, alpha);
     if (alpha <= 0)
         return;
 
-    const Paint paint = PaintOf(node, toScreen, alpha);
+    Paint paint = PaintOf(node, toScreen, alpha);
+    toRest = ToRest(node, paint.ToScreen, toRest);
+    paint.ToRest = toRest;
     const bool clips = Running<ClipMask>(node) != nullptr;
     if (clips) {
         const Rect pixels = paint.ToScreen.Apply(node.GetRect());
@@ -156,7 +178,7 @@ void DrawTree(const Node& node, DrawList& list, const Affine& toScreen, float al
             covers.DropLast(covers.Counts.back());
             covers.Counts.pop_back();
         }
-        DrawTree(*child, list, toScreen, alpha, covers);
+        DrawTree(*child, list, toScreen, toRest, alpha, covers);
     }
     if (clips)
         list.PopClip();
@@ -244,7 +266,8 @@ void Canvas::DrawAll(DrawList& list, CanvasSpace space, const Affine& toScreen) 
     CanvasCovers& covers = AppState<CanvasCovers>();
     for (const Canvas* canvas : CanvasStack::Current().GetAll()) {
         if (canvas && canvas->GetSpace() == space && (!cover || canvas->GetOrder() >= cover->GetOrder()))
-            DrawTree(canvas->GetNode(), list, toScreen, AlphaAbove(canvas->GetNode()), covers);
+            DrawTree(canvas->GetNode(), list, toScreen, ToRestAbove(canvas->GetNode(), toScreen),
+                     AlphaAbove(canvas->GetNode()), covers);
     }
     list.SetCovers({}, DrawList::NoCovers);
 }

@@ -64,6 +64,12 @@ bool Trim(Rect& source, Rect& rect, const Rect& bounds) {
     return true;
 }
 
+// A size worked out again along another way, as where a growing window will rest, differs only in its last bits.
+bool IsNear(Vec2 a, Vec2 b) {
+    constexpr float Rounding = 1.0f / 65536;
+    return std::abs(a.X - b.X) <= std::abs(a.X) * Rounding && std::abs(a.Y - b.Y) <= std::abs(a.Y) * Rounding;
+}
+
 // Sizes are told apart on both axes: one that grows as wide as it shrinks in height has not kept its size.
 bool ByAxes(Vec2 a, Vec2 b) {
     return a.X < b.X || (a.X == b.X && a.Y < b.Y);
@@ -105,6 +111,9 @@ void DrawList::BeginFrame(Vec2 screenSize) {
     SetCovers({}, NoCovers);
     _previousScales = _scales;
     _scales.clear();
+    ++_frameNumber;
+    _sizes = nullptr;
+    _atRest.reset();
     _batcher.BeginFrame(screenSize);
 }
 
@@ -115,6 +124,8 @@ void DrawList::EndFrame() {
 }
 
 void DrawList::AddSprite(const Sprite& sprite, const Rect& rect, const Paint& paint, const Rect& part) {
+    if (paint.ToRest != Affine{})
+        return DrawAtRest(paint, [&](const Paint& rest) { AddSprite(sprite, rect, rest, part); });
     if (!IsWorthDrawing(rect, paint) || part.IsEmpty())
         return;
     if (!sprite)
@@ -146,6 +157,8 @@ void DrawList::AddSliced(const Sprite& sprite, const Rect& rect, const Paint& pa
     const Margins slice = sprite.GetSlice();
     if (slice == Margins() || borderScale <= 0)
         return AddSprite(sprite, rect, paint);
+    if (paint.ToRest != Affine{})
+        return DrawAtRest(paint, [&](const Paint& rest) { AddSliced(sprite, rect, rest, borderScale); });
     if (!IsWorthDrawing(rect, paint))
         return;
 
@@ -187,6 +200,8 @@ void DrawList::AddTiled(const Sprite& sprite, const Rect& rect, const Paint& pai
     const Vec2 tile = tileSize * ScaleOf(paint.ToScreen);
     if (!sprite || tile.X < SmallestTile || tile.Y < SmallestTile)
         return AddSprite(sprite, rect, paint);
+    if (paint.ToRest != Affine{})
+        return DrawAtRest(paint, [&](const Paint& rest) { AddTiled(sprite, rect, rest, tileSize); });
     if (!IsWorthDrawing(rect, paint))
         return;
 
@@ -202,7 +217,8 @@ void DrawList::AddTiled(const Sprite& sprite, const Rect& rect, const Paint& pai
         return frame.OnPixels ? Round(corner) : corner;
     };
     const Rect area{{}, frame.Size};
-    const Rect seen = frame.Brush.ToScreen.Inverse().Apply(_clips.back()).Intersection(area);
+    const Rect clip = _atRest ? _atRest->ToRest.Apply(_clips.back()) : _clips.back();
+    const Rect seen = frame.Brush.ToScreen.Inverse().Apply(clip).Intersection(area);
     for (int row = ToInt(seen.Min.Y / tile.Y); row <= ToInt(seen.Max.Y / tile.Y); ++row) {
         for (int column = ToInt(seen.Min.X / tile.X); column <= ToInt(seen.Max.X / tile.X); ++column) {
             const Rect place = Rect{cornerOf(column, row), cornerOf(column + 1, row + 1)}.Intersection(area);
@@ -220,7 +236,25 @@ void DrawList::PopClip() {
 }
 
 bool DrawList::IsVisible(const Rect& pixels) const {
+    return IsVisibleNow(ToShown(pixels));
+}
+
+bool DrawList::IsVisibleNow(const Rect& pixels) const {
     return !_clips.back().IsEmpty() && _clips.back().Overlaps(pixels);
+}
+
+Rect DrawList::ToShown(const Rect& pixels) const {
+    return _atRest ? _atRest->FromRest.Apply(pixels) : pixels;
+}
+
+Paint DrawList::BeginAtRest(const Paint& paint) {
+    if (paint.ToRest == Affine{})
+        return paint;
+    Paint rest = paint;
+    rest.ToScreen = paint.ToRest * paint.ToScreen;
+    rest.ToRest = {};
+    _atRest = Rest{paint.ToRest, paint.ToRest.Inverse()};
+    return rest;
 }
 
 bool DrawList::LandsOnPixels(const Paint& paint, Vec2 scale) {
@@ -228,8 +262,8 @@ bool DrawList::LandsOnPixels(const Paint& paint, Vec2 scale) {
         return false;
     if (_settling == Settling::AtOnce)
         return true;
+    const bool onPixels = _atRest || WasDrawnBefore(scale);
     NoteScale(scale);
-    const bool onPixels = std::ranges::binary_search(_previousScales, scale, ByAxes);
     // Within a frame a size is on the pixel grid or not, so one that repeats is noted once.
     if (_keeping && (_keeping->_scales.empty() || _keeping->_scales.back().Value != scale))
         _keeping->_scales.push_back({scale, onPixels});
@@ -239,6 +273,46 @@ bool DrawList::LandsOnPixels(const Paint& paint, Vec2 scale) {
 void DrawList::NoteScale(Vec2 scale) {
     if (const auto place = std::ranges::lower_bound(_scales, scale, ByAxes); place == _scales.end() || *place != scale)
         _scales.insert(place, scale);
+    if (!_sizes)
+        return;
+    DrawnSizes& own = *_sizes;
+    BringUpToDate(own);
+    const auto drawn = std::span(own._now).first(own._countNow);
+    if (std::ranges::find(drawn, scale) != drawn.end())
+        return;
+    if (own._countNow < DrawnSizes::Most)
+        own._now[own._countNow++] = scale;
+    else
+        own._overflowNow = true;
+}
+
+// A graphic that drew in the frame before has kept a size when it drew it then itself: a pop that follows another
+// along the same curve has not. One that comes into sight, or draws more sizes than it keeps, goes by what anything
+// drew.
+bool DrawList::WasDrawnBefore(Vec2 scale) {
+    const auto anywhere = [&] { return std::ranges::binary_search(_previousScales, scale, ByAxes); };
+    if (!_sizes)
+        return anywhere();
+    DrawnSizes& own = *_sizes;
+    BringUpToDate(own);
+    if (!own._drewBefore)
+        return anywhere();
+    const auto drawn = std::span(own._before).first(own._countBefore);
+    if (std::ranges::any_of(drawn, [&](Vec2 before) { return IsNear(before, scale); }))
+        return true;
+    return own._overflowBefore && anywhere();
+}
+
+void DrawList::BringUpToDate(DrawnSizes& sizes) const {
+    if (sizes._frame == _frameNumber)
+        return;
+    sizes._drewBefore = sizes._frame + 1 == _frameNumber;
+    sizes._before = sizes._now;
+    sizes._countBefore = sizes._drewBefore ? sizes._countNow : 0;
+    sizes._overflowBefore = sizes._drewBefore && sizes._overflowNow;
+    sizes._countNow = 0;
+    sizes._overflowNow = false;
+    sizes._frame = _frameNumber;
 }
 
 float DrawList::FilteredSize(float pixels) {
@@ -254,15 +328,20 @@ void DrawList::AddPatch(const Raster& raster, const Rect& source, const Rect& re
     // Clear texels cost as much as any others. Plain colour has no texels to speak of.
     Rect shownSource = source;
     Rect shownRect = rect;
-    if (source.IsEmpty() || Trim(shownSource, shownRect, raster.Shown))
-        AddPatchBehind(raster, shownSource, shownRect, paint, 0);
+    if (!source.IsEmpty() && !Trim(shownSource, shownRect, raster.Shown))
+        return;
+    if (!_atRest)
+        return AddPatchBehind(raster, shownSource, shownRect, paint, 0);
+    Paint shown = paint;
+    shown.ToScreen = _atRest->FromRest * paint.ToScreen;
+    AddPatchBehind(raster, shownSource, shownRect, shown, 0);
 }
 
 // Covers before `cover` have been dealt with.
 void DrawList::AddPatchBehind(const Raster& raster, const Rect& source, const Rect& rect, const Paint& paint,
                               size_t cover) {
     const Rect bounds = paint.ToScreen.Apply(rect);
-    if (rect.IsEmpty() || !IsVisible(bounds))
+    if (rect.IsEmpty() || !IsVisibleNow(bounds))
         return;
     for (; cover < _covers.size(); ++cover) {
         const Rect& hiding = _covers[cover];

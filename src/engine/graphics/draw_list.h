@@ -7,10 +7,12 @@
 #include "engine/graphics/renderer.h"
 #include "engine/graphics/sprite.h"
 
+#include <array>
 #include <memory>
 #include <optional>
 #include <span>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace tillside {
@@ -25,14 +27,36 @@ struct Paint {
     bool Grey = false;
     // Off, it glides between pixels where it would step from one to the next: for parts that must move as one.
     bool Snap = true;
+    // From where it is drawn on the screen now to where it will be once the animation that grows or shrinks it has
+    // settled. It is then drawn as it will look there, mapped back to here, and so rasterised once.
+    Affine ToRest;
 
     bool operator==(const Paint&) const = default;
+};
+
+// The sizes at which one graphic was drawn in this frame and in the one before, so that a size counts as kept when the
+// graphic itself drew it a frame earlier, whatever else drew it.
+class DrawnSizes {
+    friend class DrawList;
+
+    static constexpr size_t Most = 2;
+    uint64_t _frame = 0;
+    std::array<Vec2, Most> _now{};
+    std::array<Vec2, Most> _before{};
+    uint8_t _countNow = 0;
+    uint8_t _countBefore = 0;
+    // Whether it drew at all in the frame before, and more sizes than it keeps there.
+    bool _drewBefore = false;
+    bool _overflowNow = false;
+    bool _overflowBefore = false;
 };
 
 // The triangles of one frame, gathered into as few batches as their textures allow.
 //
 // What stands upright and keeps its size is rasterised at exactly that size and lands on whole pixels. What turns,
-// grows or shrinks is filtered from the next of a few sizes, so that it needn't be rasterised in every frame.
+// grows or shrinks is filtered from the next of a few sizes, so that it needn't be rasterised in every frame. What
+// grows or shrinks on its way to a size where it will rest (`Paint::ToRest`) is drawn as it will look there, mapped
+// back to where it is, and so is rasterised once, at the size that it keeps.
 //
 // Given workers, pictures are rasterised beside the frames: until a picture's rendering is done, it is drawn from
 // another of its sizes that the atlas holds, stretched, or not at all; what is drawn so is not kept. Glyphs are
@@ -82,7 +106,14 @@ public:
     void SetWedge(const std::optional<Wedge>& wedge) { _wedge = wedge; }
 
     // For what rasterises itself, such as glyphs. `scale` is any measure of its size on the screen along each axis.
+    // Between the two, the sizes that decide it are those of `sizes`' graphic.
     bool LandsOnPixels(const Paint& paint, Vec2 scale);
+    DrawnSizes* BeginGraphic(DrawnSizes& sizes) { return std::exchange(_sizes, &sizes); }
+    void EndGraphic(DrawnSizes* outer) { _sizes = outer; }
+    // For what rasterises itself: between the two, what is added in the coordinates of the paint at rest, which
+    // BeginAtRest gives, lands where the paint is now. Its sizes land on pixels as they will at rest.
+    Paint BeginAtRest(const Paint& paint);
+    void EndAtRest() { _atRest.reset(); }
     // The size at which to rasterise what doesn't land on pixels.
     static float FilteredSize(float pixels);
     // `rasterise` gives the Bitmap when the atlas lacks it.
@@ -141,6 +172,16 @@ private:
 
     // A size drawn in this frame, which may land on pixels in the next.
     void NoteScale(Vec2 scale);
+    bool WasDrawnBefore(Vec2 scale);
+    bool IsVisibleNow(const Rect& pixels) const;
+    void BringUpToDate(DrawnSizes& sizes) const;
+    template <class Drawing>
+    void DrawAtRest(const Paint& paint, Drawing draw) {
+        const Paint rest = BeginAtRest(paint);
+        draw(rest);
+        EndAtRest();
+    }
+    Rect ToShown(const Rect& pixels) const;
     void NoteFetched(const RasterKey& key, const Raster& raster);
 
     void AddPatchBehind(const Raster& raster, const Rect& source, const Rect& rect, const Paint& paint, size_t cover);
@@ -172,6 +213,14 @@ private:
     // Both sorted.
     std::vector<Vec2> _scales;
     std::vector<Vec2> _previousScales;
+    uint64_t _frameNumber = 0;
+    DrawnSizes* _sizes = nullptr;
+    // While drawing at rest: from there to where it is drawn now, and back.
+    struct Rest {
+        Affine ToRest;
+        Affine FromRest;
+    };
+    std::optional<Rest> _atRest;
 };
 
 // A graphic's output, kept with what of its own made it: a `Look` that compares equal for as long as all of the
@@ -184,6 +233,7 @@ public:
     // anew, and that is kept if the look is as it was in the frame before.
     template <class Drawing>
     void Draw(DrawList& list, Look look, Drawing draw) {
+        DrawnSizes* const outer = list.BeginGraphic(_sizes);
         if (look != _look) {
             _output.Forget();
             draw();
@@ -193,11 +243,13 @@ public:
             draw();
             list.EndKeeping();
         }
+        list.EndGraphic(outer);
     }
 
 private:
     Look _look{};
     DrawList::Kept _output;
+    DrawnSizes _sizes;
 };
 
 } // namespace tillside

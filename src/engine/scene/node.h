@@ -87,6 +87,10 @@ public:
     Vec3 GetScale() const { return _scale; }
     void SetScale(Vec3 scale);
     void SetScale(float scale) { SetScale(Vec3::All(scale)); }
+    // While an animation carries the scale to where it will rest, what lies below is drawn as it will look there, only
+    // mapped to where it is, so that its art is rasterised once, at the size it keeps. Zero when there is none.
+    float GetRestingScale() const { return _restingScale; }
+    void SetRestingScale(float scale) { _restingScale = scale; }
     float GetRotation() const { return _rotation; }
     void SetRotation(float degrees);
     // Rotation about Y, drawn as a card that turns over.
@@ -163,6 +167,7 @@ private:
     Vec2 _size;
     float _z = 0;
     Vec3 _scale = Vec3::All(1);
+    float _restingScale = 0;
     float _rotation = 0;
     float _flip = 0;
     // Worked out again once something above or here has moved.

@@ -18,14 +18,17 @@ constexpr float SizeSteps = 8;
 constexpr float PhaseSteps = 3;
 constexpr float LargestEmPixels = 1024;
 
-// Draws the letters of one text.
+// Draws the letters of one text; on its way to rest, as they will be there.
 class GlyphPainter {
 public:
     GlyphPainter(DrawList& list, const Paint& paint)
         : _list(list),
-          _paint(paint),
-          _pixelsPerUnit(std::max(paint.ToScreen.XAxis.Length(), paint.ToScreen.YAxis.Length())),
-          _onPixels(IsUndistorted(paint.ToScreen) && list.LandsOnPixels(paint, {_pixelsPerUnit, _pixelsPerUnit})) {}
+          _now(paint),
+          _paint(list.BeginAtRest(paint)),
+          _pixelsPerUnit(std::max(_paint.ToScreen.XAxis.Length(), _paint.ToScreen.YAxis.Length())),
+          _onPixels(IsUndistorted(_paint.ToScreen) && list.LandsOnPixels(_paint, {_pixelsPerUnit, _pixelsPerUnit})) {
+        list.EndAtRest();
+    }
 
     // With an outline, the letter is drawn that much fatter.
     void Draw(const Glyph& glyph, Color color, float outline) const {
@@ -48,8 +51,10 @@ public:
             paint.ToScreen =
                 _paint.ToScreen * Affine::From(glyph.Position + glyph.Offset, 0, {unitsPerTexel, unitsPerTexel});
         }
+        _list.BeginAtRest(_now);
         Stamp(glyph, RoundToInt(rasterEm * SizeSteps), RoundToInt(outline / glyph.Size * rasterEm * SizeSteps), phase,
               paint);
+        _list.EndAtRest();
     }
 
 private:
@@ -70,6 +75,8 @@ private:
     }
 
     DrawList& _list;
+    const Paint& _now;
+    // At rest.
     Paint _paint;
     float _pixelsPerUnit;
     bool _onPixels;

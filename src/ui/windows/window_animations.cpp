@@ -37,11 +37,16 @@ Tween BaseUIAnimation::Play(Tween tween, Ease curve, Callback<> onDone) {
 void ScaleGuiAnim::PlayOpenAnimation(Node* windowRect, Callback<> onDone) {
     Node& target = ChooseTarget(windowRect);
     target.SetScale(_showStartScale);
+    target.SetRestingScale(1);
     _tween.Kill();
-    _tween = Play(Tweens::Scale(target, 1, _durationShow), _curveShow, std::move(onDone));
+    _tween = Play(Tweens::Scale(target, 1, _durationShow), _curveShow, {this, [&target, onDone = std::move(onDone)] {
+                                                                            target.SetRestingScale(0);
+                                                                            onDone();
+                                                                        }});
 }
 
 void ScaleGuiAnim::PlayCloseAnimation(Node* windowRect, Callback<> onDone) {
+    ChooseTarget(windowRect).SetRestingScale(0);
     _tween.Kill();
     _tween = Play(Tweens::Scale(ChooseTarget(windowRect), _hideEndScale, _durationHide), _curveHide, std::move(onDone));
 }
