@@ -21,6 +21,7 @@ namespace {
 // are opened at the first video, and what is called of them is reached through this table.
 #define TILLSIDE_VIDEO_CALLS(CALL)                                                                                     \
     CALL(Util, av_strerror)                                                                                            \
+    CALL(Util, av_log_set_level)                                                                                       \
     CALL(Util, av_frame_alloc)                                                                                         \
     CALL(Util, av_frame_free)                                                                                          \
     CALL(Util, av_frame_unref)                                                                                         \
@@ -83,6 +84,10 @@ struct VideoLibrary {
 #define TILLSIDE_FIND(library, name) Find(library, #name, name);
         TILLSIDE_VIDEO_CALLS(TILLSIDE_FIND)
 #undef TILLSIDE_FIND
+        // A video that fails says why in the game's log, once; the libraries' own lines on the standard error, such
+        // as each refused connection of a film streamed from a host that isn't there, would only repeat it.
+        if (Missing.empty())
+            av_log_set_level(AV_LOG_QUIET);
     }
 
     void* Load(const char* soname) {
