@@ -2,6 +2,8 @@
 
 #include "engine/base/log.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 
 namespace tillside {
@@ -67,9 +69,20 @@ void RasterWorkers::WaitForAll() {
 
 void RasterWorkers::Work(const std::stop_token& stop) {
     std::unique_lock lock(_mutex);
+    bool rendered = false;
     while (true) {
-        if (RenderNext(lock))
+        if (RenderNext(lock)) {
+            rendered = true;
             continue;
+        }
+        // Each thread's allocations have a heap of their own, which keeps what a rendering used at its largest.
+        if (rendered) {
+            lock.unlock();
+            malloc_trim(0);
+            lock.lock();
+            rendered = false;
+            continue;
+        }
         if (!_wake.wait(lock, stop, [&] { return std::ranges::find(_jobs, false, &Job::Started) != _jobs.end(); }))
             return;
     }
