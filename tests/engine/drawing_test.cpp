@@ -34,9 +34,16 @@ protected:
                         "<path d='M5 5h20v20H5z' fill='#00f'/></svg>");
         AddArt("ring", "<svg width='30' height='30' data-slice='10'>"
                        "<path d='M0 0h30v30H0zM5 5v20h20V5z' fill='#f00' fill-rule='evenodd'/></svg>");
+        // Opaque to within two units of its sides, between its corners.
+        AddArt("plate", "<svg width='30' height='30' data-slice='10' data-opaque='2 2 2 2'>"
+                        "<rect x='1' y='1' width='28' height='28' rx='8' fill='#f00'/></svg>");
+        // Clear margins of 50, 150 to the right, and opaque for certain 50 further in.
+        AddArt("slab", "<svg width='600' height='400' data-opaque='100 100 200 100'>"
+                       "<path d='M50 50h400v300H50z' fill='#f00'/></svg>");
         AddArt("dot", "<svg width='40' height='40'><path d='M15 15h10v10H15z' fill='#f00'/></svg>");
         AddArt("torn", "<svg width='20' height='20'>\n<g>\n</svg>");
         AddArt("sizeless", "\n<svg/>");
+        AddArt("overfilled", "<svg width='20' height='20'\n data-opaque='10 0 10 0'/>");
         Assets::Current().AddRoot(_folder.GetPath());
     }
 
@@ -200,9 +207,25 @@ TEST_F(Drawing, AnOpaqueImageHidesWhatIsDrawnBeforeIt) {
     constexpr std::string_view World = "<Node><Camera viewSize='5'/>"
                                        "<Image sprite='square#0000ff' mode='Tiled' size='1000'/>"
                                        "<Canvas><Image size='60 100' {}/></Canvas></Node>";
+    // A face whose sides are opaque reaches out to them, less two pixels, along the axis where that hides more: here
+    // up and down, so that the lip's middle slices are hidden from 14 pixels up.
+    constexpr std::string_view SidedKey = "<Canvas><Node size='100'>"
+                                          "<Image sprite='frame' anchor='fill' margins='0 10 0 0' color='#808080'/>"
+                                          "<Image sprite='plate' anchor='fill' margins='0 0 0 10' {}/></Node></Canvas>";
+    // A cover within a patch, which the patch is cut around.
+    constexpr std::string_view Within = "<Canvas><Image size='200' color='#0000ff'/><Image size='100' {}/></Canvas>";
+    // A world sprite hides what lies behind the part that its sprite says it fills, 60 x 40 pixels, less a pixel to
+    // each side, and mirrored, the mirror of that part.
+    constexpr std::string_view Slab = "<Node><Camera viewSize='5'/><SortGroup layer='Backdrop'>"
+                                        "<Image sprite='square#0000ff' mode='Stretch' size='1000'/>"
+                                        "<WorldSprite sprite='slab' {}/></SortGroup></Node>";
+    constexpr std::string_view MirroredSlab = "<Node><Camera viewSize='5'/><SortGroup layer='Backdrop'>"
+                                          "<Image sprite='square#0000ff' mode='Stretch' size='1000'/>"
+                                          "<WorldSprite sprite='slab' pos='1 0.5' mirrored='true' {}/>"
+                                          "</SortGroup></Node>";
     const Case cases[] = {
-        {Key, 80 * (61 + 10)},
-        {World, 58 * 98 - 4},
+        {Key, 80 * (61 + 10)}, {World, 58 * 98 - 4},       {SidedKey, 80 * (66 + 10)},
+        {Within, 98 * 98},     {Slab, 58 * 38}, {MirroredSlab, 58 * 38},
     };
     for (const auto& [scene, hidden] : cases) {
         const auto draw = [&](std::string_view front) {
@@ -529,10 +552,13 @@ TEST_F(Drawing, AFrameThatOverflowsTheAtlasIsStillDrawnRight) {
 }
 
 TEST_F(Drawing, BadArtIsReportedWithFileAndLine) {
+    using testing::AllOf;
     using testing::HasSubstr;
     using testing::ThrowsMessage;
     EXPECT_THAT([] { Sprite::Get("torn"); }, ThrowsMessage<Error>(HasSubstr("art/torn.svg:3")));
     EXPECT_THAT([] { Sprite::Get("sizeless"); }, ThrowsMessage<Error>(HasSubstr("art/sizeless.svg:2")));
+    EXPECT_THAT([] { Sprite::Get("overfilled"); },
+                ThrowsMessage<Error>(AllOf(HasSubstr("art/overfilled.svg:1"), HasSubstr("opaque"))));
     EXPECT_FALSE(Sprite::Find("square#nonsense"));
     EXPECT_FALSE(Sprite::Decode("not a picture", "download"));
 }

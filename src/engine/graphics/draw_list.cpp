@@ -37,6 +37,19 @@ bool IsUpright(const Affine& map) {
            std::abs(map.YAxis.X) <= std::abs(map.YAxis.Y) * Noise;
 }
 
+bool IsWhole(Vec2 point) {
+    return std::abs(point.X - std::round(point.X)) <= Noise && std::abs(point.Y - std::round(point.Y)) <= Noise;
+}
+
+// Whether an upright patch takes a texel for each pixel, from whole texels onto whole pixels. Only such a patch, or
+// plain colour, is cut to what shows: any other fills its pixels by the texels of a map that it takes from its corners,
+// which a cut would shift by a rounding.
+bool StepsTexelForPixel(const Rect& source, const Rect& bounds) {
+    const auto same = [](float one, float other) { return std::abs(one - other) <= Noise; };
+    return source.IsEmpty() || (same(source.Width(), bounds.Width()) && same(source.Height(), bounds.Height()) &&
+                                IsWhole(source.Min) && IsWhole(bounds.Min) && IsWhole(bounds.Max));
+}
+
 // Where the three slices of one axis begin and end, in the raster and on the screen.
 struct Slices {
     std::array<float, 4> Source;
@@ -195,6 +208,17 @@ Rect DrawList::SlicedMiddle(const Sprite& sprite, const Rect& rect, float border
     return {rect.Min + Vec2{slice.Left, slice.Bottom} * fit, rect.Max - Vec2{slice.Right, slice.Top} * fit};
 }
 
+Rect DrawList::SlicedFilled(const Sprite& sprite, const Rect& rect, float borderScale) {
+    const Rect middle = SlicedMiddle(sprite, rect, borderScale);
+    const std::optional<Margins> opaque = sprite.GetOpaque();
+    if (!opaque)
+        return middle;
+    const float fit = FitBorders(sprite.GetSlice(), rect.Size(), borderScale);
+    const Rect wide{{rect.Min.X + opaque->Left * fit, middle.Min.Y}, {rect.Max.X - opaque->Right * fit, middle.Max.Y}};
+    const Rect tall{{middle.Min.X, rect.Min.Y + opaque->Bottom * fit}, {middle.Max.X, rect.Max.Y - opaque->Top * fit}};
+    return wide.Width() * wide.Height() >= tall.Width() * tall.Height() ? wide : tall;
+}
+
 void DrawList::AddTiled(const Sprite& sprite, const Rect& rect, const Paint& paint, Vec2 tileSize) {
     constexpr float SmallestTile = 2;
     const Vec2 tile = tileSize * ScaleOf(paint.ToScreen);
@@ -339,7 +363,7 @@ void DrawList::AddPatch(const Raster& raster, const Rect& source, const Rect& re
 
 // Covers before `cover` have been dealt with.
 void DrawList::AddPatchBehind(const Raster& raster, const Rect& source, const Rect& rect, const Paint& paint,
-                              size_t cover) {
+                              size_t cover, bool piece) {
     const Rect bounds = paint.ToScreen.Apply(rect);
     if (rect.IsEmpty() || !IsVisibleNow(bounds))
         return;
@@ -351,12 +375,18 @@ void DrawList::AddPatchBehind(const Raster& raster, const Rect& source, const Re
         const bool acrossY = hiding.Min.Y <= bounds.Min.Y && hiding.Max.Y >= bounds.Max.Y;
         if (acrossX && acrossY)
             return;
-        if (acrossX == acrossY || !IsUpright(paint.ToScreen))
+        if (!IsUpright(paint.ToScreen) || !StepsTexelForPixel(source, bounds) ||
+            (!acrossX && !acrossY && !IsWorthCutting(hiding.Intersection(bounds))))
             continue;
-        // The cover's edges in the patch's own coordinates, where an axis may run backwards.
+        // The cover's edges on whole pixels within it, so that each piece lands texel for pixel as the whole does, in
+        // the patch's own coordinates, where an axis may run backwards.
+        const Vec2 hiddenMin{std::ceil(hiding.Min.X), std::ceil(hiding.Min.Y)};
+        const Vec2 hiddenMax{std::floor(hiding.Max.X), std::floor(hiding.Max.Y)};
+        if (hiddenMin.X >= hiddenMax.X || hiddenMin.Y >= hiddenMax.Y)
+            continue;
         const Affine toLocal = paint.ToScreen.Inverse();
-        const Vec2 one = toLocal.Apply(hiding.Min);
-        const Vec2 other = toLocal.Apply(hiding.Max);
+        const Vec2 one = toLocal.Apply(hiddenMin);
+        const Vec2 other = toLocal.Apply(hiddenMax);
         const Vec2 low{std::min(one.X, other.X), std::min(one.Y, other.Y)};
         const Vec2 high{std::max(one.X, other.X), std::max(one.Y, other.Y)};
         // The parts of the patch before and after the cover, along the axis that it cuts.
@@ -366,9 +396,17 @@ void DrawList::AddPatchBehind(const Raster& raster, const Rect& source, const Re
                 return;
             const Vec2 start = Divide(part.Min - rect.Min, rect.Size());
             const Vec2 end = Divide(part.Max - rect.Min, rect.Size());
-            AddPatchBehind(raster, {source.At(start), source.At(end)}, part, paint, cover + 1);
+            AddPatchBehind(raster, {source.At(start), source.At(end)}, part, paint, cover + 1, !source.IsEmpty());
         };
-        if (acrossY) {
+        if (!acrossX && !acrossY) {
+            // A cover in a corner or in the middle: the columns to either side of it, and below and above it.
+            const float from = std::max(low.X, rect.Min.X);
+            const float to = std::min(high.X, rect.Max.X);
+            addPart(rect.Min, {from, rect.Max.Y});
+            addPart({to, rect.Min.Y}, rect.Max);
+            addPart({from, rect.Min.Y}, {to, std::min(low.Y, rect.Max.Y)});
+            addPart({from, std::max(high.Y, rect.Min.Y)}, {to, rect.Max.Y});
+        } else if (acrossY) {
             addPart(rect.Min, {std::min(low.X, rect.Max.X), rect.Max.Y});
             addPart({std::max(high.X, rect.Min.X), rect.Min.Y}, rect.Max);
         } else {
@@ -384,8 +422,13 @@ void DrawList::AddPatchBehind(const Raster& raster, const Rect& source, const Re
         return std::array{box.Min, Vec2{box.Max.X, box.Min.Y}, box.Max, Vec2{box.Min.X, box.Max.Y}};
     };
     const auto texels = cornersOf(source);
-    for (size_t index = 0; const Vec2 corner : cornersOf(rect))
-        polygon.Corners[polygon.CornerCount++] = {paint.ToScreen.Apply(corner), raster.TexelAt(texels[index++])};
+    for (size_t index = 0; const Vec2 corner : cornersOf(rect)) {
+        Vertex& vertex = polygon.Corners[polygon.CornerCount++];
+        vertex = {paint.ToScreen.Apply(corner), raster.TexelAt(texels[index++])};
+        // A piece's corners come out of the cut a rounding away from the whole texels and pixels that they stand for.
+        if (piece)
+            vertex = {Round(vertex.Position), Round(vertex.Texel)};
+    }
 
     // Cutting the shapes themselves lets a clip stay in the same batch.
     if (const Rect& clip = _clips.back(); !clip.Contains(bounds.Min) || !clip.Contains(bounds.Max)) {
@@ -406,6 +449,12 @@ void DrawList::AddPatchBehind(const Raster& raster, const Rect& source, const Re
     ++runs.back().Count;
     runs.back().Pixels += pixels;
     _keeping->_polygons.push_back(polygon);
+}
+
+// Cutting a patch around a cover that lies within it adds polygons, which only pays for a large part hidden.
+bool DrawList::IsWorthCutting(const Rect& hidden) {
+    constexpr float SmallestHidden = 1024;
+    return hidden.Width() * hidden.Height() >= SmallestHidden;
 }
 
 Pixel DrawList::TintOf(const Paint& paint) {

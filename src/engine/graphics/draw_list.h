@@ -77,6 +77,9 @@ public:
     void AddSliced(const Sprite& sprite, const Rect& rect, const Paint& paint, float borderScale = 1);
     // What AddSliced puts between the borders, in the coordinates of `rect`.
     static Rect SlicedMiddle(const Sprite& sprite, const Rect& rect, float borderScale = 1);
+    // Of what AddSliced draws, the larger part that a sprite whose straight sides are opaque fills for certain: its
+    // middle, stretched out to those sides along one axis.
+    static Rect SlicedFilled(const Sprite& sprite, const Rect& rect, float borderScale = 1);
     // Repeats the sprite at `tileSize` from the rectangle's lower left corner.
     void AddTiled(const Sprite& sprite, const Rect& rect, const Paint& paint, Vec2 tileSize);
 
@@ -184,8 +187,11 @@ private:
     Rect ToShown(const Rect& pixels) const;
     void NoteFetched(const RasterKey& key, const Raster& raster);
 
-    void AddPatchBehind(const Raster& raster, const Rect& source, const Rect& rect, const Paint& paint, size_t cover);
+    // A piece of a patch that lands texel for pixel has been cut from it at whole pixels.
+    void AddPatchBehind(const Raster& raster, const Rect& source, const Rect& rect, const Paint& paint, size_t cover,
+                        bool piece = false);
     bool IsWorthDrawing(const Rect& rect, const Paint& paint) const;
+    static bool IsWorthCutting(const Rect& hidden);
     Pixel TintOf(const Paint& paint);
     void AddPlain(const Rect& rect, const Paint& paint);
     enum class Sliced { No, Yes };

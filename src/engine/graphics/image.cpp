@@ -96,20 +96,37 @@ void Image::Draw(DrawList& list, const Paint& paint) {
 
 std::optional<Rect> Image::GetCover(const Paint& paint) const {
     const ImageMode mode = GetMode();
-    const bool fills = mode == ImageMode::Stretch || mode == ImageMode::Sliced || mode == ImageMode::Tiled;
+    // A sliced sprite's opaque part holds only where it is drawn sliced.
+    const bool sliced = _sprite.GetSlice() != Margins();
+    const std::optional<Margins> inner = sliced ? std::nullopt : _sprite.GetOpaque();
+    // A sprite that fills only a part of its rectangle leaves the rest of each tile clear.
+    const bool fills = mode == ImageMode::Stretch || mode == ImageMode::Sliced ||
+                       (mode == ImageMode::Tiled && !inner) || (mode == ImageMode::Fit && inner);
     const bool upright = paint.ToScreen.XAxis.Y == 0 && paint.ToScreen.YAxis.X == 0;
     if (!_opaque || !fills || !upright || _fill < 1 || (paint.Tint * GetColor()).A < 1)
         return std::nullopt;
-    // A sliced one may well have round corners, so only its middle counts, and a pixel of the borders around it, which
-    // is where what lies behind lands when it is as wide, once both are on the pixel grid.
+    // Less a pixel to each side, where it may land on the pixel grid and leave an edge half clear.
+    const auto lessAPixel = [](const Rect& pixels) { return Rect{pixels.Min + Vec2{1, 1}, pixels.Max - Vec2{1, 1}}; };
     const Rect drawn = GetDrawnRect();
     if (mode == ImageMode::Sliced) {
+        // A sliced one may well have round corners, so only its middle counts, and a pixel of the borders around it,
+        // which is where what lies behind lands when it is as wide, once both are on the pixel grid; and where its
+        // straight sides are opaque, the middle reaches out to them along one axis, less two pixels, since a filtered
+        // border blurs its edge by a texel.
         const Rect middle = paint.ToScreen.Apply(DrawList::SlicedMiddle(_sprite, drawn, _borderScale));
-        return Rect{middle.Min - Vec2{1, 1}, middle.Max + Vec2{1, 1}};
+        const Rect filled = paint.ToScreen.Apply(DrawList::SlicedFilled(_sprite, drawn, _borderScale));
+        const Rect sides{filled.Min + Vec2{2, 2}, filled.Max - Vec2{2, 2}};
+        const Vec2 low = middle.Min - Vec2{1, 1};
+        const Vec2 high = middle.Max + Vec2{1, 1};
+        return Rect{{std::min(low.X, sides.Min.X), std::min(low.Y, sides.Min.Y)},
+                    {std::max(high.X, sides.Max.X), std::max(high.Y, sides.Max.Y)}};
     }
-    // Less a pixel to each side, where it may land on the pixel grid and leave an edge half clear.
-    const Rect pixels = paint.ToScreen.Apply(drawn);
-    return Rect{pixels.Min + Vec2{1, 1}, pixels.Max - Vec2{1, 1}};
+    if (!inner)
+        return lessAPixel(paint.ToScreen.Apply(drawn));
+    const Vec2 scale{drawn.Width() / _sprite.GetSize().X, drawn.Height() / _sprite.GetSize().Y};
+    const Rect opaque{drawn.Min + Vec2{inner->Left, inner->Bottom} * scale,
+                      drawn.Max - Vec2{inner->Right, inner->Top} * scale};
+    return lessAPixel(paint.ToScreen.Apply(opaque));
 }
 
 ImageMode Image::GetMode() const {

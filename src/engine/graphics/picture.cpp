@@ -81,12 +81,17 @@ Picture::Shape ReadShape(const Element& root) {
     read("data-pivot", shape.Pivot);
     read("data-slice", shape.Slice);
     read("data-largest", shape.LargestRaster);
+    read("data-opaque", shape.Opaque);
     if (root.Tag != "svg" || shape.Size.X <= 0 || shape.Size.Y <= 0)
         throw root.Place.Fail("a sprite is an <svg> with a width and a height");
     const Margins& slice = shape.Slice;
     if (std::min({slice.Left, slice.Top, slice.Right, slice.Bottom}) < 0 || slice.Left + slice.Right > shape.Size.X ||
         slice.Top + slice.Bottom > shape.Size.Y)
         throw root.Place.Fail("the slice borders don't fit into the sprite");
+    if (const auto& opaque = shape.Opaque;
+        opaque && (std::min({opaque->Left, opaque->Top, opaque->Right, opaque->Bottom}) < 0 ||
+                   opaque->Left + opaque->Right >= shape.Size.X || opaque->Top + opaque->Bottom >= shape.Size.Y))
+        throw root.Place.Fail("the opaque part doesn't fit into the sprite");
     return shape;
 }
 

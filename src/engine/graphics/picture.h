@@ -18,6 +18,9 @@ public:
         Vec2 Size;
         Vec2 Pivot{0.5f, 0.5f};
         Margins Slice;
+        // How far in from each side the picture fills every pixel; for a sliced one, how far in its straight sides
+        // between the corners do.
+        std::optional<Margins> Opaque;
         // In pixels to a side. What is shown larger is enlarged from this size.
         float LargestRaster = 2560;
     };

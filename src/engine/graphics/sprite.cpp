@@ -68,6 +68,10 @@ Margins Sprite::GetSlice() const {
     return _picture ? _picture->GetShape().Slice : Margins();
 }
 
+std::optional<Margins> Sprite::GetOpaque() const {
+    return _picture ? _picture->GetShape().Opaque : std::nullopt;
+}
+
 void ParseField(std::string_view text, Sprite& value) {
     value = text.empty() ? Sprite() : Sprite::Get(text);
 }

@@ -3,6 +3,7 @@
 #include "engine/base/geometry.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -32,6 +33,8 @@ public:
     Vec2 GetSize() const;
     Vec2 GetPivot() const;
     Margins GetSlice() const;
+    // How far in from each side it fills every pixel, where it says so.
+    std::optional<Margins> GetOpaque() const;
 
     const Picture* GetPicture() const { return _picture.get(); }
 

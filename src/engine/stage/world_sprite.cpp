@@ -11,6 +11,21 @@ void WorldSprite::Draw(DrawList& list, const Paint& paint) {
     _drawn.Draw(list, _sprite, {paint.ToScreen * mirror, paint.Tint * GetColor(), paint.Grey || _grey});
 }
 
+std::optional<Rect> WorldSprite::GetCover(const Paint& paint) const {
+    const Affine& map = paint.ToScreen;
+    if (!_opaque || !_sprite || (paint.Tint * GetColor()).A < 1 || map.XAxis.Y != 0 || map.YAxis.X != 0)
+        return std::nullopt;
+    const Margins inner = _sprite.GetOpaque().value_or(Margins());
+    const Vec2 size = _sprite.GetSize();
+    const Vec2 corner = -size * _sprite.GetPivot();
+    Rect opaque{corner + Vec2{inner.Left, inner.Bottom}, corner + size - Vec2{inner.Right, inner.Top}};
+    if (_mirrored)
+        opaque = {{-opaque.Max.X, opaque.Min.Y}, {-opaque.Min.X, opaque.Max.Y}};
+    // Less a pixel to each side, where it may land on the pixel grid and leave an edge half clear.
+    const Rect pixels = map.Apply(opaque);
+    return Rect{pixels.Min + Vec2{1, 1}, pixels.Max - Vec2{1, 1}};
+}
+
 void PivotSprite::Draw(DrawList& list, const Sprite& sprite, const Paint& paint) {
     if (!sprite || paint.Tint.A <= 0)
         return;

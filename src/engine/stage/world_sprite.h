@@ -36,13 +36,17 @@ public:
     void SetMirrored(bool mirrored) { _mirrored = mirrored; }
 
     void Draw(DrawList& list, const Paint& paint) override;
+    // Only where it is marked `opaque`: then it hides its rectangle, or the part that its sprite says it fills.
+    bool MayCover() const override { return _opaque; }
+    std::optional<Rect> GetCover(const Paint& paint) const override;
 
-    FIELDS(Graphic, _sprite, _grey, _mirrored)
+    FIELDS(Graphic, _sprite, _grey, _mirrored, _opaque)
 
 private:
     Sprite _sprite;
     bool _grey = false;
     bool _mirrored = false;
+    bool _opaque = false;
     PivotSprite _drawn;
 };
 
