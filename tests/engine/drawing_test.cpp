@@ -197,10 +197,10 @@ TEST_F(Drawing, AnOpaqueImageHidesWhatIsDrawnBeforeIt) {
         std::string_view Scene;
         int64_t Hidden;
     };
-    // A key: a face over its lip, ten pixels lower. Where the face's middle, and a pixel around it, crosses the lip's
-    // middle slices, 80 pixels wide, they are cut.
+    // A key: a face over its lip of plain colour, ten pixels lower. The lip is cut around the face's middle and a pixel
+    // around it, 82 pixels wide, up from 19 pixels.
     constexpr std::string_view Key = "<Canvas><Node size='100'>"
-                                     "<Image sprite='frame' anchor='fill' margins='0 10 0 0' color='#808080'/>"
+                                     "<Image anchor='fill' margins='0 10 0 0' color='#808080'/>"
                                      "<Image sprite='frame' anchor='fill' margins='0 0 0 10' {}/></Node></Canvas>";
     // The world under a screen's canvas, in tiles of 4 pixels: all that the cover, a pixel short of the image on each
     // side, crosses, which leaves out its four corners.
@@ -208,24 +208,24 @@ TEST_F(Drawing, AnOpaqueImageHidesWhatIsDrawnBeforeIt) {
                                        "<Image sprite='square#0000ff' mode='Tiled' size='1000'/>"
                                        "<Canvas><Image size='60 100' {}/></Canvas></Node>";
     // A face whose sides are opaque reaches out to them, less two pixels, along the axis where that hides more: here
-    // up and down, so that the lip's middle slices are hidden from 14 pixels up.
+    // up and down, so that the lip is hidden from 14 pixels up.
     constexpr std::string_view SidedKey = "<Canvas><Node size='100'>"
-                                          "<Image sprite='frame' anchor='fill' margins='0 10 0 0' color='#808080'/>"
+                                          "<Image anchor='fill' margins='0 10 0 0' color='#808080'/>"
                                           "<Image sprite='plate' anchor='fill' margins='0 0 0 10' {}/></Node></Canvas>";
     // A cover within a patch, which the patch is cut around.
     constexpr std::string_view Within = "<Canvas><Image size='200' color='#0000ff'/><Image size='100' {}/></Canvas>";
     // A world sprite hides what lies behind the part that its sprite says it fills, 60 x 40 pixels, less a pixel to
     // each side, and mirrored, the mirror of that part.
     constexpr std::string_view Slab = "<Node><Camera viewSize='5'/><SortGroup layer='Backdrop'>"
-                                        "<Image sprite='square#0000ff' mode='Stretch' size='1000'/>"
-                                        "<WorldSprite sprite='slab' {}/></SortGroup></Node>";
+                                      "<Image sprite='square#0000ff' mode='Stretch' size='1000'/>"
+                                      "<WorldSprite sprite='slab' {}/></SortGroup></Node>";
     constexpr std::string_view MirroredSlab = "<Node><Camera viewSize='5'/><SortGroup layer='Backdrop'>"
-                                          "<Image sprite='square#0000ff' mode='Stretch' size='1000'/>"
-                                          "<WorldSprite sprite='slab' pos='1 0.5' mirrored='true' {}/>"
-                                          "</SortGroup></Node>";
+                                              "<Image sprite='square#0000ff' mode='Stretch' size='1000'/>"
+                                              "<WorldSprite sprite='slab' pos='1 0.5' mirrored='true' {}/>"
+                                              "</SortGroup></Node>";
     const Case cases[] = {
-        {Key, 80 * (61 + 10)}, {World, 58 * 98 - 4},       {SidedKey, 80 * (66 + 10)},
-        {Within, 98 * 98},     {Slab, 58 * 38}, {MirroredSlab, 58 * 38},
+        {Key, 82 * 71},    {World, 58 * 98 - 4}, {SidedKey, 82 * 76},
+        {Within, 98 * 98}, {Slab, 58 * 38},      {MirroredSlab, 58 * 38},
     };
     for (const auto& [scene, hidden] : cases) {
         const auto draw = [&](std::string_view front) {
