@@ -49,6 +49,35 @@ TEST_F(Stage, WhatIsInFrontCoversTheRest) {
     }
 }
 
+TEST_F(Stage, WhatWalksPastOthersComesInFrontAndGoesBehindAgain) {
+    // The order of one frame is the start of the next one's, so it must follow whatever moves, one at a time or all.
+    constexpr int Count = 12;
+    std::string row;
+    for (int index = 0; index < Count; ++index)
+        row += fmt::format("<Image name='P{}' color='#0000{:02x}' size='900' pos='0 {}'/>", index, index + 1, index);
+    Show("<Camera/>");
+    Show("<Node>" + row + "<Image name='Walker' color='#ff0000' size='900' pos='0 20'/></Node>");
+    const auto frontColour = [&] {
+        engine.Step(1.0f / 60);
+        return ColorAt(Screen::GetSize() / 2);
+    };
+    EXPECT_EQ(frontColour(), 0x000001u);
+    for (float y = 20; y >= -2; y -= 0.5f) {
+        Find("Walker").SetLocalPosition({0, y});
+        // Of equals, the later in the tree is in front.
+        EXPECT_EQ(frontColour(), y <= 0 ? 0xff0000u : 0x000001u) << y;
+    }
+    Find("Walker").SetLocalPosition({0, 5});
+    EXPECT_EQ(frontColour(), 0x000001u);
+    for (int index = 0; index < Count; ++index)
+        Find(fmt::format("P{}", index)).SetLocalPosition({0, static_cast<float>(Count - index)});
+    EXPECT_EQ(frontColour(), static_cast<uint32_t>(Count));
+    Find("Walker").SetLocalPosition({0, 0.5f});
+    EXPECT_EQ(frontColour(), 0xff0000u);
+    Find("Walker").SetActive(false);
+    EXPECT_EQ(frontColour(), static_cast<uint32_t>(Count));
+}
+
 TEST_F(Stage, QueriesFindTheNearestRunningBoxOfTheirLayer) {
     Show(R"(<Node>
         <BoxCollider name="Near" layer="Tap" pos="0 0" box="-1 0 1 3"/>

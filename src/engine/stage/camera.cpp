@@ -9,7 +9,6 @@
 
 #include <algorithm>
 #include <span>
-#include <tuple>
 
 namespace tillside {
 
@@ -31,7 +30,7 @@ public:
         _drawnApart = drawnApart;
         for (const auto& scene : Scenes::Current().GetAll())
             Collect(scene->GetRoot(), std::nullopt);
-        std::ranges::sort(_entries, {}, &Entry::SortKey);
+        Sort();
     }
 
     void Draw(DrawList& list, const Affine& worldToScreen, std::span<const Rect> screenCovers) {
@@ -78,10 +77,52 @@ private:
         size_t Number;
         Graphic* Drawn;
 
-        std::tuple<SortLayer, float, size_t, size_t> SortKey() const {
-            return {Owner.Layer, -Owner.FootY, Owner.Number, Number};
+        bool operator<(const Entry& other) const {
+            if (Owner.Layer != other.Owner.Layer)
+                return Owner.Layer < other.Owner.Layer;
+            if (Owner.FootY != other.Owner.FootY)
+                return Owner.FootY > other.Owner.FootY;
+            return Owner.Number != other.Owner.Number ? Owner.Number < other.Owner.Number : Number < other.Number;
         }
     };
+
+    // From one frame to the next the same graphics mostly come in the same order, and only what walks moves among
+    // its neighbours: so the last frame's order is repaired, and sorted anew only when too much has changed.
+    void Sort() {
+        if (_lastOrder.size() == _entries.size()) {
+            _sorted.clear();
+            for (const size_t number : _lastOrder)
+                _sorted.push_back(_entries[number]);
+            if (RepairOrder(_sorted))
+                std::swap(_entries, _sorted);
+            else
+                std::sort(_entries.begin(), _entries.end());
+        } else {
+            std::sort(_entries.begin(), _entries.end());
+        }
+        _lastOrder.clear();
+        for (const Entry& entry : _entries)
+            _lastOrder.push_back(entry.Number);
+    }
+
+    // An insertion sort, which gives up after some moves for each entry.
+    static bool RepairOrder(std::vector<Entry>& entries) {
+        constexpr size_t MovesPerEntry = 4;
+        size_t moves = 0;
+        for (size_t index = 1; index < entries.size(); ++index) {
+            if (!(entries[index] < entries[index - 1]))
+                continue;
+            const Entry moving = entries[index];
+            size_t place = index;
+            for (; place > 0 && moving < entries[place - 1]; --place)
+                entries[place] = entries[place - 1];
+            entries[place] = moving;
+            moves += index - place;
+            if (moves > MovesPerEntry * entries.size())
+                return false;
+        }
+        return true;
+    }
 
     Unit NewUnit(SortLayer layer, float footY) { return {layer, layer == SortLayer::Standing ? footY : 0, _units++}; }
 
@@ -108,6 +149,9 @@ private:
     }
 
     std::vector<Entry> _entries;
+    // The same, in the order of the last frame, and that order by number.
+    std::vector<Entry> _sorted;
+    std::vector<size_t> _lastOrder;
     size_t _units = 0;
     bool (*_drawnApart)(const Node&) = nullptr;
     std::vector<Paint> _paints;
