@@ -29,11 +29,19 @@ const std::string& FestivalName = festival::Name;
 class EventHud : public Play {
 protected:
     void Enter(bool cheats = false) {
+        StartBeforeTheFestival(cheats);
+        GoIn();
+    }
+    // In the main level where the festival opens, while it runs.
+    void StartBeforeTheFestival(bool cheats = false) {
         world.Server.ScheduleEvents({{FestivalName, TimeSpan::FromMinutes(-10), TimeSpan::FromDays(2)}});
         Launch launch = PastTutorial();
         launch.Settings = cheats ? R"("Cheats": true)" : R"("Cheats": false)";
         game.Start(launch);
         game.GoToLevel(2);
+    }
+    // By the HUD's button and the event window's way in.
+    void GoIn() {
         game.WaitFor(Button);
         game.RunFor(1.5f);
         game.Tap(Button);
@@ -80,18 +88,11 @@ TEST_F(EventHud, TheProgressViewCountsTheCoinsTowardsTheNextMilestoneAndTicksTho
 
 // A milestone that asks for no coins has nothing to count towards: the bar stays empty and its count hidden.
 TEST_F(EventHud, AMilestoneOfNoCoinsLeavesTheBarEmptyAndItsCountHidden) {
-    world.Server.ScheduleEvents({{FestivalName, TimeSpan::FromMinutes(-10), TimeSpan::FromDays(2)}});
-    game.Start(PastTutorial());
-    game.GoToLevel(2);
+    StartBeforeTheFestival();
     auto& rows =
         const_cast<std::vector<EventRewardConfig>&>(game.Get<GameEventSystem>().GetEventWrapper(1)->GetRewards());
     rows.front().TargetCount = 0;
-    game.WaitFor(Button);
-    game.RunFor(1.5f);
-    game.Tap(Button);
-    game.WaitFor(Action);
-    game.Tap(Action);
-    game.WaitFor(Leave, 30);
+    GoIn();
     constexpr std::string_view Progress = "Event1TaskListWindow/Milestones";
     game.WaitFor(Progress);
     EXPECT_FALSE(game.IsShown(std::string(Progress) + "/Progress"));
