@@ -40,6 +40,8 @@ protected:
         // Clear margins of 50, 150 to the right, and opaque for certain 50 further in.
         AddArt("slab", "<svg width='600' height='400' data-opaque='100 100 200 100'>"
                        "<path d='M50 50h400v300H50z' fill='#f00'/></svg>");
+        AddArt("badge", "<svg width='72' height='72' data-slice='35'>"
+                        "<rect x='3' y='3' width='66' height='66' rx='32' fill='#f00'/></svg>");
         AddArt("dot", "<svg width='40' height='40'><path d='M15 15h10v10H15z' fill='#f00'/></svg>");
         AddArt("torn", "<svg width='20' height='20'>\n<g>\n</svg>");
         AddArt("sizeless", "\n<svg/>");
@@ -102,6 +104,17 @@ TEST_F(Drawing, TilesAndSlicesLeaveNoSeamAndDoNotOverlap) {
             EXPECT_EQ(CountPixelsOtherThan(0x000080), 0) << image << place;
             root.SetActive(false);
         }
+    }
+}
+
+// A badge's middle is two units wide, which rounds to no pixel at all at some sizes: measured first at such a size,
+// it must still be drawn at the others, or a cross of what lies behind shows through it.
+TEST_F(Drawing, AThinMiddleWithNoPixelAtTheFirstSizeIsDrawnAtTheOthers) {
+    for (const float scale : {22.0f / 72, 1.0f, 0.5192f, 1.37f}) {
+        Node& root = Show(fmt::format("<Canvas><Image sprite='badge' size='72' scale='{}'/></Canvas>", scale));
+        for (const Vec2 pixel : {Vec2{100, 100}, Vec2{98, 100}, Vec2{100, 102}})
+            EXPECT_EQ(ColorAt(pixel), Red) << scale << " at " << pixel.X << ", " << pixel.Y;
+        root.SetActive(false);
     }
 }
 

@@ -148,6 +148,11 @@ void Picture::NoteShownSlices(const Bitmap& rendering) const {
     SliceBounds bounds{};
     for (size_t row = 0; row < 3; ++row) {
         for (size_t column = 0; column < 3; ++column) {
+            // A slice that has no pixel at this size, as a thin middle may not, tells nothing of what it shows.
+            if (columns[column] == columns[column + 1] || rows[row] == rows[row + 1]) {
+                bounds[row * 3 + column] = {{0, 0}, {1, 1}};
+                continue;
+            }
             int left = columns[column + 1];
             int right = columns[column];
             int bottom = rows[row + 1];
