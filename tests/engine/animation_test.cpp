@@ -2,6 +2,7 @@
 #include "engine/canvas/canvas.h"
 #include "engine/effects/clip_player.h"
 #include "engine/effects/particles.h"
+#include "engine/graphics/display.h"
 #include "engine/graphics/screen.h"
 #include "engine/skeleton/skeleton.h"
 #include "engine/stage/camera.h"
@@ -94,6 +95,21 @@ TEST_F(Animation, AFigureAndASpriteAtRestAreDrawnAgainAsTheyWereUntilTheyChange)
         EXPECT_TRUE(changed == DrawSettled()) << change;
         anew.SetActive(false);
     }
+}
+
+TEST_F(Animation, TheWorldLeavesOutAFigureThatAScreenHidesWhole) {
+    const auto pixelsDrawn = [&](std::string_view front) {
+        Node& root =
+            Show(fmt::format("<Node><Camera/><Skeleton data='fixture_flag'/><Canvas>{}</Canvas></Node>", front));
+        engine.Draw();
+        const int64_t pixels = engine.GetDisplay().GetStatistics().Pixels;
+        root.SetActive(false);
+        return pixels;
+    };
+    const int64_t figure = pixelsDrawn("");
+    const int64_t seeThrough = pixelsDrawn("<Image size='4000' color='#ff0000'/>");
+    ASSERT_GT(figure, 0);
+    EXPECT_EQ(pixelsDrawn("<Image size='4000' color='#ff0000' opaque='true'/>"), seeThrough - figure);
 }
 
 TEST_F(Animation, OnACanvasASkeletonIsMeasuredInCanvasUnitsAndFadesWithItsGroup) {

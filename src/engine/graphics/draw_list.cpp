@@ -6,8 +6,10 @@
 #include "engine/graphics/picture.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
+#include <iterator>
 
 namespace tillside {
 namespace {
@@ -87,6 +89,56 @@ bool IsNear(Vec2 a, Vec2 b) {
 bool ByAxes(Vec2 a, Vec2 b) {
     return a.X < b.X || (a.X == b.X && a.Y < b.Y);
 }
+
+// What doesn't land on pixels is rasterised at the nearest of two sizes per doubling.
+constexpr float StepsPerDoubling = 2;
+constexpr float SmallestFiltered = 16;
+// Filtering blurs by a texel, so small things get finer texels than pixels. For large ones that costs too much.
+constexpr float LargestOversampled = 256;
+
+float FilteredSizeByRule(float pixels) {
+    const float step = std::log2(std::max(pixels, SmallestFiltered)) * StepsPerDoubling;
+    return std::exp2((std::round(step) + (pixels < LargestOversampled ? 1.0f : 0.0f)) / StepsPerDoubling);
+}
+
+// The same rule without its logarithm: a size between 2^e and 2^(e + 1) is on step 2e, 2e + 1 from 2^(e + 1/4) on,
+// and 2e + 2 from 2^(e + 3/4) on. A size within a hair of where a step begins takes the rule itself, so that both
+// always give the same to the bit.
+class FilterSteps {
+public:
+    FilterSteps() {
+        for (size_t step = 0; step < _sizes.size(); ++step)
+            _sizes[step] = std::exp2(static_cast<float>(step) / StepsPerDoubling);
+        _belowSmallest = FilteredSizeByRule(0);
+    }
+
+    float SizeOf(float pixels) const {
+        constexpr float QuarterPast = 1.18920712f;
+        constexpr float ThreeQuartersPast = 1.68179283f;
+        constexpr float Hair = 1e-4f;
+        constexpr uint32_t MantissaBits = 23;
+        constexpr uint32_t Mantissa = (1u << MantissaBits) - 1;
+        constexpr uint32_t One = 0x3f800000;
+        constexpr int Bias = 127;
+        constexpr int InfinityOrNothing = 128;
+        if (pixels < SmallestFiltered)
+            return _belowSmallest;
+        const auto bits = std::bit_cast<uint32_t>(pixels);
+        const int exponent = static_cast<int>(bits >> MantissaBits) - Bias;
+        const float fraction = std::bit_cast<float>((bits & Mantissa) | One);
+        if (!(pixels >= SmallestFiltered) || exponent >= InfinityOrNothing || std::abs(fraction - QuarterPast) < Hair ||
+            std::abs(fraction - ThreeQuartersPast) < Hair)
+            return FilteredSizeByRule(pixels);
+        const int step = 2 * exponent + (fraction >= QuarterPast ? 1 : 0) + (fraction >= ThreeQuartersPast ? 1 : 0) +
+                         (pixels < LargestOversampled ? 1 : 0);
+        return _sizes[static_cast<size_t>(step)];
+    }
+
+private:
+    float _belowSmallest = 0;
+    // Up to the largest finite float's step and one more.
+    std::array<float, 2 * 128 + 1> _sizes{};
+};
 
 // Borders that don't fit shrink alike on both axes, so that round corners stay round.
 float FitBorders(const Margins& slice, Vec2 size, float scale) {
@@ -340,12 +392,8 @@ void DrawList::BringUpToDate(DrawnSizes& sizes) const {
 }
 
 float DrawList::FilteredSize(float pixels) {
-    constexpr float StepsPerDoubling = 2;
-    constexpr float Smallest = 16;
-    // Filtering blurs by a texel, so small things get finer texels than pixels. For large ones that costs too much.
-    constexpr float LargestOversampled = 256;
-    const float step = std::log2(std::max(pixels, Smallest)) * StepsPerDoubling;
-    return std::exp2((std::round(step) + (pixels < LargestOversampled ? 1.0f : 0.0f)) / StepsPerDoubling);
+    static const FilterSteps steps;
+    return steps.SizeOf(pixels);
 }
 
 void DrawList::AddPatch(const Raster& raster, const Rect& source, const Rect& rect, const Paint& paint) {
@@ -603,6 +651,14 @@ void DrawList::EndKeeping() {
     if (_keeping)
         _keeping->_list = this;
     _keeping = nullptr;
+}
+
+void DrawList::NarrowCovers(const Rect& pixels) {
+    _allCovers = _covers;
+    _narrowedCovers.clear();
+    std::ranges::copy_if(_covers, std::back_inserter(_narrowedCovers),
+                         [&pixels](const Rect& cover) { return cover.Overlaps(pixels); });
+    _covers = _narrowedCovers;
 }
 
 uint64_t DrawList::AddToCoversKey(uint64_t key, const Rect& cover) {

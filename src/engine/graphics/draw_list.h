@@ -98,6 +98,10 @@ public:
     static constexpr uint64_t NoCovers = 14695981039346656037u;
     // Two sets of covers that differ at all differ here but by a rare chance.
     static uint64_t AddToCoversKey(uint64_t key, const Rect& cover);
+    // For what adds many patches within `pixels`, such as a figure of many parts: until WidenCovers, only the covers
+    // that reach into it are looked at, which hide and cut the same.
+    void NarrowCovers(const Rect& pixels);
+    void WidenCovers() { _covers = _allCovers; }
 
     // While there is one, only what lies in this corner of the screen is drawn. It opens clockwise from the first
     // direction to the second, by half a turn at most.
@@ -211,6 +215,8 @@ private:
     std::optional<Wedge> _wedge;
     std::span<const Rect> _covers;
     uint64_t _coversKey = NoCovers;
+    std::span<const Rect> _allCovers;
+    std::vector<Rect> _narrowedCovers;
     Kept* _keeping = nullptr;
     // Patches in a row mostly share a tint, whose pixel takes longer to work out than to compare.
     Color _lastTint;

@@ -3,6 +3,7 @@
 #include "engine/base/app_state.h"
 #include "engine/base/numbers.h"
 #include "engine/canvas/layout.h"
+#include "engine/graphics/picture.h"
 
 #include <algorithm>
 #include <cmath>
@@ -84,7 +85,8 @@ void Image::Draw(DrawList& list, const Paint& paint) {
     const Rect rect = GetDrawnRect();
     if (_fill <= 0 || rect.IsEmpty())
         return;
-    _kept.Draw(list, {own, rect, _sprite, GetMode(), _fill, _fillFrom, _borderScale}, [&] {
+    const uint64_t shown = _sprite ? _sprite.GetPicture()->GetId() : 0;
+    _kept.Draw(list, {own, rect, shown, GetMode(), _fill, _fillFrom, _borderScale}, [&] {
         if (_fill >= 1)
             DrawWhole(list, rect, own);
         else if (_fillFrom == FillFrom::Radial)

@@ -51,7 +51,8 @@ private:
     struct Look {
         Paint Painted;
         Rect Drawn;
-        Sprite Shown;
+        // The picture's own number, which no other picture ever has, so that keeping it counts no reference.
+        uint64_t Shown = 0;
         ImageMode Mode = ImageMode::Auto;
         float Fill = 1;
         FillFrom From = FillFrom::Left;

@@ -144,10 +144,6 @@ void Move(Rig::Placement& place, TrackProperty property, float value) {
     }
 }
 
-Pose::Joint Within(const Pose::Joint& parent, const Rig::Placement& place) {
-    return {parent.ToFigure * place.ToAffine(), parent.Alpha * place.Alpha};
-}
-
 } // namespace
 
 std::string Rig::Skin::SpriteOf(const Attachment& attachment) const {
@@ -175,25 +171,36 @@ Rig Rig::Read(const Asset& file) {
     RigReader(rig).ReadFile(file);
     if (rig.Skins.empty())
         rig.Skins.emplace_back();
+    for (Bone& bone : rig.Bones)
+        bone.AtRest = bone.ToAffine();
+    for (Slot& slot : rig.Slots)
+        slot.OnBone = slot.ToAffine();
     return rig;
 }
 
 void Pose::Take(const Rig& rig, const Rig::Animation* animation, float time) {
     _locals.assign(rig.Bones.begin(), rig.Bones.end());
+    _moved.assign(rig.Bones.size(), 0);
     for (size_t index = 0; animation && index < animation->Tracks.size(); ++index) {
         const Timeline::Track& track = animation->Tracks[index];
-        Move(_locals[animation->BoneIndices[index]], track.Property, track.Values.At(time));
+        const size_t bone = animation->BoneIndices[index];
+        Move(_locals[bone], track.Property, track.Values.At(time));
+        _moved[bone] = 1;
     }
 
     _joints.resize(_locals.size());
     for (size_t index = 0; index < _joints.size(); ++index) {
         const std::optional<size_t> parent = rig.Bones[index].Parent;
-        _joints[index] = Within(parent ? _joints[*parent] : Joint{}, _locals[index]);
+        const Joint above = parent ? _joints[*parent] : Joint{};
+        const Rig::Placement& local = _locals[index];
+        _joints[index] = {above.ToFigure * (_moved[index] != 0 ? local.ToAffine() : rig.Bones[index].AtRest),
+                          above.Alpha * local.Alpha};
     }
 }
 
 Pose::Joint Pose::Of(const Rig::Slot& slot) const {
-    return Within(_joints[slot.BoneIndex], slot);
+    const Joint& bone = _joints[slot.BoneIndex];
+    return {bone.ToFigure * slot.OnBone, bone.Alpha * slot.Alpha};
 }
 
 } // namespace tillside

@@ -26,6 +26,8 @@ struct Rig {
         std::string Name;
         // Always earlier in the list.
         std::optional<size_t> Parent;
+        // The placement as a map, for the poses that don't move the bone.
+        Affine AtRest;
         RECORD_EXTENDS(Placement, Name)
     };
     struct Attachment {
@@ -39,6 +41,8 @@ struct Rig {
         std::string Name;
         size_t BoneIndex = 0;
         std::vector<Attachment> Attachments;
+        // The placement as a map.
+        Affine OnBone;
         RECORD_EXTENDS(Placement, Name)
     };
     struct Skin {
@@ -82,6 +86,8 @@ public:
 
 private:
     std::vector<Rig::Placement> _locals;
+    // Whether the animation moves each bone.
+    std::vector<uint8_t> _moved;
     std::vector<Joint> _joints;
 };
 

@@ -93,12 +93,16 @@ void Skeleton::Update() {
 
 void Skeleton::Draw(DrawList& list, const Paint& paint) {
     const Color tint = paint.Tint * GetColor();
-    if (!_data || tint.A <= 0 || !list.IsVisible(paint.ToScreen.Apply(_data._rig->Bounds)))
+    if (!_data || tint.A <= 0)
+        return;
+    const Rect reach = paint.ToScreen.Apply(_data._rig->Bounds);
+    if (!list.IsVisible(reach))
         return;
 
     const Rig& rig = *_data._rig;
     Pose& pose = AppState<Pose>();
     pose.Take(rig, static_cast<const Rig::Animation*>(_playhead.GetTimeline()), _playhead.GetTime());
+    list.NarrowCovers(reach);
     for (size_t index = 0; index < _worn.size(); ++index) {
         if (const Sprite& picture = _worn[index].Picture) {
             const Pose::Joint joint = pose.Of(rig.Slots[index]);
@@ -109,6 +113,7 @@ void Skeleton::Draw(DrawList& list, const Paint& paint) {
             _parts[index].Draw(list, picture, part);
         }
     }
+    list.WidenCovers();
 }
 
 void Skeleton::OnCreated() {
