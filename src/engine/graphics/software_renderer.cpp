@@ -46,6 +46,17 @@ Quad Scale(Quad pixels, Quad evenWeights, Quad oddWeights) {
     return std::bit_cast<Quad>(QuadWords(even >> 8 | (odd & 0xff00)));
 }
 
+// Per pixel, `from` and `to` mixed by a weight of up to WholeWeight given in both halves of its lane, as Mix does.
+Quad MixQuads(Quad from, Quad to, Quad weights) {
+    const auto fromWords = std::bit_cast<QuadWords>(from);
+    const auto toWords = std::bit_cast<QuadWords>(to);
+    const auto weight = std::bit_cast<QuadWords>(weights);
+    const QuadWords rest = WholeWeight - weight;
+    const QuadWords even = (fromWords & 0xff) * rest + (toWords & 0xff) * weight;
+    const QuadWords odd = (fromWords >> 8) * rest + (toWords >> 8) * weight;
+    return std::bit_cast<Quad>(QuadWords(even >> 8 | (odd & 0xff00)));
+}
+
 // Lays tinted texels over pixels.
 class Blender {
 public:
@@ -195,8 +206,15 @@ public:
             std::ranges::fill(room, Sample(u, v));
             return room.data();
         }
-        for (Pixel& sample : room) {
-            sample = Sample(u, v);
+        size_t at = 0;
+        for (; at + QuadPixels <= room.size(); at += QuadPixels) {
+            const Quad samples = SampleQuad(u, v, stepU, stepV);
+            std::memcpy(&room[at], &samples, sizeof(Quad));
+            u += stepU * static_cast<int64_t>(QuadPixels);
+            v += stepV * static_cast<int64_t>(QuadPixels);
+        }
+        for (; at < room.size(); ++at) {
+            room[at] = Sample(u, v);
             u += stepU;
             v += stepV;
         }
@@ -238,6 +256,33 @@ private:
             return upper[0];
         const Pixel across = WeightOf(u);
         return Mix(Mix(upper[0], upper[1], across), Mix(lower[0], lower[1], across), WeightOf(v));
+    }
+
+    // Four samples from a point on by a step, as Sample gives them. No branch waits on a texel, so that the reads of
+    // texels far apart in the texture overlap.
+    [[gnu::always_inline]] Quad SampleQuad(int64_t u, int64_t v, int64_t stepU, int64_t stepV) const {
+        static_assert(QuadPixels == 4);
+        const int64_t u1 = u + stepU;
+        const int64_t u2 = u1 + stepU;
+        const int64_t u3 = u2 + stepU;
+        const int64_t v1 = v + stepV;
+        const int64_t v2 = v1 + stepV;
+        const int64_t v3 = v2 + stepV;
+        const Pixel* a = CornerAt(u, v);
+        const Pixel* b = CornerAt(u1, v1);
+        const Pixel* c = CornerAt(u2, v2);
+        const Pixel* d = CornerAt(u3, v3);
+        const int below = _texels.GetWidth();
+        // Built from the texels at once, not lane by lane through memory.
+        const Quad upperLeft{a[0], b[0], c[0], d[0]};
+        const Quad upperRight{a[1], b[1], c[1], d[1]};
+        const Quad lowerLeft{a[below], b[below], c[below], d[below]};
+        const Quad lowerRight{a[below + 1], b[below + 1], c[below + 1], d[below + 1]};
+        Quad across{WeightOf(u), WeightOf(u1), WeightOf(u2), WeightOf(u3)};
+        Quad down{WeightOf(v), WeightOf(v1), WeightOf(v2), WeightOf(v3)};
+        across |= across << 16;
+        down |= down << 16;
+        return MixQuads(MixQuads(upperLeft, upperRight, across), MixQuads(lowerLeft, lowerRight, across), down);
     }
 
     // Writes are told apart by cells of so many texels square.
