@@ -4,6 +4,7 @@
 #include "engine/graphics/display.h"
 #include "engine/graphics/draw_list.h"
 #include "engine/graphics/image.h"
+#include "engine/graphics/picture.h"
 #include "engine/graphics/raster_workers.h"
 #include "engine/graphics/screen.h"
 #include "engine/storage/files.h"
@@ -562,6 +563,17 @@ TEST_F(Drawing, AFrameThatOverflowsTheAtlasIsStillDrawnRight) {
     const Bitmap picture = engine.GetDisplay().ReadPicture();
     for (int stripe = 0; stripe < Stripes; ++stripe)
         EXPECT_EQ(picture.Row(picture.GetHeight() - 1)[stripe * 5], BlackPixel + stripe);
+}
+
+TEST_F(Drawing, APictureParsedAgainFromItsFileIsDrawnAsBeforeInItsOwnColour) {
+    // Only the last few pictures rasterised are kept parsed, so the red one is parsed again after the others.
+    const Sprite red = Sprite::Get("square#ff0000");
+    const Bitmap first = red.GetPicture()->Rasterise(16, 16);
+    for (int other = 1; other <= 20; ++other)
+        Sprite::Get(fmt::format("square#0000{:02x}", other)).GetPicture()->Rasterise(16, 16);
+    const Bitmap again = red.GetPicture()->Rasterise(16, 16);
+    EXPECT_EQ(again.Row(8)[8], Red | BlackPixel);
+    EXPECT_TRUE(again == first);
 }
 
 TEST_F(Drawing, BadArtIsReportedWithFileAndLine) {

@@ -12,6 +12,8 @@
 #include <algorithm>
 #include <cmath>
 #include <mutex>
+#include <string>
+#include <vector>
 
 namespace tillside {
 namespace {
@@ -29,25 +31,91 @@ Bitmap PaintScaled(Vec2 size, int width, int height, const Picture::Pixels& part
     return bitmap;
 }
 
-class VectorPicture final : public Picture {
-public:
-    VectorPicture(std::string name, Shape shape, Document document)
-        : Picture(std::move(name), shape), _document(std::move(document)) {}
+Document LoadDocument(std::string_view svg, const SourcePlace& place, std::string_view color);
 
-    Bitmap RasterisePart(int width, int height, const Pixels& part) const override {
-        const Vec2 size = GetShape().Size;
-        return PaintScaled(size, width, height, part, [&](cairo_t* cairo) {
-            // A document may move between threads, but only one may draw it at a time.
-            const std::lock_guard lock(_drawing);
-            const RsvgRectangle viewport{0, 0, size.X, size.Y};
-            if (!rsvg_handle_render_document(_document.get(), cairo, &viewport, nullptr))
-                LogError("The sprite {} can't be drawn at {} x {}", GetName(), width, height);
-        });
+// A parsed document is some twenty times the size of its file, and is needed only while the picture is rasterised, so
+// only the last few used are kept parsed. A document taken from here is its thread's alone until it is kept again.
+class ParsedDocuments {
+public:
+    static ParsedDocuments& Shared() {
+        static ParsedDocuments documents;
+        return documents;
+    }
+
+    // Empty when it isn't kept.
+    Document Take(uint64_t picture) {
+        const std::lock_guard lock(_mutex);
+        const auto kept = std::ranges::find(_kept, picture, &Entry::Picture);
+        if (kept == _kept.end())
+            return nullptr;
+        Document document = std::move(kept->Parsed);
+        _kept.erase(kept);
+        return document;
+    }
+
+    void Keep(uint64_t picture, Document document) {
+        constexpr size_t Most = 8;
+        Document dropped;
+        const std::lock_guard lock(_mutex);
+        // Two threads may have parsed the same picture at once.
+        std::erase_if(_kept, [&](const Entry& entry) { return entry.Picture == picture; });
+        if (_kept.size() == Most) {
+            dropped = std::move(_kept.back().Parsed);
+            _kept.pop_back();
+        }
+        _kept.insert(_kept.begin(), {picture, std::move(document)});
+    }
+
+    void Forget(uint64_t picture) {
+        Document dropped;
+        const std::lock_guard lock(_mutex);
+        if (const auto kept = std::ranges::find(_kept, picture, &Entry::Picture); kept != _kept.end()) {
+            dropped = std::move(kept->Parsed);
+            _kept.erase(kept);
+        }
     }
 
 private:
-    Document _document;
-    mutable std::mutex _drawing;
+    struct Entry {
+        uint64_t Picture;
+        Document Parsed;
+    };
+
+    std::mutex _mutex;
+    // The last used first.
+    std::vector<Entry> _kept;
+};
+
+// Keeps the file's text, and parses it again when it is rasterised and not among the documents kept parsed.
+class VectorPicture final : public Picture {
+public:
+    VectorPicture(std::string name, Shape shape, std::string svg, SourcePlace place, std::string color)
+        : Picture(std::move(name), shape), _svg(std::move(svg)), _place(std::move(place)), _color(std::move(color)) {}
+    ~VectorPicture() override { ParsedDocuments::Shared().Forget(GetId()); }
+    VectorPicture(const VectorPicture&) = delete;
+    VectorPicture& operator=(const VectorPicture&) = delete;
+
+    void KeepParsed(Document document) const { ParsedDocuments::Shared().Keep(GetId(), std::move(document)); }
+
+    Bitmap RasterisePart(int width, int height, const Pixels& part) const override {
+        Document document = ParsedDocuments::Shared().Take(GetId());
+        if (!document)
+            document = LoadDocument(_svg, _place, _color);
+        const Vec2 size = GetShape().Size;
+        Bitmap bitmap = PaintScaled(size, width, height, part, [&](cairo_t* cairo) {
+            const RsvgRectangle viewport{0, 0, size.X, size.Y};
+            if (!rsvg_handle_render_document(document.get(), cairo, &viewport, nullptr))
+                LogError("The sprite {} can't be drawn at {} x {}", GetName(), width, height);
+        });
+        KeepParsed(std::move(document));
+        return bitmap;
+    }
+
+private:
+    std::string _svg;
+    SourcePlace _place;
+    // "#rrggbb" for the file's currentColor, or empty.
+    std::string _color;
 };
 
 class PixelPicture final : public Picture {
@@ -95,17 +163,17 @@ Picture::Shape ReadShape(const Element& root) {
     return shape;
 }
 
-Document LoadDocument(std::string_view svg, const SourcePlace& place) {
+Document LoadDocument(std::string_view svg, const SourcePlace& place, std::string_view color) {
     GError* failure = nullptr;
     Document document(rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()), svg.size(), &failure));
     if (const Owned<GError, g_error_free> error{failure})
         throw place.Fail(error->message);
+    if (!color.empty()) {
+        const std::string style = fmt::format("svg {{ color: {} !important; }}", color);
+        rsvg_handle_set_stylesheet(document.get(), reinterpret_cast<const guint8*>(style.data()), style.size(),
+                                   nullptr);
+    }
     return document;
-}
-
-void Recolor(RsvgHandle& document, std::string_view color) {
-    const std::string style = fmt::format("svg {{ color: {} !important; }}", color);
-    rsvg_handle_set_stylesheet(&document, reinterpret_cast<const guint8*>(style.data()), style.size(), nullptr);
 }
 
 } // namespace
@@ -113,13 +181,15 @@ void Recolor(RsvgHandle& document, std::string_view color) {
 Picture::Picture(std::string name, Shape shape) : _name(std::move(name)), _shape(shape), _id(NewRasterSource()) {}
 
 std::shared_ptr<Picture> Picture::FromSvg(const Asset& asset, std::string_view color) {
-    const std::string svg = Assets::Current().Read(asset);
+    std::string svg = Assets::Current().Read(asset);
     const Element root = ParseXml(svg, asset.Path);
     const Shape shape = ReadShape(root);
-    Document document = LoadDocument(svg, root.Place);
-    if (!color.empty())
-        Recolor(*document, color);
-    return std::make_shared<VectorPicture>(asset.Name + std::string(color), shape, std::move(document));
+    // Parsed here, so that a file that can't be drawn fails where it is loaded, and kept for a first rasterising.
+    Document document = LoadDocument(svg, root.Place, color);
+    auto picture = std::make_shared<VectorPicture>(asset.Name + std::string(color), shape, std::move(svg), root.Place,
+                                                   std::string(color));
+    picture->KeepParsed(std::move(document));
+    return picture;
 }
 
 const Picture::SliceBounds& Picture::GetShownSlices() const {

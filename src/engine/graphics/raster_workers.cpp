@@ -9,6 +9,12 @@
 namespace tillside {
 
 RasterWorkers::RasterWorkers(int threads) {
+    // The C library gives each new thread a heap of its own, up to eight to a core, and each keeps what its rasterising
+    // used at its largest: with three workers that was some 8 MB more at the peak, all resident at once when they
+    // rasterise together. So there are two in all, which the threads share; a thread waits for one only while another
+    // allocates from it.
+    constexpr int Heaps = 2;
+    mallopt(M_ARENA_MAX, Heaps);
     for (int thread = 0; thread < threads; ++thread)
         _threads.emplace_back([this](const std::stop_token& stop) { Work(stop); });
 }
@@ -75,7 +81,7 @@ void RasterWorkers::Work(const std::stop_token& stop) {
             rendered = true;
             continue;
         }
-        // Each thread's allocations have a heap of their own, which keeps what a rendering used at its largest.
+        // The workers' heap keeps what a rendering used at its largest.
         if (rendered) {
             lock.unlock();
             malloc_trim(0);
