@@ -8,6 +8,7 @@
 #include "engine/graphics/raster_workers.h"
 #include "engine/graphics/screen.h"
 #include "engine/storage/files.h"
+#include "engine/text/text.h"
 #include "support/engine/engine_test.h"
 
 #include <gmock/gmock.h>
@@ -373,13 +374,40 @@ TEST_F(Drawing, PicturesRasterisedBesideTheFramesLookAsIfTheFrameHadRasterisedTh
          "<Image sprite='flag' size='70' pos='-60 60' rotation='17'/>"
          "<Image sprite='frame' size='90 60' pos='50 50'/>"
          "<Image sprite='ring' size='80' pos='-50 -50' color='#ffffff80'/>"
-         "<Image sprite='square#00ff00' mode='Tiled' size='60' pos='50 -50'/></Canvas>");
+         "<Image sprite='square#00ff00' mode='Tiled' size='60' pos='50 -50'/>"
+         "<Text text='Tillside' fontSize='30' outline='0.13' pos='0 80'/></Canvas>");
     const std::vector<uint32_t> itself = DrawSettled();
     DrawnBeside beside(2);
     const std::vector<uint32_t> first = beside.Draw();
     EXPECT_TRUE(std::ranges::all_of(first, [](uint32_t pixel) { return pixel == (BlackPixel | Black); }))
-        << "a picture was drawn before it was rasterised";
+        << "a picture or a letter was drawn before it was rasterised";
     EXPECT_TRUE(beside.DrawSettled() == itself);
+}
+
+TEST_F(Drawing, ATextShowsOnlyWithAllItsLettersAndOneOnTheScreenTakesNewLettersAtOnce) {
+    Show("<Canvas><Image size='200' color='#000000'/>"
+         "<Text name='Word' text='Til' align='Left' size='180 60' fontSize='40'/></Canvas>");
+    DrawnBeside beside(0);
+    beside.DrawSettled();
+    const auto isBlank = [](const std::vector<uint32_t>& picture) {
+        return std::ranges::all_of(picture, [](uint32_t pixel) { return pixel == (BlackPixel | Black); });
+    };
+    // Out of sight for a frame, and back with a letter more: its first three are in the atlas, the last isn't.
+    Find("Word").SetActive(false);
+    beside.Draw();
+    Find("Word").SetActive(true);
+    Find("Word").Get<Text>()->SetText("Tilq");
+    engine.Step(1.0f / 60);
+    EXPECT_TRUE(isBlank(beside.Draw())) << "a text was drawn with a letter missing";
+    EXPECT_FALSE(isBlank(beside.DrawSettled()));
+
+    // On the screen, a text that changes is never left out.
+    Find("Word").Get<Text>()->SetText("Tilqz");
+    engine.Step(1.0f / 60);
+    const std::vector<uint32_t> atOnce = beside.Draw();
+    const std::vector<uint32_t> settled = beside.DrawSettled();
+    EXPECT_TRUE(atOnce == settled) << "a text on the screen waited for its new letter";
+    EXPECT_TRUE(settled == DrawSettled());
 }
 
 TEST_F(Drawing, UntilItsNewSizeIsInAPictureIsDrawnFromAnotherAndNotKeptSo) {

@@ -1,7 +1,5 @@
 #include "engine/graphics/draw_list.h"
 
-#include "engine/graphics/raster_workers.h"
-
 #include "engine/base/numbers.h"
 #include "engine/graphics/picture.h"
 

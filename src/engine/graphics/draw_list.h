@@ -4,6 +4,7 @@
 #include "engine/graphics/batcher.h"
 #include "engine/graphics/bitmap.h"
 #include "engine/graphics/raster.h"
+#include "engine/graphics/raster_workers.h"
 #include "engine/graphics/renderer.h"
 #include "engine/graphics/sprite.h"
 
@@ -16,8 +17,6 @@
 #include <vector>
 
 namespace tillside {
-
-class RasterWorkers;
 
 // Where and how something is drawn.
 struct Paint {
@@ -59,8 +58,8 @@ class DrawnSizes {
 // back to where it is, and so is rasterised once, at the size that it keeps.
 //
 // Given workers, pictures are rasterised beside the frames: until a picture's rendering is done, it is drawn from
-// another of its sizes that the atlas holds, stretched, or not at all; what is drawn so is not kept. Glyphs are
-// rasterised in the frame that needs them.
+// another of its sizes that the atlas holds, stretched, or not at all; what is drawn so is not kept. What rasterises
+// itself may ask them too (Prepare).
 class DrawList {
 public:
     // Whether a new size must last for two frames to count as kept. A still picture can't wait for that.
@@ -130,6 +129,27 @@ public:
         NoteFetched(key, raster);
         return raster;
     }
+    // For what rasterises itself and shows whole or not at all, such as a text: true when the atlas holds the raster,
+    // which Fetch then gives at once. Given workers, one that the atlas lacks is asked of them and comes in a later
+    // frame, and what is drawn in the meantime is not kept; without, it is rasterised now. `ask()` gives the
+    // RasterWorkers::Rendering.
+    template <class Ask>
+    bool Prepare(const RasterKey& key, Ask ask) {
+        if (_batcher.Find(key))
+            return true;
+        if (!_workers) {
+            _batcher.Store(key, ask()());
+            return true;
+        }
+        if (std::optional<Bitmap> done = _workers->Take(key, ask)) {
+            _batcher.Store(key, *done);
+            return true;
+        }
+        _keeping = nullptr;
+        return false;
+    }
+    // Counts the frames that it began.
+    uint64_t GetFrameNumber() const { return _frameNumber; }
     // A texture of its own, for pixels that change from frame to frame and would only churn the atlas.
     std::unique_ptr<Texture> CreateTexture(int width, int height) { return _batcher.CreateTexture(width, height); }
     // Draws the `source` rectangle of a raster, in pixels from its lower left corner, into `rect`.

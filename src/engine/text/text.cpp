@@ -32,9 +32,47 @@ public:
 
     // With an outline, the letter is drawn that much fatter.
     void Draw(const Glyph& glyph, Color color, float outline) const {
+        _list.BeginAtRest(_now);
+        if (const std::optional<Stamp> stamp = Place(glyph, color, outline)) {
+            const Raster raster =
+                _list.Fetch(stamp->Key, [&] { return stamp->Face->Rasterise(stamp->Index, glyph.Ink, stamp->Pen); });
+            _list.AddPatch(raster, {{}, raster.Size}, stamp->Bounds, stamp->Paint);
+        }
+        _list.EndAtRest();
+    }
+
+    // Whether the atlas holds the letter as Draw would draw it. When it doesn't, it is on its way.
+    bool Prepare(const Glyph& glyph, float outline) const {
+        _list.BeginAtRest(_now);
+        const std::optional<Stamp> stamp = Place(glyph, {}, outline);
+        const bool ready = !stamp || _list.Prepare(stamp->Key, [&] {
+            return stamp->Face->RasteriseLater(stamp->Index, glyph.Ink, stamp->Pen);
+        });
+        _list.EndAtRest();
+        return ready;
+    }
+
+private:
+    // One letter's raster, and where it goes.
+    struct Stamp {
+        const Typeface* Face;
+        uint32_t Index;
+        RasterKey Key;
+        Typeface::Pen Pen;
+        Rect Bounds;
+        Paint Paint;
+    };
+
+    static bool IsUndistorted(const Affine& map) {
+        constexpr float Tolerance = 0.002f;
+        return map.XAxis.X > 0 && std::abs(map.XAxis.X - map.YAxis.Y) < map.XAxis.X * Tolerance;
+    }
+
+    // None for what draws nothing.
+    std::optional<Stamp> Place(const Glyph& glyph, Color color, float outline) const {
         const float emPixels = glyph.Size * _pixelsPerUnit;
         if (!glyph.Face || emPixels < 1)
-            return;
+            return std::nullopt;
         const bool onPixels = _onPixels && emPixels <= LargestEmPixels;
         const float rasterEm = onPixels ? emPixels : std::min(DrawList::FilteredSize(emPixels), LargestEmPixels);
 
@@ -51,27 +89,19 @@ public:
             paint.ToScreen =
                 _paint.ToScreen * Affine::From(glyph.Position + glyph.Offset, 0, {unitsPerTexel, unitsPerTexel});
         }
-        _list.BeginAtRest(_now);
-        Stamp(glyph, RoundToInt(rasterEm * SizeSteps), RoundToInt(outline / glyph.Size * rasterEm * SizeSteps), phase,
-              paint);
-        _list.EndAtRest();
-    }
-
-private:
-    static bool IsUndistorted(const Affine& map) {
-        constexpr float Tolerance = 0.002f;
-        return map.XAxis.X > 0 && std::abs(map.XAxis.X - map.YAxis.Y) < map.XAxis.X * Tolerance;
-    }
-
-    void Stamp(const Glyph& glyph, int emSteps, int outlineSteps, int phase, const Paint& paint) const {
+        const int emSteps = RoundToInt(rasterEm * SizeSteps);
+        const int outlineSteps = RoundToInt(outline / glyph.Size * rasterEm * SizeSteps);
         const Typeface::Pen pen{static_cast<float>(emSteps) / SizeSteps, static_cast<float>(outlineSteps) / SizeSteps,
                                 static_cast<float>(phase) / PhaseSteps};
         const Rect bounds = Typeface::GetPixelBounds(glyph.Ink, pen);
         if (bounds.IsEmpty() || !_list.IsVisible(paint.ToScreen.Apply(bounds)))
-            return;
-        const RasterKey key{glyph.Face->GetId(), {static_cast<int>(glyph.Index), emSteps, outlineSteps, phase}};
-        const Raster raster = _list.Fetch(key, [&] { return glyph.Face->Rasterise(glyph.Index, pen); });
-        _list.AddPatch(raster, {{}, raster.Size}, bounds, paint);
+            return std::nullopt;
+        return Stamp{glyph.Face,
+                     glyph.Index,
+                     {glyph.Face->GetId(), {static_cast<int>(glyph.Index), emSteps, outlineSteps, phase}},
+                     pen,
+                     bounds,
+                     paint};
     }
 
     DrawList& _list;
@@ -146,9 +176,23 @@ void Text::Draw(DrawList& list, const Paint& paint) {
     own.ToScreen = paint.ToScreen * Affine::From({}, 0, {_shrink, _shrink});
     own.Tint.A *= GetAlpha();
 
+    // A text that was not on the screen in the frame before shows once all of its letters are in, and never with
+    // some missing. One that was stays whole by rasterising what it lacks at once.
+    const bool shownBefore = _shown.By == &list && _shown.Frame + 1 >= list.GetFrameNumber();
+    bool whole = true;
     _kept.Draw(list, {own, GetColor(), _outlineColor, _outline, glyphs.size(), _arrangement}, [&] {
-        // All outlines first, so that none cuts into the letter before it.
         const GlyphPainter painter(list, own);
+        if (!shownBefore) {
+            // Each letter is asked for, so that all come in together.
+            for (const Glyph& glyph : glyphs) {
+                whole = painter.Prepare(glyph, 0) && whole;
+                if (_outline > 0)
+                    whole = painter.Prepare(glyph, _outline) && whole;
+            }
+            if (!whole)
+                return;
+        }
+        // All outlines first, so that none cuts into the letter before it.
         if (_outline > 0) {
             for (const Glyph& glyph : glyphs)
                 painter.Draw(glyph, _outlineColor, _outline);
@@ -162,6 +206,8 @@ void Text::Draw(DrawList& list, const Paint& paint) {
             }
         }
     });
+    if (whole)
+        _shown = {&list, list.GetFrameNumber()};
 }
 
 void Text::Invalidate() {

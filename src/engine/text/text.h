@@ -75,6 +75,12 @@ private:
     };
     // Letters that stand still are sent again as they were.
     KeptDrawing<Look> _kept;
+    // The last frame in which it was drawn whole.
+    struct Shown {
+        const DrawList* By = nullptr;
+        uint64_t Frame = 0;
+    };
+    Shown _shown;
 };
 
 } // namespace tillside

@@ -14,6 +14,7 @@
 
 #include <array>
 #include <cmath>
+#include <mutex>
 
 namespace tillside {
 namespace {
@@ -75,8 +76,12 @@ int CubicTo(const FT_Vector* firstControl, const FT_Vector* secondControl, const
 struct Typeface::Handles {
     Owned<FT_LibraryRec_, FT_Done_FreeType> Library;
     Owned<FT_FaceRec_, FT_Done_Face> Outlines;
+    // A face and its library serve one thread at a time; it is held only while an outline is read.
+    std::mutex OutlinesInUse;
     Owned<hb_font_t, hb_font_destroy> Shaper;
     float EmsPerUnit = 0;
+
+    Bitmap Rasterise(uint32_t glyph, const Rect& ink, const Pen& pen);
 };
 
 const Typeface& Typeface::For(Font font, char32_t character) {
@@ -92,7 +97,7 @@ const Typeface& Typeface::For(Font font, char32_t character) {
 }
 
 Typeface::Typeface(std::string_view file, std::string_view package)
-    : _handles(std::make_unique<Handles>()), _id(NewRasterSource()) {
+    : _handles(std::make_shared<Handles>()), _id(NewRasterSource()) {
     const std::string path = FindFontFile(file, package);
     FT_Library library = nullptr;
     FT_Init_FreeType(&library);
@@ -157,20 +162,31 @@ Rect Typeface::GetPixelBounds(const Rect& ink, const Pen& pen) {
             {std::ceil(ink.Max.X * pen.EmPixels + pen.Phase + margin), std::ceil(ink.Max.Y * pen.EmPixels + margin)}};
 }
 
-Bitmap Typeface::Rasterise(uint32_t glyph, const Pen& pen) const {
-    const Rect bounds = GetPixelBounds(InkOf(glyph), pen);
-    Bitmap bitmap(ToInt(bounds.Width()), ToInt(bounds.Height()));
-    FT_Face face = _handles->Outlines.get();
-    if (FT_Load_Glyph(face, glyph, FT_LOAD_NO_SCALE) != 0)
-        return bitmap;
+Bitmap Typeface::Rasterise(uint32_t glyph, const Rect& ink, const Pen& pen) const {
+    return _handles->Rasterise(glyph, ink, pen);
+}
 
+std::function<Bitmap()> Typeface::RasteriseLater(uint32_t glyph, const Rect& ink, const Pen& pen) const {
+    return [handles = _handles, glyph, ink, pen] { return handles->Rasterise(glyph, ink, pen); };
+}
+
+Bitmap Typeface::Handles::Rasterise(uint32_t glyph, const Rect& ink, const Pen& pen) {
+    const Rect bounds = GetPixelBounds(ink, pen);
+    Bitmap bitmap(ToInt(bounds.Width()), ToInt(bounds.Height()));
     const auto context = PaintOn(bitmap);
     cairo_t* cairo = context.get();
-    const float scale = pen.EmPixels * _handles->EmsPerUnit;
+    const float scale = pen.EmPixels * EmsPerUnit;
     cairo_translate(cairo, pen.Phase - bounds.Min.X, bounds.Max.Y);
     cairo_scale(cairo, scale, -scale);
-    const FT_Outline_Funcs trace{MoveTo, LineTo, ConicTo, CubicTo, 0, 0};
-    FT_Outline_Decompose(&face->glyph->outline, &trace, cairo);
+    {
+        // The path is cairo's own once traced, so the filling needs the face no longer.
+        const std::lock_guard lock(OutlinesInUse);
+        FT_Face face = Outlines.get();
+        if (FT_Load_Glyph(face, glyph, FT_LOAD_NO_SCALE) != 0)
+            return bitmap;
+        const FT_Outline_Funcs trace{MoveTo, LineTo, ConicTo, CubicTo, 0, 0};
+        FT_Outline_Decompose(&face->glyph->outline, &trace, cairo);
+    }
     cairo_set_source_rgb(cairo, 1, 1, 1);
     cairo_fill_preserve(cairo);
     if (pen.OutlinePixels > 0) {

@@ -3,6 +3,7 @@
 #include "engine/graphics/bitmap.h"
 #include "engine/text/font.h"
 
+#include <functional>
 #include <memory>
 
 namespace tillside {
@@ -40,8 +41,10 @@ public:
     };
     // The whole pixels that a glyph of that ink touches, from its origin, with a clear margin. Empty for a blank.
     static Rect GetPixelBounds(const Rect& ink, const Pen& pen);
-    // White, and as large as those bounds.
-    Bitmap Rasterise(uint32_t glyph, const Pen& pen) const;
+    // White, and as large as those bounds. `ink` is the glyph's, as Shape gives it.
+    Bitmap Rasterise(uint32_t glyph, const Rect& ink, const Pen& pen) const;
+    // The same, for any thread: it holds the font for as long as it lives, and may run beside other renderings.
+    std::function<Bitmap()> RasteriseLater(uint32_t glyph, const Rect& ink, const Pen& pen) const;
 
 private:
     struct Handles;
@@ -49,7 +52,7 @@ private:
     bool Has(char32_t character) const;
     Rect InkOf(uint32_t glyph) const;
 
-    std::unique_ptr<Handles> _handles;
+    std::shared_ptr<Handles> _handles;
     uint64_t _id;
 };
 
