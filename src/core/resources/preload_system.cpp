@@ -20,9 +20,13 @@ void PreloadSystem::PreloadCharacterAvatars() {
 void PreloadSystem::PrepareAvatarVideos() {
     if (std::ranges::none_of(_balance->DefaultBalance().CharacterCards, &CharacterCardConfig::IsAnimatedAvatar))
         return;
-    // Where they can't be opened, each avatar keeps its still and says why.
-    if (const std::string missing = VideoReader::OpenLibraries(); !missing.empty())
-        LogWarning("The moving avatars will stand still: {}", missing);
+    if (_openingVideoLibraries.valid())
+        return;
+    _openingVideoLibraries = std::async(std::launch::async, [] {
+        // Where they can't be opened, each avatar keeps its still and says why.
+        if (const std::string missing = VideoReader::OpenLibraries(); !missing.empty())
+            LogWarning("The moving avatars will stand still: {}", missing);
+    });
 }
 
 } // namespace tillside

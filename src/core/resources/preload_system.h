@@ -2,6 +2,8 @@
 
 #include "engine/container/inject.h"
 
+#include <future>
+
 namespace tillside {
 
 class GameBalanceConfigs;
@@ -15,12 +17,15 @@ public:
 
     void PreloadCharacterAvatars();
     // The first moving avatar would open the video libraries in the frame that shows it, which takes longer than a
-    // frame; behind the loading screen nobody sees it.
+    // frame. They are opened on a thread of their own behind the loading screen, so that no frame waits for them
+    // unless a video is opened before they are.
     void PrepareAvatarVideos();
 
 private:
     Inject<GameBalanceConfigs> _balance{this};
     Inject<GameResources> _resources{this};
+    // Waited for as the system goes, so that the game never ends while a library is still being opened.
+    std::future<void> _openingVideoLibraries;
 };
 
 } // namespace tillside

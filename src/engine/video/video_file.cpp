@@ -107,7 +107,7 @@ struct VideoLibrary {
     }
 };
 
-// Opened on the first call, by whichever thread makes it.
+// Opened on the first call, by whichever thread makes it; one that calls meanwhile waits for it.
 const VideoLibrary& Av() {
     static const VideoLibrary library;
     return library;
