@@ -16,7 +16,10 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr std::string_view LabelsPath = "labels.xml";
-constexpr size_t PreloadsPerFrame = 64;
+// What a frame reads of a label before it lets the next frame go on: about 4 ms of a frame at most, when the files are
+// in the system's cache, which is where most of it goes on opening each file.
+constexpr size_t PreloadsPerFrame = 256;
+constexpr size_t PreloadBytesPerFrame = size_t{4} << 20;
 
 std::string NameKey(std::string_view topFolder, std::string_view name, std::string_view extension) {
     return fmt::format("{}/{}{}", topFolder, name, extension);
@@ -112,13 +115,16 @@ Task<> Assets::Preload(std::string label) {
     const std::vector<const Asset*> assets = WithLabel(label);
     if (assets.empty())
         throw Error("The label {} has no files", label);
-    size_t read = 0;
+    size_t files = 0;
+    size_t bytes = 0;
     for (const Asset* asset : assets) {
         if (_preloaded.contains(asset))
             continue;
-        _preloaded.emplace(asset, Read(*asset));
-        if (++read % PreloadsPerFrame == 0)
+        bytes += _preloaded.emplace(asset, Read(*asset)).first->second.size();
+        if (++files == PreloadsPerFrame || bytes >= PreloadBytesPerFrame) {
+            files = bytes = 0;
             co_await NextFrame();
+        }
     }
 }
 
