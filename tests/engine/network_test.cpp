@@ -247,6 +247,18 @@ TEST(Network, AReplyThatComesBetweenFramesIsReadThenAndDeliveredAtTheNextPoll) {
     EXPECT_EQ(server.GetRequests().size(), 2);
 }
 
+TEST(Network, ASocketThatOpensAndSpeaksBetweenFramesIsHeardAtTheNextPoll) {
+    ScriptedServer server({SocketHandshake});
+    Network network;
+    const WatchedSocket watched(network, server.At("ws"));
+    // The opening, the message and the server's hanging up all come within the wait of one frame.
+    network.MoveAlongUntil(std::chrono::steady_clock::now() + std::chrono::seconds(1));
+
+    EXPECT_THAT(watched.Events, ElementsAre()) << "events must wait for a poll";
+    network.Poll();
+    EXPECT_THAT(watched.Events, ElementsAre("open", "hi", "close: Abnormal"));
+}
+
 TEST(Network, LoopbackIgnoresTheProxy) {
     setenv("http_proxy", "http://127.0.0.1:1", 1);
     unsetenv("no_proxy");

@@ -235,9 +235,13 @@ void HttpClient::Poll() {
     DeliverResponses();
 }
 
+bool HttpClient::IsMoving() const {
+    return std::ranges::any_of(_transfers, [](const auto& transfer) { return !transfer->IsFinished(); });
+}
+
 void HttpClient::MoveAlongUntil(std::chrono::steady_clock::time_point until) {
     using Clock = std::chrono::steady_clock;
-    while (std::ranges::any_of(_transfers, [](const auto& transfer) { return !transfer->IsFinished(); })) {
+    while (IsMoving()) {
         const auto left = std::chrono::floor<std::chrono::milliseconds>(until - Clock::now());
         if (left.count() <= 0)
             return;

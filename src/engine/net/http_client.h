@@ -16,6 +16,8 @@ public:
     void Poll();
     void MoveAlongUntil(std::chrono::steady_clock::time_point until);
     bool HasPendingRequests() const { return !_transfers.empty(); }
+    // Whether a transfer still has bytes to move, rather than a response to deliver.
+    bool IsMoving() const;
 
 private:
     class Transfer;

@@ -3,6 +3,8 @@
 #include "engine/net/http_client.h"
 #include "engine/net/web_socket_client.h"
 
+#include <algorithm>
+
 namespace tillside {
 
 Network::Network(const NetworkOptions& options)
@@ -24,7 +26,14 @@ void Network::Poll() {
 }
 
 void Network::MoveAlongUntil(std::chrono::steady_clock::time_point until) {
-    _http->MoveAlongUntil(until);
+    // Each transport waits on its own sockets, so while a transfer moves, the WebSockets are looked at between short
+    // waits for it; transfers are few and brief, and an open WebSocket waits for as long as the game runs.
+    constexpr auto SocketsLookedAtEvery = std::chrono::milliseconds(2);
+    while (_http->IsMoving() && std::chrono::steady_clock::now() < until) {
+        _http->MoveAlongUntil(std::min(until, std::chrono::steady_clock::now() + SocketsLookedAtEvery));
+        _sockets->MoveAlongUntil(std::chrono::steady_clock::now());
+    }
+    _sockets->MoveAlongUntil(until);
 }
 
 bool Network::HasPendingRequests() const {

@@ -25,8 +25,9 @@ public:
     std::unique_ptr<WebSocket> OpenWebSocket(const std::string& url) override;
     void Poll() override;
     bool HasPendingRequests() const override;
-    // Moves the transfers under way along until `until`, or until none is left to move, and delivers nothing: a frame
-    // waits here for the next, so that a reply that comes meanwhile is read at once, and answered at the next Poll.
+    // Moves the transfers and WebSockets under way along until `until`, or until none is left to move, and delivers
+    // nothing: a frame waits here for the next, so that a reply, a connection's opening or a message that comes
+    // meanwhile is read at once, and answered at the next Poll.
     void MoveAlongUntil(std::chrono::steady_clock::time_point until);
 
 private:

@@ -183,7 +183,13 @@ private:
     }
 
     void Connect(const Tcp::resolver::results_type& endpoints) {
-        const auto secure = Then([this] { _stream.next_layer().ShakeHands(Then([this] { Upgrade(); })); });
+        const auto secure = Then([this] {
+            // A message goes out as a frame's head and then its body, and the body would wait for the head's
+            // acknowledgement, which the other side delays by some 40 ms.
+            ErrorCode ignored;
+            beast::get_lowest_layer(_stream).set_option(Tcp::no_delay(true), ignored);
+            _stream.next_layer().ShakeHands(Then([this] { Upgrade(); }));
+        });
         asio::async_connect(beast::get_lowest_layer(_stream), endpoints,
                             [secure](ErrorCode failure, const Tcp::endpoint&) { secure(failure); });
     }
@@ -259,6 +265,12 @@ void WebSocketClient::Poll() {
     _io->restart();
     _io->poll();
     _links.Dispatch();
+}
+
+void WebSocketClient::MoveAlongUntil(std::chrono::steady_clock::time_point until) {
+    _io->restart();
+    _io->poll();
+    _io->run_until(until);
 }
 
 } // namespace tillside
