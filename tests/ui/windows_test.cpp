@@ -1,3 +1,4 @@
+#include "engine/graphics/display.h"
 #include "ui/tabs/window_tab_view.h"
 #include "ui/ui_fixture.h"
 #include "ui/windows/window_animations.h"
@@ -88,6 +89,26 @@ TEST_F(WindowsTest, TheQueueHandsOverAQuarterSecondAfterTheCloseAnimation) {
     Play(1);
     EXPECT_FALSE(Windows->IsWindowOpened());
     EXPECT_EQ(Spy("B").OpenedWith.size(), 1u) << "it was queued only once";
+}
+
+TEST_F(WindowsTest, AWindowThatShrinksAsItClosesRasterisesNothing) {
+    Build(
+        R"(<Dialog class="SpyWindow" name="A" titleText="Tillside"><Caption text="Shown whole as it goes"/></Dialog>)");
+    const auto rasterisedIn = [&](float seconds) {
+        int rasterised = 0;
+        for (int frame = RoundToInt(seconds / 0.01f); frame > 0; --frame) {
+            Play(0.01f);
+            engine.Draw();
+            rasterised += engine.GetDisplay().GetStatistics().Rasterised;
+        }
+        return rasterised;
+    };
+    Open("A");
+    EXPECT_GT(rasterisedIn(1.5f), 0);
+    ASSERT_EQ(At("A/Window").GetScale().X, 1) << "it has not grown to rest";
+    Spy("A").Close();
+    EXPECT_EQ(rasterisedIn(0.2f), 0);
+    EXPECT_LT(At("A/Window").GetScale().X, 0.8f) << "it did not shrink";
 }
 
 TEST_F(WindowsTest, AWindowMayWaitTwiceAndAskingDuringTheHandOverCutsItShort) {

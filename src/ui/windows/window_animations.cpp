@@ -46,9 +46,15 @@ void ScaleGuiAnim::PlayOpenAnimation(Node* windowRect, Callback<> onDone) {
 }
 
 void ScaleGuiAnim::PlayCloseAnimation(Node* windowRect, Callback<> onDone) {
-    ChooseTarget(windowRect).SetRestingScale(0);
+    // It shrinks drawn as it looks open, from what it shows there, so that its going rasterises nothing.
+    Node& target = ChooseTarget(windowRect);
+    target.SetRestingScale(1);
     _tween.Kill();
-    _tween = Play(Tweens::Scale(ChooseTarget(windowRect), _hideEndScale, _durationHide), _curveHide, std::move(onDone));
+    _tween = Play(Tweens::Scale(target, _hideEndScale, _durationHide), _curveHide,
+                  {this, [&target, onDone = std::move(onDone)] {
+                       target.SetRestingScale(0);
+                       onDone();
+                   }});
 }
 
 ScaleGuiAnim& ScaleGuiAnim::CopyFrom(const ScaleGuiAnim& source) {
