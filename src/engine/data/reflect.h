@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <array>
 #include <optional>
 #include <span>
 #include <string>
@@ -22,7 +24,8 @@
 #define RECORD(...)                                                                                                    \
     template <class Visitor>                                                                                           \
     void VisitOwnFields(Visitor& visitor) {                                                                            \
-        ::tillside::VisitNamed(visitor, #__VA_ARGS__, __VA_ARGS__);                                                    \
+        static constexpr auto names = ::tillside::SplitNames<::tillside::CountNames(#__VA_ARGS__)>(#__VA_ARGS__);      \
+        ::tillside::VisitNamed(visitor, names, __VA_ARGS__);                                                           \
     }
 
 // The same for a struct that adds fields to a record.
@@ -30,7 +33,8 @@
     template <class Visitor>                                                                                           \
     void VisitOwnFields(Visitor& visitor) {                                                                            \
         Base::VisitOwnFields(visitor);                                                                                 \
-        ::tillside::VisitNamed(visitor, #__VA_ARGS__, __VA_ARGS__);                                                    \
+        static constexpr auto names = ::tillside::SplitNames<::tillside::CountNames(#__VA_ARGS__)>(#__VA_ARGS__);      \
+        ::tillside::VisitNamed(visitor, names, __VA_ARGS__);                                                           \
     }
 
 // The same for a struct whose fields are all those of its bases, in the order given.
@@ -53,6 +57,32 @@ std::string_view TakeName(std::string_view& names);
 template <class Visitor, class... Fields>
 void VisitNamed(Visitor& visitor, std::string_view names, Fields&... fields) {
     (visitor(TakeName(names), fields), ...);
+}
+
+// A record's names are split as the program is compiled, since its fields are visited at every save and load.
+consteval size_t CountNames(std::string_view names) {
+    return std::ranges::count(names, ',') + 1;
+}
+
+template <size_t Count>
+consteval std::array<std::string_view, Count> SplitNames(std::string_view names) {
+    constexpr std::string_view Blanks = " \t\r\n";
+    std::array<std::string_view, Count> split{};
+    for (std::string_view& name : split) {
+        const size_t comma = names.find(',');
+        name = names.substr(0, comma);
+        name.remove_prefix(std::min(name.find_first_not_of(Blanks), name.size()));
+        name.remove_suffix(name.size() - (name.find_last_not_of(Blanks) + 1));
+        names = comma == std::string_view::npos ? std::string_view() : names.substr(comma + 1);
+    }
+    return split;
+}
+
+template <class Visitor, size_t Count, class... Fields>
+void VisitNamed(Visitor& visitor, const std::array<std::string_view, Count>& names, Fields&... fields) {
+    static_assert(Count == sizeof...(Fields), "A record names each of its fields once");
+    size_t index = 0;
+    (visitor(names[index++], fields), ...);
 }
 
 struct IgnoreFields {
