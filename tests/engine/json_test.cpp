@@ -71,6 +71,29 @@ TEST(Json, WhateverIsWrittenCanBeReadBack) {
     EXPECT_EQ(FromJson<std::vector<DateTime>>(ToJson(dates)), dates);
 }
 
+TEST(Json, TextsAndBytesAreWrittenAsEveryReaderTakesThem) {
+    const std::pair<std::string, std::string> texts[] = {
+        {"", R"("")"},
+        {R"({"Count":1,"Note":"a\"b"})", R"("{\"Count\":1,\"Note\":\"a\\\"b\"}")"},
+        {"\b\f\n\r\t", R"("\b\f\n\r\t")"},
+        {std::string("\0\x01\x1f\x7f", 4), R"("\u0000\u0001\u001f)"
+                                           "\x7f\""},
+        {"é\"", R"("é\"")"},
+        {"\"a\xFF", "\"\\\"a\uFFFD\""},
+    };
+    for (const auto& [text, json] : texts) {
+        EXPECT_EQ(ToJson(text), json);
+        if (!text.ends_with('\xFF'))
+            EXPECT_EQ(FromJson<std::string>(json), text);
+    }
+
+    const std::vector<uint8_t> bytes = {0, 9, 10, 99, 100, 255};
+    EXPECT_EQ(ToJson(bytes), "[0,9,10,99,100,255]");
+    EXPECT_EQ(ToJson(std::vector<uint8_t>()), "[]");
+    EXPECT_EQ(ToJson(bytes, JsonStyle::Indented),
+              ToJson(std::vector<int>(bytes.begin(), bytes.end()), JsonStyle::Indented));
+}
+
 TEST(Json, BadInputIsAnErrorThatSaysWhere) {
     const std::pair<std::string, std::string> cases[] = {
         {"", "malformed"},

@@ -150,6 +150,12 @@ TEST(Gzip, RoundTripsWithinItsBoundAndRefusesDamage) {
     EXPECT_TRUE(packed.starts_with("\x1f\x8b"));
     EXPECT_TRUE(Gunzip(packed, text.size()) == text);
     EXPECT_EQ(Gunzip(Gzip("")), "");
+    // What can't be packed grows, and still fits in one step.
+    std::string noise(100'000, '\0');
+    uint32_t seed = 1;
+    for (char& letter : noise)
+        letter = static_cast<char>((seed = seed * 1'664'525 + 1'013'904'223) >> 24);
+    EXPECT_TRUE(Gunzip(Gzip(noise)) == noise);
 
     EXPECT_THROW(Gunzip(packed, text.size() - 1), Error);
     std::string badChecksum = packed;

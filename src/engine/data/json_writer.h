@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -22,6 +23,8 @@ public:
     void Real(double value);
     // Bytes that are not UTF-8 become U+FFFD, since no reader would take them back.
     void String(std::string_view value);
+    // A list of numbers from 0 to 255, such as a packed text.
+    void Bytes(std::span<const uint8_t> bytes);
 
     void BeginArray() { Open('['); }
     void EndArray() { Close(']'); }

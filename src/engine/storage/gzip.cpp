@@ -46,7 +46,14 @@ std::string Gzip(std::string_view bytes) {
     z_stream stream = StreamOver(bytes);
     deflateInit2(&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, GzipWindowBits, DefaultMemoryLevel, Z_DEFAULT_STRATEGY);
     const ScopeExit end([&] { deflateEnd(&stream); });
-    return Drain(stream, deflate, Z_FINISH, std::numeric_limits<std::size_t>::max());
+    // Room for the most that the input can become, so that one step packs all of it.
+    std::string output(deflateBound(&stream, stream.avail_in), '\0');
+    stream.next_out = reinterpret_cast<Bytef*>(output.data());
+    stream.avail_out = static_cast<uInt>(output.size());
+    if (deflate(&stream, Z_FINISH) != Z_STREAM_END)
+        throw Error("gzip could not pack {} bytes", bytes.size());
+    output.resize(stream.total_out);
+    return output;
 }
 
 std::string Gunzip(std::string_view packed, std::size_t limit) {
