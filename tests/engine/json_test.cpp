@@ -1,6 +1,7 @@
 #include "engine/base/date_time.h"
 #include "engine/base/error.h"
 #include "engine/data/json.h"
+#include "engine/data/json_memo.h"
 #include "engine/data/ordered_map.h"
 
 #include <gmock/gmock.h>
@@ -92,6 +93,39 @@ TEST(Json, TextsAndBytesAreWrittenAsEveryReaderTakesThem) {
     EXPECT_EQ(ToJson(std::vector<uint8_t>()), "[]");
     EXPECT_EQ(ToJson(bytes, JsonStyle::Indented),
               ToJson(std::vector<int>(bytes.begin(), bytes.end()), JsonStyle::Indented));
+}
+
+// A remembered text stands for its value only while the value would be written the same.
+TEST(Json, AMemoWritesAgainWhateverWouldBeWrittenOtherwise) {
+    const Order base{.Tip = 0.0,
+                     .Scoops = {{}, {Flavour::Mint, 2}},
+                     .Extras = {{"z", 1}, {"a", 2}},
+                     .ByTable = {{3, Flavour::Mint}}};
+    const std::pair<std::string_view, void (*)(Order&)> changes[] = {
+        {"a number", [](Order& order) { ++order.Count; }},
+        {"a text", [](Order& order) { order.Note = "x"; }},
+        {"an optional emptied", [](Order& order) { order.Tip.reset(); }},
+        {"zero's sign", [](Order& order) { order.Tip = -0.0; }},
+        {"not a number", [](Order& order) { order.Tip = NAN; }},
+        {"a nested record", [](Order& order) { order.Top.Weight = 1.5F; }},
+        {"a list's length", [](Order& order) { order.Scoops.pop_back(); }},
+        {"an item in a list", [](Order& order) { order.Scoops[1].Kind = Flavour::Plain; }},
+        {"a map's order", [](Order& order) { order.Extras = {{"a", 2}, {"z", 1}}; }},
+        {"a map's key", [](Order& order) { order.ByTable = {{4, Flavour::Mint}}; }},
+    };
+    JsonMemo memo;
+    EXPECT_EQ(memo.ToJson("order", base), ToJson(base));
+    for (const auto& [what, change] : changes) {
+        Order changed = base;
+        change(changed);
+        EXPECT_EQ(memo.ToJson("order", changed), ToJson(changed)) << what;
+        EXPECT_EQ(memo.ToJson("order", changed), ToJson(changed)) << what << ", again";
+        EXPECT_EQ(memo.ToJson("order", base), ToJson(base)) << what << ", undone";
+    }
+    // Another name, or another type under the same name, has a text of its own.
+    EXPECT_EQ(memo.ToJson("other", Scoop{}), ToJson(Scoop{}));
+    EXPECT_EQ(memo.ToJson("order", Scoop{}), ToJson(Scoop{}));
+    EXPECT_EQ(memo.ToJson("order", base), ToJson(base));
 }
 
 TEST(Json, BadInputIsAnErrorThatSaysWhere) {

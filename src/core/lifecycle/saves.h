@@ -1,7 +1,8 @@
 #pragma once
 
 #include "core/lifecycle/load_system.h"
-#include "engine/data/json.h"
+#include "engine/base/app_state.h"
+#include "engine/data/json_memo.h"
 
 namespace tillside {
 
@@ -26,9 +27,10 @@ public:
         }
     }
 
+    // A record that is as it was at its last save is not written again.
     template <class T>
     static SaveData Write(std::string_view key, const T& record) {
-        return {std::string(key), ToJson(record)};
+        return {std::string(key), AppState<JsonMemo>().ToJson(key, record)};
     }
 
 private:

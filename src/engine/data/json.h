@@ -5,7 +5,11 @@
 #include "engine/data/json_writer.h"
 #include "engine/data/reflect.h"
 
+#include <algorithm>
+#include <array>
+#include <bit>
 #include <concepts>
+#include <cstdint>
 #include <utility>
 
 // Values to and from JSON: records, enums, numbers, texts, vectors, optionals and maps, nested at will.
@@ -67,6 +71,8 @@ void WriteJson(JsonWriter& writer, const T& value) {
         writer.String(value);
     } else if constexpr (JsonOptional<T>) {
         value ? WriteJson(writer, *value) : writer.Null();
+    } else if constexpr (std::same_as<T, std::vector<uint8_t>>) {
+        writer.Bytes(value);
     } else if constexpr (JsonList<T>) {
         writer.BeginArray();
         for (const typename T::value_type& item : value)
@@ -85,6 +91,67 @@ void WriteJson(JsonWriter& writer, const T& value) {
             VisitFields(value, writeMember);
         }
         writer.EndObject();
+    }
+}
+
+// Whether two values write the same JSON: WriteJson's cases, one by one. A number counts as the same only with the
+// same bits, since 0 and -0 are equal but written apart. A type with a WriteJson of its own compares with ==.
+template <class T>
+bool WritesSameJson(const T& one, const T& other);
+
+namespace detail {
+
+// Enough for any record that is saved; a longer one counts as changed whenever it is asked about.
+constexpr size_t MostFieldsCompared = 96;
+
+template <Record T>
+bool FieldsWriteSameJson(const T& one, const T& other) {
+    // The fields of one type come in one order, so the n-th field of each is of the same type.
+    std::array<const void*, MostFieldsCompared> others{};
+    size_t count = 0;
+    VisitFields(other, [&](std::string_view, const auto& field) {
+        if (count < others.size())
+            others[count] = &field;
+        ++count;
+    });
+    if (count > others.size())
+        return false;
+    size_t index = 0;
+    bool same = true;
+    VisitFields(one, [&](std::string_view, const auto& field) {
+        using Field = std::remove_cvref_t<decltype(field)>;
+        same = same && WritesSameJson(field, *static_cast<const Field*>(others[index]));
+        ++index;
+    });
+    return same;
+}
+
+} // namespace detail
+
+template <class T>
+bool WritesSameJson(const T& one, const T& other) {
+    if constexpr (std::same_as<T, bool> || std::integral<T> || std::is_enum_v<T>) {
+        return one == other;
+    } else if constexpr (std::same_as<T, float>) {
+        return std::bit_cast<uint32_t>(one) == std::bit_cast<uint32_t>(other);
+    } else if constexpr (std::same_as<T, double>) {
+        return std::bit_cast<uint64_t>(one) == std::bit_cast<uint64_t>(other);
+    } else if constexpr (std::convertible_to<T, std::string_view>) {
+        return std::string_view(one) == std::string_view(other);
+    } else if constexpr (JsonOptional<T>) {
+        return one.has_value() == other.has_value() && (!one || WritesSameJson(*one, *other));
+    } else if constexpr (JsonList<T> || JsonMap<T>) {
+        // A map is written in the order in which it is walked, so that is the order compared.
+        return std::ranges::equal(one, other, [](const auto& a, const auto& b) {
+            if constexpr (JsonMap<T>)
+                return a.first == b.first && WritesSameJson(a.second, b.second);
+            else
+                return WritesSameJson(a, b);
+        });
+    } else if constexpr (Record<T>) {
+        return detail::FieldsWriteSameJson(one, other);
+    } else {
+        return one == other;
     }
 }
 

@@ -4,6 +4,7 @@
 #include "core/balance/game_balance_configs.h"
 #include "core/balance/save_keys.h"
 #include "core/bus/app_event_provider.h"
+#include "core/lifecycle/saves.h"
 #include "core/loading/level_system.h"
 #include "core/media/sound_events.h"
 #include "core/state/game_flags.h"
@@ -94,7 +95,7 @@ void BattlePassSystem::ResetGameLogic() {
 
 SaveData BattlePassSystem::GetData() {
     _record.LeftTime = _leftTime;
-    return {_keys->BattlePass, ToJson(_record)};
+    return Saves::Write(_keys->BattlePass, _record);
 }
 
 void BattlePassSystem::OnFlagSet(GameFlag flag) {

@@ -4,6 +4,7 @@
 #include "core/balance/game_balance_configs.h"
 #include "core/balance/save_keys.h"
 #include "core/bus/event_args.h"
+#include "core/lifecycle/saves.h"
 #include "engine/base/numbers.h"
 #include "engine/data/json.h"
 #include "engine/storage/preferences.h"
@@ -95,7 +96,7 @@ SaveData BattlePassTaskSystem::GetData() {
         saved.State = task->GetState();
         saved.Type = task->GetType();
     }
-    return {_keys->BattlePassTasks, ToJson(record)};
+    return Saves::Write(_keys->BattlePassTasks, record);
 }
 
 void BattlePassTaskSystem::InitSceneObjects() {
