@@ -57,10 +57,11 @@ bool MainSaveWrapper::WriteLocalSave() {
         return false;
 
     StampDates();
-    for (SaveData& record : records) {
+    for (const SaveData& record : records) {
         if (!record.Key.empty() && !record.JsonData.empty())
-            _preferences->SetString(record.Key, std::move(record.JsonData));
+            _preferences->SetString(record.Key, record.JsonData);
     }
+    _gathered = std::move(records);
     return true;
 }
 
@@ -114,20 +115,6 @@ Task<std::optional<PackedSaveData>> MainSaveWrapper::DownloadSave() {
 
 void MainSaveWrapper::Upload(std::string json) {
     _server->LoadMainSaveJsonToCloud(std::move(json));
-}
-
-std::vector<SaveData> MainSaveWrapper::GatherRecords() const {
-    std::vector<SaveData> records;
-    for (ILoadSystem* system : GetLoadSystems()) {
-        try {
-            records.push_back(system->GetData());
-        } catch (const std::exception& failure) {
-            ExceptionReports::SendExceptionToServer(
-                ExceptionType::SaveGetException,
-                fmt::format("{0} || GetSaveException: {1}", TypeName(typeid(*system)), failure.what()));
-        }
-    }
-    return records;
 }
 
 void MainSaveWrapper::StampDates() {

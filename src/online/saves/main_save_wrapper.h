@@ -28,7 +28,6 @@ private:
     Task<std::optional<PackedSaveData>> DownloadSave() override;
     void Upload(std::string json) override;
 
-    std::vector<SaveData> GatherRecords() const;
     void StampDates();
     std::optional<DateTime> ReadDate(std::string_view key) const;
 };

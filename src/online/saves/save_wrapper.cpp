@@ -74,6 +74,7 @@ void SaveWrapper::Save(bool onlyMainSave) {
     if (!MaySave())
         return;
     _saveTimer = 0;
+    _gathered.reset();
     RebuildSnapshot();
     if (!WriteLocalSave())
         return;
@@ -98,8 +99,8 @@ void SaveWrapper::SaveToCloud() {
     _cloudLoadOnStart = false;
     LogInfo("SaveToCloud");
     OnSaveToCloud();
-    GatherForUpload();
-    Upload(ToJson(Pack(_packedData)));
+    if (GatherForUpload())
+        Upload(ToJson(Pack(_packedData)));
 }
 
 void SaveWrapper::SetToCloudLoadOnStart() {
@@ -208,17 +209,34 @@ void SaveWrapper::OnCloudTimer() {
     _saveSystem->SaveToCloud();
 }
 
+std::vector<SaveData> SaveWrapper::GatherRecords() const {
+    std::vector<SaveData> records;
+    for (ILoadSystem* system : GetLoadSystems()) {
+        try {
+            records.push_back(system->GetData());
+            for (std::string& key : system->GetRetiredKeys())
+                records.push_back({std::move(key), {}});
+        } catch (const std::exception& failure) {
+            ExceptionReports::SendExceptionToServer(
+                ExceptionType::SaveGetException,
+                fmt::format("{0} || GetSaveException: {1}", TypeName(typeid(*system)), failure.what()));
+        }
+    }
+    return records;
+}
+
 // Entries are never removed, so a key that came from the cloud goes back there even if no system here writes it.
-void SaveWrapper::GatherForUpload() {
+bool SaveWrapper::GatherForUpload() {
+    std::vector<SaveData> records = _gathered ? *std::exchange(_gathered, std::nullopt) : GatherRecords();
+    if (ExceptionReports::HasReported())
+        return false;
     const auto put = [this](SaveData record) { _packedData.SystemsData[record.Key] = std::move(record.JsonData); };
     put(GetData());
-    for (ILoadSystem* system : GetLoadSystems()) {
-        put(system->GetData());
-        for (std::string& key : system->GetRetiredKeys())
-            put({std::move(key), {}});
-    }
+    for (SaveData& record : records)
+        put(std::move(record));
     _packedData.TotalPlaySeconds = GetPlaySeconds();
     _cloudSaveData = _packedData;
+    return true;
 }
 
 } // namespace tillside

@@ -74,6 +74,9 @@ protected:
     double GetPlaySeconds() const;
     // Those that are still there, in the level's order.
     std::vector<ILoadSystem*> GetLoadSystems() const;
+    // Each system's record, each followed by an empty one for every key that the system has retired. A record that
+    // can't be made is reported and left out.
+    std::vector<SaveData> GatherRecords() const;
     // Merges a downloaded save into the one in memory, which then answers look-ups.
     void Adopt(const PackedSaveData& cloudSave);
     void FlushStore();
@@ -85,11 +88,15 @@ protected:
 
     Snapshot _snapshot;
     PackedSaveData _packedData;
+    // What the local save that was just made gathered, for an upload that follows it; nothing where the records are
+    // kept in the cloud only.
+    std::optional<std::vector<SaveData>> _gathered;
 
 private:
     bool IsScriptRunning() const;
     void OnCloudTimer();
-    void GatherForUpload();
+    // False when a record could not be made.
+    bool GatherForUpload();
 
     Inject<Container> _projectContainer{this};
     Inject<SaveSystem> _saveSystem{this};
