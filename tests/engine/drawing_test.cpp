@@ -13,7 +13,10 @@
 
 #include <gmock/gmock.h>
 
+#include <cmath>
 #include <functional>
+#include <optional>
+#include <utility>
 
 namespace tillside {
 namespace {
@@ -538,6 +541,30 @@ TEST_F(Drawing, AGraphicLandsOnPixelsOnlyAtASizeThatItKeptItself) {
     EXPECT_EQ(screen.Draw(), 0);
 }
 
+// Every size, to the last bit, across where steps begin: three quarters and a quarter past a doubling, at a doubling,
+// and where filtering begins.
+TEST_F(Drawing, EverySizeWithinAFilterStepFiltersToThatStepsSize) {
+    for (const auto [from, to] : {std::pair{107.3f, 108.0f}, {151.8f, 152.7f}, {127.9f, 128.1f}, {15.995f, 16.3f}}) {
+        FilterStep last;
+        int sizes = 0;
+        int withinSteps = 0;
+        for (float pixels = from; pixels < to; pixels = std::nextafter(pixels, to), ++sizes) {
+            const float size = DrawList::FilteredSize(pixels);
+            const FilterStep step = DrawList::FilterStepOf(pixels);
+            ASSERT_EQ(step.Size, size) << pixels;
+            if (step.Low < step.High) {
+                ASSERT_TRUE(pixels >= step.Low && pixels < step.High) << pixels;
+                last = step;
+                ++withinSteps;
+            }
+            if (pixels >= last.Low && pixels < last.High)
+                ASSERT_EQ(size, last.Size) << pixels;
+        }
+        // Nearly all of them, but for the few that are too near where a step begins and those below the smallest.
+        EXPECT_GT(withinSteps, sizes * 9 / 10) << from;
+    }
+}
+
 TEST_F(Drawing, AFullAtlasGivesUpWhatIsStaleButNothingOfThisFrame) {
     const auto renderer = Renderer::CreateSoftware(nullptr);
     Atlas atlas(*renderer, 512);
@@ -553,6 +580,35 @@ TEST_F(Drawing, AFullAtlasGivesUpWhatIsStaleButNothingOfThisFrame) {
     EXPECT_TRUE(atlas.Find({0}));
     constexpr uint64_t InSecondRow = 20;
     EXPECT_FALSE(atlas.Find({InSecondRow}));
+}
+
+TEST_F(Drawing, ARasterIsFoundAgainWithoutASearchOnlyWhileTheAtlasHoldsIt) {
+    const auto renderer = Renderer::CreateSoftware(nullptr);
+    std::optional<Atlas> atlas(std::in_place, *renderer, 512);
+    const Bitmap tile(24, 24);
+    uint64_t added = 0;
+    while (atlas->TryAdd({added}, tile))
+        ++added;
+    Atlas::Found found;
+    const Raster* first = atlas->Find({0}, found);
+    ASSERT_TRUE(first);
+    atlas->EndFrame();
+
+    // Found again so, it counts as used: the full atlas gives up the second row for what comes, and not the first.
+    EXPECT_EQ(atlas->Find({0}, found), first);
+    EXPECT_TRUE(atlas->TryAdd({added}, tile));
+    EXPECT_EQ(atlas->Find({0}, found), first);
+    constexpr uint64_t InSecondRow = 20;
+    EXPECT_FALSE(atlas->Find({InSecondRow}, found));
+    EXPECT_EQ(atlas->Find({0}, found), first);
+
+    atlas->ClearPage();
+    EXPECT_FALSE(atlas->Find({0}, found));
+    ASSERT_TRUE(atlas->TryAdd({0}, tile));
+    ASSERT_TRUE(atlas->Find({0}, found));
+    // An atlas made anew in the same place holds nothing that the last one held.
+    atlas.emplace(*renderer, 512);
+    EXPECT_FALSE(atlas->Find({0}, found));
 }
 
 TEST_F(Drawing, PicturesOfManyHeightsShareTheAtlasInOneFrame) {

@@ -20,6 +20,11 @@ int RowHeightFor(int height) {
     return row;
 }
 
+uint64_t NewGeneration() {
+    static uint64_t last = 0;
+    return ++last;
+}
+
 } // namespace
 
 uint64_t NewRasterSource() {
@@ -36,7 +41,10 @@ size_t Atlas::KeyHash::operator()(const RasterKey& key) const {
 }
 
 Atlas::Atlas(Renderer& renderer, int pageSide)
-    : _renderer(renderer), _pageSide(pageSide), _page(renderer.CreateTexture(pageSide, pageSide)) {
+    : _renderer(renderer),
+      _pageSide(pageSide),
+      _page(renderer.CreateTexture(pageSide, pageSide)),
+      _generation(NewGeneration()) {
     _page->Write(Bitmap(WhiteSide, WhiteSide, WhitePixel), 0, 0);
 }
 
@@ -50,6 +58,21 @@ const Raster* Atlas::Find(const RasterKey& key) {
         return nullptr;
     found->second.Home->LastFrame = _frame;
     return &found->second.Place;
+}
+
+const Raster* Atlas::Find(const RasterKey& key, Found& found) {
+    if (found._entry && found._generation == _generation && found._key == key) {
+        found._entry->Home->LastFrame = _frame;
+        return &found._entry->Place;
+    }
+    found._key = key;
+    found._generation = _generation;
+    const auto entry = _entries.find(key);
+    found._entry = entry == _entries.end() ? nullptr : &entry->second;
+    if (!found._entry)
+        return nullptr;
+    found._entry->Home->LastFrame = _frame;
+    return &found._entry->Place;
 }
 
 const Raster* Atlas::TryAdd(const RasterKey& key, const Bitmap& bitmap) {
@@ -70,12 +93,14 @@ const Raster* Atlas::TryAdd(const RasterKey& key, const Bitmap& bitmap) {
     // From the lower left corner, and a texel more on each side.
     const Rect place{Vec2{shown.Min.X - 1, size.Y - shown.Max.Y - 1}, Vec2{shown.Max.X + 1, size.Y - shown.Min.Y + 1}};
     _entries.insert_or_assign(key, Entry{{sheet, corner, size, shown.IsEmpty() ? Rect{} : place}, shelf});
+    _generation = NewGeneration();
     return Find(key);
 }
 
 void Atlas::ClearPage() {
     std::erase_if(_entries, [](const auto& entry) { return !entry.second.Home->OwnTexture; });
     _rows.clear();
+    _generation = NewGeneration();
 }
 
 void Atlas::EndFrame() {
@@ -135,6 +160,7 @@ bool Atlas::DropStalest(Shelves& shelves) {
     for (const RasterKey& key : stalest->Keys)
         _entries.erase(key);
     shelves.erase(stalest);
+    _generation = NewGeneration();
     return true;
 }
 

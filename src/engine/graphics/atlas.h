@@ -13,14 +13,35 @@ namespace tillside {
 // Sprites, glyphs and plain colour share one page, so that they go out in one batch; only oversized pictures have
 // textures of their own. What was not drawn for the longest time makes room.
 class Atlas {
+    struct Entry;
+
 public:
+    // Where a key was found, so that it is found again without a search for as long as the atlas has neither added nor
+    // given up anything since.
+    class Found {
+        friend class Atlas;
+
+    public:
+        Found() = default;
+        explicit Found(const RasterKey& key) : _key(key) {}
+        const RasterKey& GetKey() const { return _key; }
+
+    private:
+        RasterKey _key;
+        const Entry* _entry = nullptr;
+        uint64_t _generation = 0;
+    };
+
     Atlas(Renderer& renderer, int pageSide);
 
     int GetPageSide() const { return _pageSide; }
     // Opaque white, of no size.
     Raster GetWhite() const;
 
+    // Either way it counts as used in this frame.
     const Raster* Find(const RasterKey& key);
+    // The same, from where it was found before; `found` is kept up to date for `key`.
+    const Raster* Find(const RasterKey& key, Found& found);
     // Null when the page is full of what this frame has used; after ClearPage there is room.
     const Raster* TryAdd(const RasterKey& key, const Bitmap& bitmap);
     void ClearPage();
@@ -64,6 +85,8 @@ private:
     Shelves _oversized;
     std::unordered_map<RasterKey, Entry, KeyHash> _entries;
     int64_t _frame = 0;
+    // A new number, never given to any atlas before, whenever an entry is added or given up.
+    uint64_t _generation;
 };
 
 } // namespace tillside

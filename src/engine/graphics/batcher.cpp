@@ -69,7 +69,11 @@ int64_t Batcher::Add(Texture& texture, const Polygon& polygon) {
     if (&texture != _texture)
         Flush();
     _texture = &texture;
-    *Extend(1) = polygon;
+    // Only the corners that it has: those after them are never read.
+    Polygon& room = *Extend(1);
+    std::copy_n(polygon.Corners.begin(), polygon.CornerCount, room.Corners.begin());
+    room.CornerCount = polygon.CornerCount;
+    room.Tint = polygon.Tint;
     const int64_t pixels = RoundToInt(AreaOf(polygon));
     _statistics.Pixels += pixels;
     return pixels;

@@ -110,7 +110,11 @@ public:
         _belowSmallest = FilteredSizeByRule(0);
     }
 
-    float SizeOf(float pixels) const {
+    float SizeOf(float pixels) const { return StepOf(pixels).Size; }
+
+    // Near where a step begins, and outside the steps, the range is empty, so that what lies there is always worked
+    // out anew.
+    FilterStep StepOf(float pixels) const {
         constexpr float QuarterPast = 1.18920712f;
         constexpr float ThreeQuartersPast = 1.68179283f;
         constexpr float Hair = 1e-4f;
@@ -120,16 +124,23 @@ public:
         constexpr int Bias = 127;
         constexpr int InfinityOrNothing = 128;
         if (pixels < SmallestFiltered)
-            return _belowSmallest;
+            return {.Size = _belowSmallest};
         const auto bits = std::bit_cast<uint32_t>(pixels);
         const int exponent = static_cast<int>(bits >> MantissaBits) - Bias;
         const float fraction = std::bit_cast<float>((bits & Mantissa) | One);
         if (!(pixels >= SmallestFiltered) || exponent >= InfinityOrNothing || std::abs(fraction - QuarterPast) < Hair ||
             std::abs(fraction - ThreeQuartersPast) < Hair)
-            return FilteredSizeByRule(pixels);
-        const int step = 2 * exponent + (fraction >= QuarterPast ? 1 : 0) + (fraction >= ThreeQuartersPast ? 1 : 0) +
-                         (pixels < LargestOversampled ? 1 : 0);
-        return _sizes[static_cast<size_t>(step)];
+            return {.Size = FilteredSizeByRule(pixels)};
+        const int quarters = (fraction >= QuarterPast ? 1 : 0) + (fraction >= ThreeQuartersPast ? 1 : 0);
+        const int step = 2 * exponent + quarters + (pixels < LargestOversampled ? 1 : 0);
+        // Within the doubling, twice the hair away from where a step begins, which leaves room for the rounding.
+        constexpr std::array<float, 3> From{1, QuarterPast + 2 * Hair, ThreeQuartersPast + 2 * Hair};
+        constexpr std::array<float, 3> Before{QuarterPast - 2 * Hair, ThreeQuartersPast - 2 * Hair, 2};
+        const auto doubling = std::bit_cast<float>(static_cast<uint32_t>(exponent + Bias) << MantissaBits);
+        const FilterStep within{.Low = From[static_cast<size_t>(quarters)] * doubling,
+                                .High = Before[static_cast<size_t>(quarters)] * doubling,
+                                .Size = _sizes[static_cast<size_t>(step)]};
+        return pixels >= within.Low && pixels < within.High ? within : FilterStep{.Size = within.Size};
     }
 
 private:
@@ -151,9 +162,11 @@ float FitBorders(const Margins& slice, Vec2 size, float scale) {
 
 // A rectangle's own coordinates, in pixels from its lower left corner.
 struct DrawList::Frame {
-    Frame(const Rect& rect, const Paint& paint, bool onPixels) : Brush(paint), OnPixels(onPixels) {
+    Frame(const Rect& rect, const Paint& paint, bool onPixels)
+        : Frame(rect, paint, onPixels, ScaleOf(paint.ToScreen)) {}
+    // With the scale of the paint's map, where the caller has it already.
+    Frame(const Rect& rect, const Paint& paint, bool onPixels, Vec2 scale) : Brush(paint), OnPixels(onPixels) {
         const Affine& map = paint.ToScreen;
-        const Vec2 scale = ScaleOf(map);
         Brush.ToScreen = {map.XAxis / scale.X, map.YAxis / scale.Y, map.Apply(rect.Min)};
         Size = rect.Size() * scale;
         if (!onPixels)
@@ -194,10 +207,11 @@ void DrawList::AddSprite(const Sprite& sprite, const Rect& rect, const Paint& pa
     if (!sprite)
         return AddPlain(rect, paint);
 
-    const Vec2 shown = rect.Size() * ScaleOf(paint.ToScreen);
+    const Vec2 scale = ScaleOf(paint.ToScreen);
+    const Vec2 shown = rect.Size() * scale;
     const Vec2 whole = Divide(shown, part.Size());
     const Vec2 stretch = Divide(whole, sprite.GetSize());
-    const Frame frame(rect, paint, LandsOnPixels(paint, stretch));
+    const Frame frame(rect, paint, LandsOnPixels(paint, stretch), scale);
     const std::optional<Raster> fetched = FetchPicture(sprite, whole, frame);
     if (!fetched)
         return;
@@ -389,9 +403,34 @@ void DrawList::BringUpToDate(DrawnSizes& sizes) const {
     sizes._frame = _frameNumber;
 }
 
-float DrawList::FilteredSize(float pixels) {
+namespace {
+
+const FilterSteps& GetFilterSteps() {
     static const FilterSteps steps;
-    return steps.SizeOf(pixels);
+    return steps;
+}
+
+} // namespace
+
+float DrawList::FilteredSize(float pixels) {
+    return GetFilterSteps().SizeOf(pixels);
+}
+
+FilterStep DrawList::FilterStepOf(float pixels) {
+    return GetFilterSteps().StepOf(pixels);
+}
+
+// What is filtered mostly stays on its step from one frame to the next, however it turns and grows.
+Vec2 DrawList::FilteredSizes(Vec2 pixels) {
+    if (!_sizes)
+        return {FilteredSize(pixels.X), FilteredSize(pixels.Y)};
+    std::array<FilterStep, 2>& steps = _sizes->_steps;
+    for (const size_t axis : {0, 1}) {
+        const float along = axis == 0 ? pixels.X : pixels.Y;
+        if (!(along >= steps[axis].Low && along < steps[axis].High))
+            steps[axis] = FilterStepOf(along);
+    }
+    return {steps[0].Size, steps[1].Size};
 }
 
 void DrawList::AddPatch(const Raster& raster, const Rect& source, const Rect& rect, const Paint& paint) {
@@ -523,7 +562,7 @@ void DrawList::AddPlain(const Rect& rect, const Paint& paint) {
 }
 
 std::optional<Raster> DrawList::FetchPicture(const Sprite& sprite, Vec2 pixels, const Frame& frame, Sliced sliced) {
-    const Vec2 size = RoundUp(frame.OnPixels ? pixels : Vec2{FilteredSize(pixels.X), FilteredSize(pixels.Y)});
+    const Vec2 size = RoundUp(frame.OnPixels ? pixels : FilteredSizes(pixels));
     const Picture& picture = *sprite.GetPicture();
     const float largest = picture.GetShape().LargestRaster;
     const int width = ToInt(std::max(std::min(size.X, largest), 1.0f));
@@ -532,20 +571,25 @@ std::optional<Raster> DrawList::FetchPicture(const Sprite& sprite, Vec2 pixels, 
     const RasterKey key{picture.GetId(), {width, height, grey}};
     if (_workers)
         return FetchFromWorkers(picture, key, sliced);
-    const Raster raster = _batcher.Fetch(key, [&] {
+    const Raster* known = FindPicture(key);
+    const Raster raster = known ? *known : _batcher.Store(key, [&] {
         Bitmap bitmap = picture.Rasterise(width, height);
         if (sliced == Sliced::Yes)
             picture.NoteShownSlices(bitmap);
         if (grey)
             bitmap.TurnGrey();
         return bitmap;
-    });
+    }());
     NoteFetched(key, raster);
     return raster;
 }
 
+const Raster* DrawList::FindPicture(const RasterKey& key) {
+    return _sizes ? _batcher.Find(key, _sizes->_picture) : _batcher.Find(key);
+}
+
 std::optional<Raster> DrawList::FetchFromWorkers(const Picture& picture, const RasterKey& key, Sliced sliced) {
-    if (const Raster* known = _batcher.Find(key)) {
+    if (const Raster* known = FindPicture(key)) {
         NoteFetched(key, *known);
         return *known;
     }
@@ -604,8 +648,8 @@ const Raster* DrawList::FindStandIn(const RasterKey& key) {
 
 void DrawList::NoteFetched(const RasterKey& key, const Raster& raster) {
     // A text asks for the same letter again and again.
-    if (_keeping && (_keeping->_rasters.empty() || _keeping->_rasters.back().Key != key))
-        _keeping->_rasters.push_back({key, raster});
+    if (_keeping && (_keeping->_rasters.empty() || _keeping->_rasters.back().Where.GetKey() != key))
+        _keeping->_rasters.push_back({raster, Atlas::Found(key)});
 }
 
 bool DrawList::Replay(Kept& kept) {
@@ -613,8 +657,8 @@ bool DrawList::Replay(Kept& kept) {
         return false;
     // A size is kept on the pixel grid only while it was drawn in the frame before, and the atlas lets go of what no
     // frame uses: so both are told of all that is sent again, as if it had been drawn anew.
-    for (const Kept::Fetched& fetched : kept._rasters) {
-        const Raster* place = _batcher.Find(fetched.Key);
+    for (Kept::Fetched& fetched : kept._rasters) {
+        const Raster* place = _batcher.Find(fetched.Where.GetKey(), fetched.Where);
         if (!place || *place != fetched.Place)
             return false;
     }

@@ -33,8 +33,17 @@ struct Paint {
     bool operator==(const Paint&) const = default;
 };
 
+// What doesn't land on pixels is rasterised at a few sizes, each for a step of the sizes that it is drawn at: from
+// `Low` up to but not including `High`, all filter to `Size`.
+struct FilterStep {
+    float Low = 0;
+    float High = 0;
+    float Size = 0;
+};
+
 // The sizes at which one graphic was drawn in this frame and in the one before, so that a size counts as kept when the
-// graphic itself drew it a frame earlier, whatever else drew it.
+// graphic itself drew it a frame earlier, whatever else drew it; and, for a figure's part that moves in every frame,
+// the filter's steps and the picture that it last drew from, which it mostly keeps.
 class DrawnSizes {
     friend class DrawList;
 
@@ -48,6 +57,8 @@ class DrawnSizes {
     bool _drewBefore = false;
     bool _overflowNow = false;
     bool _overflowBefore = false;
+    std::array<FilterStep, 2> _steps{};
+    Atlas::Found _picture;
 };
 
 // The triangles of one frame, gathered into as few batches as their textures allow.
@@ -122,6 +133,8 @@ public:
     void EndAtRest() { _atRest.reset(); }
     // The size at which to rasterise what doesn't land on pixels.
     static float FilteredSize(float pixels);
+    // The step of sizes around it; near where a step begins, or below the smallest, it holds no size.
+    static FilterStep FilterStepOf(float pixels);
     // `rasterise` gives the Bitmap when the atlas lacks it.
     template <class Rasterise>
     Raster Fetch(const RasterKey& key, Rasterise rasterise) {
@@ -174,8 +187,8 @@ public:
             bool OnPixels;
         };
         struct Fetched {
-            RasterKey Key;
             Raster Place;
+            Atlas::Found Where;
         };
         // Polygons in a row that share a texture, and the pixels that they fill.
         struct Run {
@@ -223,6 +236,10 @@ private:
     std::optional<Raster> FetchPicture(const Sprite& sprite, Vec2 pixels, const Frame& frame,
                                        Sliced sliced = Sliced::No);
     std::optional<Raster> FetchFromWorkers(const Picture& picture, const RasterKey& key, Sliced sliced);
+    // Null when the atlas lacks it.
+    const Raster* FindPicture(const RasterKey& key);
+    // FilteredSize along each axis.
+    Vec2 FilteredSizes(Vec2 pixels);
     // Another size of the same picture, equally grey, that the atlas holds: the nearest in area.
     const Raster* FindStandIn(const RasterKey& key);
 

@@ -29,10 +29,9 @@ std::optional<Rect> WorldSprite::GetCover(const Paint& paint) const {
 void PivotSprite::Draw(DrawList& list, const Sprite& sprite, const Paint& paint) {
     if (!sprite || paint.Tint.A <= 0)
         return;
+    // What is out of sight adds nothing, and what it kept holds only while it stands where it was kept.
     const Vec2 corner = -sprite.GetSize() * sprite.GetPivot();
     const Rect rect{corner, corner + sprite.GetSize()};
-    if (!list.IsVisible(paint.ToScreen.Apply(rect)))
-        return;
     _kept.Draw(list, {paint, sprite.GetPicture()->GetId()}, [&] { list.AddSprite(sprite, rect, paint); });
 }
 
