@@ -272,15 +272,16 @@ Rect DrawList::SlicedMiddle(const Sprite& sprite, const Rect& rect, float border
     return {rect.Min + Vec2{slice.Left, slice.Bottom} * fit, rect.Max - Vec2{slice.Right, slice.Top} * fit};
 }
 
-Rect DrawList::SlicedFilled(const Sprite& sprite, const Rect& rect, float borderScale) {
-    const Rect middle = SlicedMiddle(sprite, rect, borderScale);
+std::optional<DrawList::SlicedBars> DrawList::SlicedFilled(const Sprite& sprite, const Rect& rect, float borderScale) {
     const std::optional<Margins> opaque = sprite.GetOpaque();
     if (!opaque)
-        return middle;
+        return std::nullopt;
+    const Rect middle = SlicedMiddle(sprite, rect, borderScale);
     const float fit = FitBorders(sprite.GetSlice(), rect.Size(), borderScale);
-    const Rect wide{{rect.Min.X + opaque->Left * fit, middle.Min.Y}, {rect.Max.X - opaque->Right * fit, middle.Max.Y}};
-    const Rect tall{{middle.Min.X, rect.Min.Y + opaque->Bottom * fit}, {middle.Max.X, rect.Max.Y - opaque->Top * fit}};
-    return wide.Width() * wide.Height() >= tall.Width() * tall.Height() ? wide : tall;
+    return SlicedBars{
+        .Wide = {{rect.Min.X + opaque->Left * fit, middle.Min.Y}, {rect.Max.X - opaque->Right * fit, middle.Max.Y}},
+        .Tall = {{middle.Min.X, rect.Min.Y + opaque->Bottom * fit}, {middle.Max.X, rect.Max.Y - opaque->Top * fit}},
+    };
 }
 
 void DrawList::AddTiled(const Sprite& sprite, const Rect& rect, const Paint& paint, Vec2 tileSize) {
