@@ -13,10 +13,12 @@
 
 #include <gmock/gmock.h>
 
+#include <array>
 #include <cmath>
 #include <functional>
 #include <optional>
 #include <utility>
+#include <vector>
 
 namespace tillside {
 namespace {
@@ -766,33 +768,40 @@ TEST_F(Drawing, AFrameDrawnOverTheLastIsTheSameAsOneDrawnAfresh) {
         const bool patched = frame >= 8;
         if (frame == 8)
             drawn.texture->Write(SampleTexels(true), 0, 0);
+        // One goes and comes back, and two that overlap change places in the order.
+        std::vector<Polygon> shown = scene;
+        if (frame % 3 == 1)
+            shown.erase(shown.begin() + 5);
+        const std::array overlapping = {PersonAt({60, 60}), PersonAt({70, 66})};
+        shown.push_back(overlapping[static_cast<size_t>(frame % 2)]);
+        shown.push_back(overlapping[static_cast<size_t>(1 - frame % 2)]);
         Frames afresh(patched);
         if (frame == LastFrame) {
             for (Frames* frames : {&drawn, &afresh}) {
                 frames->Begin();
-                frames->renderer->Draw(*frames->texture, std::span(scene).first(3));
+                frames->renderer->Draw(*frames->texture, std::span(shown).first(3));
                 frames->texture->Write(Bitmap(8, 8, BlackPixel | Blue), 10, 40);
-                frames->renderer->Draw(*frames->texture, std::span(scene).subspan(3));
+                frames->renderer->Draw(*frames->texture, std::span(shown).subspan(3));
                 frames->renderer->EndFrame();
             }
         } else {
-            drawn.Draw(scene);
-            afresh.Draw(scene);
+            drawn.Draw(shown);
+            afresh.Draw(shown);
         }
         ASSERT_TRUE(drawn.Shows(afresh)) << "frame " << frame;
     }
 }
 
-TEST_F(Drawing, AFrameFillsOnlyTheTilesThatChanged) {
+TEST_F(Drawing, AFrameFillsOnlyWhereItChanged) {
     Frames frames;
     const auto scene = [](float x) { return std::array{Background, PersonAt({x, 100})}; };
     const auto whole = static_cast<int64_t>(ScreenSize.X * ScreenSize.Y);
     EXPECT_EQ(frames.Draw(scene(50)), whole);
     EXPECT_EQ(frames.Draw(scene(50)), 0);
-    // 24 pixels square, moved from x 50 to 54: both places lie within five columns and three rows of tiles of 16.
+    // 24 pixels square, moved from x 50 to 54: both places lie within a cell of 4 pixels all round.
     const int64_t moved = frames.Draw(scene(54));
     EXPECT_GE(moved, 28 * 24);
-    EXPECT_LE(moved, 5 * 16 * 3 * 16);
+    EXPECT_LE(moved, (28 + 8) * (24 + 8));
     EXPECT_EQ(frames.Draw(scene(54)), 0);
     // New texels under what stands repaint it, though nothing moved; texels that nothing drew from do not.
     frames.texture->Write(Bitmap(4, 4, WhitePixel), 8, 40);

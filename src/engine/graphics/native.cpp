@@ -6,8 +6,12 @@
 namespace tillside {
 
 std::shared_ptr<SDL_Surface> AsSdlSurface(const Bitmap& bitmap) {
+    return AsSdlSurface(bitmap, SDL_PIXELFORMAT_ARGB8888);
+}
+
+std::shared_ptr<SDL_Surface> AsSdlSurface(const Bitmap& bitmap, uint32_t format) {
     return {SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(bitmap.Row(0)), bitmap.GetWidth(), bitmap.GetHeight(),
-                                               0, bitmap.GetPitch(), SDL_PIXELFORMAT_ARGB8888),
+                                               0, bitmap.GetPitch(), format),
             SDL_FreeSurface};
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/graphics/bitmap.h"
 
+#include <cstdint>
 #include <memory>
 
 struct SDL_Surface;
@@ -21,6 +22,8 @@ using Owned = std::unique_ptr<T, ReleaseWith<Release>>;
 
 // A Bitmap as the libraries see it. They share its pixels, and so must not outlive it.
 std::shared_ptr<SDL_Surface> AsSdlSurface(const Bitmap& bitmap);
+// As a surface of the pixel format `format`, one of SDL's with the same layout of colours as a Pixel.
+std::shared_ptr<SDL_Surface> AsSdlSurface(const Bitmap& bitmap, uint32_t format);
 std::shared_ptr<_cairo_surface> AsCairoSurface(const Bitmap& bitmap);
 std::shared_ptr<_cairo> PaintOn(Bitmap& bitmap);
 

@@ -1,11 +1,13 @@
 #include "engine/base/numbers.h"
-#include "engine/graphics/changed_tiles.h"
+#include "engine/graphics/changed_area.h"
 #include "engine/graphics/native.h"
 #include "engine/graphics/renderer.h"
 
+#include <SDL_surface.h>
 #include <SDL_video.h>
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
 #include <cstring>
@@ -327,6 +329,16 @@ uint64_t KeyOf(const Polygon& polygon, uint64_t textureVersion) {
            (uint64_t{polygon.Tint} << 32 | polygon.CornerCount);
 }
 
+// The format in which the picture is copied to a window's surface. A window that keeps no opacity but lays its colours
+// out as a Pixel does takes the picture as it is, which is opaque; any other converts it pixel by pixel.
+uint32_t CopiedFormat(const SDL_Surface& target) {
+    return target.format->format == SDL_PIXELFORMAT_RGB888 ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888;
+}
+
+// Rows filled together, all that was drawn over them in order, so that they stay at hand.
+constexpr int BandRows = 16;
+static_assert(BandRows % ChangedArea::Side == 0);
+
 // Fills a frame's polygons where the frame differs from the one before, and sends only those parts to the window.
 class SoftwareRenderer final : public Renderer, public TextureWrites {
 public:
@@ -347,7 +359,7 @@ public:
         _line.resize(static_cast<size_t>(_picture.GetWidth()));
         _surface = AsSdlSurface(_picture);
         SDL_SetSurfaceBlendMode(_surface.get(), SDL_BLENDMODE_NONE);
-        _tiles.Resize(_picture.GetWidth(), _picture.GetHeight());
+        _area.Resize(_picture.GetWidth(), _picture.GetHeight());
         _sendsWhole = true;
     }
 
@@ -356,7 +368,7 @@ public:
         for (const Polygon& polygon : polygons) {
             const PixelBox box = BoxOf(polygon.GetCorners(), _picture.GetWidth(), _picture.GetHeight());
             _drawn.push_back({polygon, &source, box, ScreenToTexels(polygon.GetCorners())});
-            _tiles.Add(KeyOf(polygon, source.GetVersion(TexelsOf(polygon.GetCorners()))), box);
+            _area.Add(KeyOf(polygon, source.GetVersion(TexelsOf(polygon.GetCorners()))), box);
             if (_fillsAtOnce)
                 Fill(_drawn.back(), box.Rows, {});
         }
@@ -364,11 +376,11 @@ public:
 
     int64_t EndFrame() override {
         if (_fillsAtOnce)
-            _tiles.ChangeAll();
-        _tiles.Settle();
+            _area.ChangeAll();
+        _area.Settle();
         if (!_fillsAtOnce)
             FillChanged();
-        return _tiles.CountPixels();
+        return _area.CountPixels();
     }
 
     Bitmap ReadPicture() override { return _picture; }
@@ -381,6 +393,10 @@ public:
             _targetSize = {target->w, target->h};
             _sendsWhole = true;
         }
+        if (const uint32_t format = CopiedFormat(*target); _surface->format->format != format) {
+            _surface = AsSdlSurface(_picture, format);
+            SDL_SetSurfaceBlendMode(_surface.get(), SDL_BLENDMODE_NONE);
+        }
         const int left = ToInt(_place.X);
         const int top = ToInt(_place.Y);
         if (std::exchange(_sendsWhole, false)) {
@@ -391,7 +407,7 @@ public:
             return;
         }
         _sent.clear();
-        for (const PixelBox& box : _tiles.GetBoxes()) {
+        for (const PixelBox& box : _area.GetBoxes()) {
             SDL_Rect from{box.Columns.From, _picture.GetHeight() - box.Rows.To, box.Columns.To - box.Columns.From,
                           box.Rows.To - box.Rows.From};
             SDL_Rect to{from.x + left, from.y + top, from.w, from.h};
@@ -431,27 +447,57 @@ private:
         });
     }
 
-    // Band by band of tiles, so that the rows being filled stay at hand, each band's changed pixels are blacked out
-    // and filled by all that was drawn over them, in order.
+    // Band by band, so that the rows being filled stay at hand, each band's changed pixels are blacked out and filled
+    // by all that was drawn over them, in order.
     void FillChanged() {
+        constexpr int CellRows = BandRows / ChangedArea::Side;
         const int height = _picture.GetHeight();
-        for (int bottom = 0; bottom < height; bottom = ChangedTiles::NextBand(bottom)) {
-            const std::span<const PixelRange> changed = _tiles.InRow(bottom);
-            if (changed.empty())
+        const auto bands = static_cast<size_t>((height + BandRows - 1) / BandRows);
+        _inBand.resize(std::max(_inBand.size(), bands));
+        _bandChanged.assign(bands, false);
+        for (int row = 0; row < height; row = ChangedArea::NextRow(row))
+            if (!_area.InRow(row).empty())
+                _bandChanged[static_cast<size_t>(row / BandRows)] = true;
+        for (size_t band = 0; band < bands; ++band)
+            _inBand[band].clear();
+        for (uint32_t index = 0; index < _drawn.size(); ++index) {
+            const PixelRange& rows = _drawn[index].Box.Rows;
+            if (rows.From < rows.To)
+                for (int band = rows.From / BandRows; band <= (rows.To - 1) / BandRows; ++band)
+                    if (_bandChanged[static_cast<size_t>(band)])
+                        _inBand[static_cast<size_t>(band)].push_back(index);
+        }
+
+        for (size_t band = 0; band < bands; ++band) {
+            if (!_bandChanged[band])
                 continue;
-            const PixelRange rows{bottom, std::min(ChangedTiles::NextBand(bottom), height)};
-            for (int row = rows.From; row < rows.To; ++row) {
-                Pixel* pixels = _picture.Row(height - 1 - row);
-                for (const PixelRange& range : changed)
-                    std::fill(pixels + range.From, pixels + range.To, BlackPixel);
+            const int bottom = static_cast<int>(band) * BandRows;
+            // The changed pixels of each row of cells in the band.
+            std::array<std::span<const PixelRange>, CellRows> changed;
+            std::array<PixelRange, CellRows> rows;
+            size_t count = 0;
+            for (int row = bottom; row < std::min(bottom + BandRows, height); row = ChangedArea::NextRow(row)) {
+                rows[count] = {row, std::min(ChangedArea::NextRow(row), height)};
+                changed[count++] = _area.InRow(row);
             }
-            for (const Drawn& drawn : _drawn) {
+            for (size_t cells = 0; cells < count; ++cells)
+                for (int row = rows[cells].From; row < rows[cells].To; ++row) {
+                    Pixel* pixels = _picture.Row(height - 1 - row);
+                    for (const PixelRange& range : changed[cells])
+                        std::fill(pixels + range.From, pixels + range.To, BlackPixel);
+                }
+            for (const uint32_t index : _inBand[band]) {
+                const Drawn& drawn = _drawn[index];
                 const PixelBox& box = drawn.Box;
                 const auto crosses = [&box](const PixelRange& range) {
                     return box.Columns.From < range.To && range.From < box.Columns.To;
                 };
-                if (box.Rows.From < rows.To && rows.From < box.Rows.To && std::ranges::any_of(changed, crosses))
-                    Fill(drawn, {std::max(rows.From, box.Rows.From), std::min(rows.To, box.Rows.To)}, changed);
+                for (size_t cells = 0; cells < count; ++cells) {
+                    const PixelRange filled{std::max(rows[cells].From, box.Rows.From),
+                                            std::min(rows[cells].To, box.Rows.To)};
+                    if (filled.From < filled.To && std::ranges::any_of(changed[cells], crosses))
+                        Fill(drawn, filled, changed[cells]);
+                }
             }
         }
     }
@@ -493,10 +539,13 @@ private:
     // Room for the samples of one row.
     std::vector<Pixel> _line;
 
-    // This frame's polygons, filled once it knows which tiles changed, unless a texture changed under them.
+    // This frame's polygons, filled once it knows which pixels changed, unless a texture changed under them.
     std::vector<Drawn> _drawn;
+    // Of the bands that changed, the polygons whose rows reach each, in the order drawn.
+    std::vector<std::vector<uint32_t>> _inBand;
+    std::vector<bool> _bandChanged;
     bool _fillsAtOnce = false;
-    ChangedTiles _tiles;
+    ChangedArea _area;
     uint64_t _writes = 0;
 
     // The window's surface, to which all is sent again when it is new or the window has lost what it showed.
