@@ -223,6 +223,17 @@ public:
         return room.data();
     }
 
+    // Asks the memory ahead for the texels around these points, which a later row will read: the rows of a picture lie
+    // far apart in the texture, so that a row's texels are seldom at hand when it is filled.
+    void Prefetch(Vec2 from, Vec2 to) const {
+        const int below = _texels.GetWidth();
+        for (const Vec2 point : {from, (from + to) * 0.5f, to}) {
+            const Pixel* upper = CornerAt(ToFixed(point.X - 0.5f), ToFixed(point.Y - 0.5f));
+            __builtin_prefetch(upper);
+            __builtin_prefetch(upper + below);
+        }
+    }
+
 private:
     static int64_t ToFixed(float texels) { return ToInt(texels * OneTexel + std::copysign(0.5, texels)); }
     static Pixel WeightOf(int64_t fixed) { return static_cast<Pixel>(fixed >> (FractionBits - 8)) & 0xff; }
@@ -334,6 +345,9 @@ uint64_t KeyOf(const Polygon& polygon, uint64_t textureVersion) {
 uint32_t CopiedFormat(const SDL_Surface& target) {
     return target.format->format == SDL_PIXELFORMAT_RGB888 ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888;
 }
+
+// How many rows ahead the texels of a polygon's rows are asked for.
+constexpr float PrefetchRows = 2;
 
 // Rows filled together, all that was drawn over them in order, so that they stay at hand.
 constexpr int BandRows = 16;
@@ -520,6 +534,8 @@ private:
                 continue;
             Pixel* pixels = _picture.Row(height - 1 - row);
             const Vec2 start = toTexels.Apply(Vec2{static_cast<float>(first) + 0.5f, y});
+            drawn.Texture->Prefetch(toTexels.Apply(Vec2{static_cast<float>(first) + 0.5f, y + PrefetchRows}),
+                                    toTexels.Apply(Vec2{static_cast<float>(end) - 0.5f, y + PrefetchRows}));
             for (const PixelRange& range : ranges) {
                 const int from = std::max(first, range.From);
                 const int to = std::min(end, range.To);
