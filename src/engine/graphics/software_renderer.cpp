@@ -347,7 +347,7 @@ uint32_t CopiedFormat(const SDL_Surface& target) {
 }
 
 // How many rows ahead the texels of a polygon's rows are asked for.
-constexpr float PrefetchRows = 2;
+constexpr float PrefetchRows = 4;
 
 // Rows filled together, all that was drawn over them in order, so that they stay at hand.
 constexpr int BandRows = 16;
