@@ -16,6 +16,7 @@
 #include <array>
 #include <cmath>
 #include <functional>
+#include <latch>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -476,6 +477,32 @@ TEST_F(Drawing, ARenderingThatNoFrameAsksForAgainIsGivenUp) {
     workers.EndFrame();
     EXPECT_FALSE(workers.Take({3}, ask));
     EXPECT_EQ(rendered, 2);
+}
+
+// Each thread tidies its heap once it runs out of work; here all three run out at the same moment, as they do when a
+// window's pictures are done together.
+TEST_F(Drawing, ThreadsThatRunOutOfWorkTogetherAllHandOverTheirRenderings) {
+    constexpr int Threads = 3;
+    RasterWorkers workers(Threads);
+    std::latch together(Threads);
+    const auto ask = [&] {
+        return [&] {
+            together.arrive_and_wait();
+            return Bitmap(4, 4);
+        };
+    };
+    std::vector<RasterKey> keys(Threads);
+    for (RasterKey& key : keys) {
+        key.Source = NewRasterSource();
+        EXPECT_FALSE(workers.Take(key, ask));
+    }
+    // Not WaitForAll, which would render one of them on this thread.
+    for (const RasterKey& key : keys) {
+        std::optional<Bitmap> done;
+        while (!(done = workers.Take(key, ask)))
+            std::this_thread::yield();
+        EXPECT_EQ(done->GetWidth(), 4);
+    }
 }
 
 // The screen's canvases drawn as a window draws them, where a size lands on pixels once it has been kept.

@@ -14,7 +14,11 @@ RasterWorkers::RasterWorkers(int threads) {
     // rasterise together. So there are two in all, which the threads share; a thread waits for one only while another
     // allocates from it.
     constexpr int Heaps = 2;
-    mallopt(M_ARENA_MAX, Heaps);
+    // Where the C library's heap serves malloc, mallopt sets it up, if it isn't yet, and says 1. Where another
+    // allocator stands in for malloc but not for malloc_trim, as the address checker does, mallopt says 0 and the C
+    // library's heap holds nothing and may never have been set up: malloc_trim would set it up on its first call, which
+    // is not safe on several threads at once.
+    _trimHeap = mallopt(M_ARENA_MAX, Heaps) != 0;
     for (int thread = 0; thread < threads; ++thread)
         _threads.emplace_back([this](const std::stop_token& stop) { Work(stop); });
 }
@@ -82,7 +86,7 @@ void RasterWorkers::Work(const std::stop_token& stop) {
             continue;
         }
         // The workers' heap keeps what a rendering used at its largest.
-        if (rendered) {
+        if (rendered && _trimHeap) {
             lock.unlock();
             malloc_trim(0);
             lock.lock();

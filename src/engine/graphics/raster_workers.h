@@ -69,6 +69,8 @@ private:
     // In the order asked. A job stays where it is while a worker renders it, and goes only from the frame's thread.
     std::list<Job> _jobs;
     int64_t _frame = 0;
+    // Whether the C library's heap is the one in use, whose free pages a thread gives back when it runs out of work.
+    bool _trimHeap = false;
     std::vector<std::jthread> _threads;
 };
 
