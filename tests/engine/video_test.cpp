@@ -9,6 +9,9 @@
 
 #include <gmock/gmock.h>
 
+#include <chrono>
+#include <thread>
+
 namespace tillside {
 namespace {
 
@@ -253,7 +256,15 @@ TEST_F(Avatar, AFilmedPortraitMovesAndLoops) {
     player.Prepare(file->File);
     player.SetLooping(true);
     player.Play();
+    // Nothing else in this run has opened the video libraries, so the first video waits beside the frames while they
+    // open on a thread of their own, and prepares in the first frame that finds them open.
+    const auto givingUp = std::chrono::steady_clock::now() + std::chrono::seconds(30);
     engine.Draw();
+    while (!player.IsPrepared() && !player.HasFailed() && std::chrono::steady_clock::now() < givingUp) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        Step();
+        engine.Draw();
+    }
     ASSERT_TRUE(player.IsPrepared());
     EXPECT_EQ(player.GetWidth(), AvatarSize.X);
     EXPECT_EQ(player.GetHeight(), AvatarSize.Y);

@@ -8,6 +8,7 @@
 #include "engine/scene/scene.h"
 #include "engine/storage/data_folder.h"
 #include "engine/text/text.h"
+#include "engine/video/video_file.h"
 #include "standin/direct_network.h"
 #include "standin/loopback_server.h"
 
@@ -58,7 +59,11 @@ struct GameDriver::Run {
     Application Game;
 };
 
-GameDriver::GameDriver(OutsideWorld& world) : Notifications(world.Clock), _world(world) {}
+GameDriver::GameDriver(OutsideWorld& world) : Notifications(world.Clock), _world(world) {
+    // The game opens the video libraries beside its frames at its first video, so that a film would start after as
+    // many fixed steps as the opening took: here they are open before the game starts.
+    VideoReader::OpenLibraries();
+}
 
 GameDriver::~GameDriver() = default;
 

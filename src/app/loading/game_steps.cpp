@@ -60,7 +60,6 @@ void PreloadSpritesComponent::Start() {
     if (Use<ProjectSettings>().Server) {
         ProgressValue = 0.5f;
         Use<PreloadSystem>().PreloadCharacterAvatars();
-        Use<PreloadSystem>().PrepareAvatarVideos();
     }
     End();
 }

@@ -13,6 +13,9 @@ extern "C" {
 #include <dlfcn.h>
 
 #include <array>
+#include <atomic>
+#include <chrono>
+#include <future>
 
 namespace tillside {
 namespace {
@@ -66,6 +69,9 @@ namespace {
 // By the major versions that the headers are of, since the calls' shapes are theirs.
 #define TILLSIDE_SONAME(name, major) "lib" name ".so." AV_STRINGIFY(major)
 
+// Set once the libraries are open, or known not to serve.
+std::atomic<bool> librariesOpened = false;
+
 struct VideoLibrary {
 #define TILLSIDE_DECLARE(library, name) decltype(&::name) name = nullptr;
     TILLSIDE_VIDEO_CALLS(TILLSIDE_DECLARE)
@@ -74,6 +80,11 @@ struct VideoLibrary {
     std::string Missing;
 
     VideoLibrary() {
+        Open();
+        librariesOpened.store(true, std::memory_order_release);
+    }
+
+    void Open() {
         // In the order they stand on one another. They stay open for the rest of the run.
         void* const Util = Load(TILLSIDE_SONAME("avutil", LIBAVUTIL_VERSION_MAJOR));
         void* const Scale = Load(TILLSIDE_SONAME("swscale", LIBSWSCALE_VERSION_MAJOR));
@@ -156,6 +167,13 @@ struct VideoReader::State {
 
 std::string VideoReader::OpenLibraries() {
     return Av().Missing;
+}
+
+bool VideoReader::AreLibrariesReady() {
+    if (librariesOpened.load(std::memory_order_acquire))
+        return true;
+    static const std::future<void> opening = std::async(std::launch::async, [] { Av(); });
+    return opening.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
 std::unique_ptr<VideoReader> VideoReader::Open(const std::string& path, std::string& error) {

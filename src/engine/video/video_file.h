@@ -12,9 +12,11 @@ class VideoReader {
 public:
     // Null, with the reason in `error`, when the file can't be read or holds no video that decodes.
     static std::unique_ptr<VideoReader> Open(const std::string& path, std::string& error);
-    // Opens the decoding libraries now, which the first video would otherwise do in the frame that shows it. Empty, or
-    // why they can't serve.
+    // Opens the decoding libraries now, on this thread. Empty, or why they can't serve.
     static std::string OpenLibraries();
+    // Whether the libraries are open, or known not to serve. Opening them takes longer than a frame, so the first
+    // call that finds them closed opens them on a thread of its own.
+    static bool AreLibrariesReady();
     ~VideoReader();
     VideoReader(const VideoReader&) = delete;
     VideoReader& operator=(const VideoReader&) = delete;

@@ -20,7 +20,7 @@ void VideoPlayer::Unload() {
     _reader.reset();
     _path.clear();
     _hasAhead = _aheadWraps = _atEnd = false;
-    _prepared = _announced = _failed = false;
+    _prepared = _announced = _failed = _waitsForLibraries = false;
     _index = 0;
     _clock = 0;
 }
@@ -28,8 +28,16 @@ void VideoPlayer::Unload() {
 void VideoPlayer::Prepare(const std::string& path) {
     Unload();
     _path = path;
+    if (!VideoReader::AreLibrariesReady()) {
+        _waitsForLibraries = true;
+        return;
+    }
+    Open();
+}
+
+void VideoPlayer::Open() {
     std::string error;
-    _reader = VideoReader::Open(path, error);
+    _reader = VideoReader::Open(_path, error);
     if (!_reader)
         return Fail(error);
     if (!Decode(_shown))
@@ -71,6 +79,10 @@ void VideoPlayer::StepForward() {
 }
 
 void VideoPlayer::Advance(float seconds) {
+    if (_waitsForLibraries && VideoReader::AreLibrariesReady()) {
+        _waitsForLibraries = false;
+        Open();
+    }
     if (!_prepared)
         return;
     if (!_announced) {

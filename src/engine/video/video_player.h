@@ -22,7 +22,8 @@ public:
     VideoPlayer& operator=(const VideoPlayer&) = delete;
 
     // Opens the file and decodes its first picture; Prepared follows at the next Advance. A file that doesn't decode
-    // logs one line and leaves the player failed.
+    // logs one line and leaves the player failed. Until the video libraries are open, which the first video of a run
+    // begins, the player waits, and opens the file at the first Advance that finds them open.
     void Prepare(const std::string& path);
     // Lets the file go: nothing shows and nothing prepares until the next Prepare.
     void Close();
@@ -62,6 +63,7 @@ public:
 
 private:
     void Unload();
+    void Open();
     bool Decode(Bitmap& into);
     void DecodeAhead();
     void ShowAhead();
@@ -85,6 +87,8 @@ private:
     bool _prepared = false;
     bool _announced = false;
     bool _failed = false;
+    // Prepared while the video libraries were still opening.
+    bool _waitsForLibraries = false;
 };
 
 } // namespace tillside
