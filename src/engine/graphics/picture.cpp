@@ -95,8 +95,6 @@ public:
     VectorPicture(const VectorPicture&) = delete;
     VectorPicture& operator=(const VectorPicture&) = delete;
 
-    void KeepParsed(Document document) const { ParsedDocuments::Shared().Keep(GetId(), std::move(document)); }
-
     Bitmap RasterisePart(int width, int height, const Pixels& part) const override {
         Document document = ParsedDocuments::Shared().Take(GetId());
         if (!document)
@@ -107,7 +105,7 @@ public:
             if (!rsvg_handle_render_document(document.get(), cairo, &viewport, nullptr))
                 LogError("The sprite {} can't be drawn at {} x {}", GetName(), width, height);
         });
-        KeepParsed(std::move(document));
+        ParsedDocuments::Shared().Keep(GetId(), std::move(document));
         return bitmap;
     }
 
@@ -184,12 +182,11 @@ std::shared_ptr<Picture> Picture::FromSvg(const Asset& asset, std::string_view c
     std::string svg = Assets::Current().Read(asset);
     const Element root = ParseXml(svg, asset.Path);
     const Shape shape = ReadShape(root);
-    // Parsed here, so that a file that can't be drawn fails where it is loaded, and kept for a first rasterising.
-    Document document = LoadDocument(svg, root.Place, color);
-    auto picture = std::make_shared<VectorPicture>(asset.Name + std::string(color), shape, std::move(svg), root.Place,
-                                                   std::string(color));
-    picture->KeepParsed(std::move(document));
-    return picture;
+    // librsvg reads the drawing when it is first rasterised, on the thread that does it: reading it costs about as
+    // much as a small rendering, and a window that shows many pictures for the first time would read them all in the
+    // frame that opens it.
+    return std::make_shared<VectorPicture>(asset.Name + std::string(color), shape, std::move(svg), root.Place,
+                                           std::string(color));
 }
 
 const Picture::SliceBounds& Picture::GetShownSlices() const {

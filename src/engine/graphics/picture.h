@@ -25,7 +25,8 @@ public:
         float LargestRaster = 2560;
     };
 
-    // `color` is "#rrggbb" for the file's currentColor, or empty. Throws Error, with file and line, for a bad file.
+    // `color` is "#rrggbb" for the file's currentColor, or empty. Throws Error, with file and line, for a file that
+    // is not well-formed or has no valid shape; one that librsvg can't read fails so where it is first rasterised.
     static std::shared_ptr<Picture> FromSvg(const Asset& asset, std::string_view color);
     static std::shared_ptr<Picture> FromBitmap(Bitmap bitmap, std::string name);
     virtual ~Picture() = default;
