@@ -95,14 +95,19 @@ void Layout::Invalidate(Node& node) {
     queue.Invalid.emplace_back(&root);
 }
 
+// A rebuild lays out all below its root, so once is enough for a node at or under it.
 void Layout::RebuildNow(Node& node) {
-    if (node.IsActive()) {
-        RebuildInvalid();
-    } else {
+    if (!node.IsActive()) {
         // Nothing was noted while it was hidden, so the layouts that give it its size may be stale too.
         Rebuild(FindOutermostLayout(node));
+        return;
     }
-    Rebuild(FindRoot(node));
+    Node& root = FindRoot(node);
+    const bool queued = std::ranges::any_of(AppState<LayoutQueue>().Invalid,
+                                            [&](const Node* invalid) { return IsAtOrUnder(root, invalid); });
+    RebuildInvalid();
+    if (!queued)
+        Rebuild(root);
 }
 
 void Layout::RebuildInvalid() {

@@ -155,7 +155,9 @@ float Text::GetCaretX(int glyphsBefore) {
 }
 
 float Text::GetPreferredWidth() {
-    return Shaped().Measure({}, false).Size.X;
+    if (!_preferredWidth)
+        _preferredWidth = Shaped().Measure({}, false).Size.X;
+    return *_preferredWidth;
 }
 
 float Text::GetPreferredHeight() {
@@ -212,6 +214,7 @@ void Text::Draw(DrawList& list, const Paint& paint) {
 
 void Text::Invalidate() {
     _paragraph.reset();
+    _preferredWidth.reset();
     _arrangedIn.reset();
     Layout::Invalidate(GetNode());
 }

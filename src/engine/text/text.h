@@ -57,6 +57,8 @@ private:
     int _visibleGlyphs = AllGlyphs;
 
     std::unique_ptr<Paragraph> _paragraph;
+    // Layouts ask for it many times in a pass.
+    std::optional<float> _preferredWidth;
     std::optional<Rect> _arrangedIn;
     float _shrink = 1;
     // Counts the arrangements, so that one text that stands still is told from another.
