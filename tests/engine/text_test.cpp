@@ -100,6 +100,23 @@ TEST_F(Label, ItsPreferredSizeNeedsNoShrinking) {
     EXPECT_EQ(label.GetFittedFontSize(), 48);
 }
 
+// Runs are shaped once and kept for a while; one that comes back after many others must measure as it did.
+TEST_F(Label, ARunShowsTheSameAfterManyOthers) {
+    Text& label = ShowText("", "Level 12");
+    const float width = label.GetPreferredWidth();
+    for (int count = 0; count < 1000; ++count) {
+        label.SetText(fmt::format("Level {}", count));
+        ASSERT_GT(label.GetPreferredWidth(), 0) << count;
+        label.SetText(count % 2 ? "Level 12" : "Level 1");
+        label.GetPreferredWidth();
+    }
+    label.SetText("Level 12");
+    EXPECT_EQ(label.GetPreferredWidth(), width);
+    EXPECT_EQ(label.GetGlyphCount(), 8);
+    label.SetText("Wide Wide Wide");
+    EXPECT_GT(label.GetPreferredWidth(), width);
+}
+
 TEST_F(Label, ATypewriterRevealsGlyphsWhereTheyWillStand) {
     Text& label = ShowText("size='600 100'", "HHHH");
     const Rect whole = MeasureInk();

@@ -15,6 +15,8 @@
 #include <array>
 #include <cmath>
 #include <mutex>
+#include <unordered_map>
+#include <utility>
 
 namespace tillside {
 namespace {
@@ -73,6 +75,21 @@ int CubicTo(const FT_Vector* firstControl, const FT_Vector* secondControl, const
 
 } // namespace
 
+// The runs of two generations: when the newer is full it becomes the older, and a run asked for again moves up.
+struct Typeface::ShapedRuns {
+    // A generation's runs; what a game's texts show again fits in a few hundred.
+    static constexpr size_t Kept = 256;
+
+    struct Hash {
+        using is_transparent = void;
+        size_t operator()(std::u32string_view run) const { return std::hash<std::u32string_view>{}(run); }
+    };
+    using Runs = std::unordered_map<std::u32string, std::vector<ShapedGlyph>, Hash, std::equal_to<>>;
+
+    Runs Newer;
+    Runs Older;
+};
+
 struct Typeface::Handles {
     Owned<FT_LibraryRec_, FT_Done_FreeType> Library;
     Owned<FT_FaceRec_, FT_Done_Face> Outlines;
@@ -97,7 +114,7 @@ const Typeface& Typeface::For(Font font, char32_t character) {
 }
 
 Typeface::Typeface(std::string_view file, std::string_view package)
-    : _handles(std::make_shared<Handles>()), _id(NewRasterSource()) {
+    : _handles(std::make_shared<Handles>()), _shaped(std::make_unique<ShapedRuns>()), _id(NewRasterSource()) {
     const std::string path = FindFontFile(file, package);
     FT_Library library = nullptr;
     FT_Init_FreeType(&library);
@@ -120,7 +137,18 @@ bool Typeface::Has(char32_t character) const {
     return hb_font_get_nominal_glyph(_handles->Shaper.get(), character, &glyph);
 }
 
-std::vector<Typeface::ShapedGlyph> Typeface::Shape(std::u32string_view run) const {
+const std::vector<Typeface::ShapedGlyph>& Typeface::Shape(std::u32string_view run) const {
+    ShapedRuns& runs = *_shaped;
+    if (const auto newer = runs.Newer.find(run); newer != runs.Newer.end())
+        return newer->second;
+    if (runs.Newer.size() >= ShapedRuns::Kept)
+        runs.Older = std::exchange(runs.Newer, {});
+    if (const auto older = runs.Older.find(run); older != runs.Older.end())
+        return runs.Newer.insert(runs.Older.extract(older)).position->second;
+    return runs.Newer.emplace(run, ShapeAnew(run)).first->second;
+}
+
+std::vector<Typeface::ShapedGlyph> Typeface::ShapeAnew(std::u32string_view run) const {
     const Owned<hb_buffer_t, hb_buffer_destroy> buffer(hb_buffer_create());
     const int length = static_cast<int>(run.size());
     hb_buffer_add_utf32(buffer.get(), reinterpret_cast<const uint32_t*>(run.data()), length, 0, length);

@@ -30,7 +30,9 @@ public:
         // What it inks, from its origin. No wider than a point for a blank.
         Rect Ink;
     };
-    std::vector<ShapedGlyph> Shape(std::u32string_view run) const;
+    // Many texts show the same runs, which are shaped once while they keep coming back. What it gives holds until the
+    // next call.
+    const std::vector<ShapedGlyph>& Shape(std::u32string_view run) const;
 
     // How a glyph is turned into pixels.
     struct Pen {
@@ -48,11 +50,14 @@ public:
 
 private:
     struct Handles;
+    struct ShapedRuns;
 
     bool Has(char32_t character) const;
+    std::vector<ShapedGlyph> ShapeAnew(std::u32string_view run) const;
     Rect InkOf(uint32_t glyph) const;
 
     std::shared_ptr<Handles> _handles;
+    std::unique_ptr<ShapedRuns> _shaped;
     uint64_t _id;
 };
 
