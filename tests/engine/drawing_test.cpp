@@ -54,9 +54,6 @@ protected:
         AddArt("torn", "<svg width='20' height='20'>\n<g>\n</svg>");
         AddArt("sizeless", "\n<svg/>");
         AddArt("overfilled", "<svg width='20' height='20'\n data-opaque='10 0 10 0'/>");
-        // A post, opaque from its top to its bottom between 50 and 150 across.
-        AddArt("post", "<svg width='200' height='100' data-opaque='50 0 50 0'>"
-                       "<path d='M40-10h120v120H40z' fill='#f00'/></svg>");
         Assets::Current().AddRoot(_folder.GetPath());
     }
 
@@ -231,9 +228,8 @@ TEST_F(Drawing, AnOpaqueImageHidesWhatIsDrawnBeforeIt) {
     constexpr std::string_view World = "<Node><Camera viewSize='5'/>"
                                        "<Image sprite='square#0000ff' mode='Tiled' size='1000'/>"
                                        "<Canvas><Image size='60 100' {}/></Canvas></Node>";
-    // A face whose sides are opaque reaches out to them, less two pixels, across and, apart, up and down. The lip is
-    // cut around the wide bar, 92 pixels across from 19 pixels up; what the tall one hides of the rest is too little to
-    // cut.
+    // A face whose sides are opaque reaches out to them, less two pixels, along the axis where that hides more: here
+    // up and down, so that the lip is hidden from 14 pixels up.
     constexpr std::string_view SidedKey = "<Canvas><Node size='100'>"
                                           "<Image anchor='fill' margins='0 10 0 0' color='#808080'/>"
                                           "<Image sprite='plate' anchor='fill' margins='0 0 0 10' {}/></Node></Canvas>";
@@ -248,25 +244,9 @@ TEST_F(Drawing, AnOpaqueImageHidesWhatIsDrawnBeforeIt) {
                                               "<Image sprite='square#0000ff' mode='Stretch' size='1000'/>"
                                               "<WorldSprite sprite='slab' pos='1 0.5' mirrored='true' {}/>"
                                               "</SortGroup></Node>";
-    // A tall key with a sliced lip: its stretched middle, 80 x 170 pixels, lies within the face's tall bar from 8
-    // pixels up, and its top, 80 x 10, within the wide bar, which also crosses its two top corners and cuts 6 x 10 of
-    // each.
-    constexpr std::string_view SlicedLip = "<Canvas><Node size='100 200'>"
-                                           "<Image sprite='plate' anchor='fill' margins='0 10 0 0'/>"
-                                           "<Image sprite='plate' anchor='fill' margins='0 0 0 4' {}/></Node></Canvas>";
-    // Posts tiled up and down, 40 pixels wide: one column hides what lies behind its opaque 20 pixels, less a pixel
-    // to each side, all of its height; two columns side by side hide nothing, since the clear sides of each tile lie
-    // between them.
-    constexpr std::string_view Column = "<Node><Camera viewSize='5'/><SortGroup layer='Backdrop'>"
-                                        "<Image size='1000' color='#0000ff'/>"
-                                        "<Image sprite='post' mode='Tiled' size='200 600' {}/></SortGroup></Node>";
-    constexpr std::string_view Columns = "<Node><Camera viewSize='5'/><SortGroup layer='Backdrop'>"
-                                         "<Image size='1000' color='#0000ff'/>"
-                                         "<Image sprite='post' mode='Tiled' size='400 600' {}/></SortGroup></Node>";
     const Case cases[] = {
-        {Key, 82 * 71},    {World, 58 * 98 - 4}, {SidedKey, 92 * 71},     {SlicedLip, 80 * 180 + 2 * 6 * 10},
-        {Within, 98 * 98}, {Slab, 58 * 38},      {MirroredSlab, 58 * 38}, {Column, 18 * 118},
-        {Columns, 0},
+        {Key, 82 * 71},    {World, 58 * 98 - 4}, {SidedKey, 82 * 76},
+        {Within, 98 * 98}, {Slab, 58 * 38},      {MirroredSlab, 58 * 38},
     };
     for (const auto& [scene, hidden] : cases) {
         const auto draw = [&](std::string_view front) {

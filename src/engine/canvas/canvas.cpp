@@ -133,9 +133,8 @@ void AddCovers(const Node& child, const Affine& toScreen, float alpha, CanvasCov
             for (const auto& component : components) {
                 if (!mayCover(component))
                     continue;
-                const Covers hidden = component->AsGraphic()->GetCovers(paint);
-                for (const Rect& cover : hidden.Get()) {
-                    covers.Add(cover);
+                if (const auto cover = component->AsGraphic()->GetCover(paint)) {
+                    covers.Add(*cover);
                     ++count;
                 }
             }
@@ -286,7 +285,8 @@ void Canvas::AddScreenCovers(std::vector<Rect>& covers) {
             canvas = Running<Canvas>(*above);
         }
         if (canvas && canvas->GetSpace() == CanvasSpace::Screen && alpha >= 1 && AlphaAbove(canvas->GetNode()) >= 1) {
-            std::ranges::copy(image->GetCovers(PaintOf(node, {}, 1)).Get(), std::back_inserter(covers));
+            if (const auto cover = image->GetCover(PaintOf(node, {}, 1)))
+                covers.push_back(*cover);
         }
     }
 }

@@ -96,78 +96,39 @@ void Image::Draw(DrawList& list, const Paint& paint) {
     });
 }
 
-Covers Image::GetCovers(const Paint& paint) const {
+std::optional<Rect> Image::GetCover(const Paint& paint) const {
     const ImageMode mode = GetMode();
     // A sliced sprite's opaque part holds only where it is drawn sliced.
     const bool sliced = _sprite.GetSlice() != Margins();
     const std::optional<Margins> inner = sliced ? std::nullopt : _sprite.GetOpaque();
-    // A sprite that fills only a part of its rectangle leaves the rest of each tile clear, unless there is one tile
-    // along each axis where it does not fill the sprite's whole length.
-    const bool fills = mode == ImageMode::Stretch || mode == ImageMode::Sliced || mode == ImageMode::Tiled ||
-                       (mode == ImageMode::Fit && inner);
+    // A sprite that fills only a part of its rectangle leaves the rest of each tile clear.
+    const bool fills = mode == ImageMode::Stretch || mode == ImageMode::Sliced ||
+                       (mode == ImageMode::Tiled && !inner) || (mode == ImageMode::Fit && inner);
     const bool upright = paint.ToScreen.XAxis.Y == 0 && paint.ToScreen.YAxis.X == 0;
-    Covers covers;
     if (!_opaque || !fills || !upright || _fill < 1 || (paint.Tint * GetColor()).A < 1)
-        return covers;
+        return std::nullopt;
     // Less a pixel to each side, where it may land on the pixel grid and leave an edge half clear.
     const auto lessAPixel = [](const Rect& pixels) { return Rect{pixels.Min + Vec2{1, 1}, pixels.Max - Vec2{1, 1}}; };
     const Rect drawn = GetDrawnRect();
     if (mode == ImageMode::Sliced) {
         // A sliced one may well have round corners, so only its middle counts, and a pixel of the borders around it,
         // which is where what lies behind lands when it is as wide, once both are on the pixel grid; and where its
-        // straight sides are opaque, the middle reaches out to them along each axis, less two pixels, since a filtered
-        // border blurs its edge by a texel: a wide bar and a tall one.
+        // straight sides are opaque, the middle reaches out to them along one axis, less two pixels, since a filtered
+        // border blurs its edge by a texel.
         const Rect middle = paint.ToScreen.Apply(DrawList::SlicedMiddle(_sprite, drawn, _borderScale));
-        const Rect around{middle.Min - Vec2{1, 1}, middle.Max + Vec2{1, 1}};
-        const auto reaching = [&](const Rect& filled) {
-            const Rect pixels = paint.ToScreen.Apply(filled);
-            const Rect sides{pixels.Min + Vec2{2, 2}, pixels.Max - Vec2{2, 2}};
-            return Rect{{std::min(around.Min.X, sides.Min.X), std::min(around.Min.Y, sides.Min.Y)},
-                        {std::max(around.Max.X, sides.Max.X), std::max(around.Max.Y, sides.Max.Y)}};
-        };
-        const std::optional<DrawList::SlicedBars> bars = DrawList::SlicedFilled(_sprite, drawn, _borderScale);
-        if (!bars) {
-            covers.Add(around);
-            return covers;
-        }
-        covers.Add(reaching(bars->Wide));
-        covers.Add(reaching(bars->Tall));
-        return covers;
+        const Rect filled = paint.ToScreen.Apply(DrawList::SlicedFilled(_sprite, drawn, _borderScale));
+        const Rect sides{filled.Min + Vec2{2, 2}, filled.Max - Vec2{2, 2}};
+        const Vec2 low = middle.Min - Vec2{1, 1};
+        const Vec2 high = middle.Max + Vec2{1, 1};
+        return Rect{{std::min(low.X, sides.Min.X), std::min(low.Y, sides.Min.Y)},
+                    {std::max(high.X, sides.Max.X), std::max(high.Y, sides.Max.Y)}};
     }
-    if (!inner) {
-        covers.Add(lessAPixel(paint.ToScreen.Apply(drawn)));
-        return covers;
-    }
-    if (mode == ImageMode::Tiled) {
-        if (const std::optional<Rect> opaque = TiledOpaque(drawn, *inner))
-            covers.Add(lessAPixel(paint.ToScreen.Apply(*opaque)));
-        return covers;
-    }
+    if (!inner)
+        return lessAPixel(paint.ToScreen.Apply(drawn));
     const Vec2 scale{drawn.Width() / _sprite.GetSize().X, drawn.Height() / _sprite.GetSize().Y};
     const Rect opaque{drawn.Min + Vec2{inner->Left, inner->Bottom} * scale,
                       drawn.Max - Vec2{inner->Right, inner->Top} * scale};
-    covers.Add(lessAPixel(paint.ToScreen.Apply(opaque)));
-    return covers;
-}
-
-// Tiles repeat from the lower left corner, each with its sprite's clear margins, so what they fill for certain is one
-// rectangle only along axes where the sprite fills its whole length or there is no second tile.
-std::optional<Rect> Image::TiledOpaque(const Rect& rect, const Margins& inner) const {
-    // A rectangle a rounding longer than its tile still holds only the one.
-    constexpr float Rounding = 1.0f / 1024;
-    const Vec2 tile = _sprite.GetSize() * _borderScale;
-    const auto along = [](float from, float to, float length, float low, float high) -> std::optional<Vec2> {
-        if (low == 0 && high == 0)
-            return Vec2{from, to};
-        if (to - from > length * (1 + Rounding))
-            return std::nullopt;
-        return Vec2{from + low, std::min(to, from + length - high)};
-    };
-    const auto x = along(rect.Min.X, rect.Max.X, tile.X, inner.Left * _borderScale, inner.Right * _borderScale);
-    const auto y = along(rect.Min.Y, rect.Max.Y, tile.Y, inner.Bottom * _borderScale, inner.Top * _borderScale);
-    if (!x || !y || x->X >= x->Y || y->X >= y->Y)
-        return std::nullopt;
-    return Rect{{x->X, y->X}, {x->Y, y->Y}};
+    return lessAPixel(paint.ToScreen.Apply(opaque));
 }
 
 ImageMode Image::GetMode() const {

@@ -28,7 +28,7 @@ public:
     void Draw(DrawList& list, const Paint& paint) override;
     // Only where it is marked `opaque`, since a picture may well leave parts of its rectangle clear.
     bool MayCover() const override { return _opaque; }
-    Covers GetCovers(const Paint& paint) const override;
+    std::optional<Rect> GetCover(const Paint& paint) const override;
     // Those marked `opaque` that run, in no order.
     static const std::vector<Handle<Image>>& GetRunningOpaque();
     float GetPreferredWidth() override;
@@ -43,8 +43,6 @@ protected:
 private:
     ImageMode GetMode() const;
     Rect GetDrawnRect() const;
-    // Of a tiled image's rectangle, what its tiles fill for certain, given how far in their sprite does.
-    std::optional<Rect> TiledOpaque(const Rect& rect, const Margins& inner) const;
     void DrawWhole(DrawList& list, const Rect& rect, const Paint& paint) const;
     void DrawStraightFill(DrawList& list, const Rect& rect, const Paint& paint) const;
     void DrawRadialFill(DrawList& list, const Rect& rect, const Paint& paint) const;

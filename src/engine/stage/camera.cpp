@@ -42,9 +42,8 @@ public:
         for (size_t index = 0; index < _entries.size(); ++index) {
             const Graphic& drawn = *_entries[index].Drawn;
             _paints.push_back({.ToScreen = worldToScreen * drawn.GetNode().LocalToWorld() * authoredToLocal});
-            const Covers covers = drawn.GetCovers(_paints.back());
-            for (const Rect& cover : covers.Get()) {
-                _covers.push_back(cover);
+            if (const auto cover = drawn.GetCover(_paints.back())) {
+                _covers.push_back(*cover);
                 _coverOwners.push_back(index);
             }
         }

@@ -11,11 +11,10 @@ void WorldSprite::Draw(DrawList& list, const Paint& paint) {
     _drawn.Draw(list, _sprite, {paint.ToScreen * mirror, paint.Tint * GetColor(), paint.Grey || _grey});
 }
 
-Covers WorldSprite::GetCovers(const Paint& paint) const {
+std::optional<Rect> WorldSprite::GetCover(const Paint& paint) const {
     const Affine& map = paint.ToScreen;
-    Covers covers;
     if (!_opaque || !_sprite || (paint.Tint * GetColor()).A < 1 || map.XAxis.Y != 0 || map.YAxis.X != 0)
-        return covers;
+        return std::nullopt;
     const Margins inner = _sprite.GetOpaque().value_or(Margins());
     const Vec2 size = _sprite.GetSize();
     const Vec2 corner = -size * _sprite.GetPivot();
@@ -24,8 +23,7 @@ Covers WorldSprite::GetCovers(const Paint& paint) const {
         opaque = {{-opaque.Max.X, opaque.Min.Y}, {-opaque.Min.X, opaque.Max.Y}};
     // Less a pixel to each side, where it may land on the pixel grid and leave an edge half clear.
     const Rect pixels = map.Apply(opaque);
-    covers.Add({pixels.Min + Vec2{1, 1}, pixels.Max - Vec2{1, 1}});
-    return covers;
+    return Rect{pixels.Min + Vec2{1, 1}, pixels.Max - Vec2{1, 1}};
 }
 
 void PivotSprite::Draw(DrawList& list, const Sprite& sprite, const Paint& paint) {
