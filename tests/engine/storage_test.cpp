@@ -144,6 +144,19 @@ TEST(Files, AnUntrustedPathCannotLeaveItsRoot) {
         EXPECT_FALSE(SafeJoin("/root", path)) << path;
 }
 
+TEST_F(Storage, AFileIsReadWholeWhateverItsLengthSays) {
+    for (const size_t length : {0, 1, 65'535, 65'536, 200'001}) {
+        std::string bytes(length, 'x');
+        for (size_t index = 0; index < length; index += 997)
+            bytes[index] = static_cast<char>('a' + index % 26);
+        WriteFileAtomically(path, bytes);
+        EXPECT_TRUE(TryReadFile(path) == bytes) << length;
+    }
+    // The kernel's files say they are empty and are not.
+    EXPECT_THAT(ReadFile("/proc/self/status"), HasSubstr("Name:"));
+    EXPECT_FALSE(TryReadFile(folder.PathOf("missing")));
+}
+
 TEST(Gzip, RoundTripsWithinItsBoundAndRefusesDamage) {
     const std::string text(100'000, 'a');
     const std::string packed = Gzip(text);

@@ -4,12 +4,13 @@
 #include "engine/base/strings.h"
 #include "engine/storage/file_descriptor.h"
 
-#include <array>
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
+#include <sys/stat.h>
 
 namespace tillside {
 namespace {
@@ -42,14 +43,25 @@ std::optional<std::string> TryReadFile(const std::string& path) {
     const FileDescriptor file(open(path.c_str(), O_RDONLY | O_CLOEXEC));
     if (!file.IsOpen())
         return std::nullopt;
-    std::string bytes;
-    std::array<char, ChunkBytes> chunk{};
-    while (const ssize_t count = read(file.Get(), chunk.data(), chunk.size())) {
+    // Read straight into the text, sized by the file's length and a byte more to see its end at once; grown while more
+    // comes, since a file may grow meanwhile and one of /proc says it has none.
+    struct stat status{};
+    const auto length = fstat(file.Get(), &status) == 0 && status.st_size > 0 ? static_cast<std::size_t>(status.st_size)
+                                                                              : std::size_t{0};
+    std::string bytes(length + 1, '\0');
+    std::size_t filled = 0;
+    while (true) {
+        if (filled == bytes.size())
+            bytes.resize(std::max(2 * bytes.size(), ChunkBytes));
+        const ssize_t count = read(file.Get(), bytes.data() + filled, bytes.size() - filled);
+        if (count == 0)
+            break;
         if (count > 0)
-            bytes.append(chunk.data(), static_cast<std::size_t>(count));
+            filled += static_cast<std::size_t>(count);
         else if (errno != EINTR)
             return std::nullopt;
     }
+    bytes.resize(filled);
     return bytes;
 }
 
