@@ -8,7 +8,8 @@ namespace tillside {
 REGISTER_COMPONENT(SceneSystem);
 
 Task<Scene*> SceneSystem::LoadScene(std::string sceneName) {
-    co_return co_await Scenes::Current().Load(fmt::format("scenes/levels/{}.xml", sceneName));
+    // Read and built in the frame that asks for it, so that the loading waits no frame for it.
+    co_return &Scenes::Current().LoadNow(fmt::format("scenes/levels/{}.xml", sceneName));
 }
 
 Task<> SceneSystem::UnloadScene(std::string sceneName) {

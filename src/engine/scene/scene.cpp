@@ -70,17 +70,6 @@ Scene& Scenes::LoadNow(std::string_view path) {
     return Create(SceneName(path), Templates::Current().GetFile(path));
 }
 
-Task<Scene*> Scenes::Load(std::string path) {
-    constexpr float ProgressOnceRead = 0.5f;
-    _loadProgress = 0;
-    const Element& root = Templates::Current().GetFile(path);
-    _loadProgress = ProgressOnceRead;
-    co_await NextFrame();
-    Scene& scene = Create(SceneName(path), root);
-    _loadProgress = 1;
-    co_return &scene;
-}
-
 Scene& Scenes::Create(std::string name, const Element& root) {
     auto scene = std::make_unique<Scene>(std::move(name), root);
     return *_scenes.emplace_back(std::move(scene));

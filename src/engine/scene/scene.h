@@ -43,9 +43,6 @@ public:
     // `path` is an asset's, such as "scenes/levels/Level1.xml"; the scene is named after the file. A malformed one
     // throws Error and leaves nothing behind.
     Scene& LoadNow(std::string_view path);
-    // The same, spread over frames.
-    Task<Scene*> Load(std::string path);
-    float GetLoadProgress() const { return _loadProgress; }
     Scene& Create(std::string name, const Element& root);
 
     // At the end of the frame, when nothing of the scene is on the stack.
@@ -68,7 +65,6 @@ private:
     std::vector<std::unique_ptr<Scene>> _scenes;
     std::vector<Handle<Node>> _doomedNodes;
     std::vector<Handle<Component>> _doomedComponents;
-    float _loadProgress = 0;
 };
 
 } // namespace tillside
