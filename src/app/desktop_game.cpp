@@ -45,6 +45,9 @@ std::string SystemLocale() {
     return {};
 }
 
+// At most a frame: no later than the first frame would have read it.
+constexpr std::chrono::milliseconds FirstAnswerWait(16);
+
 // Lets what was sent in the last frames arrive.
 void FinishRequests(INetwork& network, const IClock& clock) {
     constexpr double LongestWaitSeconds = 1;
@@ -72,9 +75,13 @@ struct DesktopGame::Parts {
                {.Json = options.SettingsFile.empty() ? "" : ReadFile(options.SettingsFile),
                 .ServerAddress = Server ? Server->GetAddress() : options.Server,
                 .Offline = options.Offline}) {
-        // The server started while the game was set up, and whatever the game has sent it waits on its socket.
-        if (Server)
+        // The server started while the game was set up, and whatever the game has sent it waits on its socket. It
+        // answers within a few milliseconds, so the answer is read before the first frame, whose poll then delivers
+        // it, where it would otherwise wait for the second's.
+        if (Server) {
             Server->WaitUntilListening();
+            Wire.MoveAlongUntil(std::chrono::steady_clock::now() + FirstAnswerWait);
+        }
         Game.GetEngine().SetWaitBetweenFrames([this](Engine::FrameClock::time_point due) { Wire.MoveAlongUntil(due); });
     }
 
