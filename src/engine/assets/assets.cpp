@@ -21,8 +21,11 @@ constexpr std::string_view LabelsPath = "labels.xml";
 constexpr size_t PreloadsPerFrame = 256;
 constexpr size_t PreloadBytesPerFrame = size_t{4} << 20;
 
+// Asked for each element of a template as it is written out, so put together without formatting.
 std::string NameKey(std::string_view topFolder, std::string_view name, std::string_view extension) {
-    return fmt::format("{}/{}{}", topFolder, name, extension);
+    std::string key;
+    key.reserve(topFolder.size() + 1 + name.size() + extension.size());
+    return key.append(topFolder).append(1, '/').append(name).append(extension);
 }
 
 } // namespace

@@ -121,6 +121,7 @@ private:
 
     void Expand(const Element& source, Element& parent) {
         Element element{.Tag = source.Tag, .Place = source.Place};
+        element.Attributes.reserve(source.Attributes.size());
         for (const Attribute& attribute : source.Attributes)
             element.Attributes.push_back(Substitute(attribute));
         if (!PassesConditions(element))
@@ -132,8 +133,10 @@ private:
         for (const Element& child : source.Children)
             Expand(child, element);
 
-        const std::string className = IsNode(element) ? Extract(element, "class").value_or("") : "";
-        if (element.Tag != _ownName && _templates.Exists(element.Tag)) {
+        // Only a node can be a template's use; <Add.…> and <Set.…> never are.
+        const bool isNode = IsNode(element);
+        const std::string className = isNode ? Extract(element, "class").value_or("") : "";
+        if (isNode && element.Tag != _ownName && _templates.Exists(element.Tag)) {
             Expander inner(_templates, source.Tag, _depth + 1);
             element = inner.ExpandUse(std::move(element));
         }
@@ -254,7 +257,10 @@ const Element& Templates::GetSource(std::string_view name) {
 
 const Element& Templates::GetConstants() {
     static const Element None;
-    return Exists("constants") ? GetSource("constants") : None;
+    // Asked for each parameter that is substituted.
+    if (!_constants && Exists("constants"))
+        _constants = &GetSource("constants");
+    return _constants ? *_constants : None;
 }
 
 } // namespace tillside

@@ -31,6 +31,8 @@ private:
 
     std::unordered_map<std::string, Element> _sources;
     std::unordered_map<std::string, Element> _expanded;
+    // Within _sources once read.
+    const Element* _constants = nullptr;
 };
 
 } // namespace tillside
