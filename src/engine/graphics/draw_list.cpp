@@ -28,8 +28,9 @@ Vec2 Divide(Vec2 a, Vec2 b) {
     return {a.X / b.X, a.Y / b.Y};
 }
 
+// Each axis's length, without a call for each.
 Vec2 ScaleOf(const Affine& map) {
-    return {map.XAxis.Length(), map.YAxis.Length()};
+    return {std::sqrt(map.XAxis.SqrLength()), std::sqrt(map.YAxis.SqrLength())};
 }
 
 bool IsUpright(const Affine& map) {
@@ -210,8 +211,9 @@ void DrawList::AddSprite(const Sprite& sprite, const Rect& rect, const Paint& pa
     const Vec2 scale = ScaleOf(paint.ToScreen);
     const Vec2 shown = rect.Size() * scale;
     const Vec2 whole = Divide(shown, part.Size());
-    const Vec2 stretch = Divide(whole, sprite.GetSize());
-    const Frame frame(rect, paint, LandsOnPixels(paint, stretch), scale);
+    // What glides never lands on pixels, whatever its stretch.
+    const bool onPixels = paint.Snap && LandsOnPixels(paint, Divide(whole, sprite.GetSize()));
+    const Frame frame(rect, paint, onPixels, scale);
     const std::optional<Raster> fetched = FetchPicture(sprite, whole, frame);
     if (!fetched)
         return;

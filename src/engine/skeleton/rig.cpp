@@ -178,24 +178,38 @@ Rig Rig::Read(const Asset& file) {
     return rig;
 }
 
+const Pose::Joint Pose::Joint::Root{};
+
 void Pose::Take(const Rig& rig, const Rig::Animation* animation, float time) {
-    _locals.assign(rig.Bones.begin(), rig.Bones.end());
-    _moved.assign(rig.Bones.size(), 0);
-    for (size_t index = 0; animation && index < animation->Tracks.size(); ++index) {
+    const size_t count = rig.Bones.size();
+    if (_moved.size() < count) {
+        _moved.resize(count, 0);
+        _locals.resize(count);
+    }
+    _joints.resize(count);
+    // Only what the animation moves is copied and moved; the rest stands as the rig has it.
+    const size_t tracks = animation ? animation->Tracks.size() : 0;
+    for (size_t index = 0; index < tracks; ++index) {
         const Timeline::Track& track = animation->Tracks[index];
         const size_t bone = animation->BoneIndices[index];
+        if (_moved[bone] == 0) {
+            _locals[bone] = rig.Bones[bone];
+            _moved[bone] = 1;
+        }
         Move(_locals[bone], track.Property, track.Values.At(time));
-        _moved[bone] = 1;
     }
 
-    _joints.resize(_locals.size());
-    for (size_t index = 0; index < _joints.size(); ++index) {
-        const std::optional<size_t> parent = rig.Bones[index].Parent;
-        const Joint above = parent ? _joints[*parent] : Joint{};
-        const Rig::Placement& local = _locals[index];
-        _joints[index] = {above.ToFigure * (_moved[index] != 0 ? local.ToAffine() : rig.Bones[index].AtRest),
-                          above.Alpha * local.Alpha};
+    for (size_t index = 0; index < count; ++index) {
+        const Rig::Bone& bone = rig.Bones[index];
+        const bool moved = _moved[index] != 0;
+        const Rig::Placement& local = moved ? _locals[index] : static_cast<const Rig::Placement&>(bone);
+        const Affine own = moved ? local.ToAffine() : bone.AtRest;
+        const Joint& above = bone.Parent ? _joints[*bone.Parent] : Joint::Root;
+        _joints[index] = {above.ToFigure * own, above.Alpha * local.Alpha};
     }
+    // Every flag is down again for the next pose, whatever rig it is of.
+    for (size_t index = 0; index < tracks; ++index)
+        _moved[animation->BoneIndices[index]] = 0;
 }
 
 Pose::Joint Pose::Of(const Rig::Slot& slot) const {

@@ -78,6 +78,9 @@ public:
     struct Joint {
         Affine ToFigure;
         float Alpha = 1;
+
+        // What a bone without a parent hangs from.
+        static const Joint Root;
     };
 
     // Without an animation, the rig as it is written.
@@ -85,8 +88,9 @@ public:
     Joint Of(const Rig::Slot& slot) const;
 
 private:
+    // Of the bones that the animation moves, by bone; the others' are stale.
     std::vector<Rig::Placement> _locals;
-    // Whether the animation moves each bone.
+    // Whether the animation moves each bone: raised while a pose is taken, and all down between.
     std::vector<uint8_t> _moved;
     std::vector<Joint> _joints;
 };

@@ -104,14 +104,15 @@ void Skeleton::Draw(DrawList& list, const Paint& paint) {
     pose.Take(rig, static_cast<const Rig::Animation*>(_playhead.GetTimeline()), _playhead.GetTime());
     list.NarrowCovers(reach);
     for (size_t index = 0; index < _worn.size(); ++index) {
-        if (const Sprite& picture = _worn[index].Picture) {
-            const Pose::Joint joint = pose.Of(rig.Slots[index]);
-            const Paint part{.ToScreen = paint.ToScreen * joint.ToFigure,
-                             .Tint = tint.WithAlpha(tint.A * joint.Alpha),
-                             .Grey = paint.Grey,
-                             .Snap = false};
-            _parts[index].Draw(list, picture, part);
-        }
+        const Worn& worn = _worn[index];
+        if (!worn.Picture)
+            continue;
+        const Pose::Joint joint = pose.Of(rig.Slots[index]);
+        const Paint part{.ToScreen = paint.ToScreen * joint.ToFigure,
+                         .Tint = tint.WithAlpha(tint.A * joint.Alpha),
+                         .Grey = paint.Grey,
+                         .Snap = false};
+        _parts[index].Draw(list, worn.Picture, worn.Shape, part);
     }
     list.WidenCovers();
 }
@@ -128,7 +129,7 @@ void Skeleton::Dress(SkeletonData data, std::string_view skinName) {
     if (data) {
         const Rig::Skin& skin = GetSkinOf(*data._rig, skinName);
         for (const Rig::Slot& slot : data._rig->Slots)
-            worn.push_back({Rig::DefaultAttachment, GetPicture(skin, slot.Attachments.front())});
+            worn.emplace_back(Rig::DefaultAttachment, GetPicture(skin, slot.Attachments.front()));
         skinName = skin.Name;
     }
     _skin = std::string(skinName);
@@ -136,6 +137,9 @@ void Skeleton::Dress(SkeletonData data, std::string_view skinName) {
     _worn = std::move(worn);
     _parts.resize(_worn.size());
 }
+
+Skeleton::Worn::Worn(std::string_view attachment, Sprite picture)
+    : Attachment(attachment), Picture(std::move(picture)), Shape(Picture ? PivotSprite::RectOf(Picture) : Rect()) {}
 
 void Skeleton::ReportEnd(const Timeline& animation) const {
     OnEnd(animation.Name);

@@ -50,6 +50,11 @@ private:
     struct Worn {
         std::string_view Attachment;
         Sprite Picture;
+        // The picture's PivotSprite::RectOf.
+        Rect Shape;
+
+        Worn() = default;
+        Worn(std::string_view attachment, Sprite picture);
     };
 
     void OnCreated() override;

@@ -26,12 +26,21 @@ std::optional<Rect> WorldSprite::GetCover(const Paint& paint) const {
     return Rect{pixels.Min + Vec2{1, 1}, pixels.Max - Vec2{1, 1}};
 }
 
+Rect PivotSprite::RectOf(const Sprite& sprite) {
+    const Vec2 size = sprite.GetSize();
+    const Vec2 corner = -size * sprite.GetPivot();
+    return {corner, corner + size};
+}
+
 void PivotSprite::Draw(DrawList& list, const Sprite& sprite, const Paint& paint) {
+    if (sprite)
+        Draw(list, sprite, RectOf(sprite), paint);
+}
+
+void PivotSprite::Draw(DrawList& list, const Sprite& sprite, const Rect& rect, const Paint& paint) {
     if (!sprite || paint.Tint.A <= 0)
         return;
     // What is out of sight adds nothing, and what it kept holds only while it stands where it was kept.
-    const Vec2 corner = -sprite.GetSize() * sprite.GetPivot();
-    const Rect rect{corner, corner + sprite.GetSize()};
     _kept.Draw(list, {paint, sprite.GetPicture()->GetId()}, [&] { list.AddSprite(sprite, rect, paint); });
 }
 

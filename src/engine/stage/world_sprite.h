@@ -11,8 +11,12 @@ constexpr float AuthoredUnitsPerWorldUnit = 100;
 // A sprite drawn at its authored size around its pivot, and sent again as it was while it stands still.
 class PivotSprite {
 public:
+    // Where it stands: at its authored size, with its pivot at the origin.
+    static Rect RectOf(const Sprite& sprite);
     // Nothing when the sprite is empty or out of sight.
     void Draw(DrawList& list, const Sprite& sprite, const Paint& paint);
+    // The same, for a caller that keeps the sprite's RectOf.
+    void Draw(DrawList& list, const Sprite& sprite, const Rect& rect, const Paint& paint);
 
 private:
     struct Look {
