@@ -29,6 +29,25 @@ TEST(PackedSave, ComesBackFromTheServerUnchanged) {
     }
 }
 
+// A packer that is used again remembers records and gzip's stream, and must pack each save as a new one would.
+TEST(PackedSave, APackerUsedAgainPacksEachSaveAsANewOneWould) {
+    const std::vector<OrderedMap<std::string, std::string>> saves = {
+        {{"A", R"({"n":1})"}, {"B", R"(["x"])"}},
+        {{"A", R"({"n":2})"}, {"B", R"(["x"])"}},
+        {{"B", R"(["x"])"}, {"A", R"({"n":2})"}},
+        {{"A", R"({"n":2})"}, {"C", ""}, {"B", std::string(20'000, 'y')}},
+        {{"A", R"({"n":1})"}},
+        {},
+    };
+    SavePacker packer;
+    for (const auto& systems : saves) {
+        const PackedSaveData save{.TotalPlaySeconds = 5, .SystemsData = systems};
+        for (const Packing packing : {Packing::Compressed, Packing::Plain})
+            EXPECT_EQ(ToJson(packer.Pack(save, packing)), ToJson(Pack(save, packing))) << ToJson(systems);
+        EXPECT_EQ(packer.Pack(save, Packing::Plain).SystemsData, ToJson(systems));
+    }
+}
+
 TEST(PackedSave, OnlyAReplyThatSaysSoMeansThereIsNone) {
     for (const std::string& none :
          {std::string(R"({"data":[]})"), std::string(R"({"data":[{"id":1}]})"), ListOf("null"), ListOf("{}")})

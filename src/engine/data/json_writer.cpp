@@ -74,33 +74,37 @@ void JsonWriter::Real(double value) {
 }
 
 void JsonWriter::String(std::string_view value) {
-    // Plain ASCII, such as a record's JSON kept as a text, is escaped here, in one pass to measure and one to write;
-    // other bytes need UTF-8's rules.
+    // Plain ASCII, such as a name or a record's JSON kept as a text, is escaped here, in one pass to measure and one to
+    // write; other bytes need UTF-8's rules.
     size_t length = 2;
     for (const unsigned char letter : value) {
         if (letter >= EscapedLengths.size())
             return WriteToken(nlohmann::json(value).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
         length += EscapedLengths[letter];
     }
-    WriteToken({});
+    BeforeValue();
     const size_t start = _text.size();
     _text.resize(start + length);
     char* out = _text.data() + start;
     *out++ = '"';
-    for (const char letter : value) {
-        const unsigned char code = letter;
-        switch (EscapedLengths[code]) {
-        case 1: *out++ = letter; break;
-        case 2:
-            *out++ = '\\';
-            *out++ = ShortEscapes[code];
-            break;
-        default: {
-            constexpr std::string_view Hex = "0123456789abcdef";
-            out = std::ranges::copy(std::string_view("\\u00"), out).out;
-            *out++ = Hex[code >> 4];
-            *out++ = Hex[code & 0xF];
-        }
+    if (length == value.size() + 2) {
+        out = std::ranges::copy(value, out).out;
+    } else {
+        for (const char letter : value) {
+            const unsigned char code = letter;
+            switch (EscapedLengths[code]) {
+            case 1: *out++ = letter; break;
+            case 2:
+                *out++ = '\\';
+                *out++ = ShortEscapes[code];
+                break;
+            default: {
+                constexpr std::string_view Hex = "0123456789abcdef";
+                out = std::ranges::copy(std::string_view("\\u00"), out).out;
+                *out++ = Hex[code >> 4];
+                *out++ = Hex[code & 0xF];
+            }
+            }
         }
     }
     *out = '"';
@@ -147,11 +151,15 @@ void JsonWriter::WriteNumber(Number value) {
 }
 
 void JsonWriter::WriteToken(std::string_view token) {
+    BeforeValue();
+    _text += token;
+}
+
+void JsonWriter::BeforeValue() {
     if (_position == Position::AfterValue)
         _text += ',';
     if (_position != Position::AfterName)
         BreakLine();
-    _text += token;
     _position = Position::AfterValue;
 }
 

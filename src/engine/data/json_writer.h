@@ -25,6 +25,8 @@ public:
     void String(std::string_view value);
     // A list of numbers from 0 to 255, such as a packed text.
     void Bytes(std::span<const uint8_t> bytes);
+    // A value that is JSON already, as another writer wrote it.
+    void Json(std::string_view json) { WriteToken(json); }
 
     void BeginArray() { Open('['); }
     void EndArray() { Close(']'); }
@@ -41,6 +43,8 @@ private:
     template <class Number>
     void WriteNumber(Number value);
     void WriteToken(std::string_view token);
+    // The comma and the line break that come before a value.
+    void BeforeValue();
     void Open(char bracket);
     void Close(char bracket);
     void BreakLine();

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <limits>
+#include <utility>
 
 namespace tillside {
 namespace {
@@ -42,10 +43,24 @@ std::string Drain(z_stream& stream, int (*step)(z_stream*, int), int flush, std:
 
 } // namespace
 
-std::string Gzip(std::string_view bytes) {
-    z_stream stream = StreamOver(bytes);
-    deflateInit2(&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, GzipWindowBits, DefaultMemoryLevel, Z_DEFAULT_STRATEGY);
-    const ScopeExit end([&] { deflateEnd(&stream); });
+GzipStream::GzipStream() : _stream(std::make_unique<z_stream>()) {
+    if (deflateInit2(_stream.get(), Z_DEFAULT_COMPRESSION, Z_DEFLATED, GzipWindowBits, DefaultMemoryLevel,
+                     Z_DEFAULT_STRATEGY) != Z_OK)
+        throw Error("gzip has no memory for a stream");
+}
+
+GzipStream::~GzipStream() {
+    deflateEnd(_stream.get());
+}
+
+std::string GzipStream::Pack(std::string_view bytes) {
+    z_stream& stream = *_stream;
+    // Also after a pack that failed half way.
+    if (std::exchange(_used, true))
+        deflateReset(&stream);
+    const z_stream input = StreamOver(bytes);
+    stream.next_in = input.next_in;
+    stream.avail_in = input.avail_in;
     // Room for the most that the input can become, so that one step packs all of it.
     std::string output(deflateBound(&stream, stream.avail_in), '\0');
     stream.next_out = reinterpret_cast<Bytef*>(output.data());
@@ -54,6 +69,10 @@ std::string Gzip(std::string_view bytes) {
         throw Error("gzip could not pack {} bytes", bytes.size());
     output.resize(stream.total_out);
     return output;
+}
+
+std::string Gzip(std::string_view bytes) {
+    return GzipStream().Pack(bytes);
 }
 
 std::string Gunzip(std::string_view packed, std::size_t limit) {

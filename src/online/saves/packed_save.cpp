@@ -11,11 +11,6 @@ namespace {
 constexpr std::string_view DisplayDatePattern = "MM/dd/yyyy HH:mm:ss '+00:00'";
 constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 
-std::vector<uint8_t> Compress(std::string_view json) {
-    const std::string bytes = Gzip(json);
-    return {bytes.begin(), bytes.end()};
-}
-
 std::string Decompress(const std::vector<uint8_t>& bytes) {
     std::string json = Gunzip(std::string(bytes.begin(), bytes.end()));
     if (json.starts_with(ByteOrderMark))
@@ -41,15 +36,38 @@ std::optional<PackedSaveData> ReadEntry(const JsonValue& entry) {
 
 } // namespace
 
+PackedSaveSaveData SavePacker::Pack(const PackedSaveData& save, Packing packing) {
+    PackedSaveSaveData packed{.CreateDate = ToUnixText(save.CreateDate),
+                              .CreateDateStr = save.CreateDate.Format(DisplayDatePattern),
+                              .ModifyDate = ToUnixText(save.ModifyDate),
+                              .ModifyDateStr = save.ModifyDate.Format(DisplayDatePattern),
+                              .TotalPlayTime = save.TotalPlaySeconds};
+    std::string systems = SystemsJson(save.SystemsData);
+    if (packing == Packing::Plain) {
+        packed.SystemsData = std::move(systems);
+    } else {
+        if (!_gzip)
+            _gzip = std::make_unique<GzipStream>();
+        const std::string bytes = _gzip->Pack(systems);
+        packed.SystemsDataBytes.assign(bytes.begin(), bytes.end());
+    }
+    return packed;
+}
+
+// The object that ToJson writes of the map, from each record's text as a JSON text.
+std::string SavePacker::SystemsJson(const OrderedMap<std::string, std::string>& systems) {
+    JsonWriter writer;
+    writer.BeginObject();
+    for (const auto& [key, json] : systems) {
+        writer.Name(key);
+        writer.Json(_records.ToJson(key, json));
+    }
+    writer.EndObject();
+    return writer.TakeText();
+}
+
 PackedSaveSaveData Pack(const PackedSaveData& save, Packing packing) {
-    const std::string systems = ToJson(save.SystemsData);
-    return {.CreateDate = ToUnixText(save.CreateDate),
-            .CreateDateStr = save.CreateDate.Format(DisplayDatePattern),
-            .ModifyDate = ToUnixText(save.ModifyDate),
-            .ModifyDateStr = save.ModifyDate.Format(DisplayDatePattern),
-            .TotalPlayTime = save.TotalPlaySeconds,
-            .SystemsData = packing == Packing::Plain ? systems : "",
-            .SystemsDataBytes = packing == Packing::Compressed ? Compress(systems) : std::vector<uint8_t>()};
+    return SavePacker().Pack(save, packing);
 }
 
 std::optional<PackedSaveData> Unpack(const PackedSaveSaveData& record) {

@@ -1,10 +1,13 @@
 #pragma once
 
 #include "engine/base/date_time.h"
+#include "engine/data/json_memo.h"
 #include "engine/data/ordered_map.h"
 #include "engine/data/reflect.h"
+#include "engine/storage/gzip.h"
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -36,6 +39,19 @@ struct PackedSaveSaveData {
 };
 
 enum class Packing { Compressed, Plain };
+
+// Packs one save after another, keeping what the next one can use again: each record's text as it is written within
+// the whole, since most records are as they were, and gzip's stream. Each is packed as Pack packs it, to the byte.
+class SavePacker {
+public:
+    PackedSaveSaveData Pack(const PackedSaveData& save, Packing packing = Packing::Compressed);
+
+private:
+    std::string SystemsJson(const OrderedMap<std::string, std::string>& systems);
+
+    JsonMemo _records;
+    std::unique_ptr<GzipStream> _gzip;
+};
 
 PackedSaveSaveData Pack(const PackedSaveData& save, Packing packing = Packing::Compressed);
 // Nothing for a record that holds no systems' data. Throws Error for one that is damaged.

@@ -100,7 +100,7 @@ void SaveWrapper::SaveToCloud() {
     LogInfo("SaveToCloud");
     OnSaveToCloud();
     if (GatherForUpload())
-        Upload(ToJson(Pack(_packedData)));
+        Upload(ToJson(_packer.Pack(_packedData)));
 }
 
 void SaveWrapper::SetToCloudLoadOnStart() {

@@ -108,6 +108,7 @@ private:
     std::vector<Handle<ILoadSystem>> _loadSystems;
     // The save that was last uploaded, downloaded or restored.
     std::optional<PackedSaveData> _cloudSaveData;
+    SavePacker _packer;
     float _saveTimer = 0;
     bool _active = true;
     bool _cloudLoadOnStart = false;
