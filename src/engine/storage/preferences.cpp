@@ -15,6 +15,10 @@ namespace {
 // The value has no declared type, so that SQLite hands back the kind that it was given.
 constexpr const char* Schema = "CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY NOT NULL, value)";
 constexpr std::string_view InMemory = ":memory:";
+// A key that is stored already keeps its row, and only its value changes: a REPLACE would delete the row, from the
+// table and from the index of keys, and insert it anew at the end of both.
+constexpr const char* Store =
+    "INSERT INTO preferences VALUES (?, ?) ON CONFLICT (key) DO UPDATE SET value = excluded.value";
 
 std::string SetAside(const std::string& path) {
     std::string place;
@@ -166,8 +170,7 @@ void Preferences::Write(const std::string& key) {
         _database->Run("DELETE FROM preferences WHERE key = ?", {key});
         return;
     }
-    std::visit([&](const auto& value) { _database->Run("REPLACE INTO preferences VALUES (?, ?)", {key, value}); },
-               entry->second);
+    std::visit([&](const auto& value) { _database->Run(Store, {key, value}); }, entry->second);
 }
 
 } // namespace tillside
