@@ -64,8 +64,21 @@ class Blender {
 public:
     explicit Blender(Pixel tint)
         : _evenTint(Quad{} + ((tint & EvenChannels) + OneInEach)),
-          _oddTint(Quad{} + ((tint >> 8 & EvenChannels) + OneInEach)) {}
+          _oddTint(Quad{} + ((tint >> 8 & EvenChannels) + OneInEach)),
+          _isTinted(tint != WhitePixel) {}
 
+    void Blend(std::span<Pixel> run, const Pixel* texels) const {
+        if (_isTinted)
+            Blend<true>(run, texels);
+        else
+            Blend<false>(run, texels);
+    }
+
+private:
+    static constexpr Pixel OneInEach = 0x00010001;
+
+    // White scales each channel by a whole weight, which leaves the texels as they are.
+    template <bool Tinted>
     void Blend(std::span<Pixel> run, const Pixel* texels) const {
         size_t at = 0;
         for (; at + QuadPixels <= run.size(); at += QuadPixels) {
@@ -73,18 +86,16 @@ public:
             Quad above;
             std::memcpy(&below, &run[at], sizeof(Quad));
             std::memcpy(&above, texels + at, sizeof(Quad));
-            below = Over(below, above);
+            below = Over<Tinted>(below, above);
             std::memcpy(&run[at], &below, sizeof(Quad));
         }
         for (; at < run.size(); ++at)
-            run[at] = Over(Quad{run[at]}, Quad{texels[at]})[0];
+            run[at] = Over<Tinted>(Quad{run[at]}, Quad{texels[at]})[0];
     }
 
-private:
-    static constexpr Pixel OneInEach = 0x00010001;
-
-    Quad Over(Quad below, Quad texels) const {
-        const Quad above = Scale(texels, _evenTint, _oddTint);
+    template <bool Tinted>
+    [[gnu::always_inline]] Quad Over(Quad below, Quad texels) const {
+        const Quad above = Tinted ? Scale(texels, _evenTint, _oddTint) : texels;
         const Quad rest = WholeWeight - (above >> 24);
         const Quad weights = rest | rest << 16;
         return above + Scale(below, weights, weights);
@@ -92,6 +103,7 @@ private:
 
     Quad _evenTint;
     Quad _oddTint;
+    bool _isTinted;
 };
 
 // The first pixel whose centre lies at or after the edge, so that polygons which share it neither overlap nor gape.
@@ -192,34 +204,41 @@ public:
         return version;
     }
 
-    // A line of the texture, from `start` by `step`, as many samples as `room` holds, less the first `skipped`. They
-    // lie there or in the texture, and are the same as those of the whole line.
-    const Pixel* ReadLine(Vec2 start, Vec2 step, int skipped, std::span<Pixel> room) const {
+    // A point of the texture and a step along a line of it, in fixed point.
+    struct Walk {
+        int64_t U = 0;
+        int64_t V = 0;
+    };
+
+    // The step from one sample of a line to the next, the same for every line of a polygon.
+    static Walk StepOf(Vec2 step) { return {ToFixed(step.X), ToFixed(step.Y)}; }
+
+    // Where the samples of a line from `start` begin.
+    static Walk StartOf(Vec2 start) {
         // Half a step of the filter's weight, so that a texel's centre falls on that texel alone.
         constexpr int64_t Rounding = OneTexel / WholeWeight / 2;
-        const int64_t stepU = ToFixed(step.X);
-        const int64_t stepV = ToFixed(step.Y);
-        int64_t u = ToFixed(start.X - 0.5f) + Rounding + stepU * skipped;
-        int64_t v = ToFixed(start.Y - 0.5f) + Rounding + stepV * skipped;
+        return {ToFixed(start.X - 0.5f) + Rounding, ToFixed(start.Y - 0.5f) + Rounding};
+    }
 
-        if (const Pixel* texels = stepU == OneTexel && stepV == 0 ? FindWholeTexels(u, v, room.size()) : nullptr)
+    // A line of the texture from `start` by `step`, as many samples as `room` holds, less the first `skipped`. They lie
+    // there or in the texture, and are the same as those of the whole line.
+    const Pixel* ReadLine(Walk start, Walk step, int skipped, std::span<Pixel> room) const {
+        int64_t u = start.U + step.U * skipped;
+        int64_t v = start.V + step.V * skipped;
+        const int64_t lastU = u + step.U * (std::ssize(room) - 1);
+        const int64_t lastV = v + step.V * (std::ssize(room) - 1);
+
+        if (const Pixel* texels = step.U == OneTexel && step.V == 0 ? FindWholeTexels(u, v, room.size()) : nullptr)
             return texels;
-        if (stepV == 0 && IsFlat(u, u + stepU * (std::ssize(room) - 1), v)) {
+        if (step.V == 0 && IsFlat(u, lastU, v)) {
             std::ranges::fill(room, Sample(u, v));
             return room.data();
         }
-        size_t at = 0;
-        for (; at + QuadPixels <= room.size(); at += QuadPixels) {
-            const Quad samples = SampleQuad(u, v, stepU, stepV);
-            std::memcpy(&room[at], &samples, sizeof(Quad));
-            u += stepU * static_cast<int64_t>(QuadPixels);
-            v += stepV * static_cast<int64_t>(QuadPixels);
-        }
-        for (; at < room.size(); ++at) {
-            room[at] = Sample(u, v);
-            u += stepU;
-            v += stepV;
-        }
+        // Within the texture from end to end, the four texels around each sample need no clamping.
+        if (IsWithin(u, v) && IsWithin(lastU, lastV))
+            SampleLine<false>(u, v, step, room);
+        else
+            SampleLine<true>(u, v, step, room);
         return room.data();
     }
 
@@ -255,11 +274,39 @@ private:
         return std::equal(first, last, first + 1) && std::equal(first + below, last + below, first + below + 1);
     }
 
-    // The upper left of the four texels around a point.
-    const Pixel* CornerAt(int64_t u, int64_t v) const {
-        const int x = std::clamp(static_cast<int>(u >> FractionBits), 0, _texels.GetWidth() - 2);
-        const int y = std::clamp(static_cast<int>(v >> FractionBits), 0, _texels.GetHeight() - 2);
+    // The upper left of the four texels around a point; a point off the texture takes the nearest four.
+    template <bool Clamped = true>
+    [[gnu::always_inline]] const Pixel* CornerAt(int64_t u, int64_t v) const {
+        int x = static_cast<int>(u >> FractionBits);
+        int y = static_cast<int>(v >> FractionBits);
+        if constexpr (Clamped) {
+            x = std::clamp(x, 0, _texels.GetWidth() - 2);
+            y = std::clamp(y, 0, _texels.GetHeight() - 2);
+        }
         return _texels.Row(y) + x;
+    }
+
+    // Whether the four texels around a point lie in the texture.
+    bool IsWithin(int64_t u, int64_t v) const {
+        const int64_t x = u >> FractionBits;
+        const int64_t y = v >> FractionBits;
+        return x >= 0 && x <= _texels.GetWidth() - 2 && y >= 0 && y <= _texels.GetHeight() - 2;
+    }
+
+    template <bool Clamped>
+    void SampleLine(int64_t u, int64_t v, Walk step, std::span<Pixel> room) const {
+        size_t at = 0;
+        for (; at + QuadPixels <= room.size(); at += QuadPixels) {
+            const Quad samples = SampleQuad<Clamped>(u, v, step.U, step.V);
+            std::memcpy(&room[at], &samples, sizeof(Quad));
+            u += step.U * static_cast<int64_t>(QuadPixels);
+            v += step.V * static_cast<int64_t>(QuadPixels);
+        }
+        for (; at < room.size(); ++at) {
+            room[at] = Sample(u, v);
+            u += step.U;
+            v += step.V;
+        }
     }
 
     [[gnu::always_inline]] Pixel Sample(int64_t u, int64_t v) const {
@@ -273,6 +320,7 @@ private:
 
     // Four samples from a point on by a step, as Sample gives them. No branch waits on a texel, so that the reads of
     // texels far apart in the texture overlap.
+    template <bool Clamped>
     [[gnu::always_inline]] Quad SampleQuad(int64_t u, int64_t v, int64_t stepU, int64_t stepV) const {
         static_assert(QuadPixels == 4);
         const int64_t u1 = u + stepU;
@@ -281,10 +329,10 @@ private:
         const int64_t v1 = v + stepV;
         const int64_t v2 = v1 + stepV;
         const int64_t v3 = v2 + stepV;
-        const Pixel* a = CornerAt(u, v);
-        const Pixel* b = CornerAt(u1, v1);
-        const Pixel* c = CornerAt(u2, v2);
-        const Pixel* d = CornerAt(u3, v3);
+        const Pixel* a = CornerAt<Clamped>(u, v);
+        const Pixel* b = CornerAt<Clamped>(u1, v1);
+        const Pixel* c = CornerAt<Clamped>(u2, v2);
+        const Pixel* d = CornerAt<Clamped>(u3, v3);
         const int below = _texels.GetWidth();
         // Built from the texels at once, not lane by lane through memory.
         const Quad upperLeft{a[0], b[0], c[0], d[0]};
@@ -522,6 +570,8 @@ private:
         const int width = _picture.GetWidth();
         const int height = _picture.GetHeight();
         const Affine& toTexels = drawn.ToTexels;
+        const SoftwareTexture& texture = *drawn.Texture;
+        const SoftwareTexture::Walk step = SoftwareTexture::StepOf(toTexels.XAxis);
         const Blender blender(drawn.Shape.Tint);
         const PixelRange wholeRow[] = {{0, width}};
         const std::span<const PixelRange> ranges = only.empty() ? std::span(wholeRow) : only;
@@ -533,17 +583,17 @@ private:
             if (first >= end)
                 continue;
             Pixel* pixels = _picture.Row(height - 1 - row);
-            const Vec2 start = toTexels.Apply(Vec2{static_cast<float>(first) + 0.5f, y});
-            drawn.Texture->Prefetch(toTexels.Apply(Vec2{static_cast<float>(first) + 0.5f, y + PrefetchRows}),
-                                    toTexels.Apply(Vec2{static_cast<float>(end) - 0.5f, y + PrefetchRows}));
-            for (const PixelRange& range : ranges) {
-                const int from = std::max(first, range.From);
-                const int to = std::min(end, range.To);
-                if (from >= to)
-                    continue;
+            const SoftwareTexture::Walk start =
+                SoftwareTexture::StartOf(toTexels.Apply(Vec2{static_cast<float>(first) + 0.5f, y}));
+            texture.Prefetch(toTexels.Apply(Vec2{static_cast<float>(first) + 0.5f, y + PrefetchRows}),
+                             toTexels.Apply(Vec2{static_cast<float>(end) - 0.5f, y + PrefetchRows}));
+            // The ranges lie left to right: from the first that ends past the row's first pixel.
+            for (auto range = std::ranges::partition_point(ranges, [first](const PixelRange& r) { return r.To <= first; });
+                 range != ranges.end() && range->From < end; ++range) {
+                const int from = std::max(first, range->From);
+                const int to = std::min(end, range->To);
                 const std::span<Pixel> run(pixels + from, pixels + to);
-                blender.Blend(run, drawn.Texture->ReadLine(start, toTexels.XAxis, from - first,
-                                                           std::span(_line).first(run.size())));
+                blender.Blend(run, texture.ReadLine(start, step, from - first, std::span(_line).first(run.size())));
             }
         }
     }
