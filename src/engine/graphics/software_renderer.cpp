@@ -234,20 +234,28 @@ public:
             std::ranges::fill(room, Sample(u, v));
             return room.data();
         }
-        // Within the texture from end to end, the four texels around each sample need no clamping.
-        if (IsWithin(u, v) && IsWithin(lastU, lastV))
-            SampleLine<false>(u, v, step, room);
-        else
+        // Within the texture from end to end, the four texels around each sample need no clamping, and on a level line
+        // they lie in the same two rows.
+        if (!IsWithin(u, v) || !IsWithin(lastU, lastV))
             SampleLine<true>(u, v, step, room);
+        else if (step.V == 0)
+            SampleLevelLine(u, v, step.U, room);
+        else
+            SampleLine<false>(u, v, step, room);
         return room.data();
     }
 
     // Asks the memory ahead for the texels around these points, which a later row will read: the rows of a picture lie
-    // far apart in the texture, so that a row's texels are seldom at hand when it is filled.
+    // far apart in the texture, so that a row's texels are seldom at hand when it is filled. Only a hint, so the
+    // points are taken to the nearest texel within the texture, without the care that sampling takes.
     void Prefetch(Vec2 from, Vec2 to) const {
         const int below = _texels.GetWidth();
+        const auto texelAt = [](float at, int size) {
+            return static_cast<int>(std::clamp(at - 0.5f, 0.0f, static_cast<float>(size - 2)));
+        };
         for (const Vec2 point : {from, (from + to) * 0.5f, to}) {
-            const Pixel* upper = CornerAt(ToFixed(point.X - 0.5f), ToFixed(point.Y - 0.5f));
+            const Pixel* upper =
+                _texels.Row(texelAt(point.Y, _texels.GetHeight())) + texelAt(point.X, _texels.GetWidth());
             __builtin_prefetch(upper);
             __builtin_prefetch(upper + below);
         }
@@ -291,6 +299,39 @@ private:
         const int64_t x = u >> FractionBits;
         const int64_t y = v >> FractionBits;
         return x >= 0 && x <= _texels.GetWidth() - 2 && y >= 0 && y <= _texels.GetHeight() - 2;
+    }
+
+    // As SampleLine, along a row of the texture that lies within it.
+    void SampleLevelLine(int64_t u, int64_t v, int64_t stepU, std::span<Pixel> room) const {
+        const Pixel* upper = CornerAt<false>(0, v);
+        const Pixel* lower = upper + _texels.GetWidth();
+        Quad down = Quad{} + WeightOf(v);
+        down |= down << 16;
+        size_t at = 0;
+        for (; at + QuadPixels <= room.size(); at += QuadPixels) {
+            const int64_t u1 = u + stepU;
+            const int64_t u2 = u1 + stepU;
+            const int64_t u3 = u2 + stepU;
+            const auto x = [](int64_t fixed) { return static_cast<int>(fixed >> FractionBits); };
+            const int a = x(u);
+            const int b = x(u1);
+            const int c = x(u2);
+            const int d = x(u3);
+            const Quad upperLeft{upper[a], upper[b], upper[c], upper[d]};
+            const Quad upperRight{upper[a + 1], upper[b + 1], upper[c + 1], upper[d + 1]};
+            const Quad lowerLeft{lower[a], lower[b], lower[c], lower[d]};
+            const Quad lowerRight{lower[a + 1], lower[b + 1], lower[c + 1], lower[d + 1]};
+            Quad across{WeightOf(u), WeightOf(u1), WeightOf(u2), WeightOf(u3)};
+            across |= across << 16;
+            const Quad samples =
+                MixQuads(MixQuads(upperLeft, upperRight, across), MixQuads(lowerLeft, lowerRight, across), down);
+            std::memcpy(&room[at], &samples, sizeof(Quad));
+            u += stepU * static_cast<int64_t>(QuadPixels);
+        }
+        for (; at < room.size(); ++at) {
+            room[at] = Sample(u, v);
+            u += stepU;
+        }
     }
 
     template <bool Clamped>
@@ -588,7 +629,8 @@ private:
             texture.Prefetch(toTexels.Apply(Vec2{static_cast<float>(first) + 0.5f, y + PrefetchRows}),
                              toTexels.Apply(Vec2{static_cast<float>(end) - 0.5f, y + PrefetchRows}));
             // The ranges lie left to right: from the first that ends past the row's first pixel.
-            for (auto range = std::ranges::partition_point(ranges, [first](const PixelRange& r) { return r.To <= first; });
+            const auto endsBefore = [first](const PixelRange& range) { return range.To <= first; };
+            for (auto range = std::ranges::partition_point(ranges, endsBefore);
                  range != ranges.end() && range->From < end; ++range) {
                 const int from = std::max(first, range->From);
                 const int to = std::min(end, range->To);
