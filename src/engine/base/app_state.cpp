@@ -40,12 +40,12 @@ void AppStates::MakeCurrent() {
 
 size_t AppStates::NextSlot() {
     static size_t next = 0;
+    if (next == MostSlots)
+        throw Error("More than {} kinds of application state", MostSlots);
     return next++;
 }
 
 void* AppStates::Add(size_t slot, std::shared_ptr<void> state) {
-    if (slot >= _bySlot.size())
-        _bySlot.resize(slot + 1);
     _bySlot[slot] = state.get();
     _inCreationOrder.emplace_back(slot, std::move(state));
     return _bySlot[slot];

@@ -2,6 +2,7 @@
 
 #include "engine/base/object.h"
 
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -26,17 +27,26 @@ public:
     template <class T>
     T& Get() {
         static const size_t slot = NextSlot();
-        void* state = Find(slot);
-        return *static_cast<T*>(state ? state : Add(slot, std::make_shared<T>()));
+        if (void* state = _bySlot[slot]) [[likely]]
+            return *static_cast<T*>(state);
+        return Make<T>(slot);
     }
 
 private:
+    // More than the kinds of state that the game has, so that a look-up needs no bounds.
+    static constexpr size_t MostSlots = 256;
+
     [[noreturn]] static void ThrowNoneRunning();
+    // Throws Error past MostSlots.
     static size_t NextSlot();
-    void* Find(size_t slot) const { return slot < _bySlot.size() ? _bySlot[slot] : nullptr; }
+    // Apart from Get, so that a look-up of what exists is a few instructions.
+    template <class T>
+    [[gnu::noinline]] T& Make(size_t slot) {
+        return *static_cast<T*>(Add(slot, std::make_shared<T>()));
+    }
     void* Add(size_t slot, std::shared_ptr<void> state);
 
-    std::vector<void*> _bySlot;
+    std::array<void*, MostSlots> _bySlot{};
     std::vector<std::pair<size_t, std::shared_ptr<void>>> _inCreationOrder;
     // The last of those that run.
     static inline AppStates* _current = nullptr;

@@ -10,7 +10,6 @@ namespace {
 
 // A life is a slot and the generation that the slot had when the life began.
 struct LifeTable {
-    // Slot 0 belongs to the default Lifetime, whose generation it never has.
     std::vector<uint32_t> Generations{1};
     std::vector<uint32_t> FreeSlots;
 };
@@ -22,16 +21,13 @@ LifeTable& Lives() {
 
 } // namespace
 
-bool Lifetime::IsAlive() const {
-    return Lives().Generations[_slot] == _generation;
-}
-
 Lifetime Lifetime::Begin() {
     LifeTable& lives = Lives();
     Lifetime life;
     if (lives.FreeSlots.empty()) {
         life._slot = static_cast<uint32_t>(lives.Generations.size());
         lives.Generations.push_back(1);
+        _generations = lives.Generations.data();
     } else {
         life._slot = lives.FreeSlots.back();
         lives.FreeSlots.pop_back();

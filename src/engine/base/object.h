@@ -14,13 +14,20 @@ class Lifetime {
 public:
     Lifetime() = default;
 
-    bool IsAlive() const;
+    // Asked at every use of a handle, so it is a read and a comparison.
+    bool IsAlive() const { return _generations[_slot] == _generation; }
     bool operator==(const Lifetime&) const = default;
 
 private:
     friend class Object;
     static Lifetime Begin();
     void End() const;
+
+    // Slot 0 belongs to the default Lifetime, whose generation it never has.
+    static constexpr uint32_t FirstGenerations[1] = {1};
+    // The generation of each slot, which grows when the life in it ends. It starts as a constant, so that an object
+    // made before main may ask too.
+    static inline const uint32_t* _generations = FirstGenerations;
 
     uint32_t _slot = 0;
     uint32_t _generation = 0;
