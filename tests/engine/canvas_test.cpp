@@ -91,6 +91,29 @@ TEST_F(CanvasTest, DrawingAndHitsAgreeOnWhatIsInFront) {
     EXPECT_EQ(HitAt(Pixel(0, 0)), "Ground");
 }
 
+TEST_F(CanvasTest, AClipOrAGroupThatComesOrGoesChangesWhatIsHit) {
+    ShowOnCanvas(R"(<Node name="Frame" size="200"><Image name="Inner" size="600" hit="true"/></Node>)");
+    Node& frame = Find("Frame");
+    const Vec2 inside = Pixel(0, 0);
+    const Vec2 outside = Pixel(200, 0);
+    const auto hits = [&] { return HitAt(inside) + " " + HitAt(outside); };
+    EXPECT_EQ(hits(), "Inner Inner");
+
+    ClipMask& clip = frame.Add<ClipMask>();
+    EXPECT_EQ(hits(), "Inner nothing");
+    CanvasGroup& group = frame.Add<CanvasGroup>();
+    group.SetBlocksHits(false);
+    EXPECT_EQ(hits(), "nothing nothing");
+
+    // Each that goes leaves the other in force.
+    group.DestroyComponent();
+    Step();
+    EXPECT_EQ(hits(), "Inner nothing");
+    clip.DestroyComponent();
+    Step();
+    EXPECT_EQ(hits(), "Inner Inner");
+}
+
 TEST_F(CanvasTest, AWorldCanvasIsHitThroughTheCamera) {
     Show(R"(<Node><Camera pos="5 0"/><Canvas space="World" pos="5 2"><HitArea name="Sign" size="2"/></Canvas></Node>)");
     const Vec2 pixel = Camera::Current()->ToScreen({5.5f, 2});

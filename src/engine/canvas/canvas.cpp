@@ -44,6 +44,8 @@ struct CurrentWorldView {
 
 template <class T>
 T* Running(const Node& node) {
+    if (!node.Holds(T::Kind))
+        return nullptr;
     T* component = node.Get<T>();
     return component && component->IsRunning() ? component : nullptr;
 }
@@ -189,6 +191,8 @@ bool Covers(const Node& node, Vec2 point) {
 }
 
 bool TakesHits(const Node& node) {
+    if (!node.Holds(Graphic::Kind))
+        return false;
     return std::ranges::any_of(node.GetComponents(), [](const auto& component) {
         const auto* graphic = component->AsGraphic();
         return graphic && graphic->IsRunning() && graphic->TakesHits();
@@ -244,7 +248,7 @@ void Canvas::SetWorldView(WorldView view) {
 }
 
 bool Canvas::HeadsCanvas(const Node& node) {
-    return node.Get<Canvas>() != nullptr;
+    return node.Holds(Kind) && node.Get<Canvas>() != nullptr;
 }
 
 Node* Canvas::HitTestAll(Vec2 pixel) {
@@ -255,9 +259,11 @@ Node* Canvas::HitTestAll(Vec2 pixel) {
 void Canvas::FitAllToScreen() {
     // By index: a resized component may switch a canvas.
     const std::vector<Handle<Canvas>>& canvases = CanvasStack::Current().GetAll();
+    const Vec2 screen = Screen::GetSize();
+    const float scale = Screen::GetCanvasScale();
     for (size_t index = 0; index < canvases.size(); ++index) {
         if (Canvas* canvas = canvases[index])
-            canvas->FitToScreen();
+            canvas->FitToScreen(screen, scale);
     }
 }
 
@@ -305,22 +311,28 @@ void Canvas::OnDisable() {
 }
 
 const Canvas& Canvas::GetOutermost() const {
-    const Node* parent = GetNode().GetParent();
-    const Canvas* outer = parent ? parent->FindAbove<Canvas>() : nullptr;
-    return outer ? outer->GetOutermost() : *this;
+    const Canvas* outermost = this;
+    for (const Node* above = GetNode().GetParent(); above; above = above->GetParent()) {
+        if (const Canvas* canvas = above->Holds(Kind) ? above->Get<Canvas>() : nullptr)
+            outermost = canvas;
+    }
+    return *outermost;
+}
+
+void Canvas::FitToScreen(Vec2 screen, float scale) {
+    Node& node = GetNode();
+    const Vec2 size = screen / scale;
+    // Asked in every frame: what fits already is the cheapest to tell.
+    if ((node.GetSize() == size && node.GetScale().X == scale) || _space != CanvasSpace::Screen ||
+        &GetOutermost() != this)
+        return;
+    node.SetScale(scale);
+    node.SetAnchoredPosition(screen * node.GetPivot());
+    node.SetSize(size);
 }
 
 void Canvas::FitToScreen() {
-    if (_space != CanvasSpace::Screen || &GetOutermost() != this)
-        return;
-    Node& node = GetNode();
-    const float scale = Screen::GetCanvasScale();
-    const Vec2 size = Screen::GetSize() / scale;
-    if (node.GetSize() == size && node.GetScale().X == scale)
-        return;
-    node.SetScale(scale);
-    node.SetAnchoredPosition(Screen::GetSize() * node.GetPivot());
-    node.SetSize(size);
+    FitToScreen(Screen::GetSize(), Screen::GetCanvasScale());
 }
 
 } // namespace tillside

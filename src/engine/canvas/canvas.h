@@ -10,6 +10,9 @@ ENUM(CanvasSpace, Screen, World);
 // over the world and moves with it. One inside another only lifts its subtree to its own order.
 class Canvas final : public Component {
 public:
+    static constexpr ComponentKind Kind = ComponentKind::Canvas;
+    ComponentKind GetKind() const override { return Kind; }
+
     CanvasSpace GetSpace() const;
     // Higher is in front.
     int GetOrder() const { return _order; }
@@ -40,6 +43,7 @@ private:
 
     const Canvas& GetOutermost() const;
     void FitToScreen();
+    void FitToScreen(Vec2 screen, float scale);
 
     CanvasSpace _space = CanvasSpace::Screen;
     int _order = 0;
@@ -48,6 +52,9 @@ private:
 // Fades its subtree as one, and can let the pointer through it.
 class CanvasGroup final : public Component {
 public:
+    static constexpr ComponentKind Kind = ComponentKind::CanvasGroup;
+    ComponentKind GetKind() const override { return Kind; }
+
     float GetAlpha() const { return _alpha; }
     void SetAlpha(float alpha) { _alpha = alpha; }
     bool BlocksHits() const { return _blocksHits; }
@@ -61,7 +68,11 @@ private:
 };
 
 // Its subtree is drawn and hit only inside the node's rectangle.
-class ClipMask final : public Component {};
+class ClipMask final : public Component {
+public:
+    static constexpr ComponentKind Kind = ComponentKind::ClipMask;
+    ComponentKind GetKind() const override { return Kind; }
+};
 
 // An invisible rectangle that takes hits.
 class HitArea final : public Graphic {

@@ -20,6 +20,8 @@ public:
     void SetTakesHits(bool hit) { _hit = hit; }
 
     Graphic* AsGraphic() final { return this; }
+    static constexpr ComponentKind Kind = ComponentKind::Graphic;
+    ComponentKind GetKind() const final { return Kind; }
 
     // `paint` holds the node's place and the opacity of the groups above it, but not yet the graphic's own colour.
     virtual void Draw(DrawList& list, const Paint& paint) = 0;

@@ -2,6 +2,7 @@
 
 #include "engine/base/object.h"
 
+#include <cstdint>
 #include <memory>
 #include <string_view>
 
@@ -16,6 +17,10 @@ class FieldReader;
 class Graphic;
 class NamedRef;
 class Node;
+
+// The kinds of component that the walks of every frame ask a node for, as bits. A node knows which of them it holds,
+// so that a walk passes over the many nodes that hold none without a look at each of their components.
+enum class ComponentKind : uint8_t { Other = 0, Graphic = 1, Canvas = 2, CanvasGroup = 4, ClipMask = 8 };
 
 // A piece of behaviour or looks on a node.
 //
@@ -42,6 +47,8 @@ public:
     // What draws is sought in every frame, where a cast would cost too much.
     virtual Graphic* AsGraphic() { return nullptr; }
     const Graphic* AsGraphic() const { return const_cast<Component*>(this)->AsGraphic(); }
+    // Asked once, when it joins its node.
+    virtual ComponentKind GetKind() const { return ComponentKind::Other; }
 
 protected:
     virtual void OnCreated() {}

@@ -192,9 +192,21 @@ Node& Node::CloneUnder(Node& parent) const {
     return parent.Instantiate(*_source);
 }
 
+Component& Node::Hold(std::unique_ptr<Component> component) {
+    component->_node = this;
+    _kinds |= static_cast<uint8_t>(component->GetKind());
+    return *_components.emplace_back(std::move(component));
+}
+
+void Node::Release(const Component& component) {
+    std::erase_if(_components, [&](const auto& own) { return own.get() == &component; });
+    _kinds = 0;
+    for (const auto& own : _components)
+        _kinds |= static_cast<uint8_t>(own->GetKind());
+}
+
 Component& Node::Add(std::unique_ptr<Component> component) {
-    Component& added = *_components.emplace_back(std::move(component));
-    added._node = this;
+    Component& added = Hold(std::move(component));
     added.ResolveRefs();
     added.OnCreated();
     if (_scene->IsStarted() && _scene->GetScope())

@@ -72,6 +72,8 @@ public:
 
     // Components by class or interface. Below is depth-first; both directions begin with this node.
     const Components& GetComponents() const { return _components; }
+    // Whether a component of that kind is here, running or not; cheaper than a search by class.
+    bool Holds(ComponentKind kind) const { return (_kinds & static_cast<uint8_t>(kind)) != 0; }
     template <class T>
     T* Get() const;
     template <class T>
@@ -135,6 +137,10 @@ private:
     template <class T>
     void CollectBelow(Search search, std::vector<T*>& found) const;
 
+    // Every change to the components goes through these two, which keep the kinds held.
+    Component& Hold(std::unique_ptr<Component> component);
+    void Release(const Component& component);
+
     void RefreshActive();
     void MarkActive(std::vector<Handle<Component>>& affected);
     void NotifyChildrenChanged();
@@ -156,6 +162,7 @@ private:
     const Element* _source = nullptr;
     Components _components;
     Children _children;
+    uint8_t _kinds = 0;
     bool _activeSelf = true;
     bool _active = false;
 

@@ -110,7 +110,7 @@ void Scenes::DestroyPending() {
             component->SetEnabled(false);
             component->OnDestroy();
             component->Expire();
-            std::erase_if(component->GetNode()._components, [&](const auto& own) { return own.get() == component; });
+            component->GetNode().Release(*component);
         }
     }
     for (const Handle<Node>& doomed : std::exchange(_doomedNodes, {})) {

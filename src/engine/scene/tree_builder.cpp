@@ -121,9 +121,8 @@ void TreeBuilder::AddComponent(Node& node, std::string_view className, const Sou
     std::unique_ptr<Component> component = CreateComponent(className);
     if (!component)
         throw place.Fail(fmt::format("there is no template or component \"{}\"", className));
-    component->_node = &node;
     _unread.push_back({component.get(), std::move(reader)});
-    node._components.push_back(std::move(component));
+    node.Hold(std::move(component));
 }
 
 } // namespace tillside
