@@ -3,6 +3,7 @@
 #include "engine/base/app_state.h"
 #include "engine/base/scope_exit.h"
 
+#include <utility>
 #include <vector>
 
 namespace tillside {
@@ -17,8 +18,10 @@ public:
     void Add(T& member) { _members.push_back(&member); }
     void Remove(T& member) {
         for (T*& slot : _members) {
-            if (slot == &member)
+            if (slot == &member) {
                 slot = nullptr;
+                _gaps = true;
+            }
         }
         CloseGaps();
     }
@@ -38,12 +41,14 @@ public:
 
 private:
     void CloseGaps() {
-        if (_walks == 0)
+        if (_walks == 0 && std::exchange(_gaps, false))
             std::erase(_members, nullptr);
     }
 
     std::vector<T*> _members;
     int _walks = 0;
+    // Whether a member left since the list was last closed up, which most walks find it was not.
+    bool _gaps = false;
 };
 
 } // namespace tillside
