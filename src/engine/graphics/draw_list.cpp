@@ -84,11 +84,6 @@ bool IsNear(Vec2 a, Vec2 b) {
     return std::abs(a.X - b.X) <= std::abs(a.X) * Rounding && std::abs(a.Y - b.Y) <= std::abs(a.Y) * Rounding;
 }
 
-// Sizes are told apart on both axes: one that grows as wide as it shrinks in height has not kept its size.
-bool ByAxes(Vec2 a, Vec2 b) {
-    return a.X < b.X || (a.X == b.X && a.Y < b.Y);
-}
-
 // What doesn't land on pixels is rasterised at the nearest of two sizes per doubling.
 constexpr float StepsPerDoubling = 2;
 constexpr float SmallestFiltered = 16;
@@ -186,8 +181,6 @@ void DrawList::BeginFrame(Vec2 screenSize) {
     _clips.assign(1, {{}, screenSize});
     _wedge.reset();
     SetCovers({}, NoCovers);
-    _previousScales = _scales;
-    _scales.clear();
     ++_frameNumber;
     _sizes = nullptr;
     _atRest.reset();
@@ -361,8 +354,7 @@ bool DrawList::LandsOnPixels(const Paint& paint, Vec2 scale) {
 }
 
 void DrawList::NoteScale(Vec2 scale) {
-    if (const auto place = std::ranges::lower_bound(_scales, scale, ByAxes); place == _scales.end() || *place != scale)
-        _scales.insert(place, scale);
+    _scales.Note(scale, _frameNumber);
     if (!_sizes)
         return;
     DrawnSizes& own = *_sizes;
@@ -380,7 +372,7 @@ void DrawList::NoteScale(Vec2 scale) {
 // along the same curve has not. One that comes into sight, or draws more sizes than it keeps, goes by what anything
 // drew.
 bool DrawList::WasDrawnBefore(Vec2 scale) {
-    const auto anywhere = [&] { return std::ranges::binary_search(_previousScales, scale, ByAxes); };
+    const auto anywhere = [&] { return _scales.WasDrawnIn(scale, _frameNumber - 1); };
     if (!_sizes)
         return anywhere();
     DrawnSizes& own = *_sizes;
@@ -665,9 +657,14 @@ bool DrawList::Replay(Kept& kept) {
             return false;
     }
     if (_settling == Settling::AfterOneFrame) {
-        for (const Kept::Scale& scale : kept._scales) {
-            if (std::ranges::binary_search(_previousScales, scale.Value, ByAxes) != scale.OnPixels)
+        // What was sent in the frame before noted all of its sizes there, so they are on the pixel grid now.
+        if (kept._sent + 1 == _frameNumber) {
+            if (!kept._onPixels)
                 return false;
+        } else if (!std::ranges::all_of(kept._scales, [this](const Kept::Scale& scale) {
+                       return _scales.WasDrawnIn(scale.Value, _frameNumber - 1) == scale.OnPixels;
+                   })) {
+            return false;
         }
         for (const Kept::Scale& scale : kept._scales)
             NoteScale(scale.Value);
@@ -677,6 +674,7 @@ bool DrawList::Replay(Kept& kept) {
         _batcher.AddAgain(*run.Sheet, {first, run.Count}, run.Pixels);
         first += run.Count;
     }
+    kept._sent = _frameNumber;
     return true;
 }
 
@@ -692,9 +690,67 @@ void DrawList::BeginKeeping(Kept& kept) {
 }
 
 void DrawList::EndKeeping() {
-    if (_keeping)
+    if (_keeping) {
         _keeping->_list = this;
+        _keeping->_sent = _frameNumber;
+        _keeping->_onPixels =
+            std::ranges::all_of(_keeping->_scales, [](const Kept::Scale& scale) { return scale.OnPixels; });
+    }
     _keeping = nullptr;
+}
+
+void DrawList::Scales::Note(Vec2 scale, uint64_t frame) {
+    if (!_slots.empty()) {
+        if (Slot& slot = _slots[Place(scale)]; slot.Last != 0) {
+            if (slot.Last != frame) {
+                slot.Before = slot.Last;
+                slot.Last = frame;
+            }
+            return;
+        }
+    }
+    // At most three quarters full, so that a search soon comes to a free slot.
+    if (4 * (_used + 1) > 3 * _slots.size())
+        Rebuild(frame);
+    _slots[Place(scale)] = {scale, frame, 0};
+    ++_used;
+}
+
+bool DrawList::Scales::WasDrawnIn(Vec2 scale, uint64_t frame) const {
+    if (_slots.empty())
+        return false;
+    const Slot& slot = _slots[Place(scale)];
+    return slot.Last != 0 && (slot.Last == frame || slot.Before == frame);
+}
+
+// The slot that holds the size, or the free one where it would go.
+size_t DrawList::Scales::Place(Vec2 scale) const {
+    // Equal sizes have equal bits, once a zero's sign is dropped.
+    const uint64_t bits = (static_cast<uint64_t>(std::bit_cast<uint32_t>(scale.X + 0.0f)) << 32) |
+                          std::bit_cast<uint32_t>(scale.Y + 0.0f);
+    const size_t mask = _slots.size() - 1;
+    size_t place = static_cast<size_t>((bits * 0x9e3779b97f4a7c15u) >> 32) & mask;
+    while (_slots[place].Last != 0 && _slots[place].Scale != scale)
+        place = (place + 1) & mask;
+    return place;
+}
+
+void DrawList::Scales::Rebuild(uint64_t frame) {
+    constexpr size_t Fewest = 64;
+    const auto kept = [frame](const Slot& slot) { return slot.Last != 0 && slot.Last + 1 >= frame; };
+    const auto live = static_cast<size_t>(std::ranges::count_if(_slots, kept));
+    size_t size = std::max(_slots.size(), Fewest);
+    while (4 * (live + 1) > 2 * size)
+        size *= 2;
+    _spare.assign(size, {});
+    std::swap(_slots, _spare);
+    _used = 0;
+    for (const Slot& slot : _spare) {
+        if (kept(slot)) {
+            _slots[Place(slot.Scale)] = slot;
+            ++_used;
+        }
+    }
 }
 
 void DrawList::NarrowCovers(const Rect& pixels) {

@@ -180,6 +180,9 @@ public:
 
     private:
         const DrawList* _list = nullptr;
+        // The frame in which it was last drawn or sent, and whether all of its sizes were on the pixel grid then.
+        uint64_t _sent = 0;
+        bool _onPixels = false;
         Rect _clip;
         uint64_t _covers = 0;
         struct Scale {
@@ -259,9 +262,30 @@ private:
     Color _lastTint;
     bool _lastGrey = false;
     Pixel _lastPixel = WhitePixel;
-    // Both sorted.
-    std::vector<Vec2> _scales;
-    std::vector<Vec2> _previousScales;
+    // The sizes that anything drew, by the last two frames that drew each. Sizes are told apart on both axes: one that
+    // grows as wide as it shrinks in height has not kept its size.
+    class Scales {
+    public:
+        void Note(Vec2 scale, uint64_t frame);
+        bool WasDrawnIn(Vec2 scale, uint64_t frame) const;
+
+    private:
+        struct Slot {
+            Vec2 Scale;
+            // None while the slot is free.
+            uint64_t Last = 0;
+            uint64_t Before = 0;
+        };
+        size_t Place(Vec2 scale) const;
+        // Makes room, leaving out what no frame since the one before `frame` drew.
+        void Rebuild(uint64_t frame);
+
+        // A power of two long; the spare keeps its memory for the next rebuild.
+        std::vector<Slot> _slots;
+        std::vector<Slot> _spare;
+        size_t _used = 0;
+    };
+    Scales _scales;
     uint64_t _frameNumber = 0;
     DrawnSizes* _sizes = nullptr;
     // While drawing at rest: from there to where it is drawn now, and back.
