@@ -34,7 +34,7 @@ public:
         return _textures->CreateTexture(width, height);
     }
     void BeginFrame(const Rect&) override {}
-    void Draw(Texture&, std::span<const Polygon>) override {}
+    void Draw(Texture&, std::span<const std::span<const Polygon>>) override {}
     int64_t EndFrame() override { return 0; }
     Bitmap ReadPicture() override { return {}; }
     void Present() override {}

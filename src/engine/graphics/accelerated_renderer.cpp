@@ -76,11 +76,13 @@ public:
         SDL_RenderSetViewport(_device.get(), &_viewport);
     }
 
-    void Draw(Texture& texture, std::span<const Polygon> polygons) override {
+    void Draw(Texture& texture, std::span<const std::span<const Polygon>> runs) override {
         const auto& source = static_cast<AcceleratedTexture&>(texture);
         _triangles.clear();
-        for (const Polygon& polygon : polygons)
-            AddFan(polygon, source);
+        for (const std::span<const Polygon> run : runs) {
+            for (const Polygon& polygon : run)
+                AddFan(polygon, source);
+        }
         SDL_RenderGeometry(_device.get(), source.Get(), _triangles.data(), static_cast<int>(_triangles.size()), nullptr,
                            0);
     }

@@ -59,6 +59,7 @@ void Cut(Polygon& polygon, const HalfPlane& kept) {
 void Batcher::BeginFrame(Vec2 screenSize) {
     _statistics = {};
     _batched = 0;
+    _runs.clear();
     if (const int side = PageSideFor(screenSize); !_atlas || _atlas->GetPageSide() != side)
         _atlas.emplace(_renderer, side);
 }
@@ -70,6 +71,9 @@ int64_t Batcher::Add(Texture& texture, const Polygon& polygon) {
         Flush();
     _texture = &texture;
     // Only the corners that it has: those after them are never read.
+    if (_runs.empty() || _runs.back().Elsewhere || _runs.back().First + _runs.back().Count != _batched)
+        _runs.push_back({nullptr, _batched, 0});
+    ++_runs.back().Count;
     Polygon& room = *Extend(1);
     std::copy_n(polygon.Corners.begin(), polygon.CornerCount, room.Corners.begin());
     room.CornerCount = polygon.CornerCount;
@@ -83,10 +87,20 @@ void Batcher::AddAgain(Texture& texture, std::span<const Polygon> polygons, int6
     if (&texture != _texture)
         Flush();
     _texture = &texture;
-    // In one piece, where a copy of each would cost about as much as the polygon's own way here.
-    static_assert(std::is_trivially_copyable_v<Polygon>);
-    std::memcpy(Extend(polygons.size()), polygons.data(), polygons.size_bytes());
+    if (!polygons.empty())
+        _runs.push_back({polygons.data(), 0, polygons.size()});
     _statistics.Pixels += pixels;
+}
+
+void Batcher::Own() {
+    static_assert(std::is_trivially_copyable_v<Polygon>);
+    for (Run& run : _runs) {
+        if (!run.Elsewhere)
+            continue;
+        const size_t first = _batched;
+        std::memcpy(Extend(run.Count), run.Elsewhere, run.Count * sizeof(Polygon));
+        run = {nullptr, first, run.Count};
+    }
 }
 
 Polygon* Batcher::Extend(size_t count) {
@@ -99,6 +113,9 @@ Polygon* Batcher::Extend(size_t count) {
 
 void Batcher::EndFrame() {
     Flush();
+    // A run holds a polygon at least, so that a frame that draws no more than the batch has held needs no more memory.
+    _runs.reserve(_batch.size());
+    _sent.reserve(_batch.size());
     _atlas->EndFrame();
 }
 
@@ -113,9 +130,13 @@ Raster Batcher::Store(const RasterKey& key, const Bitmap& bitmap) {
 }
 
 void Batcher::Flush() {
-    if (_batched == 0)
+    if (_runs.empty())
         return;
-    _renderer.Draw(*_texture, std::span(_batch).first(_batched));
+    _sent.clear();
+    for (const Run& run : _runs)
+        _sent.emplace_back(run.Elsewhere ? run.Elsewhere : _batch.data() + run.First, run.Count);
+    _renderer.Draw(*_texture, _sent);
+    _runs.clear();
     _batched = 0;
     ++_statistics.DrawCalls;
 }

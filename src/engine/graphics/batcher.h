@@ -30,8 +30,11 @@ public:
     void BeginFrame(Vec2 screenSize);
     // Gives the pixels that it fills, or none when it has fewer than three corners and is left out.
     int64_t Add(Texture& texture, const Polygon& polygon);
-    // Polygons that were added before and fill so many pixels, all at once.
+    // Polygons that were added before and fill so many pixels, all at once. They are read where they lie, so they must
+    // stay as they are until the batch goes out, or until Own.
     void AddAgain(Texture& texture, std::span<const Polygon> polygons, int64_t pixels);
+    // Copies what the batch reads from elsewhere, which may then change.
+    void Own();
     void EndFrame();
     const FrameStatistics& GetStatistics() const { return _statistics; }
 
@@ -58,9 +61,18 @@ private:
     Renderer& _renderer;
     std::optional<Atlas> _atlas;
     Texture* _texture = nullptr;
-    // The batch is the first `_batched`; the memory stays from one frame to the next, so that a polygon is only copied.
+    // The batch, in order: runs of the polygons drawn anew, which are the first `_batched` of `_batch`, whose memory
+    // stays from one frame to the next so that a polygon is only copied; and runs of those sent again where they lie.
+    struct Run {
+        // Null for a run of `_batch`, from `First`.
+        const Polygon* Elsewhere;
+        size_t First;
+        size_t Count;
+    };
     std::vector<Polygon> _batch;
     size_t _batched = 0;
+    std::vector<Run> _runs;
+    std::vector<std::span<const Polygon>> _sent;
     FrameStatistics _statistics;
 };
 

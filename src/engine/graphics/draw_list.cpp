@@ -679,6 +679,9 @@ bool DrawList::Replay(Kept& kept) {
 }
 
 void DrawList::BeginKeeping(Kept& kept) {
+    // The batch may still read what it sent in this frame.
+    if (kept._sent == _frameNumber)
+        _batcher.Own();
     kept._list = nullptr;
     kept._clip = _clips.back();
     kept._covers = _coversKey;

@@ -50,7 +50,9 @@ public:
 
     // `picture` is where to draw, in pixels from the window's upper left corner. What the frame draws lies on black.
     virtual void BeginFrame(const Rect& picture) = 0;
-    virtual void Draw(Texture& texture, std::span<const Polygon> polygons) = 0;
+    // One batch, in runs that lie apart: what was drawn anew, and what is sent again from where it was kept.
+    virtual void Draw(Texture& texture, std::span<const std::span<const Polygon>> runs) = 0;
+    void Draw(Texture& texture, std::span<const Polygon> polygons) { Draw(texture, std::span(&polygons, 1)); }
     // Gives how many pixels of the picture were filled anew.
     virtual int64_t EndFrame() = 0;
     virtual Bitmap ReadPicture() = 0;

@@ -466,14 +466,16 @@ public:
         _sendsWhole = true;
     }
 
-    void Draw(Texture& texture, std::span<const Polygon> polygons) override {
+    void Draw(Texture& texture, std::span<const std::span<const Polygon>> runs) override {
         auto& source = static_cast<SoftwareTexture&>(texture);
-        for (const Polygon& polygon : polygons) {
-            const PixelBox box = BoxOf(polygon.GetCorners(), _picture.GetWidth(), _picture.GetHeight());
-            _drawn.push_back({polygon, &source, box, ScreenToTexels(polygon.GetCorners())});
-            _area.Add(KeyOf(polygon, source.GetVersion(TexelsOf(polygon.GetCorners()))), box);
-            if (_fillsAtOnce)
-                Fill(_drawn.back(), box.Rows, {});
+        for (const std::span<const Polygon> run : runs) {
+            for (const Polygon& polygon : run) {
+                const PixelBox box = BoxOf(polygon.GetCorners(), _picture.GetWidth(), _picture.GetHeight());
+                _drawn.push_back({polygon, &source, box, ScreenToTexels(polygon.GetCorners())});
+                _area.Add(KeyOf(polygon, source.GetVersion(TexelsOf(polygon.GetCorners()))), box);
+                if (_fillsAtOnce)
+                    Fill(_drawn.back(), box.Rows, {});
+            }
         }
     }
 
