@@ -9,9 +9,11 @@
 #include "engine/graphics/sprite.h"
 
 #include <array>
+#include <cstring>
 #include <memory>
 #include <optional>
 #include <span>
+#include <type_traits>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -30,7 +32,15 @@ struct Paint {
     // settled. It is then drawn as it will look there, mapped back to here, and so rasterised once.
     Affine ToRest;
 
-    bool operator==(const Paint&) const = default;
+    // The same to the bit, as what was drawn with one is sent again for the other: a few words compared at once.
+    bool operator==(const Paint& other) const {
+        const auto same = [](const auto& one, const auto& another) {
+            static_assert(std::is_trivially_copyable_v<std::remove_cvref_t<decltype(one)>>);
+            return std::memcmp(&one, &another, sizeof(one)) == 0;
+        };
+        return same(ToScreen, other.ToScreen) && same(Tint, other.Tint) && Grey == other.Grey && Snap == other.Snap &&
+               same(ToRest, other.ToRest);
+    }
 };
 
 // What doesn't land on pixels is rasterised at a few sizes, each for a step of the sizes that it is drawn at: from
