@@ -348,6 +348,87 @@ TEST_F(Drawing, AGrowingSpriteIsRasterisedRarelyAndSettlesOnItsExactSize) {
     EXPECT_EQ(draw(2), 0);
 }
 
+// Takes textures like the software renderer, and keeps the polygons of each frame in the order that they came.
+class PolygonsRecorded final : public Renderer {
+public:
+    std::unique_ptr<Texture> CreateTexture(int width, int height) override {
+        return _textures->CreateTexture(width, height);
+    }
+    void BeginFrame(const Rect&) override { polygons.clear(); }
+    void Draw(Texture&, std::span<const std::span<const Polygon>> runs) override {
+        for (const std::span<const Polygon> run : runs)
+            polygons.insert(polygons.end(), run.begin(), run.end());
+    }
+    int64_t EndFrame() override { return 0; }
+    Bitmap ReadPicture() override { return {}; }
+    void Present() override {}
+    void ForgetShown() override {}
+
+    std::vector<Polygon> polygons;
+
+private:
+    std::unique_ptr<Renderer> _textures = CreateSoftware(nullptr);
+};
+
+// Texel for pixel, as a size drawn in the frame before lands; a filtered size takes more texels than pixels here.
+bool LandsOnPixels(const Polygon& polygon) {
+    const Vertex& low = polygon.Corners[0];
+    const Vertex& high = polygon.Corners[2];
+    return std::abs(high.Texel.X - low.Texel.X) == std::abs(high.Position.X - low.Position.X);
+}
+
+TEST_F(Drawing, ASizeLandsOnPixelsWhenItWasDrawnInTheFrameBeforeHoweverManyOthersCameAndWent) {
+    PolygonsRecorded renderer;
+    Batcher batcher(renderer);
+    DrawList list(batcher, DrawList::Settling::AfterOneFrame);
+    // A hundred sizes at once, new ones in every frame, so that many more are noted than stay.
+    constexpr int Sprites = 100;
+    const auto sizeOf = [](int sprite, int frame) { return 20 + static_cast<float>(sprite) + frame / 16.0f; };
+    const auto draw = [&](int sizesOf) {
+        renderer.BeginFrame({{}, ScreenSize});
+        list.BeginFrame(ScreenSize);
+        for (int sprite = 0; sprite < Sprites; ++sprite) {
+            const float size = sizeOf(sprite, sizesOf);
+            list.AddSprite(Sprite::Get("square"), {{}, {size, size}}, {});
+        }
+        list.EndFrame();
+        EXPECT_EQ(renderer.polygons.size(), Sprites);
+        return std::ranges::count_if(renderer.polygons, LandsOnPixels);
+    };
+    for (int frame = 0; frame < 10; ++frame)
+        EXPECT_EQ(draw(frame), 0) << "frame " << frame;
+    EXPECT_EQ(draw(9), Sprites);
+    EXPECT_EQ(draw(9), Sprites);
+    // Drawn three frames before.
+    EXPECT_EQ(draw(8), 0);
+}
+
+TEST_F(Drawing, WhatIsSentAgainIsDrawnAsItWasThoughItsGraphicDrawsAnewInTheSameFrame) {
+    PolygonsRecorded renderer;
+    Batcher batcher(renderer);
+    DrawList list(batcher, DrawList::Settling::AtOnce);
+    DrawList::Kept kept;
+    const auto keep = [&](float x) {
+        list.BeginKeeping(kept);
+        list.AddSprite(Sprite::Get("square"), {{x, 0}, {x + 20, 20}}, {});
+        list.EndKeeping();
+    };
+    renderer.BeginFrame({{}, ScreenSize});
+    list.BeginFrame(ScreenSize);
+    keep(0);
+    list.EndFrame();
+
+    renderer.BeginFrame({{}, ScreenSize});
+    list.BeginFrame(ScreenSize);
+    ASSERT_TRUE(list.Replay(kept));
+    // Such as under another clip, further on in the frame.
+    keep(10);
+    list.EndFrame();
+    ASSERT_EQ(renderer.polygons.size(), 2);
+    EXPECT_EQ(renderer.polygons[0].Corners[0].Position.X, 0);
+    EXPECT_EQ(renderer.polygons[1].Corners[0].Position.X, 10);
+}
+
 // The engine's scenes drawn through a list of their own, whose pictures are rasterised by `workers`.
 struct DrawnBeside {
     explicit DrawnBeside(int threads) : workers(threads) {}
