@@ -381,19 +381,26 @@ TEST_F(Drawing, ASizeLandsOnPixelsWhenItWasDrawnInTheFrameBeforeHoweverManyOther
     PolygonsRecorded renderer;
     Batcher batcher(renderer);
     DrawList list(batcher, DrawList::Settling::AfterOneFrame);
-    // A hundred sizes at once, new ones in every frame, so that many more are noted than stay.
+    // A hundred sizes at once, each followed by one that no frame draws again, so that many more are noted than stay
+    // and room is made for them while the sizes of the frame before are still to be asked for.
     constexpr int Sprites = 100;
     const auto sizeOf = [](int sprite, int frame) { return 20 + static_cast<float>(sprite) + frame / 16.0f; };
+    int passing = 0;
     const auto draw = [&](int sizesOf) {
         renderer.BeginFrame({{}, ScreenSize});
         list.BeginFrame(ScreenSize);
         for (int sprite = 0; sprite < Sprites; ++sprite) {
-            const float size = sizeOf(sprite, sizesOf);
-            list.AddSprite(Sprite::Get("square"), {{}, {size, size}}, {});
+            for (const float size : {sizeOf(sprite, sizesOf), 10 + static_cast<float>(passing++) / 256})
+                list.AddSprite(Sprite::Get("square"), {{}, {size, size}}, {});
         }
         list.EndFrame();
-        EXPECT_EQ(renderer.polygons.size(), Sprites);
-        return std::ranges::count_if(renderer.polygons, LandsOnPixels);
+        EXPECT_EQ(renderer.polygons.size(), 2 * Sprites);
+        int landed = 0;
+        for (size_t drawn = 0; drawn + 1 < renderer.polygons.size(); drawn += 2) {
+            landed += LandsOnPixels(renderer.polygons[drawn]) ? 1 : 0;
+            EXPECT_FALSE(LandsOnPixels(renderer.polygons[drawn + 1]));
+        }
+        return landed;
     };
     for (int frame = 0; frame < 10; ++frame)
         EXPECT_EQ(draw(frame), 0) << "frame " << frame;
