@@ -83,28 +83,30 @@ void JsonWriter::String(std::string_view value) {
         length += EscapedLengths[letter];
     }
     BeforeValue();
+    if (length == value.size() + 2) {
+        _text += '"';
+        _text += value;
+        _text += '"';
+        return;
+    }
     const size_t start = _text.size();
     _text.resize(start + length);
     char* out = _text.data() + start;
     *out++ = '"';
-    if (length == value.size() + 2) {
-        out = std::ranges::copy(value, out).out;
-    } else {
-        for (const char letter : value) {
-            const unsigned char code = letter;
-            switch (EscapedLengths[code]) {
-            case 1: *out++ = letter; break;
-            case 2:
-                *out++ = '\\';
-                *out++ = ShortEscapes[code];
-                break;
-            default: {
-                constexpr std::string_view Hex = "0123456789abcdef";
-                out = std::ranges::copy(std::string_view("\\u00"), out).out;
-                *out++ = Hex[code >> 4];
-                *out++ = Hex[code & 0xF];
-            }
-            }
+    for (const char letter : value) {
+        const unsigned char code = letter;
+        switch (EscapedLengths[code]) {
+        case 1: *out++ = letter; break;
+        case 2:
+            *out++ = '\\';
+            *out++ = ShortEscapes[code];
+            break;
+        default: {
+            constexpr std::string_view Hex = "0123456789abcdef";
+            out = std::ranges::copy(std::string_view("\\u00"), out).out;
+            *out++ = Hex[code >> 4];
+            *out++ = Hex[code & 0xF];
+        }
         }
     }
     *out = '"';
@@ -138,7 +140,9 @@ void JsonWriter::Bytes(std::span<const uint8_t> bytes) {
 
 void JsonWriter::Name(std::string_view name) {
     String(name);
-    _text += _style == JsonStyle::Indented ? ": " : ":";
+    _text += ':';
+    if (_style == JsonStyle::Indented)
+        _text += ' ';
     _position = Position::AfterName;
 }
 
@@ -158,7 +162,7 @@ void JsonWriter::WriteToken(std::string_view token) {
 void JsonWriter::BeforeValue() {
     if (_position == Position::AfterValue)
         _text += ',';
-    if (_position != Position::AfterName)
+    if (_style == JsonStyle::Indented && _position != Position::AfterName)
         BreakLine();
     _position = Position::AfterValue;
 }
@@ -171,15 +175,15 @@ void JsonWriter::Open(char bracket) {
 
 void JsonWriter::Close(char bracket) {
     --_depth;
-    if (_position == Position::AfterValue)
+    if (_style == JsonStyle::Indented && _position == Position::AfterValue)
         BreakLine();
     _text += bracket;
     _position = Position::AfterValue;
 }
 
 void JsonWriter::BreakLine() {
-    if (_style == JsonStyle::Indented)
-        _text.append("\n").append(_depth * IndentWidth, ' ');
+    _text += '\n';
+    _text.append(_depth * IndentWidth, ' ');
 }
 
 } // namespace tillside

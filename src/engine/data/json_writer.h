@@ -47,6 +47,7 @@ private:
     void BeforeValue();
     void Open(char bracket);
     void Close(char bracket);
+    // In the indented style.
     void BreakLine();
 
     std::string _text;

@@ -125,8 +125,11 @@ std::vector<std::string> Preferences::GetKeys() const {
     return keys;
 }
 
-void Preferences::SetString(std::string_view key, std::string value) {
-    Set(key, std::move(value));
+void Preferences::SetString(std::string_view key, std::string_view value) {
+    // Compared where it lies, so that a text that is as it was is not copied first.
+    if (const auto* held = Find<std::string>(key); held && *held == value)
+        return;
+    Set(key, std::string(value));
 }
 void Preferences::SetInt(std::string_view key, int value) {
     Set(key, value);

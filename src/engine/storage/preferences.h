@@ -34,7 +34,7 @@ public:
     // In alphabetical order.
     std::vector<std::string> GetKeys() const;
 
-    void SetString(std::string_view key, std::string value);
+    void SetString(std::string_view key, std::string_view value);
     void SetInt(std::string_view key, int value);
     void SetFloat(std::string_view key, float value);
     void DeleteKey(std::string_view key);

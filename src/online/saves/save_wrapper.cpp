@@ -81,8 +81,8 @@ void SaveWrapper::Save(bool onlyMainSave) {
     if (!onlyMainSave)
         OnSave();
 
-    SaveData snapshot = GetData();
-    _preferences->SetString(snapshot.Key, std::move(snapshot.JsonData));
+    const SaveData snapshot = GetData();
+    _preferences->SetString(snapshot.Key, snapshot.JsonData);
     FlushStore();
 }
 
