@@ -32,11 +32,20 @@ Database::Value ReadColumn(sqlite3_stmt* statement, int column) {
     }
 }
 
+// SQLite counts every allocation under a lock of its own, for figures that nothing here reads. It can be told so only
+// before it starts, which the first connection does.
+void CountNoAllocations() {
+    [[maybe_unused]] static const int once = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
+}
+
 } // namespace
 
 Database::Database(std::string path, const char* schema) : _path(std::move(path)), _connection(nullptr, sqlite3_close) {
+    CountNoAllocations();
     sqlite3* connection = nullptr;
-    const int opened = sqlite3_open(_path.c_str(), &connection);
+    // Without a lock around each call: a connection is used by one thread at a time.
+    const int opened = sqlite3_open_v2(_path.c_str(), &connection,
+                                       SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
     _connection.reset(connection);
     Check(opened);
 

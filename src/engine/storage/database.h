@@ -21,7 +21,7 @@ public:
     using Error::Error;
 };
 
-// An SQLite file with a write-ahead log. Every failure throws Error.
+// An SQLite file with a write-ahead log, used by one thread at a time. Every failure throws Error.
 class Database {
 public:
     using Parameter = std::variant<std::int64_t, double, std::string_view>;
