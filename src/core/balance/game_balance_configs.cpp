@@ -7,13 +7,23 @@
 #include "engine/base/log.h"
 #include "engine/data/json.h"
 
+#include <future>
+
 namespace tillside {
 namespace {
 
-std::unique_ptr<BaseBalanceConfig> LoadShipped(const TableInfo& info, const ILoadBalanceHandler& loader) {
+bool NamesTable(const TableInfo& info) {
+    bool named = false;
+    VisitEmptyTable(info.TableAsset, [&]<class Table>(const Table&) { named = true; });
+    return named;
+}
+
+// Null where the info names no class of table.
+std::unique_ptr<BaseBalanceConfig> ParseShipped(const TableInfo& info, const std::string& json) {
     std::unique_ptr<BaseBalanceConfig> table;
     VisitEmptyTable(info.TableAsset, [&]<class Table>(const Table&) {
-        table = std::make_unique<Table>(loader.GetBalance<Table>(info.Name));
+        table = std::make_unique<Table>();
+        table->LoadFromJson(json);
     });
     return table;
 }
@@ -32,8 +42,19 @@ void ApplyDownload(const TableInfo& info, const std::optional<std::string>& json
 
 GameBalanceConfigs::GameBalanceConfigs(const ILoadBalanceHandler& loader)
     : _tableInfos(FromJson<std::vector<TableInfo>>(loader.ReadJson(TableListName))) {
+    // Parsing the tables is most of what the game does before its first frame, so each is parsed on a thread of its
+    // own, but the first on this one. A table's parsing touches nothing but its text and itself.
+    std::vector<std::string> texts;
     for (const TableInfo& info : _tableInfos)
-        _tables.push_back(LoadShipped(info, loader));
+        texts.push_back(NamesTable(info) ? loader.ReadJson(info.Name) : std::string());
+    std::vector<std::future<std::unique_ptr<BaseBalanceConfig>>> others;
+    for (size_t index = 1; index < _tableInfos.size(); ++index)
+        others.push_back(
+            std::async(std::launch::async, ParseShipped, std::cref(_tableInfos[index]), std::cref(texts[index])));
+    if (!_tableInfos.empty())
+        _tables.push_back(ParseShipped(_tableInfos.front(), texts.front()));
+    for (auto& parsed : others)
+        _tables.push_back(parsed.get());
 }
 
 Task<> GameBalanceConfigs::Init(IJsonDownloader& downloader) {
