@@ -27,9 +27,12 @@ std::vector<float> ParseFloats(std::string_view text, std::initializer_list<size
 }
 
 // "_fontSize", "FontSize" and "fontSize" are all written fontSize.
+std::string_view WrittenName(std::string_view field) {
+    return field.starts_with('_') ? field.substr(1) : field;
+}
+
+// `field` as WrittenName gives it.
 bool Names(std::string_view written, std::string_view field) {
-    if (field.starts_with('_'))
-        field.remove_prefix(1);
     return !field.empty() && written.size() == field.size() && written.substr(1) == field.substr(1) &&
            EqualsIgnoreCase(written.substr(0, 1), field.substr(0, 1));
 }
@@ -90,6 +93,7 @@ int ParseEnumField(std::string_view text, const EnumTable& table) {
 FieldReader::FieldReader(const Element& element, Node* node) : _element(element), _node(node) {}
 
 const Attribute* FieldReader::Take(std::string_view name) {
+    name = WrittenName(name);
     for (const Attribute& attribute : _element.Attributes) {
         if (Names(attribute.Name, name)) {
             _taken.push_back(&attribute);
@@ -100,6 +104,7 @@ const Attribute* FieldReader::Take(std::string_view name) {
 }
 
 std::vector<const Element*> FieldReader::TakeChildren(std::string_view name) {
+    name = WrittenName(name);
     std::vector<const Element*> children;
     for (const Element& child : _element.Children) {
         if (child.Tag.starts_with(RecordPrefix) &&
