@@ -699,6 +699,25 @@ TEST_F(Drawing, AFullAtlasGivesUpWhatIsStaleButNothingOfThisFrame) {
     EXPECT_FALSE(atlas.Find({InSecondRow}));
 }
 
+TEST_F(Drawing, APictureWithATextureOfItsOwnIsGivenUpOnceNoFrameDrewItForAWhile) {
+    const auto renderer = Renderer::CreateSoftware(nullptr);
+    Atlas atlas(*renderer, 512);
+    // Too tall for a row of the page.
+    const Bitmap large(20, 100);
+    const Bitmap tile(24, 24);
+    ASSERT_TRUE(atlas.TryAdd({1}, large));
+    ASSERT_TRUE(atlas.TryAdd({2}, large));
+    ASSERT_TRUE(atlas.TryAdd({3}, tile));
+    for (int64_t frame = 0; frame <= Atlas::OwnTextureKeptFrames; ++frame) {
+        ASSERT_TRUE(atlas.Find({1})) << frame;
+        atlas.EndFrame();
+    }
+    // The one still drawn stays, and so does what the page holds, however stale.
+    EXPECT_TRUE(atlas.Find({1}));
+    EXPECT_FALSE(atlas.Find({2}));
+    EXPECT_TRUE(atlas.Find({3}));
+}
+
 TEST_F(Drawing, ARasterIsFoundAgainWithoutASearchOnlyWhileTheAtlasHoldsIt) {
     const auto renderer = Renderer::CreateSoftware(nullptr);
     std::optional<Atlas> atlas(std::in_place, *renderer, 512);

@@ -104,9 +104,18 @@ void Atlas::ClearPage() {
 }
 
 void Atlas::EndFrame() {
-    const int budget = _pageSide * _pageSide / 2;
-    while (CountOversizedTexels() > budget && DropStalest(_oversized)) {
+    int texels = 0;
+    for (auto shelf = _oversized.begin(); shelf != _oversized.end();) {
+        if (_frame - shelf->LastFrame >= OwnTextureKeptFrames) {
+            shelf = Drop(_oversized, shelf);
+            continue;
+        }
+        texels += shelf->UsedWidth * shelf->Height;
+        ++shelf;
     }
+    const int budget = _pageSide * _pageSide / 2;
+    while (texels > budget && DropStalest(_oversized))
+        texels = CountOversizedTexels();
     ++_frame;
 }
 
@@ -157,11 +166,15 @@ bool Atlas::DropStalest(Shelves& shelves) {
     const auto stalest = std::ranges::min_element(shelves, {}, &Shelf::LastFrame);
     if (stalest == shelves.end() || stalest->LastFrame == _frame)
         return false;
-    for (const RasterKey& key : stalest->Keys)
-        _entries.erase(key);
-    shelves.erase(stalest);
-    _generation = NewGeneration();
+    Drop(shelves, stalest);
     return true;
+}
+
+Atlas::Shelves::iterator Atlas::Drop(Shelves& shelves, Shelves::iterator shelf) {
+    for (const RasterKey& key : shelf->Keys)
+        _entries.erase(key);
+    _generation = NewGeneration();
+    return shelves.erase(shelf);
 }
 
 int Atlas::CountOversizedTexels() const {

@@ -32,6 +32,10 @@ public:
         uint64_t _generation = 0;
     };
 
+    // A picture with a texture of its own that no frame drew for this many is given up, with its memory: such are
+    // large, and most are shown for a while and then not again, such as the loading screen's.
+    static constexpr int64_t OwnTextureKeptFrames = 120;
+
     Atlas(Renderer& renderer, int pageSide);
 
     int GetPageSide() const { return _pageSide; }
@@ -75,6 +79,8 @@ private:
     Shelf* FindLowestRowFor(int width, int height);
     Shelf* OpenRow(int height);
     bool DropStalest(Shelves& shelves);
+    // Gives the shelf after it.
+    Shelves::iterator Drop(Shelves& shelves, Shelves::iterator shelf);
     int CountOversizedTexels() const;
 
     Renderer& _renderer;
