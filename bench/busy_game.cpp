@@ -73,8 +73,9 @@ void QuietLog::RequireNoErrors() const {
         throw Error("The game logged {} errors", _errors);
 }
 
-BusyGame::BusyGame(Place place, const std::function<void(OutsideWorld&)>& arrange)
-    : _renderer(std::make_unique<IdleRenderer>()) {
+BusyGame::BusyGame(Place place, const std::function<void(OutsideWorld&)>& arrange, Drawing drawing)
+    : _drawing(drawing),
+      _renderer(drawing == Drawing::Filled ? Renderer::CreateSoftware(nullptr) : std::make_unique<IdleRenderer>()) {
     if (arrange)
         arrange(_world);
     const bool inAnEvent = place != Place::LastLocation;
@@ -106,11 +107,18 @@ FrameCost BusyGame::RunFrame(const std::function<void()>& first) {
         if (first)
             first();
         _driver.Step();
+        if (_drawing == Drawing::Filled)
+            _renderer->BeginFrame({{}, Screen::GetSize()});
         _list.BeginFrame(Screen::GetSize());
         Engine::Draw(_list);
         _list.EndFrame();
     });
-    return {milliseconds, CountAllocations() - allocationsBefore, _batcher.GetStatistics()};
+    const int64_t refilled = _drawing == Drawing::Filled ? RunFrameFill() : 0;
+    return {milliseconds, CountAllocations() - allocationsBefore, _batcher.GetStatistics(), refilled};
+}
+
+int64_t BusyGame::RunFrameFill() {
+    return _renderer->EndFrame();
 }
 
 void BusyGame::RunFrames(int frames) {

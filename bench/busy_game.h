@@ -28,18 +28,24 @@ struct FrameCost {
     double Milliseconds = 0;
     int64_t Allocations = 0;
     FrameStatistics Drawn;
+    // Pixels of the picture filled anew, when the frames are filled.
+    int64_t Refilled = 0;
 };
 
 // Where the game is measured: the busiest location, or the level of one of the two kinds of live event.
 enum class Place { LastLocation, Festival, Fair };
 
+// How far a frame is drawn: up to where a graphics card would take over, or into pixels by the processor, as a window
+// without a card has them. Filled, each picture is rasterised within the frame that asks for it, so that two builds
+// fill the same frames.
+enum class Drawing { UpToTheCard, Filled };
+
 // The place, fully built and in full swing, under its HUD.
-//
-// Its frames are drawn as a window's are, up to the point where a graphics card would take over and fill the pixels.
 class BusyGame {
 public:
     // `arrange` prepares the world before the game starts.
-    explicit BusyGame(Place place = Place::LastLocation, const std::function<void(OutsideWorld&)>& arrange = {});
+    explicit BusyGame(Place place = Place::LastLocation, const std::function<void(OutsideWorld&)>& arrange = {},
+                      Drawing drawing = Drawing::UpToTheCard);
 
     GameDriver& GetDriver() { return _driver; }
     // The clock and the server that it plays against.
@@ -47,18 +53,24 @@ public:
     // Steps and draws once. What `first` does counts as part of the frame.
     FrameCost RunFrame(const std::function<void()>& first = {});
     void RunFrames(int frames);
+    // What the processor filled last, when the frames are filled.
+    Bitmap ReadPicture() { return _renderer->ReadPicture(); }
 
 private:
     // By the event window's way in, while the event runs.
     void EnterTheEvent(Place place);
+    // Fills the pixels of what the frame drew, and gives how many of the picture were filled anew. Apart, so that a
+    // profile can count it alone.
+    [[gnu::noinline]] int64_t RunFrameFill();
 
+    Drawing _drawing;
     OutsideWorld _world;
     GameDriver _driver{_world};
     std::unique_ptr<Renderer> _renderer;
     // As in the game, so that a frame costs what it does there.
     RasterWorkers _workers{RasterWorkers::SuitedToMachine()};
     Batcher _batcher{*_renderer};
-    DrawList _list{_batcher, DrawList::Settling::AfterOneFrame, &_workers};
+    DrawList _list{_batcher, DrawList::Settling::AfterOneFrame, _drawing == Drawing::Filled ? nullptr : &_workers};
 };
 
 } // namespace tillside

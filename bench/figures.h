@@ -9,6 +9,8 @@ enum class Place;
 // On a fixed step, without a window. Each prints its figures.
 void MeasureFrames(Place place);
 void MeasureHour(Place place);
+// Frames filled by the processor, to count and compare what filling costs: no figure with a budget.
+void MeasureFill();
 void MeasureCrowd(Place place);
 void MeasureWindows();
 void MeasureWindow(const std::string& name);

@@ -26,6 +26,8 @@ void RunPart(const std::vector<std::string>& words) {
         MeasureHour(place());
     else if (isPlay("crowd"))
         MeasureCrowd(place());
+    else if (is("fill"))
+        MeasureFill();
     else if (is("windows"))
         MeasureWindows();
     else if (is("window", 1))
@@ -39,9 +41,8 @@ void RunPart(const std::vector<std::string>& words) {
     else if (is("window-real", 1))
         MeasureRealWindow(words[1]);
     else
-        throw Error(
-            "Give one of: frames, hour, crowd (each with event, fair or neither), windows, window NAME, saves, prepare "
-            "DIR, desktop DIR LAUNCH_TIME, window-real DIR");
+        throw Error("Give one of: frames, hour, crowd (each with event, fair or neither), fill, windows, window NAME, "
+                    "saves, prepare DIR, desktop DIR LAUNCH_TIME, window-real DIR");
 }
 
 } // namespace

@@ -69,6 +69,20 @@ void MeasureFrames(Place place) {
     Report(In(place, "heap allocations in the median frame"), allocations.Median(), 0);
 }
 
+void MeasureFill() {
+    constexpr int Frames = 660;
+    BusyGame game(Place::LastLocation, {}, Drawing::Filled);
+    int64_t refilled = 0;
+    for (int frame = 0; frame < Frames; ++frame)
+        refilled += game.RunFrame().Refilled;
+    const Bitmap picture = game.ReadPicture();
+    const auto* bytes = reinterpret_cast<const char*>(picture.Row(0));
+    const size_t size =
+        sizeof(Pixel) * static_cast<size_t>(picture.GetWidth()) * static_cast<size_t>(picture.GetHeight());
+    fmt::print("pixels of the picture filled anew, a frame: {}\n", refilled / Frames);
+    fmt::print("the last picture's hash: {:016x}\n", std::hash<std::string_view>()({bytes, size}));
+}
+
 void MeasureHour(Place place) {
     BusyGame game(place);
     GameDriver& driver = game.GetDriver();
