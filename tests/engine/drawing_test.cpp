@@ -54,6 +54,9 @@ protected:
         AddArt("torn", "<svg width='20' height='20'>\n<g>\n</svg>");
         AddArt("sizeless", "\n<svg/>");
         AddArt("overfilled", "<svg width='20' height='20'\n data-opaque='10 0 10 0'/>");
+        // A post, opaque from its top to its bottom between 50 and 150 across.
+        AddArt("post", "<svg width='200' height='100' data-opaque='50 0 50 0'>"
+                       "<path d='M40-10h120v120H40z' fill='#f00'/></svg>");
         Assets::Current().AddRoot(_folder.GetPath());
     }
 
@@ -244,9 +247,18 @@ TEST_F(Drawing, AnOpaqueImageHidesWhatIsDrawnBeforeIt) {
                                               "<Image sprite='square#0000ff' mode='Stretch' size='1000'/>"
                                               "<WorldSprite sprite='slab' pos='1 0.5' mirrored='true' {}/>"
                                               "</SortGroup></Node>";
+    // Posts tiled up and down, 40 pixels wide: one column hides what lies behind its opaque 20 pixels, less a pixel
+    // to each side, all of its height; two columns side by side hide nothing, since the clear sides of each tile lie
+    // between them.
+    constexpr std::string_view Column = "<Node><Camera viewSize='5'/><SortGroup layer='Backdrop'>"
+                                        "<Image size='1000' color='#0000ff'/>"
+                                        "<Image sprite='post' mode='Tiled' size='200 600' {}/></SortGroup></Node>";
+    constexpr std::string_view Columns = "<Node><Camera viewSize='5'/><SortGroup layer='Backdrop'>"
+                                         "<Image size='1000' color='#0000ff'/>"
+                                         "<Image sprite='post' mode='Tiled' size='400 600' {}/></SortGroup></Node>";
     const Case cases[] = {
-        {Key, 82 * 71},    {World, 58 * 98 - 4}, {SidedKey, 82 * 76},
-        {Within, 98 * 98}, {Slab, 58 * 38},      {MirroredSlab, 58 * 38},
+        {Key, 82 * 71},  {World, 58 * 98 - 4},    {SidedKey, 82 * 76}, {Within, 98 * 98},
+        {Slab, 58 * 38}, {MirroredSlab, 58 * 38}, {Column, 18 * 118},  {Columns, 0},
     };
     for (const auto& [scene, hidden] : cases) {
         const auto draw = [&](std::string_view front) {

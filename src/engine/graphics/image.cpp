@@ -97,13 +97,29 @@ void Image::Draw(DrawList& list, const Paint& paint) {
 }
 
 std::optional<Rect> Image::GetCover(const Paint& paint) const {
+    // The world and the canvases ask in every frame, and mostly of images that stand still.
+    const CoverLook look{.ToScreen = paint.ToScreen,
+                         .Tint = paint.Tint * GetColor(),
+                         .Area = GetNode().GetRect(),
+                         .Shown = _sprite ? _sprite.GetPicture()->GetId() : 0,
+                         .Mode = GetMode(),
+                         .Fill = _fill,
+                         .BorderScale = _borderScale,
+                         .Opaque = _opaque};
+    if (!_cover || _cover->Look != look)
+        _cover = KeptCover{look, FindCover(paint)};
+    return _cover->Found;
+}
+
+std::optional<Rect> Image::FindCover(const Paint& paint) const {
     const ImageMode mode = GetMode();
     // A sliced sprite's opaque part holds only where it is drawn sliced.
     const bool sliced = _sprite.GetSlice() != Margins();
     const std::optional<Margins> inner = sliced ? std::nullopt : _sprite.GetOpaque();
-    // A sprite that fills only a part of its rectangle leaves the rest of each tile clear.
-    const bool fills = mode == ImageMode::Stretch || mode == ImageMode::Sliced ||
-                       (mode == ImageMode::Tiled && !inner) || (mode == ImageMode::Fit && inner);
+    // A sprite that fills only a part of its rectangle leaves the rest of each tile clear, unless there is one tile
+    // along each axis where it does not fill the sprite's whole length.
+    const bool fills = mode == ImageMode::Stretch || mode == ImageMode::Sliced || mode == ImageMode::Tiled ||
+                       (mode == ImageMode::Fit && inner);
     const bool upright = paint.ToScreen.XAxis.Y == 0 && paint.ToScreen.YAxis.X == 0;
     if (!_opaque || !fills || !upright || _fill < 1 || (paint.Tint * GetColor()).A < 1)
         return std::nullopt;
@@ -125,10 +141,34 @@ std::optional<Rect> Image::GetCover(const Paint& paint) const {
     }
     if (!inner)
         return lessAPixel(paint.ToScreen.Apply(drawn));
+    if (mode == ImageMode::Tiled) {
+        const std::optional<Rect> opaque = TiledOpaque(drawn, *inner);
+        return opaque ? std::optional(lessAPixel(paint.ToScreen.Apply(*opaque))) : std::nullopt;
+    }
     const Vec2 scale{drawn.Width() / _sprite.GetSize().X, drawn.Height() / _sprite.GetSize().Y};
     const Rect opaque{drawn.Min + Vec2{inner->Left, inner->Bottom} * scale,
                       drawn.Max - Vec2{inner->Right, inner->Top} * scale};
     return lessAPixel(paint.ToScreen.Apply(opaque));
+}
+
+// Tiles repeat from the lower left corner, each with its sprite's clear margins, so what they fill for certain is one
+// rectangle only along axes where the sprite fills its whole length or there is no second tile.
+std::optional<Rect> Image::TiledOpaque(const Rect& rect, const Margins& inner) const {
+    // A rectangle a rounding longer than its tile still holds only the one.
+    constexpr float Rounding = 1.0f / 1024;
+    const Vec2 tile = _sprite.GetSize() * _borderScale;
+    const auto along = [](float from, float to, float length, float low, float high) -> std::optional<Vec2> {
+        if (low == 0 && high == 0)
+            return Vec2{from, to};
+        if (to - from > length * (1 + Rounding))
+            return std::nullopt;
+        return Vec2{from + low, std::min(to, from + length - high)};
+    };
+    const auto x = along(rect.Min.X, rect.Max.X, tile.X, inner.Left * _borderScale, inner.Right * _borderScale);
+    const auto y = along(rect.Min.Y, rect.Max.Y, tile.Y, inner.Bottom * _borderScale, inner.Top * _borderScale);
+    if (!x || !y || x->X >= x->Y || y->X >= y->Y)
+        return std::nullopt;
+    return Rect{{x->X, y->X}, {x->Y, y->Y}};
 }
 
 ImageMode Image::GetMode() const {

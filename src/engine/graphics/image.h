@@ -43,6 +43,9 @@ protected:
 private:
     ImageMode GetMode() const;
     Rect GetDrawnRect() const;
+    std::optional<Rect> FindCover(const Paint& paint) const;
+    // Of a tiled image's rectangle, what its tiles fill for certain, given how far in their sprite does.
+    std::optional<Rect> TiledOpaque(const Rect& rect, const Margins& inner) const;
     void DrawWhole(DrawList& list, const Rect& rect, const Paint& paint) const;
     void DrawStraightFill(DrawList& list, const Rect& rect, const Paint& paint) const;
     void DrawRadialFill(DrawList& list, const Rect& rect, const Paint& paint) const;
@@ -71,6 +74,24 @@ private:
     bool _opaque = false;
     // A picture that stands still is sent again as it was.
     KeptDrawing<Look> _kept;
+    // All of its own that its cover depends on, and the cover that it gave.
+    struct CoverLook {
+        Affine ToScreen;
+        Color Tint;
+        Rect Area;
+        uint64_t Shown = 0;
+        ImageMode Mode = ImageMode::Auto;
+        float Fill = 1;
+        float BorderScale = 1;
+        bool Opaque = false;
+
+        bool operator==(const CoverLook&) const = default;
+    };
+    struct KeptCover {
+        CoverLook Look;
+        std::optional<Rect> Found;
+    };
+    mutable std::optional<KeptCover> _cover;
 };
 
 } // namespace tillside
