@@ -103,18 +103,23 @@ void ClipPlayer::Update() {
     if (!IsPlaying())
         return;
     _playhead.Advance(_unscaled ? Time::UnscaledDelta() : Time::Delta());
-    // A mark poses at its own moment, which a listener that stops the clip keeps.
-    _behind = false;
-    while (const std::optional<Playhead::Mark> mark = _playhead.TakeMark()) {
-        // Listeners see the pose of their moment, and what they do to it stays if they stop the clip.
-        Show(mark->Cue ? mark->Cue->Time : _bound->Length);
-        if (mark->Cue)
-            OnEvent(mark->Cue->Name);
-        else
-            OnComplete(_bound->Name);
+    if (_playhead.HasMark()) [[unlikely]] {
+        // A mark poses at its own moment, which a listener that stops the clip keeps.
+        _behind = false;
+        while (const std::optional<Playhead::Mark> mark = _playhead.TakeMark()) {
+            // Listeners see the pose of their moment, and what they do to it stays if they stop the clip.
+            Show(mark->Cue ? mark->Cue->Time : _bound->Length);
+            if (mark->Cue)
+                OnEvent(mark->Cue->Name);
+            else
+                OnComplete(_bound->Name);
+        }
+        if (!IsPlaying())
+            return;
     }
-    if (IsPlaying())
-        AwaitPose();
+    _behind = true;
+    if (!_enrolled) [[unlikely]]
+        Enrol();
 }
 
 // A fault in the default clip shows when the template is loaded, not when the clip is first wanted.
@@ -147,10 +152,8 @@ void ClipPlayer::ShowIfBehind() {
         Show(_playhead.GetTime());
 }
 
-void ClipPlayer::AwaitPose() {
-    _behind = true;
-    if (std::exchange(_enrolled, true))
-        return;
+void ClipPlayer::Enrol() {
+    _enrolled = true;
     std::vector<Handle<ClipPlayer>>& players = AppState<PendingPoses>().Players;
     // A game that is stepped without being drawn never poses: those that have gone meanwhile make room.
     if (players.size() == players.capacity())

@@ -41,7 +41,8 @@ private:
     void Show(float time);
     // Poses at the present moment, if the clock has moved since the last pose.
     void ShowIfBehind();
-    void AwaitPose();
+    // Joins the players that ShowPending poses, once until it has posed.
+    void Enrol();
 
     std::string _clip;
     bool _playOnEnable = false;

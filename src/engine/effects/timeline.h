@@ -67,6 +67,11 @@ public:
     // Marks are taken one at a time after an advance, so that whoever hears of one may start something else.
     void Advance(float seconds) { _time += IsPlaying() ? seconds : 0; }
     std::optional<Mark> TakeMark();
+    // Whether TakeMark has one to give: a cue that has been passed, or the end. Most advances pass neither.
+    bool HasMark() const {
+        return IsPlaying() && ((_nextCue < _timeline->Cues.size() && _timeline->Cues[_nextCue].Time <= _time) ||
+                               !(_time < _timeline->Length));
+    }
 
 private:
     const Timeline* _timeline = nullptr;
