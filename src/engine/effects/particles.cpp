@@ -37,6 +37,8 @@ void Particles::Stop() {
 
 void Particles::Clear() {
     _particles.clear();
+    _firstStep = StepsTaken();
+    _steps.clear();
 }
 
 void Particles::Update() {
@@ -49,6 +51,7 @@ void Particles::Update() {
 }
 
 void Particles::Draw(DrawList& list, const Paint& paint) {
+    CatchUp();
     for (const Particle& particle : _particles) {
         const float progress = particle.Age / particle.Life;
         const float scale = Lerp(1.0f, _endScale, progress);
@@ -97,6 +100,7 @@ void Particles::Emit() {
         .Spin = within(_spin),
         .Life = within(_life),
         .Tint = _colors.empty() ? Color::White() : _colors[_random.Next() % _colors.size()],
+        .Flown = StepsTaken(),
     };
     if (particle.Life > 0)
         _particles.push_back(particle);
@@ -104,14 +108,39 @@ void Particles::Emit() {
 
 void Particles::Fly(float seconds) {
     const Vec2 leftBehind = _trails ? TakeOwnMovement() : Vec2{};
-    const float slowing = std::max(0.0f, 1 - _drag * seconds);
-    for (Particle& particle : _particles) {
-        particle.Age += seconds;
-        particle.Velocity = particle.Velocity * slowing - Vec2{0, _gravity * seconds};
-        particle.Position += particle.Velocity * seconds - leftBehind;
-        particle.Rotation += particle.Spin * seconds;
+    if (_particles.empty()) {
+        _firstStep = StepsTaken() + 1;
+        _steps.clear();
+        return;
     }
+    _steps.push_back({.Seconds = seconds,
+                      .Slowing = std::max(0.0f, 1 - _drag * seconds),
+                      .Fall = _gravity * seconds,
+                      .LeftBehind = leftBehind});
+    for (Particle& particle : _particles)
+        particle.Age += seconds;
     std::erase_if(_particles, [](const Particle& particle) { return particle.Age >= particle.Life; });
+    // The steps that the oldest particle left has taken are needed no more; they go in batches.
+    const size_t needed = _particles.empty() ? StepsTaken() : _particles.front().Flown;
+    if (const size_t unneeded = needed - _firstStep; unneeded >= 32 && unneeded * 2 >= _steps.size()) {
+        _steps.erase(_steps.begin(), _steps.begin() + static_cast<ptrdiff_t>(unneeded));
+        _firstStep = needed;
+    }
+}
+
+void Particles::CatchUp() {
+    const size_t taken = StepsTaken();
+    for (Particle& particle : _particles) {
+        for (size_t step = particle.Flown; step < taken; ++step) {
+            const FlightStep& flight = _steps[step - _firstStep];
+            particle.Velocity = particle.Velocity * flight.Slowing - Vec2{0, flight.Fall};
+            particle.Position += particle.Velocity * flight.Seconds - flight.LeftBehind;
+            particle.Rotation += particle.Spin * flight.Seconds;
+        }
+        particle.Flown = taken;
+    }
+    _firstStep = taken;
+    _steps.clear();
 }
 
 // How far the node has moved since the last call, in the particles' units.

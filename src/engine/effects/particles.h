@@ -42,6 +42,15 @@ private:
         float Age = 0;
         float Life = 0;
         Color Tint;
+        // The number of steps of flight that its place, speed and turn have been carried through.
+        size_t Flown = 0;
+    };
+    // One step of flight, kept until every particle has been carried through it.
+    struct FlightStep {
+        float Seconds = 0;
+        float Slowing = 0;
+        float Fall = 0;
+        Vec2 LeftBehind;
     };
 
     void OnCreated() override;
@@ -51,6 +60,10 @@ private:
     void Flow(float seconds);
     void Emit();
     void Fly(float seconds);
+    // Carries every particle through the steps of flight that it has not yet taken.
+    void CatchUp();
+    // The steps taken so far, of which the first few may have been dropped.
+    size_t StepsTaken() const { return _firstStep + _steps.size(); }
     Vec2 TakeOwnMovement();
     float Opacity(float progress) const;
 
@@ -85,7 +98,12 @@ private:
     float _fadeIn = 0;
     float _fadeOut = 0.3f;
 
+    // Oldest first, so that those that have flown least come first.
     std::vector<Particle> _particles;
+    // Where a particle is and how it turns matter only when it is drawn: until then its age moves on in every step,
+    // which tells when it dies, and the rest of its flight waits here, to be taken in the same order.
+    std::vector<FlightStep> _steps;
+    size_t _firstStep = 0;
     RandomSource _random;
     bool _flowing = false;
     float _flowTime = 0;
