@@ -199,12 +199,21 @@ bool TakesHits(const Node& node) {
     });
 }
 
+// A node without children is hit where it takes hits and covers the point, whatever its mask.
+Node* HitLeaf(Node& leaf, Vec2 point) {
+    return !LetsHitsThrough(leaf) && TakesHits(leaf) && Covers(leaf, point) ? &leaf : nullptr;
+}
+
 Node* HitTree(Node& node, Vec2 point) {
     if (LetsHitsThrough(node) || (Running<ClipMask>(node) && !Covers(node, point)))
         return nullptr;
     const Node::Children& children = node.GetChildren();
-    for (auto child = children.rbegin(); child != children.rend(); ++child) {
-        if (Node* hit = BelongsToParentCanvas(**child) ? HitTree(**child, point) : nullptr)
+    for (auto at = children.rbegin(); at != children.rend(); ++at) {
+        Node& child = **at;
+        if (!BelongsToParentCanvas(child))
+            continue;
+        // Half of the nodes looked at are leaves, mostly texts and pictures that take no hits.
+        if (Node* hit = child.GetChildren().empty() ? HitLeaf(child, point) : HitTree(child, point))
             return hit;
     }
     // Most nodes take no hits, and then their place needn't be worked out.
