@@ -25,8 +25,11 @@ void PathAgent::Follow(Node* target) {
 void PathAgent::Update() {
     if (_target)
         _destination = _target->GetPosition();
+    // Half of the agents stand still at any time, and needn't read the clock.
+    if (!_canMove || !_destination)
+        return;
     const float step = _maxSpeed * Time::Delta();
-    if (!_canMove || !_destination || step <= 0)
+    if (step <= 0)
         return;
 
     const Vec3 position = GetNode().GetPosition();
