@@ -70,6 +70,7 @@ public:
     ~ScriptedServer() { shutdown(_listener.Get(), SHUT_RDWR); }
 
     std::string At(const char* scheme) const { return fmt::format("{}://localhost:{}/", scheme, _port); }
+    int GetPort() const { return _port; }
     std::vector<std::string> GetRequests() {
         const std::scoped_lock lock(_mutex);
         return _requests;
@@ -157,6 +158,74 @@ TEST(Url, OnlyThisMachineIsLoopback) {
     for (const char* url :
          {"", "localhost", "file:///etc/passwd", "http://localhost@example.org", "http://localhost/a b"})
         EXPECT_FALSE(Url::Parse(url)) << url;
+}
+
+TEST(Url, TakesAnAddressApartAsItGoesOnTheWire) {
+    const struct {
+        const char* Text;
+        const char* Host;
+        int Port;
+        const char* Target;
+    } cases[] = {
+        {"wss://Example.ORG", "example.org", 443, "/"},
+        {"http://localhost:8080?a=b#part", "localhost", 8080, "/?a=b"},
+        {"https://[::1]:9/a/./b/../c?d/../e", "[::1]", 9, "/a/c?d/../e"},
+        {"http://h/a/..", "h", 80, "/"},
+    };
+    for (const auto& [text, host, port, target] : cases) {
+        const std::optional<Url> url = Url::Parse(text);
+        ASSERT_TRUE(url) << text;
+        EXPECT_EQ(url->Host, host) << text;
+        EXPECT_EQ(url->Port, port) << text;
+        EXPECT_EQ(url->Target, target) << text;
+    }
+    for (const char* text : {"http://h:0/", "http://h:65536/", "http://h:8x/", "http://[::1/", "http://[nope]/",
+                             "http:///a", "http:h/", "http://h!/"})
+        EXPECT_FALSE(Url::Parse(text)) << text;
+}
+
+TEST(Url, ResolvesARedirectFromWhereItCame) {
+    const Url from = Url::Parse("http://localhost:5/a/b?q").value();
+    const struct {
+        const char* Reference;
+        const char* Resolved;
+    } cases[] = {
+        {"/x?y", "http://localhost:5/x?y"},  {"c", "http://localhost:5/a/c"},
+        {"../c", "http://localhost:5/c"},    {"?z", "http://localhost:5/a/b?z"},
+        {"//other:7/y", "http://other:7/y"}, {"https://e.example/", "https://e.example:443/"},
+        {"", "http://localhost:5/a/b?q"},    {"file:///etc/passwd", ""},
+    };
+    for (const auto& [reference, resolved] : cases) {
+        const std::optional<Url> url = Url::Parse(from.Resolve(reference));
+        EXPECT_EQ(url ? url->ToString() : "", resolved) << reference;
+    }
+}
+
+TEST(Network, ReadsTheBodyHoweverTheServerBoundsIt) {
+    const struct {
+        const char* Reply;
+        HttpMethod Method;
+        int Status;
+        const char* Body;
+    } cases[] = {
+        {"HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n3\r\nhel\r\n2\r\nlo\r\n0\r\n\r\n", HttpMethod::Get, 200,
+         "hello"},
+        {"HTTP/1.1 201 Created\r\nConnection: close\r\n\r\nhello", HttpMethod::Post, 201, "hello"},
+        {"HTTP/1.1 200 OK\r\nContent-Length: 5\r\n\r\n", HttpMethod::Head, 200, ""},
+        {"HTTP/1.1 100 Continue\r\n\r\nHTTP/1.1 404 Not Found\r\nContent-Length: 2\r\n\r\nno", HttpMethod::Put, 404,
+         "no"},
+    };
+    for (const auto& [reply, method, status, body] : cases) {
+        SCOPED_TRACE(reply);
+        ScriptedServer server({reply});
+        const HttpResponse response = Fetch({.Method = method, .Url = server.At("http")});
+        EXPECT_EQ(response.ConnectionError, "");
+        EXPECT_EQ(response.Status, status);
+        EXPECT_EQ(response.Body, body);
+        ASSERT_EQ(server.GetRequests().size(), 1);
+        EXPECT_THAT(server.GetRequests()[0], HasSubstr(fmt::format("{} / HTTP/1.1\r\n", ToString(method))));
+        EXPECT_THAT(server.GetRequests()[0], HasSubstr(fmt::format("\r\nHost: localhost:{}\r\n", server.GetPort())));
+    }
 }
 
 TEST(Network, RefusesUnsafeRequestsUnsent) {

@@ -4,9 +4,14 @@
 
 #include <vector>
 
+namespace boost::asio {
+class io_context;
+}
+
 namespace tillside {
 
-// The HTTP half of Network, over libcurl.
+// The HTTP half of Network, over Beast and OpenSSL. All of its work happens inside Poll and MoveAlongUntil, on the
+// thread that calls them; only Poll delivers the responses.
 class HttpClient {
 public:
     explicit HttpClient(NetworkOptions options);
@@ -26,7 +31,8 @@ private:
     void DeliverResponses();
 
     NetworkOptions _options;
-    std::unique_ptr<void, void (*)(void*)> _multi;
+    std::unique_ptr<boost::asio::io_context> _io;
+    // After the context, so that they let go of their attempts before it goes.
     std::vector<std::unique_ptr<Transfer>> _transfers;
 };
 

@@ -18,6 +18,11 @@ struct Url {
     // Gives nothing for another scheme, a user name, a space or a control character.
     static std::optional<Url> Parse(const std::string& text);
     std::string ToString() const;
+    // The absolute address that `reference`, such as a redirect's Location, names when read from this one. It is
+    // parsed and checked as any other.
+    std::string Resolve(std::string_view reference) const;
+    // The host without the brackets of an IPv6 address, as a name look-up takes it.
+    std::string GetBareHost() const;
 
     bool IsWebSocket() const { return Scheme == "ws" || Scheme == "wss"; }
     bool IsEncrypted() const { return Scheme == "https" || Scheme == "wss"; }

@@ -1,11 +1,11 @@
 #include "engine/net/web_socket_client.h"
 
 #include "engine/net/safety.h"
+#include "engine/net/socket_stream.h"
 
 #include <boost/asio/connect.hpp>
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
-#include <boost/asio/ssl.hpp>
 #include <boost/asio/steady_timer.hpp>
 #include <boost/beast/core/buffers_to_string.hpp>
 #include <boost/beast/core/flat_buffer.hpp>
@@ -31,96 +31,6 @@ Duration Seconds(double seconds) {
     return std::chrono::duration_cast<Duration>(std::chrono::duration<double>(seconds));
 }
 
-std::string WithoutBrackets(const std::string& host) {
-    return host.starts_with('[') ? host.substr(1, host.size() - 2) : host;
-}
-
-// The bytes under a WebSocket: TCP, with or without TLS. One type for both halves the code that Beast generates.
-class Wire {
-public:
-    using executor_type = Tcp::socket::executor_type;
-    using Done = std::function<void(ErrorCode)>;
-
-    explicit Wire(asio::io_context& io) : _socket(io) {}
-
-    // Prepares TLS that accepts only a trusted certificate made out to `host`.
-    void RequireTls(const std::string& host, const std::string& trustedCertificates) {
-        asio::ssl::context context(asio::ssl::context::tls_client);
-        SSL_CTX_set_min_proto_version(context.native_handle(), TLS1_2_VERSION);
-        context.set_verify_mode(asio::ssl::verify_peer);
-        if (trustedCertificates.empty())
-            context.set_default_verify_paths();
-        else
-            context.load_verify_file(trustedCertificates);
-
-        SSL* tls = _tls.emplace(_socket, context).native_handle();
-        const bool isNumeric = X509_VERIFY_PARAM_set1_ip_asc(SSL_get0_param(tls), host.c_str()) == 1;
-        if (!isNumeric && (SSL_set1_host(tls, host.c_str()) != 1 || SSL_set_tlsext_host_name(tls, host.c_str()) != 1))
-            throw std::runtime_error("The host name cannot be verified");
-    }
-
-    void ShakeHands(Done done) {
-        if (_tls)
-            _tls->async_handshake(asio::ssl::stream_base::client, std::move(done));
-        else
-            done({});
-    }
-
-    // What Beast asks of a stream, under its names.
-    // NOLINTBEGIN(readability-identifier-naming)
-    executor_type get_executor() { return _socket.get_executor(); }
-    Tcp::socket& next_layer() { return _socket; }
-
-    template <class Buffers, class Handler>
-    void async_read_some(const Buffers& buffers, Handler&& handler) {
-        const auto first = FirstOf<asio::mutable_buffer>(buffers);
-        Use([&](auto& stream) { stream.async_read_some(first, Erased(std::forward<Handler>(handler))); });
-    }
-
-    template <class Buffers, class Handler>
-    void async_write_some(const Buffers& buffers, Handler&& handler) {
-        const auto first = FirstOf<asio::const_buffer>(buffers);
-        Use([&](auto& stream) { stream.async_write_some(first, Erased(std::forward<Handler>(handler))); });
-    }
-
-    // The close frames have been exchanged by now, so nothing can be lost by just closing.
-    template <class Handler>
-    friend void async_teardown(beast::role_type /*role*/, Wire& wire, Handler&& handler) {
-        beast::close_socket(wire._socket);
-        asio::post(wire.get_executor(), beast::bind_front_handler(std::forward<Handler>(handler), ErrorCode()));
-    }
-    // NOLINTEND(readability-identifier-naming)
-
-private:
-    template <class Operation>
-    void Use(Operation operation) {
-        if (_tls)
-            operation(*_tls);
-        else
-            operation(_socket);
-    }
-
-    template <class Buffer, class Buffers>
-    static Buffer FirstOf(const Buffers& buffers) {
-        for (auto at = asio::buffer_sequence_begin(buffers); at != asio::buffer_sequence_end(buffers); ++at) {
-            if (const Buffer buffer(*at); buffer.size() > 0)
-                return buffer;
-        }
-        return {};
-    }
-
-    // Beast's handlers can only be moved, and std::function wants to copy.
-    template <class Handler>
-    static std::function<void(ErrorCode, std::size_t)> Erased(Handler handler) {
-        return [shared = std::make_shared<Handler>(std::move(handler))](ErrorCode failure, std::size_t count) {
-            (*shared)(failure, count);
-        };
-    }
-
-    Tcp::socket _socket;
-    std::optional<asio::ssl::stream<Tcp::socket&>> _tls;
-};
-
 // One connection, from the name look-up to the close. Each operation under way keeps it alive.
 class Connection final : public SocketLink, public std::enable_shared_from_this<Connection> {
 public:
@@ -131,7 +41,7 @@ public:
         try {
             _url = ApproveWebSocket(address);
             if (_url.IsEncrypted())
-                _stream.next_layer().RequireTls(WithoutBrackets(_url.Host), trustedCertificates);
+                _stream.next_layer().RequireTls(_url.GetBareHost(), trustedCertificates);
         } catch (const std::exception& refusal) {
             ReportFailure(refusal.what());
             return;
@@ -176,7 +86,7 @@ private:
 
     void Resolve() {
         _resolver.async_resolve(
-            WithoutBrackets(_url.Host), std::to_string(_url.Port), Tcp::resolver::numeric_service,
+            _url.GetBareHost(), std::to_string(_url.Port), Tcp::resolver::numeric_service,
             [this, self = shared_from_this()](ErrorCode failure, Tcp::resolver::results_type found) {
                 Then([&] { Connect(found); })(failure);
             });
@@ -242,7 +152,7 @@ private:
     Url _url;
     Tcp::resolver _resolver;
     asio::steady_timer _deadline;
-    websocket::stream<Wire, /*deflateSupported=*/false> _stream;
+    websocket::stream<SocketStream, /*deflateSupported=*/false> _stream;
     beast::flat_buffer _inbox;
     std::deque<std::string> _outbox;
 };
