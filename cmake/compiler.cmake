@@ -12,6 +12,9 @@ add_compile_options(-Wno-deprecated-declarations)
 # Prices and incomes must come out the same on every machine, so no fused multiply-add.
 add_compile_options(-ffp-contract=off)
 add_link_options(-fuse-ld=lld-19)
+# Relative relocations packed as bitmaps: some 49,000 of them are 1.2 MB as plain entries, which the loader reads at
+# every start.
+add_link_options(LINKER:-z,pack-relative-relocs)
 
 option(TILLSIDE_SANITIZE "Build with AddressSanitizer and UBSan" OFF)
 if(TILLSIDE_SANITIZE)
