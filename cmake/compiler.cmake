@@ -15,6 +15,9 @@ add_link_options(-fuse-ld=lld-19)
 # Relative relocations packed as bitmaps: some 49,000 of them are 1.2 MB as plain entries, which the loader reads at
 # every start.
 add_link_options(LINKER:-z,pack-relative-relocs)
+# Functions that compile to the same code, such as many a template's instances, are kept once, unless something takes
+# the address of one (the compiler marks those).
+add_link_options(LINKER:--icf=safe)
 
 option(TILLSIDE_SANITIZE "Build with AddressSanitizer and UBSan" OFF)
 if(TILLSIDE_SANITIZE)
