@@ -69,6 +69,46 @@ TEST_F(Storage, AFlushThatFailsHalfwayWritesNothingAndCanBeRepeated) {
     EXPECT_THAT(Preferences(path).GetKeys(), ElementsAre("a", "b"));
 }
 
+TEST_F(Storage, WhatIsFlushedBesideIsWrittenWholeAndInOrder) {
+    {
+        Preferences store(path);
+        store.SetInt("a", 1);
+        store.SetInt("b", 1);
+        store.FlushBeside();
+        store.SetInt("a", 2);
+        store.DeleteKey("b");
+        store.FlushBeside();
+        store.SetInt("c", 3);
+        // After what was handed over.
+        store.Flush();
+        const Preferences flushed(path);
+        EXPECT_THAT(flushed.GetKeys(), ElementsAre("a", "c"));
+        EXPECT_EQ(flushed.GetInt("a"), 2);
+        store.SetInt("c", 4);
+        store.FlushBeside();
+        store.SetInt("unflushed", 1);
+    }
+    // What was handed over is written before the store goes.
+    const Preferences store(path);
+    EXPECT_THAT(store.GetKeys(), ElementsAre("a", "c"));
+    EXPECT_EQ(store.GetInt("c"), 4);
+}
+
+TEST_F(Storage, AFlushBesideThatFailsIsToldByTheNextFlushAndItsChangesWaitForTheOneAfter) {
+    Preferences store(path);
+    Database saboteur(path, "CREATE TRIGGER full BEFORE INSERT ON preferences WHEN new.key = 'b' "
+                            "BEGIN SELECT RAISE(ABORT, 'disk full'); END");
+    store.SetInt("a", 1);
+    store.SetInt("b", 2);
+    store.FlushBeside();
+    EXPECT_THAT([&] { store.Flush(); }, ThrowsMessage<Error>(HasSubstr("disk full")));
+    EXPECT_THAT(Preferences(path).GetKeys(), ElementsAre());
+
+    saboteur.Run("DROP TRIGGER full");
+    store.Flush();
+    EXPECT_THAT(Preferences(path).GetKeys(), ElementsAre("a", "b"));
+}
+
 TEST_F(Storage, EveryDamagedStoreIsSetAsideAsItWas) {
     {
         Preferences store(path);

@@ -5,9 +5,13 @@
 #include "engine/storage/files.h"
 
 #include <cerrno>
+#include <condition_variable>
 #include <cstdio>
 #include <cstring>
 #include <limits>
+#include <mutex>
+#include <thread>
+#include <utility>
 
 namespace tillside {
 namespace {
@@ -40,6 +44,52 @@ std::string CopyPathOf(const std::string& path) {
 
 } // namespace
 
+// Writes what FlushBeside hands over, one transaction at a time, while the store's owner goes on.
+struct Preferences::Writer {
+    // By key, the value that was handed over, or none where the key was deleted.
+    using Changes = std::map<std::string, std::optional<Value>, std::less<>>;
+
+    explicit Writer(Preferences& store) : Thread([this, &store](const std::stop_token& stop) { Work(store, stop); }) {}
+
+    void Work(Preferences& store, const std::stop_token& stop) {
+        std::unique_lock lock(Mutex);
+        // Once asked to stop, it still writes what waits.
+        while (Wake.wait(lock, stop, [&] { return !Waiting.empty(); })) {
+            const Changes changes = std::exchange(Waiting, {});
+            Busy = true;
+            lock.unlock();
+            std::optional<std::string> failure;
+            try {
+                Database::Transaction transaction(*store._database);
+                for (const auto& [key, value] : changes)
+                    store.Write(key, value ? &*value : nullptr);
+                transaction.Commit();
+            } catch (const Error& error) {
+                failure = error.what();
+            }
+            lock.lock();
+            Busy = false;
+            if (failure) {
+                Failure = std::move(failure);
+                for (const auto& [key, value] : changes)
+                    FailedKeys.push_back(key);
+            }
+            Idle.notify_all();
+        }
+    }
+
+    std::mutex Mutex;
+    std::condition_variable_any Wake;
+    std::condition_variable Idle;
+    Changes Waiting;
+    bool Busy = false;
+    // What the last write that failed said, and the keys that it was to write.
+    std::optional<std::string> Failure;
+    std::vector<std::string> FailedKeys;
+    // Last, so that it starts once all the rest is there, and is joined before the rest goes.
+    std::jthread Thread;
+};
+
 Preferences::Preferences() : Preferences(std::string(InMemory)) {}
 
 Preferences::Preferences(const std::string& path) : _path(path) {
@@ -50,7 +100,14 @@ Preferences::Preferences(const std::string& path) : _path(path) {
     }
 }
 
-Preferences::~Preferences() = default;
+Preferences::~Preferences() {
+    if (!_writer)
+        return;
+    _writer->Thread.request_stop();
+    _writer->Thread.join();
+    if (_writer->Failure)
+        LogWarning("The last changes to {} were not written: {}", _path, *_writer->Failure);
+}
 
 void Preferences::Open() {
     _values.clear();
@@ -88,6 +145,10 @@ void Preferences::OpenAfterDamage(const DamagedDatabase& damage) {
 }
 
 void Preferences::KeepCopy() {
+    if (_writer) {
+        std::unique_lock lock(_writer->Mutex);
+        _writer->Idle.wait(lock, [&] { return !_writer->Busy && _writer->Waiting.empty(); });
+    }
     if (_path != InMemory)
         WriteFileAtomically(CopyPathOf(_path), _database->Serialize());
 }
@@ -158,22 +219,64 @@ void Preferences::DeleteAll() {
 }
 
 void Preferences::Flush() {
+    WaitForWriter();
     if (_changed.empty())
         return;
     Database::Transaction transaction(*_database);
-    for (const std::string& key : _changed)
-        Write(key);
+    for (const std::string& key : _changed) {
+        const auto entry = _values.find(key);
+        Write(key, entry == _values.end() ? nullptr : &entry->second);
+    }
     transaction.Commit();
     _changed.clear();
 }
 
-void Preferences::Write(const std::string& key) {
-    const auto entry = _values.find(key);
-    if (entry == _values.end()) {
+void Preferences::FlushBeside() {
+    if (_writer) {
+        const std::lock_guard lock(_writer->Mutex);
+        ThrowWritersFailure();
+    }
+    if (_changed.empty())
+        return;
+    if (!_writer)
+        _writer = std::make_unique<Writer>(*this);
+    {
+        const std::lock_guard lock(_writer->Mutex);
+        for (const std::string& key : _changed) {
+            const auto entry = _values.find(key);
+            _writer->Waiting.insert_or_assign(key, entry == _values.end() ? std::nullopt
+                                                                          : std::optional<Value>(entry->second));
+        }
+    }
+    _changed.clear();
+    _writer->Wake.notify_one();
+}
+
+void Preferences::WaitForWriter() {
+    if (!_writer)
+        return;
+    std::unique_lock lock(_writer->Mutex);
+    _writer->Idle.wait(lock, [&] { return !_writer->Busy && _writer->Waiting.empty(); });
+    ThrowWritersFailure();
+}
+
+// With the writer's lock held.
+void Preferences::ThrowWritersFailure() {
+    if (!_writer->Failure)
+        return;
+    // Their values stand as they were set since, so they are written as the other changes are.
+    for (std::string& key : _writer->FailedKeys)
+        _changed.insert(std::move(key));
+    _writer->FailedKeys.clear();
+    throw Error("{}", *std::exchange(_writer->Failure, std::nullopt));
+}
+
+void Preferences::Write(const std::string& key, const Value* value) {
+    if (!value) {
         _database->Run("DELETE FROM preferences WHERE key = ?", {key});
         return;
     }
-    std::visit([&](const auto& value) { _database->Run(Store, {key, value}); }, entry->second);
+    std::visit([&](const auto& held) { _database->Run(Store, {key, held}); }, *value);
 }
 
 } // namespace tillside

@@ -4,6 +4,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -15,7 +16,7 @@ namespace tillside {
 class Database;
 class DamagedDatabase;
 
-// Texts and numbers kept under keys from one run to the next. Changes stay in memory until Flush.
+// Texts and numbers kept under keys from one run to the next. Changes stay in memory until Flush or FlushBeside.
 class Preferences final : public Object {
 public:
     // A store that lives in memory only.
@@ -23,7 +24,8 @@ public:
     // A damaged file is set aside as "<path>.damaged-N", and the store starts again from its last copy (KeepCopy), or
     // empty when it has none that is whole. Other failures throw Error.
     explicit Preferences(const std::string& path);
-    // Does not flush: only the owner knows whether what was set is a whole save.
+    // Does not flush: only the owner knows whether what was set is a whole save. What FlushBeside handed over is
+    // written before it goes.
     ~Preferences() override;
 
     // A key that is missing, or holds another kind of value, gives the fallback.
@@ -40,8 +42,13 @@ public:
     void DeleteKey(std::string_view key);
     void DeleteAll();
 
-    // Writes all changes or none. On failure it throws Error, and the changes wait for the next flush.
+    // Writes all changes or none, after what FlushBeside handed over. On failure it throws Error, and the changes wait
+    // for the next flush.
     void Flush();
+    // The same on a thread of the store's own, so that the caller doesn't wait for the disk: the changes as they stand
+    // now are written whole, after those handed over before. A failure there is thrown by the next Flush or
+    // FlushBeside, which then writes nothing, and its changes wait for the flush after that.
+    void FlushBeside();
 
     // Copies what was last flushed to "<path>.previous", to start from should the file be damaged; the copy before
     // stays until this one is whole. It costs a write of the whole store, so it is for rare moments. Throws Error.
@@ -51,12 +58,17 @@ public:
 
 private:
     using Value = std::variant<std::string, int, float>;
+    struct Writer;
 
     void Open();
     // From the last copy, or else empty.
     void OpenAfterDamage(const DamagedDatabase& damage);
     void Set(std::string_view key, Value value);
-    void Write(const std::string& key);
+    // None deletes the key.
+    void Write(const std::string& key, const Value* value);
+    // With the writer idle; throws what it failed with, if it did.
+    void WaitForWriter();
+    void ThrowWritersFailure();
     template <class T>
     const T* Find(std::string_view key) const;
 
@@ -65,6 +77,8 @@ private:
     std::map<std::string, Value, std::less<>> _values;
     std::set<std::string> _changed;
     bool _wasRestored = false;
+    // It ends before the database that it writes to.
+    std::unique_ptr<Writer> _writer;
 };
 
 } // namespace tillside

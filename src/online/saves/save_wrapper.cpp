@@ -62,8 +62,9 @@ void SaveWrapper::Tick(float deltaTime) {
     if (!_active || IsScriptRunning() || _flags->Has(GameFlag::MiniGameIsRunning))
         return;
     _saveTimer += deltaTime;
+    // A save of the timer waits for nothing, so the frame need not wait for the disk.
     if (_saveTimer >= LocalSaveInterval)
-        Save(false);
+        SaveWritten(false, Writing::Beside);
 }
 
 void SaveWrapper::ResetGameLogic() {
@@ -71,6 +72,10 @@ void SaveWrapper::ResetGameLogic() {
 }
 
 void SaveWrapper::Save(bool onlyMainSave) {
+    SaveWritten(onlyMainSave, Writing::Now);
+}
+
+void SaveWrapper::SaveWritten(bool onlyMainSave, Writing writing) {
     if (!MaySave())
         return;
     _saveTimer = 0;
@@ -83,7 +88,7 @@ void SaveWrapper::Save(bool onlyMainSave) {
 
     const SaveData snapshot = GetData();
     _preferences->SetString(snapshot.Key, snapshot.JsonData);
-    FlushStore();
+    FlushStore(writing);
 }
 
 void SaveWrapper::SaveToCloud() {
@@ -188,9 +193,12 @@ void SaveWrapper::Adopt(const PackedSaveData& cloudSave) {
     _cloudSaveData = _packedData;
 }
 
-void SaveWrapper::FlushStore() {
+void SaveWrapper::FlushStore(Writing writing) {
     try {
-        _preferences->Flush();
+        if (writing == Writing::Beside)
+            _preferences->FlushBeside();
+        else
+            _preferences->Flush();
     } catch (const Error& error) {
         // With a server the cloud still keeps the progress, which a report would stop. Without one, the player must
         // not play on for nothing.

@@ -79,7 +79,10 @@ protected:
     std::vector<SaveData> GatherRecords() const;
     // Merges a downloaded save into the one in memory, which then answers look-ups.
     void Adopt(const PackedSaveData& cloudSave);
-    void FlushStore();
+    // When what was set reaches the disk: before the call returns, or on the store's own thread, where nothing waits
+    // for it.
+    enum class Writing { Now, Beside };
+    void FlushStore(Writing writing = Writing::Now);
 
     Inject<ProjectSettings> _settings{this};
     Inject<Preferences> _preferences{this};
@@ -93,6 +96,7 @@ protected:
     std::optional<std::vector<SaveData>> _gathered;
 
 private:
+    void SaveWritten(bool onlyMainSave, Writing writing);
     bool IsScriptRunning() const;
     void OnCloudTimer();
     // False when a record could not be made.
