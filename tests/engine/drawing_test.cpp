@@ -516,6 +516,44 @@ TEST_F(Drawing, ATextShowsOnlyWithAllItsLettersAndOneOnTheScreenTakesNewLettersA
     EXPECT_TRUE(settled == DrawSettled());
 }
 
+TEST_F(Drawing, ATextOnTheScreenThatMovesOrGrowsIsDrawnFromItsLettersAsTheyWereUntilTheNewOnesAreIn) {
+    Show("<Canvas><Image size='200' color='#000000'/>"
+         "<Node name='Moves' pos='0 50'><Text text='Til' size='180 60' fontSize='40' outline='0.13'/></Node>"
+         "<Node name='Grows' pos='0 -50'><Text text='Til' size='180 60' fontSize='40' outline='0.13'/></Node>"
+         "</Canvas>");
+    DrawnBeside beside(0);
+    beside.DrawSettled();
+    Node& moves = Find("Moves");
+    moves.SetLocalPosition(moves.GetLocalPosition() + Vec3{1.0f / 3, 0, 0});
+    Find("Grows").SetScale(1.3f);
+    engine.Step(1.0f / 60);
+    const std::vector<uint32_t> meanwhile = beside.Draw();
+    EXPECT_EQ(beside.batcher.GetStatistics().Rasterised, 0) << "a letter was rasterised in the frame";
+    const std::vector<uint32_t> settled = beside.DrawSettled();
+
+    // The smallest rectangle of what is not black in the upper or the lower half, as left, top, right and bottom.
+    const auto inkedIn = [](const std::vector<uint32_t>& picture, bool upper) {
+        const int side = static_cast<int>(ScreenSize.X);
+        std::array<int, 4> box{side, side, -1, -1};
+        for (int y = upper ? 0 : side / 2; y < (upper ? side / 2 : side); ++y) {
+            for (int x = 0; x < side; ++x) {
+                if ((picture[y * side + x] & ~BlackPixel) != Black)
+                    box = {std::min(box[0], x), std::min(box[1], y), std::max(box[2], x), std::max(box[3], y)};
+            }
+        }
+        return box;
+    };
+    for (const bool upper : {true, false}) {
+        SCOPED_TRACE(upper ? "moved by a third of a pixel" : "grown");
+        const std::array<int, 4> drawn = inkedIn(meanwhile, upper);
+        const std::array<int, 4> wanted = inkedIn(settled, upper);
+        ASSERT_GE(wanted[2], 0) << "nothing was drawn";
+        for (size_t side = 0; side < drawn.size(); ++side)
+            EXPECT_NEAR(drawn[side], wanted[side], 1) << "side " << side;
+    }
+    EXPECT_TRUE(settled == DrawSettled()) << "what was drawn from the letters as they were was kept";
+}
+
 TEST_F(Drawing, UntilItsNewSizeIsInAPictureIsDrawnFromAnotherAndNotKeptSo) {
     Show("<Canvas><Image size='200' color='#000000'/><Image name='Flag' sprite='flag' size='50'/></Canvas>");
     DrawnBeside beside(0);

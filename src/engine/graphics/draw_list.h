@@ -171,6 +171,26 @@ public:
         _keeping = nullptr;
         return false;
     }
+    // For what rasterises itself and must show in this frame, such as a text that was on the screen in the frame
+    // before: the raster when the atlas holds it. Given workers, one that it lacks is asked of them and none is given
+    // until it comes in a later frame, nor is what is drawn in the meantime kept; without, it is rasterised now.
+    template <class Ask>
+    std::optional<Raster> FetchOrAsk(const RasterKey& key, Ask ask) {
+        if (const Raster* known = _batcher.Find(key)) {
+            NoteFetched(key, *known);
+            return *known;
+        }
+        std::optional<Bitmap> done = _workers ? _workers->Take(key, ask) : std::optional<Bitmap>(ask()());
+        if (!done) {
+            _keeping = nullptr;
+            return std::nullopt;
+        }
+        const Raster raster = _batcher.Store(key, *done);
+        NoteFetched(key, raster);
+        return raster;
+    }
+    // Null when the atlas lacks it; nothing is rasterised.
+    const Raster* FindHeld(const RasterKey& key) { return _batcher.Find(key); }
     // Counts the frames that it began.
     uint64_t GetFrameNumber() const { return _frameNumber; }
     // A texture of its own, for pixels that change from frame to frame and would only churn the atlas.

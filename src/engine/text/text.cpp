@@ -21,30 +21,33 @@ constexpr float LargestEmPixels = 1024;
 // Draws the letters of one text; on its way to rest, as they will be there.
 class GlyphPainter {
 public:
-    GlyphPainter(DrawList& list, const Paint& paint)
-        : _list(list),
-          _now(paint),
-          _paint(list.BeginAtRest(paint)),
-          _pixelsPerUnit(std::max(_paint.ToScreen.XAxis.Length(), _paint.ToScreen.YAxis.Length())),
-          _onPixels(IsUndistorted(_paint.ToScreen) && list.LandsOnPixels(_paint, {_pixelsPerUnit, _pixelsPerUnit})) {
+    // `before` is where the text's letters were drawn in the frame before, for a text that must show whole now.
+    GlyphPainter(DrawList& list, const Paint& paint, const std::optional<LetterScale>& before = std::nullopt)
+        : _list(list), _now(paint), _paint(list.BeginAtRest(paint)), _before(before) {
+        _scale.PixelsPerUnit = std::max(_paint.ToScreen.XAxis.Length(), _paint.ToScreen.YAxis.Length());
+        _scale.OnPixels =
+            IsUndistorted(_paint.ToScreen) && list.LandsOnPixels(_paint, {_scale.PixelsPerUnit, _scale.PixelsPerUnit});
         list.EndAtRest();
     }
 
-    // With an outline, the letter is drawn that much fatter.
+    const LetterScale& GetScale() const { return _scale; }
+    // Whether a letter was drawn from another of its rasters while its own is on its way.
+    bool HasStoodIn() const { return _stoodIn; }
+
+    // With an outline, the letter is drawn that much fatter. Given a scale before, a letter that the atlas lacks is
+    // drawn from one of its rasters there, or from the same size at another place within a pixel, while the workers
+    // rasterise it; where it has neither, it is rasterised now.
     void Draw(const Glyph& glyph, Color color, float outline) const {
         _list.BeginAtRest(_now);
-        if (const std::optional<Stamp> stamp = Place(glyph, color, outline)) {
-            const Raster raster =
-                _list.Fetch(stamp->Key, [&] { return stamp->Face->Rasterise(stamp->Index, glyph.Ink, stamp->Pen); });
-            _list.AddPatch(raster, {{}, raster.Size}, stamp->Bounds, stamp->Paint);
-        }
+        if (const std::optional<Stamp> stamp = Place(glyph, color, outline, _scale))
+            DrawStamp(glyph, outline, *stamp);
         _list.EndAtRest();
     }
 
     // Whether the atlas holds the letter as Draw would draw it. When it doesn't, it is on its way.
     bool Prepare(const Glyph& glyph, float outline) const {
         _list.BeginAtRest(_now);
-        const std::optional<Stamp> stamp = Place(glyph, {}, outline);
+        const std::optional<Stamp> stamp = Place(glyph, {}, outline, _scale);
         const bool ready = !stamp || _list.Prepare(stamp->Key, [&] {
             return stamp->Face->RasteriseLater(stamp->Index, glyph.Ink, stamp->Pen);
         });
@@ -63,17 +66,69 @@ private:
         Paint Paint;
     };
 
+    void DrawStamp(const Glyph& glyph, float outline, const Stamp& stamp) const {
+        const auto rasteriseNow = [&] { return stamp.Face->Rasterise(stamp.Index, glyph.Ink, stamp.Pen); };
+        if (!_before) {
+            const Raster raster = _list.Fetch(stamp.Key, rasteriseNow);
+            _list.AddPatch(raster, {{}, raster.Size}, stamp.Bounds, stamp.Paint);
+            return;
+        }
+        const std::optional<Raster> raster =
+            _list.FetchOrAsk(stamp.Key, [&] { return stamp.Face->RasteriseLater(stamp.Index, glyph.Ink, stamp.Pen); });
+        if (raster) {
+            _list.AddPatch(*raster, {{}, raster->Size}, stamp.Bounds, stamp.Paint);
+        } else if (const std::optional<StandIn> standIn = FindStandIn(glyph, outline, stamp)) {
+            _list.AddPatch(standIn->Held, {{}, standIn->Held.Size}, standIn->Bounds, stamp.Paint);
+            _stoodIn = true;
+        } else {
+            const Raster now = _list.Fetch(stamp.Key, rasteriseNow);
+            _list.AddPatch(now, {{}, now.Size}, stamp.Bounds, stamp.Paint);
+        }
+    }
+
+    // Another raster of the letter that the atlas holds, and where it goes in the stamp's coordinates.
+    struct StandIn {
+        Raster Held;
+        Rect Bounds;
+    };
+    std::optional<StandIn> FindStandIn(const Glyph& glyph, float outline, const Stamp& stamp) const {
+        for (const LetterScale& scale : {_scale, *_before}) {
+            // Where it lies is the stamp's, which is in sight.
+            const std::optional<Stamp> other = Place(glyph, {}, outline, scale, Sight::Anywhere);
+            if (!other)
+                continue;
+            for (int phase = 0; phase < static_cast<int>(PhaseSteps); ++phase) {
+                RasterKey key = other->Key;
+                key.Variant[3] = phase;
+                const Raster* held = key == stamp.Key ? nullptr : _list.FindHeld(key);
+                if (!held)
+                    continue;
+                Typeface::Pen pen = other->Pen;
+                pen.Phase = static_cast<float>(phase) / PhaseSteps;
+                // From its origin, in its own pixels, to the stamp's origin in the stamp's.
+                const Rect bounds = Typeface::GetPixelBounds(glyph.Ink, pen);
+                const float scaling = stamp.Pen.EmPixels / pen.EmPixels;
+                const Vec2 from{pen.Phase, 0};
+                const Vec2 to{stamp.Pen.Phase, 0};
+                return StandIn{*held, {(bounds.Min - from) * scaling + to, (bounds.Max - from) * scaling + to}};
+            }
+        }
+        return std::nullopt;
+    }
+
     static bool IsUndistorted(const Affine& map) {
         constexpr float Tolerance = 0.002f;
         return map.XAxis.X > 0 && std::abs(map.XAxis.X - map.YAxis.Y) < map.XAxis.X * Tolerance;
     }
 
-    // None for what draws nothing.
-    std::optional<Stamp> Place(const Glyph& glyph, Color color, float outline) const {
-        const float emPixels = glyph.Size * _pixelsPerUnit;
+    // None for what draws nothing, and unless it may lie anywhere, for what lies out of sight.
+    enum class Sight { Shown, Anywhere };
+    std::optional<Stamp> Place(const Glyph& glyph, Color color, float outline, const LetterScale& scale,
+                               Sight sight = Sight::Shown) const {
+        const float emPixels = glyph.Size * scale.PixelsPerUnit;
         if (!glyph.Face || emPixels < 1)
             return std::nullopt;
-        const bool onPixels = _onPixels && emPixels <= LargestEmPixels;
+        const bool onPixels = scale.OnPixels && emPixels <= LargestEmPixels;
         const float rasterEm = onPixels ? emPixels : std::min(DrawList::FilteredSize(emPixels), LargestEmPixels);
 
         Paint paint = _paint;
@@ -94,7 +149,7 @@ private:
         const Typeface::Pen pen{static_cast<float>(emSteps) / SizeSteps, static_cast<float>(outlineSteps) / SizeSteps,
                                 static_cast<float>(phase) / PhaseSteps};
         const Rect bounds = Typeface::GetPixelBounds(glyph.Ink, pen);
-        if (bounds.IsEmpty() || !_list.IsVisible(paint.ToScreen.Apply(bounds)))
+        if (bounds.IsEmpty() || (sight == Sight::Shown && !_list.IsVisible(paint.ToScreen.Apply(bounds))))
             return std::nullopt;
         return Stamp{glyph.Face,
                      glyph.Index,
@@ -108,8 +163,9 @@ private:
     const Paint& _now;
     // At rest.
     Paint _paint;
-    float _pixelsPerUnit;
-    bool _onPixels;
+    LetterScale _scale;
+    std::optional<LetterScale> _before;
+    mutable bool _stoodIn = false;
 };
 
 } // namespace
@@ -183,7 +239,7 @@ void Text::Draw(DrawList& list, const Paint& paint) {
     const bool shownBefore = _shown.By == &list && _shown.Frame + 1 >= list.GetFrameNumber();
     bool whole = true;
     _kept.Draw(list, {own, GetColor(), _outlineColor, _outline, glyphs.size(), _arrangement}, [&] {
-        const GlyphPainter painter(list, own);
+        const GlyphPainter painter(list, own, shownBefore ? _drawnAt : std::nullopt);
         if (!shownBefore) {
             // Each letter is asked for, so that all come in together.
             for (const Glyph& glyph : glyphs) {
@@ -207,6 +263,8 @@ void Text::Draw(DrawList& list, const Paint& paint) {
                 painter.Draw(glyph, glyph.Style.Over(GetColor().WithAlpha(1)), 0);
             }
         }
+        if (!painter.HasStoodIn())
+            _drawnAt = painter.GetScale();
     });
     if (whole)
         _shown = {&list, list.GetFrameNumber()};

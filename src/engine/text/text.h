@@ -8,6 +8,12 @@ namespace tillside {
 
 class Paragraph;
 
+// How large a text's letters land on the screen, at rest: pixels per unit of the node, and whether on whole pixels.
+struct LetterScale {
+    float PixelsPerUnit = 0;
+    bool OnPixels = false;
+};
+
 // UTF-8 text in the node's rectangle. It shrinks to fit, and is shaped again only when it changes.
 //
 // Tags, which need not be closed: <sprite name=X>, <alpha=#65>, <color=#RRGGBB>, <color=yellow>, </color>, <size=85>.
@@ -83,6 +89,9 @@ private:
         uint64_t Frame = 0;
     };
     Shown _shown;
+    // Where it was last drawn all from its own rasters, which the atlas may still hold for a letter whose raster at a
+    // new size or place is on its way.
+    std::optional<LetterScale> _drawnAt;
 };
 
 } // namespace tillside
