@@ -224,10 +224,14 @@ private:
         for (;;) {
             beast::error_code failure;
             Tcp::socket socket = co_await _acceptor.async_accept(asio::redirect_error(use_awaitable, failure));
-            if (failure)
+            if (failure) {
                 co_await Wait(AcceptRetrySeconds);
-            else
-                asio::co_spawn(_io, HttpConnection::Serve(standIn, std::move(socket)), asio::detached);
+                continue;
+            }
+            // The last part of a long reply would otherwise wait for the client's acknowledgement of the rest, which
+            // a client may hold back for 40 ms.
+            socket.set_option(Tcp::no_delay(true), failure);
+            asio::co_spawn(_io, HttpConnection::Serve(standIn, std::move(socket)), asio::detached);
         }
     }
 
