@@ -11,6 +11,7 @@
 #include <concepts>
 #include <cstdint>
 #include <utility>
+#include <vector>
 
 // Values to and from JSON: records, enums, numbers, texts, vectors, optionals and maps, nested at will.
 // Enums are written as numbers, and read from a number or a name. A member that is missing or null keeps its value,
@@ -223,13 +224,41 @@ T FromJson(std::string_view text) {
     return value;
 }
 
+namespace detail {
+
+// Moves what reading `json` gave `read` into `existing`, as reading it there would have laid it: records member by
+// member, all else whole.
+template <class T>
+void LayOver(const JsonValue& json, T& read, T& existing) {
+    if (json.IsNull()) {
+        if constexpr (JsonOptional<T>)
+            existing.reset();
+    } else if constexpr (Record<T>) {
+        // The fields of one type come in one order, so the n-th field of each is of the same type.
+        std::vector<void*> targets;
+        VisitFields(existing, [&](std::string_view, auto& field) { targets.push_back(&field); });
+        size_t index = 0;
+        VisitFields(read, [&](std::string_view name, auto& field) {
+            using Field = std::remove_cvref_t<decltype(field)>;
+            if (const std::optional<JsonValue> member = json.FindMember(name))
+                LayOver(*member, field, *static_cast<Field*>(targets[index]));
+            ++index;
+        });
+    } else {
+        existing = std::move(read);
+    }
+}
+
+} // namespace detail
+
 // Lays the text over `existing`: records member by member, lists and maps whole. When it throws, nothing has changed.
+// The text is read once, into a fresh value, and what it names is then moved over.
 template <class T>
 void ReadJsonInto(std::string_view text, T& existing) {
     const JsonDocument document(text);
-    T rehearsal{};
-    ReadNullableJson(document.GetRoot(), rehearsal);
-    ReadNullableJson(document.GetRoot(), existing);
+    T read{};
+    ReadNullableJson(document.GetRoot(), read);
+    detail::LayOver(document.GetRoot(), read, existing);
 }
 
 } // namespace tillside
