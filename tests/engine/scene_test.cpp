@@ -158,6 +158,35 @@ TEST_F(SceneTest, ComponentsAreInjectedBeforeTheyRunAndDestroyedAtTheEndOfTheFra
     EXPECT_THAT(journal.Lines, ElementsAre("Awake injected", "Awake enabled", "Awake disabled", "Awake destroyed"));
 }
 
+// A search finds an interface wherever each class of component keeps it.
+struct IRings : virtual Object {
+    int Count = 0;
+};
+struct IChimes : virtual Object {
+    int Tone = 0;
+};
+class Bell final : public Component, public IChimes, public IRings {};
+class Gong final : public Component, public IRings {};
+class Drum final : public Component {};
+
+TEST_F(SceneTest, ASearchFindsAnInterfaceWhereverEachClassKeepsIt) {
+    Node& root = Start("<Node><Node name='Below'/></Node>");
+    Node& below = *root.FindNode("Below");
+    Gong& gong = root.Add<Gong>();
+    Bell& bell = below.Add<Bell>();
+    Drum& drum = below.Add<Drum>();
+    Bell& secondBell = below.Add<Bell>();
+    // Asked twice, so that the second answer comes from what the first worked out.
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_THAT(root.FindAllBelow<IRings>(), ElementsAre(&gong, &bell, &secondBell));
+        EXPECT_THAT(below.FindAllBelow<IChimes>(), ElementsAre(&bell, &secondBell));
+        EXPECT_EQ(below.Get<IRings>(), static_cast<IRings*>(&bell));
+        EXPECT_EQ(root.Get<IChimes>(), nullptr);
+        EXPECT_EQ(below.FindBelow<Drum>(), &drum);
+        EXPECT_EQ(root.FindBelow<Bell>(), &bell);
+    }
+}
+
 struct IPhase : virtual Object {};
 
 struct Hen;

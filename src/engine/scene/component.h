@@ -2,9 +2,12 @@
 
 #include "engine/base/object.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string_view>
+#include <typeinfo>
+#include <unordered_map>
 
 // In the .cpp file of a component: lets templates name it.
 #define REGISTER_COMPONENT(Type)                                                                                       \
@@ -93,6 +96,27 @@ public:
 protected:
     ~ILateUpdate() = default;
 };
+
+// dynamic_cast<T*>(component), which a search asks of every component below a node: for each class of component the
+// answer is worked out once, as where the T within it lies, since that is the same in every object of the class.
+template <class T>
+T* CastComponent(Component* component) {
+    struct Place {
+        std::ptrdiff_t Offset = 0;
+        bool Holds = false;
+    };
+    // Each thread keeps its own, as games may run side by side on several.
+    thread_local std::unordered_map<const std::type_info*, Place> places;
+    const auto [known, added] = places.try_emplace(&typeid(*component));
+    if (added) {
+        T* cast = dynamic_cast<T*>(component);
+        known->second = {cast ? reinterpret_cast<char*>(cast) - static_cast<char*>(dynamic_cast<void*>(component)) : 0,
+                         cast != nullptr};
+    }
+    if (!known->second.Holds)
+        return nullptr;
+    return reinterpret_cast<T*>(static_cast<char*>(dynamic_cast<void*>(component)) + known->second.Offset);
+}
 
 using ComponentFactory = std::unique_ptr<Component> (*)();
 bool RegisterComponent(std::string_view name, ComponentFactory factory);

@@ -186,7 +186,7 @@ private:
 template <class T>
 T* Node::Get() const {
     for (const auto& component : _components) {
-        if (T* match = dynamic_cast<T*>(component.get()))
+        if (T* match = CastComponent<T>(component.get()))
             return match;
     }
     return nullptr;
@@ -215,7 +215,7 @@ std::vector<T*> Node::FindAllBelow(Search search) const {
 template <class T>
 void Node::CollectBelow(Search search, std::vector<T*>& found) const {
     for (const auto& component : _components) {
-        if (T* match = dynamic_cast<T*>(component.get()))
+        if (T* match = CastComponent<T>(component.get()))
             found.push_back(match);
     }
     for (const auto& child : _children) {
