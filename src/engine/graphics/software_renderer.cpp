@@ -59,6 +59,28 @@ Quad MixQuads(Quad from, Quad to, Quad weights) {
     return std::bit_cast<Quad>(QuadWords(even >> 8 | (odd & 0xff00)));
 }
 
+// Two texels side by side.
+using Pair = Pixel __attribute__((vector_size(8)));
+
+// The texel at each of four places and the one to its right, each read with the other: the left ones, then the right.
+[[gnu::always_inline]] inline std::pair<Quad, Quad> ReadPairs(const Pixel* a, const Pixel* b, const Pixel* c,
+                                                              const Pixel* d) {
+    Pair pairs[4];
+    std::memcpy(&pairs[0], a, sizeof(Pair));
+    std::memcpy(&pairs[1], b, sizeof(Pair));
+    std::memcpy(&pairs[2], c, sizeof(Pair));
+    std::memcpy(&pairs[3], d, sizeof(Pair));
+    const Quad first = __builtin_shufflevector(pairs[0], pairs[1], 0, 1, 2, 3);
+    const Quad second = __builtin_shufflevector(pairs[2], pairs[3], 0, 1, 2, 3);
+    return {__builtin_shufflevector(first, second, 0, 2, 4, 6), __builtin_shufflevector(first, second, 1, 3, 5, 7)};
+}
+
+// The weights of four fixed-point places, as WeightOf gives them, in both halves of each lane.
+[[gnu::always_inline]] inline Quad WeightsOf(Quad places) {
+    const Quad weights = places >> (16 - 8) & 0xff;
+    return weights | weights << 16;
+}
+
 // Lays tinted texels over pixels.
 class Blender {
 public:
@@ -307,6 +329,10 @@ private:
         const Pixel* lower = upper + _texels.GetWidth();
         Quad down = Quad{} + WeightOf(v);
         down |= down << 16;
+        // The low bits of each lane's place, which hold its weight.
+        const auto low = [](int64_t fixed) { return static_cast<Pixel>(fixed); };
+        Quad places{low(u), low(u + stepU), low(u + 2 * stepU), low(u + 3 * stepU)};
+        const Quad placesStep = Quad{} + low(stepU * static_cast<int64_t>(QuadPixels));
         size_t at = 0;
         for (; at + QuadPixels <= room.size(); at += QuadPixels) {
             const int64_t u1 = u + stepU;
@@ -317,12 +343,10 @@ private:
             const int b = x(u1);
             const int c = x(u2);
             const int d = x(u3);
-            const Quad upperLeft{upper[a], upper[b], upper[c], upper[d]};
-            const Quad upperRight{upper[a + 1], upper[b + 1], upper[c + 1], upper[d + 1]};
-            const Quad lowerLeft{lower[a], lower[b], lower[c], lower[d]};
-            const Quad lowerRight{lower[a + 1], lower[b + 1], lower[c + 1], lower[d + 1]};
-            Quad across{WeightOf(u), WeightOf(u1), WeightOf(u2), WeightOf(u3)};
-            across |= across << 16;
+            const auto [upperLeft, upperRight] = ReadPairs(upper + a, upper + b, upper + c, upper + d);
+            const auto [lowerLeft, lowerRight] = ReadPairs(lower + a, lower + b, lower + c, lower + d);
+            const Quad across = WeightsOf(places);
+            places += placesStep;
             const Quad samples =
                 MixQuads(MixQuads(upperLeft, upperRight, across), MixQuads(lowerLeft, lowerRight, across), down);
             std::memcpy(&room[at], &samples, sizeof(Quad));
@@ -336,12 +360,23 @@ private:
 
     template <bool Clamped>
     void SampleLine(int64_t u, int64_t v, Walk step, std::span<Pixel> room) const {
+        // The low bits of each lane's place, which hold its weights.
+        const auto low = [](int64_t fixed) { return static_cast<Pixel>(fixed); };
+        const auto lanes = [&](int64_t from, int64_t by) {
+            return Quad{low(from), low(from + by), low(from + 2 * by), low(from + 3 * by)};
+        };
+        Quad across = lanes(u, step.U);
+        Quad down = lanes(v, step.V);
+        const Quad acrossStep = Quad{} + low(step.U * static_cast<int64_t>(QuadPixels));
+        const Quad downStep = Quad{} + low(step.V * static_cast<int64_t>(QuadPixels));
         size_t at = 0;
         for (; at + QuadPixels <= room.size(); at += QuadPixels) {
-            const Quad samples = SampleQuad<Clamped>(u, v, step.U, step.V);
+            const Quad samples = SampleQuad<Clamped>(u, v, step.U, step.V, WeightsOf(across), WeightsOf(down));
             std::memcpy(&room[at], &samples, sizeof(Quad));
             u += step.U * static_cast<int64_t>(QuadPixels);
             v += step.V * static_cast<int64_t>(QuadPixels);
+            across += acrossStep;
+            down += downStep;
         }
         for (; at < room.size(); ++at) {
             room[at] = Sample(u, v);
@@ -359,10 +394,11 @@ private:
         return Mix(Mix(upper[0], upper[1], across), Mix(lower[0], lower[1], across), WeightOf(v));
     }
 
-    // Four samples from a point on by a step, as Sample gives them. No branch waits on a texel, so that the reads of
-    // texels far apart in the texture overlap.
+    // Four samples from a point on by a step, as Sample gives them, with their weights across and down. No branch
+    // waits on a texel, so that the reads of texels far apart in the texture overlap.
     template <bool Clamped>
-    [[gnu::always_inline]] Quad SampleQuad(int64_t u, int64_t v, int64_t stepU, int64_t stepV) const {
+    [[gnu::always_inline]] Quad SampleQuad(int64_t u, int64_t v, int64_t stepU, int64_t stepV, Quad across,
+                                           Quad down) const {
         static_assert(QuadPixels == 4);
         const int64_t u1 = u + stepU;
         const int64_t u2 = u1 + stepU;
@@ -375,15 +411,8 @@ private:
         const Pixel* c = CornerAt<Clamped>(u2, v2);
         const Pixel* d = CornerAt<Clamped>(u3, v3);
         const int below = _texels.GetWidth();
-        // Built from the texels at once, not lane by lane through memory.
-        const Quad upperLeft{a[0], b[0], c[0], d[0]};
-        const Quad upperRight{a[1], b[1], c[1], d[1]};
-        const Quad lowerLeft{a[below], b[below], c[below], d[below]};
-        const Quad lowerRight{a[below + 1], b[below + 1], c[below + 1], d[below + 1]};
-        Quad across{WeightOf(u), WeightOf(u1), WeightOf(u2), WeightOf(u3)};
-        Quad down{WeightOf(v), WeightOf(v1), WeightOf(v2), WeightOf(v3)};
-        across |= across << 16;
-        down |= down << 16;
+        const auto [upperLeft, upperRight] = ReadPairs(a, b, c, d);
+        const auto [lowerLeft, lowerRight] = ReadPairs(a + below, b + below, c + below, d + below);
         return MixQuads(MixQuads(upperLeft, upperRight, across), MixQuads(lowerLeft, lowerRight, across), down);
     }
 
