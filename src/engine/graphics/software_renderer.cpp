@@ -104,11 +104,20 @@ private:
     void Blend(std::span<Pixel> run, const Pixel* texels) const {
         size_t at = 0;
         for (; at + QuadPixels <= run.size(); at += QuadPixels) {
-            Quad below;
             Quad above;
-            std::memcpy(&below, &run[at], sizeof(Quad));
             std::memcpy(&above, texels + at, sizeof(Quad));
-            below = Over<Tinted>(below, above);
+            if constexpr (Tinted)
+                above = Scale(above, _evenTint, _oddTint);
+            // Opaque texels hide what lies below them, and clear ones leave it as it is, as Over would.
+            if (__builtin_reduce_and((above >> 24) == 0xff) != 0) {
+                std::memcpy(&run[at], &above, sizeof(Quad));
+                continue;
+            }
+            if (__builtin_reduce_or(above) == 0)
+                continue;
+            Quad below;
+            std::memcpy(&below, &run[at], sizeof(Quad));
+            below = Over<false>(below, above);
             std::memcpy(&run[at], &below, sizeof(Quad));
         }
         for (; at < run.size(); ++at)
