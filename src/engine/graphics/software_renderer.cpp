@@ -139,7 +139,14 @@ private:
 
 // The first pixel whose centre lies at or after the edge, so that polygons which share it neither overlap nor gape.
 int PixelAfter(float edge, int limit) {
-    return std::clamp(ToInt(std::ceil(edge - 0.5f)), 0, limit);
+    // The ceiling taken within the limits, where truncation is the floor; NaN gives 0.
+    const float centre = edge - 0.5f;
+    if (!(centre > 0))
+        return 0;
+    if (centre >= static_cast<float>(limit))
+        return limit;
+    const int whole = static_cast<int>(centre);
+    return whole + (static_cast<float>(whole) < centre ? 1 : 0);
 }
 
 // The map from the screen to the texture, taken from the polygon's largest triangle.
