@@ -289,11 +289,17 @@ void Canvas::DrawAll(DrawList& list, CanvasSpace space, const Affine& toScreen) 
 
 void Canvas::AddScreenCovers(std::vector<Rect>& covers) {
     // Of the opaque images, those that a screen's canvas draws whole, outside of any clip.
+    constexpr auto AnyOfThem = static_cast<ComponentKind>(static_cast<uint8_t>(ComponentKind::ClipMask) |
+                                                          static_cast<uint8_t>(ComponentKind::CanvasGroup) |
+                                                          static_cast<uint8_t>(ComponentKind::Canvas));
     for (const Image* image : Image::GetRunningOpaque()) {
         const Node& node = image->GetNode();
         float alpha = 1;
         const Canvas* canvas = nullptr;
         for (const Node* above = &node; above && !canvas && alpha >= 1; above = above->GetParent()) {
+            // Most nodes on the way up hold none of what decides it.
+            if (!above->Holds(AnyOfThem))
+                continue;
             if (Running<ClipMask>(*above))
                 alpha = 0;
             alpha = OwnAlpha(*above, alpha);

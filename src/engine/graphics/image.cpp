@@ -97,15 +97,17 @@ void Image::Draw(DrawList& list, const Paint& paint) {
 }
 
 std::optional<Rect> Image::GetCover(const Paint& paint) const {
+    // The world asks of every image that it draws.
+    if (!_opaque)
+        return std::nullopt;
     // The world and the canvases ask in every frame, and mostly of images that stand still.
     const CoverLook look{.ToScreen = paint.ToScreen,
-                         .Tint = paint.Tint * GetColor(),
                          .Area = GetNode().GetRect(),
                          .Shown = _sprite ? _sprite.GetPicture()->GetId() : 0,
-                         .Mode = GetMode(),
                          .Fill = _fill,
                          .BorderScale = _borderScale,
-                         .Opaque = _opaque};
+                         .Mode = _mode,
+                         .Solid = paint.Tint.A * GetColor().A >= 1};
     if (!_cover || _cover->Look != look)
         _cover = KeptCover{look, FindCover(paint)};
     return _cover->Found;

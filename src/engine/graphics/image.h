@@ -77,13 +77,14 @@ private:
     // All of its own that its cover depends on, and the cover that it gave.
     struct CoverLook {
         Affine ToScreen;
-        Color Tint;
         Rect Area;
         uint64_t Shown = 0;
-        ImageMode Mode = ImageMode::Auto;
         float Fill = 1;
         float BorderScale = 1;
-        bool Opaque = false;
+        // As it is set: the mode that it draws in follows from that and the picture.
+        ImageMode Mode = ImageMode::Auto;
+        // Whether its colour and the opacity above it leave it opaque.
+        bool Solid = false;
 
         bool operator==(const CoverLook&) const = default;
     };
