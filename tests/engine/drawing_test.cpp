@@ -282,6 +282,62 @@ TEST_F(Drawing, AnOpaqueImageHidesWhatIsDrawnBeforeIt) {
     }
 }
 
+TEST_F(Drawing, ASwayingSpriteInTheWorldHidesWhatItHidAllAlong) {
+    // The slab's opaque part is 60 x 40 pixels, and it hides that less a pixel to each side while it stands. It sways
+    // by narrowing to a scale across, about its middle, and is then drawn at its full width again.
+    struct Case {
+        std::string_view Sway;
+        std::vector<float> Scales;
+        // Frames that it then stands still for.
+        int Still;
+        // Whether it is then carried along by more than half its width.
+        bool Moves;
+        double Hidden;
+    };
+    // Once it sways past what it holds, it holds what it hides then less six hundredths of that to each side.
+    const auto swayed = [](double width) { return width * 0.88 * 38 * 0.88; };
+    const Case cases[] = {
+        {"standing", {1}, 0, false, 58 * 38},
+        {"swaying", {1, 0.95f, 0.9f, 0.95f, 1}, 0, false, swayed(55)},
+        // A sway is still one after it stands still, and one that is carried along is carried as it was.
+        {"swayed and still", {1, 0.9f, 1}, 40, false, swayed(52)},
+        {"swayed and carried", {1, 0.9f, 1}, 0, true, swayed(52)},
+        // Having grown from well below its width, as it pops in, it hides all of its part again once it stands still.
+        {"grown", {0.6f, 1}, 0, false, 34 * 38},
+        {"grown and still", {0.6f, 1}, 40, false, 58 * 38},
+    };
+    for (const auto& [sway, scales, still, moves, hidden] : cases) {
+        const auto draw = [&](std::string_view opaque) {
+            Node& root = Show(fmt::format("<Node><Camera viewSize='5'/><SortGroup layer='Backdrop'>"
+                                          "<Image sprite='square#0000ff' mode='Stretch' size='1000'/>"
+                                          "<WorldSprite name='Slab' sprite='slab' opaque='{}'/></SortGroup></Node>",
+                                          opaque));
+            Node& slab = Find("Slab");
+            for (const float scale : scales) {
+                slab.SetScale(Vec3{scale, 1, 1});
+                engine.Draw();
+            }
+            if (moves) {
+                slab.SetPosition(Vec3{1.6f, 0});
+                engine.Draw();
+            }
+            for (int frame = 0; frame < still; ++frame)
+                engine.Draw();
+            const auto result =
+                std::pair{engine.GetDisplay().GetStatistics().Pixels, engine.GetDisplay().ReadPicture()};
+            root.SetActive(false);
+            return result;
+        };
+        const auto [all, whole] = draw("false");
+        const auto [fewer, same] = draw("true");
+        // Give or take a pixel to each side, where the cover's edges land between pixels.
+        EXPECT_NEAR(static_cast<double>(all - fewer), hidden, 2 * (58 + 38)) << sway;
+        EXPECT_TRUE(std::ranges::equal(std::span(whole.Row(0), whole.Row(whole.GetHeight())),
+                                       std::span(same.Row(0), same.Row(same.GetHeight()))))
+            << sway;
+    }
+}
+
 TEST_F(Drawing, AStillImageIsDrawnAgainAsItWasUntilWhatMakesItChanges) {
     // A frame behind an opaque face, in a clip. Each change is made to the scene after it has been drawn and kept,
     // and must then look as the changed scene looks when it is drawn anew.

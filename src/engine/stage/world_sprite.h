@@ -29,6 +29,36 @@ private:
     KeptDrawing<Look> _kept;
 };
 
+// What an opaque graphic that sways, such as a machine at work, hides for certain from one frame to the next: what it
+// has hidden in every frame since it began to move. So its cover holds still, and what lies behind it is cut the same
+// way from frame to frame and sent again as it was, rather than drawn anew whenever it sways.
+class SteadyCover {
+public:
+    // What to take as the cover, given the rectangle that it hides in this frame.
+    Rect Hold(const Rect& now);
+    // The same, given that it hides what it hid in the frame before.
+    Rect HoldStill() {
+        if (++_stillFrames >= StillFrames && AreaOf(_held) < GrownShare * AreaOf(_now))
+            _held = _now;
+        return _held;
+    }
+
+private:
+    // Standing still this long, a cover that has grown well past what it holds, as one that pops in, hides all of
+    // its rectangle again; one that only swayed keeps what it holds, so that it holds still when it sways again.
+    static constexpr int StillFrames = 30;
+    static constexpr float GrownShare = 0.6f;
+    // Of its width and its height, what a sway takes off each side at most.
+    static constexpr float SwayShare = 0.06f;
+
+    static float AreaOf(const Rect& rect) { return rect.Width() * rect.Height(); }
+
+    Rect _now;
+    Rect _held;
+    int _stillFrames = 0;
+    bool _known = false;
+};
+
 // A sprite at its authored size, with its pivot on the node.
 class WorldSprite final : public Graphic {
 public:
@@ -52,6 +82,16 @@ private:
     bool _mirrored = false;
     bool _opaque = false;
     PivotSprite _drawn;
+    // What its cover was last worked out from, which mostly stays the same from frame to frame.
+    struct CoverLook {
+        Affine ToScreen;
+        uint64_t Shown = 0;
+        bool Mirrored = false;
+
+        bool operator==(const CoverLook&) const = default;
+    };
+    mutable std::optional<CoverLook> _coverLook;
+    mutable SteadyCover _cover;
 };
 
 } // namespace tillside
