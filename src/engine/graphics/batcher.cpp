@@ -64,21 +64,28 @@ void Batcher::BeginFrame(Vec2 screenSize) {
         _atlas.emplace(_renderer, side);
 }
 
-int64_t Batcher::Add(Texture& texture, const Polygon& polygon) {
+Polygon& Batcher::Room() {
+    if (_batched == _batch.size())
+        _batch.resize(std::max<size_t>(1, 2 * _batch.size()));
+    return _batch[_batched];
+}
+
+int64_t Batcher::AddRoom(Texture& texture) {
+    const Polygon& polygon = _batch[_batched];
     if (polygon.CornerCount < 3)
         return 0;
-    if (&texture != _texture)
+    if (&texture != _texture && !_runs.empty()) {
+        // It goes first in the next batch.
         Flush();
+        if (&polygon != &_batch.front())
+            _batch.front() = polygon;
+    }
     _texture = &texture;
-    // Only the corners that it has: those after them are never read.
     if (_runs.empty() || _runs.back().Elsewhere || _runs.back().First + _runs.back().Count != _batched)
         _runs.push_back({nullptr, _batched, 0});
     ++_runs.back().Count;
-    Polygon& room = *Extend(1);
-    std::copy_n(polygon.Corners.begin(), polygon.CornerCount, room.Corners.begin());
-    room.CornerCount = polygon.CornerCount;
-    room.Tint = polygon.Tint;
-    const int64_t pixels = RoundToInt(AreaOf(polygon));
+    const int64_t pixels = RoundToInt(AreaOf(_batch[_batched]));
+    ++_batched;
     _statistics.Pixels += pixels;
     return pixels;
 }

@@ -28,8 +28,11 @@ public:
     explicit Batcher(Renderer& renderer) : _renderer(renderer) {}
 
     void BeginFrame(Vec2 screenSize);
-    // Gives the pixels that it fills, or none when it has fewer than three corners and is left out.
-    int64_t Add(Texture& texture, const Polygon& polygon);
+    // Where the next polygon is built in place, to be added by AddRoom or left for the next. Its corners are stale.
+    Polygon& Room();
+    // Adds what was built in Room and gives the pixels that it fills, or none when it has fewer than three corners
+    // and is left out. It can be read where it was built until the next Room.
+    int64_t AddRoom(Texture& texture);
     // Polygons that were added before and fill so many pixels, all at once. They are read where they lie, so they must
     // stay as they are until the batch goes out, or until Own.
     void AddAgain(Texture& texture, std::span<const Polygon> polygons, int64_t pixels);

@@ -311,6 +311,7 @@ void DrawList::AddTiled(const Sprite& sprite, const Rect& rect, const Paint& pai
 }
 
 void DrawList::PushClip(const Rect& pixels) {
+    _allInSight = false;
     _clips.push_back(_clips.back().Intersection({Round(pixels.Min), Round(pixels.Max)}));
 }
 
@@ -495,7 +496,8 @@ void DrawList::AddPatchBehind(const Raster& raster, const Rect& source, const Re
         return;
     }
 
-    Polygon polygon;
+    Polygon& polygon = _batcher.Room();
+    polygon.CornerCount = 0;
     polygon.Tint = TintOf(paint);
     const auto cornersOf = [](const Rect& box) {
         return std::array{box.Min, Vec2{box.Max.X, box.Min.Y}, box.Max, Vec2{box.Min.X, box.Max.Y}};
@@ -519,7 +521,7 @@ void DrawList::AddPatchBehind(const Raster& raster, const Rect& source, const Re
         Cut(polygon, {_wedge->Tip, {_wedge->From.Y, -_wedge->From.X}});
         Cut(polygon, {_wedge->Tip, {-_wedge->To.Y, _wedge->To.X}});
     }
-    const int64_t pixels = _batcher.Add(*raster.Sheet, polygon);
+    const int64_t pixels = _batcher.AddRoom(*raster.Sheet);
     if (!_keeping || polygon.CornerCount < 3)
         return;
     std::vector<Kept::Run>& runs = _keeping->_runs;
@@ -547,7 +549,8 @@ Pixel DrawList::TintOf(const Paint& paint) {
 
 bool DrawList::IsWorthDrawing(const Rect& rect, const Paint& paint) const {
     const float area = rect.Width() * rect.Height() * std::abs(paint.ToScreen.Determinant());
-    return paint.Tint.A > 0 && !rect.IsEmpty() && area > Noise && IsVisible(paint.ToScreen.Apply(rect));
+    return paint.Tint.A > 0 && !rect.IsEmpty() && area > Noise &&
+           (_allInSight || IsVisible(paint.ToScreen.Apply(rect)));
 }
 
 void DrawList::AddPlain(const Rect& rect, const Paint& paint) {
@@ -563,10 +566,13 @@ std::optional<Raster> DrawList::FetchPicture(const Sprite& sprite, Vec2 pixels, 
     const int height = ToInt(std::max(std::min(size.Y, largest), 1.0f));
     const bool grey = frame.Brush.Grey;
     const RasterKey key{picture.GetId(), {width, height, grey}};
+    if (const Raster* known = FindPicture(key)) {
+        NoteFetched(key, *known);
+        return *known;
+    }
     if (_workers)
         return FetchFromWorkers(picture, key, sliced);
-    const Raster* known = FindPicture(key);
-    const Raster raster = known ? *known : _batcher.Store(key, [&] {
+    const Raster raster = _batcher.Store(key, [&] {
         Bitmap bitmap = picture.Rasterise(width, height);
         if (sliced == Sliced::Yes)
             picture.NoteShownSlices(bitmap);
@@ -583,10 +589,6 @@ const Raster* DrawList::FindPicture(const RasterKey& key) {
 }
 
 std::optional<Raster> DrawList::FetchFromWorkers(const Picture& picture, const RasterKey& key, Sliced sliced) {
-    if (const Raster* known = FindPicture(key)) {
-        NoteFetched(key, *known);
-        return *known;
-    }
     const auto [width, height, grey, unused] = key.Variant;
     std::optional<Bitmap> done = _workers->Take(key, [&] {
         // The worker holds the picture for as long as it draws it.
@@ -757,6 +759,9 @@ void DrawList::Scales::Rebuild(uint64_t frame) {
 }
 
 void DrawList::NarrowCovers(const Rect& pixels) {
+    const Rect& clip = _clips.back();
+    const Rect shown = ToShown(pixels);
+    _allInSight = !clip.IsEmpty() && clip.Contains(shown.Min) && clip.Contains(shown.Max);
     _allCovers = _covers;
     _narrowedCovers.clear();
     std::ranges::copy_if(_covers, std::back_inserter(_narrowedCovers),

@@ -119,9 +119,13 @@ public:
     // Two sets of covers that differ at all differ here but by a rare chance.
     static uint64_t AddToCoversKey(uint64_t key, const Rect& cover);
     // For what adds many patches within `pixels`, such as a figure of many parts: until WidenCovers, only the covers
-    // that reach into it are looked at, which hide and cut the same.
+    // that reach into it are looked at, which hide and cut the same; and while the clip holds all of it, what is added
+    // is not asked whether it is in sight before its patches are.
     void NarrowCovers(const Rect& pixels);
-    void WidenCovers() { _covers = _allCovers; }
+    void WidenCovers() {
+        _covers = _allCovers;
+        _allInSight = false;
+    }
 
     // While there is one, only what lies in this corner of the screen is drawn. It opens clockwise from the first
     // direction to the second, by half a turn at most.
@@ -268,6 +272,7 @@ private:
     // None while the picture has no rendering to show.
     std::optional<Raster> FetchPicture(const Sprite& sprite, Vec2 pixels, const Frame& frame,
                                        Sliced sliced = Sliced::No);
+    // One that the atlas lacks.
     std::optional<Raster> FetchFromWorkers(const Picture& picture, const RasterKey& key, Sliced sliced);
     // Null when the atlas lacks it.
     const Raster* FindPicture(const RasterKey& key);
@@ -287,6 +292,8 @@ private:
     uint64_t _coversKey = NoCovers;
     std::span<const Rect> _allCovers;
     std::vector<Rect> _narrowedCovers;
+    // Between NarrowCovers and WidenCovers, while no other clip is pushed: the clip holds all that is added.
+    bool _allInSight = false;
     Kept* _keeping = nullptr;
     // Patches in a row mostly share a tint, whose pixel takes longer to work out than to compare.
     Color _lastTint;

@@ -212,9 +212,4 @@ void Pose::Take(const Rig& rig, const Rig::Animation* animation, float time) {
         _moved[animation->BoneIndices[index]] = 0;
 }
 
-Pose::Joint Pose::Of(const Rig::Slot& slot) const {
-    const Joint& bone = _joints[slot.BoneIndex];
-    return {bone.ToFigure * slot.OnBone, bone.Alpha * slot.Alpha};
-}
-
 } // namespace tillside

@@ -85,7 +85,10 @@ public:
 
     // Without an animation, the rig as it is written.
     void Take(const Rig& rig, const Rig::Animation* animation = nullptr, float time = 0);
-    Joint Of(const Rig::Slot& slot) const;
+    Joint Of(const Rig::Slot& slot) const {
+        const Joint& bone = _joints[slot.BoneIndex];
+        return {bone.ToFigure * slot.OnBone, bone.Alpha * slot.Alpha};
+    }
 
 private:
     // Of the bones that the animation moves, by bone; the others' are stale.
