@@ -17,13 +17,30 @@ int PageSideFor(Vec2 screenSize) {
 }
 
 float AreaOf(const Polygon& polygon) {
+    const auto corner = [&polygon](size_t index) { return polygon.Corners[index].Position; };
+    // Most are patches that no clip has cut: half the cross product of the diagonals.
+    if (polygon.CornerCount == 4) {
+        const Vec2 one = corner(2) - corner(0);
+        const Vec2 other = corner(3) - corner(1);
+        return std::abs(one.X * other.Y - one.Y * other.X) / 2;
+    }
     float twice = 0;
     Vec2 previous = polygon.GetCorners().back().Position;
-    for (const Vertex& corner : polygon.GetCorners()) {
-        twice += previous.X * corner.Position.Y - corner.Position.X * previous.Y;
-        previous = corner.Position;
+    for (const Vertex& each : polygon.GetCorners()) {
+        twice += previous.X * each.Position.Y - each.Position.X * previous.Y;
+        previous = each.Position;
     }
     return std::abs(twice) / 2;
+}
+
+// To the nearest whole pixel, half way to the even one, as RoundToInt does, for an area, which is never negative.
+int64_t RoundArea(float area) {
+    constexpr float Largest = 1 << 30;
+    if (!(area < Largest))
+        return RoundToInt(area);
+    const auto whole = static_cast<int64_t>(area);
+    const float rest = area - static_cast<float>(whole);
+    return whole + (rest > 0.5f || (rest == 0.5f && (whole & 1) != 0) ? 1 : 0);
 }
 
 } // namespace
@@ -84,7 +101,7 @@ int64_t Batcher::AddRoom(Texture& texture) {
     if (_runs.empty() || _runs.back().Elsewhere || _runs.back().First + _runs.back().Count != _batched)
         _runs.push_back({nullptr, _batched, 0});
     ++_runs.back().Count;
-    const int64_t pixels = RoundToInt(AreaOf(_batch[_batched]));
+    const int64_t pixels = RoundArea(AreaOf(_batch[_batched]));
     ++_batched;
     _statistics.Pixels += pixels;
     return pixels;

@@ -497,17 +497,22 @@ void DrawList::AddPatchBehind(const Raster& raster, const Rect& source, const Re
     }
 
     Polygon& polygon = _batcher.Room();
-    polygon.CornerCount = 0;
     polygon.Tint = TintOf(paint);
-    const auto cornersOf = [](const Rect& box) {
-        return std::array{box.Min, Vec2{box.Max.X, box.Min.Y}, box.Max, Vec2{box.Min.X, box.Max.Y}};
-    };
-    const auto texels = cornersOf(source);
-    for (size_t index = 0; const Vec2 corner : cornersOf(rect)) {
-        Vertex& vertex = polygon.Corners[polygon.CornerCount++];
-        vertex = {paint.ToScreen.Apply(corner), raster.TexelAt(texels[index++])};
-        // A piece's corners come out of the cut a rounding away from the whole texels and pixels that they stand for.
-        if (piece)
+    // Counter-clockwise from the lower left, each mapped as Affine::Apply maps a point, with the products that two
+    // corners share worked out once.
+    const Affine& map = paint.ToScreen;
+    const Vec2 left = map.XAxis * rect.Min.X;
+    const Vec2 right = map.XAxis * rect.Max.X;
+    const Vec2 low = map.YAxis * rect.Min.Y;
+    const Vec2 high = map.YAxis * rect.Max.Y;
+    polygon.Corners[0] = {left + low + map.Origin, raster.TexelAt(source.Min)};
+    polygon.Corners[1] = {right + low + map.Origin, raster.TexelAt({source.Max.X, source.Min.Y})};
+    polygon.Corners[2] = {right + high + map.Origin, raster.TexelAt(source.Max)};
+    polygon.Corners[3] = {left + high + map.Origin, raster.TexelAt({source.Min.X, source.Max.Y})};
+    polygon.CornerCount = 4;
+    // A piece's corners come out of the cut a rounding away from the whole texels and pixels that they stand for.
+    if (piece) {
+        for (Vertex& vertex : std::span(polygon.Corners).first(4))
             vertex = {Round(vertex.Position), Round(vertex.Texel)};
     }
 
