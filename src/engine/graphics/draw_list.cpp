@@ -444,8 +444,13 @@ void DrawList::AddPatch(const Raster& raster, const Rect& source, const Rect& re
 // Covers before `cover` have been dealt with.
 void DrawList::AddPatchBehind(const Raster& raster, const Rect& source, const Rect& rect, const Paint& paint,
                               size_t cover, bool piece) {
-    const Rect bounds = paint.ToScreen.Apply(rect);
-    if (rect.IsEmpty() || !IsVisibleNow(bounds))
+    if (rect.IsEmpty())
+        return;
+    // Within a figure that the clip holds whole and no cover reaches, a part needs no bounds of its own: it is in
+    // sight and within the clip, and nothing hides it.
+    const bool unhindered = _allInSight && cover >= _covers.size();
+    const Rect bounds = unhindered ? Rect() : paint.ToScreen.Apply(rect);
+    if (!unhindered && !IsVisibleNow(bounds))
         return;
     for (; cover < _covers.size(); ++cover) {
         const Rect& hiding = _covers[cover];
@@ -517,7 +522,7 @@ void DrawList::AddPatchBehind(const Raster& raster, const Rect& source, const Re
     }
 
     // Cutting the shapes themselves lets a clip stay in the same batch.
-    if (const Rect& clip = _clips.back(); !clip.Contains(bounds.Min) || !clip.Contains(bounds.Max)) {
+    if (const Rect& clip = _clips.back(); !unhindered && (!clip.Contains(bounds.Min) || !clip.Contains(bounds.Max))) {
         for (const HalfPlane& side :
              {HalfPlane{clip.Min, {1, 0}}, {clip.Min, {0, 1}}, {clip.Max, {-1, 0}}, {clip.Max, {0, -1}}})
             Cut(polygon, side);
