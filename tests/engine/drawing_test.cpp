@@ -371,6 +371,75 @@ TEST_F(Drawing, AStillImageIsDrawnAgainAsItWasUntilWhatMakesItChanges) {
     }
 }
 
+TEST_F(Drawing, AStillBranchIsSentAgainAsItWasUntilAnythingInItChanges) {
+    // A faded group of an image and a text, under a frame and a clip: each node with children keeps what its subtree
+    // drew. Each change is made deep in the scene after all of it has been kept, and must then look as the changed
+    // scene looks when it is drawn anew.
+    const auto scene = [](std::string_view frame, std::string_view alpha, std::string_view back, std::string_view label,
+                          bool backLast = false) {
+        const std::string image = fmt::format("<Image name='Back' size='120' pos='10 0' {}/>", back);
+        const std::string text =
+            fmt::format("<Text name='Label' fontSize='40' size='160 60' outline='0.13' {}/>", label);
+        return fmt::format("<Canvas><Node name='Frame' size='200' pos='{}'><ClipMask size='160'>"
+                           "<CanvasGroup name='Group' size='160' alpha='{}'><Node name='Row' size='160'>{}{}</Node>"
+                           "</CanvasGroup></ClipMask></Node></Canvas>",
+                           frame, alpha, backLast ? text : image, backLast ? image : text);
+    };
+    constexpr std::string_view Back = "sprite='frame'";
+    constexpr std::string_view Label = "text='Tide' color='#ffff00'";
+    const auto label = [&] { return &Find<Text>("Label"); };
+    struct Case {
+        std::string_view Change;
+        std::string After;
+        std::function<void()> Make;
+        // What the scene drawn anew needs besides its template.
+        std::function<void()> MakeAnew = [] {};
+    };
+    const Case cases[] = {
+        {"retitled", scene("0 0", "0.8", Back, "text='Tidy' color='#ffff00'"), [&] { label()->SetText("Tidy"); }},
+        {"typed out in part", scene("0 0", "0.8", Back, Label), [&] { label()->SetVisibleGlyphs(2); },
+         [&] { label()->SetVisibleGlyphs(2); }},
+        {"recoloured", scene("0 0", "0.8", Back, "text='Tide' color='#808080'"),
+         [&] { label()->SetColor({0.5f, 0.5f, 0.5f, 1}); }},
+        {"faded more", scene("0 0", "0.4", Back, Label), [&] { Find<CanvasGroup>("Group").SetAlpha(0.4f); }},
+        {"reordered", scene("0 0", "0.8", Back, Label, true), [&] { Find("Back").SetAsLastSibling(); }},
+        {"switched off", scene("0 0", "0.8", "sprite='frame' enabled='false'", Label),
+         [&] { Find<Image>("Back").SetEnabled(false); }},
+        {"given another sprite", scene("0 0", "0.8", "sprite='flag'", Label),
+         [&] { Find<Image>("Back").SetSprite(Sprite::Get("flag")); }},
+        {"greyed", scene("0 0", "0.8", "sprite='flag' grey='true'", Label),
+         [&] {
+             Find<Image>("Back").SetSprite(Sprite::Get("flag"));
+             Find<Image>("Back").SetGrey(true);
+         }},
+        {"given a child", scene("0 0", "0.8", Back, Label),
+         [&] {
+             Node& dot = Find("Row").AddChild("Dot");
+             dot.SetSize({30, 30});
+             dot.Add<Image>().SetColor({1, 0, 0, 1});
+         },
+         [&] {
+             Node& dot = Find("Row").AddChild("Dot");
+             dot.SetSize({30, 30});
+             dot.Add<Image>().SetColor({1, 0, 0, 1});
+         }},
+        {"moved from above", scene("-20 10", "0.8", Back, Label),
+         [&] { Find("Frame").SetAnchoredPosition({-20, 10}); }},
+    };
+    for (const auto& [change, after, make, makeAnew] : cases) {
+        Node& kept = Show(scene("0 0", "0.8", Back, Label));
+        DrawSettled();
+        make();
+        engine.Step(1.0f / 60);
+        const auto changed = DrawSettled();
+        kept.SetActive(false);
+        Node& anew = Show(after);
+        makeAnew();
+        EXPECT_TRUE(changed == DrawSettled()) << change;
+        anew.SetActive(false);
+    }
+}
+
 TEST_F(Drawing, AnImageDrawnAgainKeepsItsRasterInTheAtlas) {
     // Every frame rasterises a picture that no other frame draws, enough to fill the atlas many times over, beside one
     // that stands still. Only that one is drawn again from what it kept, and it must never be given up.

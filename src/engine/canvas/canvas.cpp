@@ -145,11 +145,38 @@ void AddCovers(const Node& child, const Affine& toScreen, float alpha, CanvasCov
     covers.Counts.push_back(count);
 }
 
-void DrawTree(const Node& node, DrawList& list, const Affine& toScreen, Affine toRest, float alpha,
+// What a node's subtree drew, with what it was drawn with from above, kept so that it is sent again in one piece
+// while nothing in it changed (Node::HasChangedSince): most of a screen's interface stands still from frame to frame.
+struct KeptTree final : Node::Keepsake {
+    Affine ToScreen;
+    Affine World;
+    Affine ToRest;
+    float Alpha = 0;
+    // The mark of the pass that last drew it anew.
+    uint64_t DrawnAt = 0;
+    // Whether it held a graphic that changes without telling its node, which can't be kept.
+    bool Moves = false;
+    DrawList::KeptBranch Output;
+
+    bool IsDrawnWith(const Affine& toScreen, const Node& node, const Affine& toRest, float alpha) const {
+        return Alpha == alpha && World == node.LocalToWorld() && ToScreen == toScreen && ToRest == toRest;
+    }
+};
+
+// The mark of the present pass of drawing.
+struct DrawingPass {
+    uint64_t Mark = 0;
+};
+
+bool DrawTree(const Node& node, DrawList& list, const Affine& toScreen, Affine toRest, float alpha,
+              CanvasCovers& covers);
+
+// True when it holds a graphic that does not keep its look.
+bool DrawNode(const Node& node, DrawList& list, const Affine& toScreen, Affine toRest, float alpha,
               CanvasCovers& covers) {
     alpha = OwnAlpha(node, alpha);
     if (alpha <= 0)
-        return;
+        return false;
 
     Paint paint = PaintOf(node, toScreen, alpha);
     toRest = ToRest(node, paint.ToScreen, toRest);
@@ -158,13 +185,16 @@ void DrawTree(const Node& node, DrawList& list, const Affine& toScreen, Affine t
     if (clips) {
         const Rect pixels = paint.ToScreen.Apply(node.GetRect());
         if (!list.IsVisible(pixels))
-            return;
+            return false;
         list.PushClip(pixels);
     }
     covers.SetOn(list);
+    bool moves = false;
     for (const auto& component : node.GetComponents()) {
-        if (auto* graphic = component->AsGraphic(); graphic && graphic->IsRunning())
+        if (auto* graphic = component->AsGraphic(); graphic && graphic->IsRunning()) {
             graphic->Draw(list, paint);
+            moves = moves || !graphic->KeepsItsLook();
+        }
     }
     const Node::Children& children = node.GetChildren();
     if (children.size() > 1) {
@@ -180,10 +210,48 @@ void DrawTree(const Node& node, DrawList& list, const Affine& toScreen, Affine t
             covers.DropLast(covers.Counts.back());
             covers.Counts.pop_back();
         }
-        DrawTree(*child, list, toScreen, toRest, alpha, covers);
+        moves = DrawTree(*child, list, toScreen, toRest, alpha, covers) || moves;
     }
     if (clips)
         list.PopClip();
+    if (moves)
+        list.SpoilBranch();
+    return moves;
+}
+
+// A node with children keeps what its subtree drew once it has been drawn the same way twice, and sends that again
+// while the subtree and what it is drawn with stay as they were. Within a kept branch, nothing more is kept.
+bool DrawTree(const Node& node, DrawList& list, const Affine& toScreen, Affine toRest, float alpha,
+              CanvasCovers& covers) {
+    if (node.GetChildren().empty())
+        return DrawNode(node, list, toScreen, toRest, alpha, covers);
+    std::unique_ptr<Node::Keepsake>& keepsake = node.GetKeepsake();
+    if (!keepsake)
+        keepsake = std::make_unique<KeptTree>();
+    auto& kept = static_cast<KeptTree&>(*keepsake);
+    const uint64_t pass = AppState<DrawingPass>().Mark;
+    const bool same = kept.IsDrawnWith(toScreen, node, toRest, alpha);
+    if (same && !node.HasChangedSince(kept.DrawnAt)) {
+        // Covers are set by each node as it is drawn, and those of a branch sent again were never set.
+        covers.SetOn(list);
+        if (list.Replay(kept.Output))
+            return false;
+        if (!kept.Moves && !list.IsKeepingBranch()) {
+            list.BeginBranch(kept.Output);
+            kept.Moves = DrawNode(node, list, toScreen, toRest, alpha, covers);
+            list.EndBranch();
+            kept.DrawnAt = pass;
+            return kept.Moves;
+        }
+    }
+    kept.Output.Forget();
+    kept.ToScreen = toScreen;
+    kept.World = node.LocalToWorld();
+    kept.ToRest = toRest;
+    kept.Alpha = alpha;
+    kept.Moves = DrawNode(node, list, toScreen, toRest, alpha, covers);
+    kept.DrawnAt = pass;
+    return kept.Moves;
 }
 
 bool Covers(const Node& node, Vec2 point) {
@@ -277,6 +345,7 @@ void Canvas::FitAllToScreen() {
 }
 
 void Canvas::DrawAll(DrawList& list, CanvasSpace space, const Affine& toScreen) {
+    AppState<DrawingPass>().Mark = Node::TakeChangeMark();
     const Canvas* cover = ScreenCover::FindCanvas();
     CanvasCovers& covers = AppState<CanvasCovers>();
     for (const Canvas* canvas : CanvasStack::Current().GetAll()) {

@@ -56,7 +56,11 @@ public:
     ComponentKind GetKind() const override { return Kind; }
 
     float GetAlpha() const { return _alpha; }
-    void SetAlpha(float alpha) { _alpha = alpha; }
+    void SetAlpha(float alpha) {
+        if (alpha != _alpha)
+            NoteChange();
+        _alpha = alpha;
+    }
     bool BlocksHits() const { return _blocksHits; }
     void SetBlocksHits(bool blocks) { _blocksHits = blocks; }
 
@@ -80,6 +84,7 @@ public:
     HitArea() { SetTakesHits(true); }
 
     void Draw(DrawList&, const Paint&) override {}
+    bool KeepsItsLook() const override { return true; }
 };
 
 } // namespace tillside

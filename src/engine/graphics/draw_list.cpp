@@ -348,9 +348,10 @@ bool DrawList::LandsOnPixels(const Paint& paint, Vec2 scale) {
         return true;
     const bool onPixels = _atRest || WasDrawnBefore(scale);
     NoteScale(scale);
-    // Within a frame a size is on the pixel grid or not, so one that repeats is noted once.
-    if (_keeping && (_keeping->_scales.empty() || _keeping->_scales.back().Value != scale))
-        _keeping->_scales.push_back({scale, onPixels});
+    if (_keeping)
+        KeepScale(*_keeping, scale, onPixels);
+    if (_branch)
+        KeepScale(_branch->_output, scale, onPixels);
     return onPixels;
 }
 
@@ -532,14 +533,33 @@ void DrawList::AddPatchBehind(const Raster& raster, const Rect& source, const Re
         Cut(polygon, {_wedge->Tip, {-_wedge->To.Y, _wedge->To.X}});
     }
     const int64_t pixels = _batcher.AddRoom(*raster.Sheet);
-    if (!_keeping || polygon.CornerCount < 3)
+    if (polygon.CornerCount < 3)
         return;
-    std::vector<Kept::Run>& runs = _keeping->_runs;
-    if (runs.empty() || runs.back().Sheet != raster.Sheet)
-        runs.push_back({raster.Sheet, 0, 0});
-    ++runs.back().Count;
+    if (_keeping)
+        KeepPolygons(*_keeping, raster.Sheet, {&polygon, 1}, pixels);
+    if (_branch)
+        KeepPolygons(_branch->_output, raster.Sheet, {&polygon, 1}, pixels);
+}
+
+void DrawList::KeepPolygons(Kept& kept, Texture* sheet, std::span<const Polygon> polygons, int64_t pixels) {
+    std::vector<Kept::Run>& runs = kept._runs;
+    if (runs.empty() || runs.back().Sheet != sheet)
+        runs.push_back({sheet, 0, 0});
+    runs.back().Count += polygons.size();
     runs.back().Pixels += pixels;
-    _keeping->_polygons.push_back(polygon);
+    kept._polygons.insert(kept._polygons.end(), polygons.begin(), polygons.end());
+}
+
+// Within a frame a size is on the pixel grid or not, so one that repeats is noted once.
+void DrawList::KeepScale(Kept& kept, Vec2 scale, bool onPixels) {
+    if (kept._scales.empty() || kept._scales.back().Value != scale || kept._scales.back().OnPixels != onPixels)
+        kept._scales.push_back({scale, onPixels});
+}
+
+// A text asks for the same letter again and again.
+void DrawList::KeepRaster(Kept& kept, const RasterKey& key, const Raster& raster) {
+    if (kept._rasters.empty() || kept._rasters.back().Where.GetKey() != key)
+        kept._rasters.push_back({raster, Atlas::Found(key)});
 }
 
 // Cutting a patch around a cover that lies within it adds polygons, which only pays for a large part hidden.
@@ -620,6 +640,7 @@ std::optional<Raster> DrawList::FetchFromWorkers(const Picture& picture, const R
     }
     // What is drawn from a stand-in, or left out, must be drawn anew once the rendering is in.
     _keeping = nullptr;
+    SpoilBranch();
     if (const Raster* standIn = FindStandIn(key))
         return *standIn;
     return std::nullopt;
@@ -653,9 +674,10 @@ const Raster* DrawList::FindStandIn(const RasterKey& key) {
 }
 
 void DrawList::NoteFetched(const RasterKey& key, const Raster& raster) {
-    // A text asks for the same letter again and again.
-    if (_keeping && (_keeping->_rasters.empty() || _keeping->_rasters.back().Where.GetKey() != key))
-        _keeping->_rasters.push_back({raster, Atlas::Found(key)});
+    if (_keeping)
+        KeepRaster(*_keeping, key, raster);
+    if (_branch)
+        KeepRaster(_branch->_output, key, raster);
 }
 
 bool DrawList::Replay(Kept& kept) {
@@ -684,10 +706,89 @@ bool DrawList::Replay(Kept& kept) {
     const Polygon* first = kept._polygons.data();
     for (const Kept::Run& run : kept._runs) {
         _batcher.AddAgain(*run.Sheet, {first, run.Count}, run.Pixels);
+        if (_branch)
+            KeepPolygons(_branch->_output, run.Sheet, {first, run.Count}, run.Pixels);
         first += run.Count;
     }
     kept._sent = _frameNumber;
+    if (_branch) {
+        Kept& branch = _branch->_output;
+        for (const Kept::Fetched& fetched : kept._rasters)
+            KeepRaster(branch, fetched.Where.GetKey(), fetched.Place);
+        for (const Kept::Scale& scale : kept._scales)
+            KeepScale(branch, scale.Value, scale.OnPixels);
+    }
     return true;
+}
+
+void DrawList::MarkShown(Shown& shown) {
+    shown = {this, _frameNumber};
+    if (_branch)
+        _branch->_shown.push_back(&shown);
+}
+
+bool DrawList::Replay(KeptBranch& kept) {
+    if (!Replay(kept._output))
+        return false;
+    for (DrawnSizes* sizes : kept._sizes)
+        sizes->_frame = _frameNumber;
+    for (Shown* shown : kept._shown)
+        *shown = {this, _frameNumber};
+    if (_branch) {
+        _branch->_sizes.insert(_branch->_sizes.end(), kept._sizes.begin(), kept._sizes.end());
+        _branch->_shown.insert(_branch->_shown.end(), kept._shown.begin(), kept._shown.end());
+    }
+    return true;
+}
+
+void DrawList::BeginBranch(KeptBranch& kept) {
+    Kept& output = kept._output;
+    // The batch may still read what it sent in this frame.
+    if (output._sent == _frameNumber)
+        _batcher.Own();
+    output._list = nullptr;
+    output._clip = _clips.back();
+    output._covers = _coversKey;
+    output._scales.clear();
+    output._rasters.clear();
+    output._runs.clear();
+    output._polygons.clear();
+    kept._sizes.clear();
+    kept._shown.clear();
+    kept._spoilt = _wedge.has_value();
+    _branch = &kept;
+}
+
+void DrawList::EndBranch() {
+    KeptBranch& kept = *std::exchange(_branch, nullptr);
+    if (kept._spoilt)
+        return kept.Forget();
+    // Each raster and size is checked and noted once, however many graphics drew it.
+    Kept& output = kept._output;
+    const auto byKey = [](const Kept::Fetched& fetched) -> const RasterKey& { return fetched.Where.GetKey(); };
+    std::ranges::sort(output._rasters, [&](const Kept::Fetched& one, const Kept::Fetched& other) {
+        const RasterKey& a = byKey(one);
+        const RasterKey& b = byKey(other);
+        return a.Source != b.Source ? a.Source < b.Source : a.Variant < b.Variant;
+    });
+    output._rasters.erase(std::ranges::unique(output._rasters, {}, byKey).begin(), output._rasters.end());
+    const auto byValue = [](const Kept::Scale& one, const Kept::Scale& other) {
+        const Vec2 a = one.Value;
+        const Vec2 b = other.Value;
+        return a.X != b.X ? a.X < b.X : a.Y != b.Y ? a.Y < b.Y : one.OnPixels < other.OnPixels;
+    };
+    std::ranges::sort(output._scales, byValue);
+    output._scales.erase(std::ranges::unique(output._scales,
+                                             [](const Kept::Scale& one, const Kept::Scale& other) {
+                                                 return one.Value == other.Value && one.OnPixels == other.OnPixels;
+                                             })
+                             .begin(),
+                         output._scales.end());
+    // Only those that noted a size in this frame count as drawn when it is sent again; the others never asked.
+    std::erase_if(kept._sizes, [&](const DrawnSizes* sizes) { return sizes->_frame != _frameNumber; });
+    output._list = this;
+    output._sent = _frameNumber;
+    output._onPixels = std::ranges::all_of(output._scales, [](const Kept::Scale& scale) { return scale.OnPixels; });
 }
 
 void DrawList::BeginKeeping(Kept& kept) {

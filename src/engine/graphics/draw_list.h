@@ -134,12 +134,20 @@ public:
         Vec2 From;
         Vec2 To;
     };
-    void SetWedge(const std::optional<Wedge>& wedge) { _wedge = wedge; }
+    void SetWedge(const std::optional<Wedge>& wedge) {
+        if (wedge)
+            SpoilBranch();
+        _wedge = wedge;
+    }
 
     // For what rasterises itself, such as glyphs. `scale` is any measure of its size on the screen along each axis.
     // Between the two, the sizes that decide it are those of `sizes`' graphic.
     bool LandsOnPixels(const Paint& paint, Vec2 scale);
-    DrawnSizes* BeginGraphic(DrawnSizes& sizes) { return std::exchange(_sizes, &sizes); }
+    DrawnSizes* BeginGraphic(DrawnSizes& sizes) {
+        if (_branch)
+            _branch->_sizes.push_back(&sizes);
+        return std::exchange(_sizes, &sizes);
+    }
     void EndGraphic(DrawnSizes* outer) { _sizes = outer; }
     // For what rasterises itself: between the two, what is added in the coordinates of the paint at rest, which
     // BeginAtRest gives, lands where the paint is now. Its sizes land on pixels as they will at rest.
@@ -173,6 +181,7 @@ public:
             return true;
         }
         _keeping = nullptr;
+        SpoilBranch();
         return false;
     }
     // For what rasterises itself and must show in this frame, such as a text that was on the screen in the frame
@@ -244,6 +253,41 @@ public:
     void BeginKeeping(Kept& kept);
     void EndKeeping();
 
+    // The last frame in which something that shows whole or not at all was drawn whole.
+    struct Shown {
+        const DrawList* By = nullptr;
+        uint64_t Frame = 0;
+    };
+    void MarkShown(Shown& shown);
+    bool WasShownBefore(const Shown& shown) const { return shown.By == this && shown.Frame + 1 >= _frameNumber; }
+
+    // What many graphics added in a row, such as a subtree of a canvas, kept as one: its owner knows that none of
+    // them changed, and the draw list checks what it checks for each (Replay), once for all. Sending it again counts
+    // each graphic as drawn, as sending each again would.
+    class KeptBranch {
+        friend class DrawList;
+
+    public:
+        void Forget() { _output.Forget(); }
+
+    private:
+        Kept _output;
+        std::vector<DrawnSizes*> _sizes;
+        std::vector<Shown*> _shown;
+        bool _spoilt = false;
+    };
+    // As Replay.
+    bool Replay(KeptBranch& kept);
+    // One branch at a time; all that is added until EndBranch is kept, including what is sent again. A graphic that
+    // can't keep what it draws, or a wedge, spoils it, and it is then forgotten.
+    void BeginBranch(KeptBranch& kept);
+    void EndBranch();
+    bool IsKeepingBranch() const { return _branch != nullptr; }
+    void SpoilBranch() {
+        if (_branch)
+            _branch->_spoilt = true;
+    }
+
 private:
     struct Frame;
 
@@ -260,6 +304,10 @@ private:
     }
     Rect ToShown(const Rect& pixels) const;
     void NoteFetched(const RasterKey& key, const Raster& raster);
+    // Adds to what is kept polygons that share a texture.
+    static void KeepPolygons(Kept& kept, Texture* sheet, std::span<const Polygon> polygons, int64_t pixels);
+    static void KeepScale(Kept& kept, Vec2 scale, bool onPixels);
+    static void KeepRaster(Kept& kept, const RasterKey& key, const Raster& raster);
 
     // A piece of a patch that lands texel for pixel has been cut from it at whole pixels.
     void AddPatchBehind(const Raster& raster, const Rect& source, const Rect& rect, const Paint& paint, size_t cover,
@@ -295,6 +343,7 @@ private:
     // Between NarrowCovers and WidenCovers, while no other clip is pushed: the clip holds all that is added.
     bool _allInSight = false;
     Kept* _keeping = nullptr;
+    KeptBranch* _branch = nullptr;
     // Patches in a row mostly share a tint, whose pixel takes longer to work out than to compare.
     Color _lastTint;
     bool _lastGrey = false;

@@ -11,9 +11,17 @@ namespace tillside {
 class Graphic : public Component {
 public:
     Color GetColor() const { return _color; }
-    void SetColor(Color color) { _color = color; }
+    void SetColor(Color color) {
+        if (color != _color)
+            NoteChange();
+        _color = color;
+    }
     float GetAlpha() const { return _color.A; }
-    void SetAlpha(float alpha) { _color.A = alpha; }
+    void SetAlpha(float alpha) {
+        if (alpha != _color.A)
+            NoteChange();
+        _color.A = alpha;
+    }
 
     // Whether its rectangle stops the pointer.
     bool TakesHits() const { return _hit; }
@@ -25,6 +33,9 @@ public:
 
     // `paint` holds the node's place and the opacity of the groups above it, but not yet the graphic's own colour.
     virtual void Draw(DrawList& list, const Paint& paint) = 0;
+    // Whether what it draws depends only on its paint, its node and its own state, each change of which it tells its
+    // node (Component::NoteChange), so that a drawing of the subtree may be sent again while nothing changed.
+    virtual bool KeepsItsLook() const { return false; }
 
     // Whether it may hide what lies behind it, which GetCover then tells.
     virtual bool MayCover() const { return false; }

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace tillside {
 namespace {
@@ -57,6 +58,7 @@ void Image::OnDisable() {
 void Image::SetSprite(Sprite sprite) {
     const bool resized = sprite.GetSize() != _sprite.GetSize();
     _sprite = std::move(sprite);
+    NoteChange();
     if (resized)
         Layout::Invalidate(GetNode());
 }
@@ -67,7 +69,18 @@ void Image::SetNativeSize() {
 }
 
 void Image::SetFill(float amount) {
-    _fill = Clamp01(amount);
+    if (const float fill = Clamp01(amount); std::exchange(_fill, fill) != fill)
+        NoteChange();
+}
+
+void Image::SetGrey(bool grey) {
+    if (std::exchange(_grey, grey) != grey)
+        NoteChange();
+}
+
+void Image::SetBorderScale(float scale) {
+    if (std::exchange(_borderScale, scale) != scale)
+        NoteChange();
 }
 
 float Image::GetPreferredWidth() {

@@ -20,12 +20,13 @@ public:
     float GetFill() const { return _fill; }
     void SetFill(float amount);
     bool IsGrey() const { return _grey; }
-    void SetGrey(bool grey) { _grey = grey; }
+    void SetGrey(bool grey);
     // Scales the borders of a sliced sprite, or the tiles of a tiled one.
     float GetBorderScale() const { return _borderScale; }
-    void SetBorderScale(float scale) { _borderScale = scale; }
+    void SetBorderScale(float scale);
 
     void Draw(DrawList& list, const Paint& paint) override;
+    bool KeepsItsLook() const override { return true; }
     // Only where it is marked `opaque`, since a picture may well leave parts of its rectangle clear.
     bool MayCover() const override { return _opaque; }
     std::optional<Rect> GetCover(const Paint& paint) const override;

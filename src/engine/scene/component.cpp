@@ -79,6 +79,7 @@ void Component::RefreshRunning() {
     const bool running = _enabled && _node->IsActive();
     if (std::exchange(_running, running) == running)
         return;
+    _node->NoteChange();
     const Listings listings = ListingsOf(*this);
     if (listings.Update)
         SetListed<IUpdate>(*this, running);
@@ -88,6 +89,11 @@ void Component::RefreshRunning() {
         OnEnable();
     else
         OnDisable();
+}
+
+void Component::NoteChange() {
+    if (_node)
+        _node->NoteChange();
 }
 
 void Component::ResolveRefs() {

@@ -23,7 +23,14 @@ class Node;
 
 // The kinds of component that the walks of every frame ask a node for, as bits. A node knows which of them it holds,
 // so that a walk passes over the many nodes that hold none without a look at each of their components.
-enum class ComponentKind : uint8_t { Other = 0, Graphic = 1, Canvas = 2, CanvasGroup = 4, ClipMask = 8 };
+enum class ComponentKind : uint8_t {
+    Other = 0,
+    Graphic = 1,
+    Canvas = 2,
+    CanvasGroup = 4,
+    ClipMask = 8,
+    SortGroup = 16
+};
 
 // A piece of behaviour or looks on a node.
 //
@@ -63,6 +70,8 @@ protected:
     virtual void OnResized() {}
     // A child of the node came, went, was switched, resized or reordered.
     virtual void OnChildrenChanged() {}
+    // What it shows changed: for what keeps the node's drawing (Node::NoteChange).
+    void NoteChange();
 
 private:
     friend class NamedRef;

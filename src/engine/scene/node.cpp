@@ -55,6 +55,7 @@ void Node::SetActive(bool active) {
     if (_activeSelf == active)
         return;
     _activeSelf = active;
+    NoteChange();
     RefreshActive();
     if (_parent)
         _parent->NotifyChildrenChanged();
@@ -75,6 +76,7 @@ void Node::MarkActive(std::vector<Handle<Component>>& affected) {
     if (_active == active)
         return;
     _active = active;
+    NoteChange();
     for (const auto& component : _components)
         affected.emplace_back(component.get());
     for (const auto& child : _children)
@@ -82,6 +84,7 @@ void Node::MarkActive(std::vector<Handle<Component>>& affected) {
 }
 
 void Node::NotifyChildrenChanged() {
+    NoteChange();
     for (size_t index = 0; index < _components.size(); ++index)
         _components[index]->OnChildrenChanged();
 }
@@ -112,7 +115,7 @@ void Node::SetParent(Node& parent, Keep keep) {
     parent._children.push_back(_parent->TakeChild(*this));
     _parent = &parent;
     MoveToScene(*parent._scene);
-    InvalidateWorld();
+    Moved();
     RefreshSize();
     if (keep == Keep::WorldPlace) {
         const Vec2 parentScale = WorldScale(&parent);
@@ -193,12 +196,14 @@ Node& Node::CloneUnder(Node& parent) const {
 }
 
 Component& Node::Hold(std::unique_ptr<Component> component) {
+    NoteChange();
     component->_node = this;
     _kinds |= static_cast<uint8_t>(component->GetKind());
     return *_components.emplace_back(std::move(component));
 }
 
 void Node::Release(const Component& component) {
+    NoteChange();
     std::erase_if(_components, [&](const auto& own) { return own.get() == &component; });
     _kinds = 0;
     for (const auto& own : _components)
@@ -270,23 +275,23 @@ Vec3 Node::GetLocalPosition() const {
 
 void Node::SetLocalPosition(Vec3 position) {
     if (std::exchange(_z, position.Z) != position.Z)
-        InvalidateWorld();
+        Moved();
     SetAnchoredPosition(position.XY() - AnchorPoint());
 }
 
 void Node::SetScale(Vec3 scale) {
     if (std::exchange(_scale, scale) != scale)
-        InvalidateWorld();
+        Moved();
 }
 
 void Node::SetRotation(float degrees) {
     if (std::exchange(_rotation, degrees) != degrees)
-        InvalidateWorld();
+        Moved();
 }
 
 void Node::SetFlip(float degrees) {
     if (std::exchange(_flip, degrees) != degrees)
-        InvalidateWorld();
+        Moved();
 }
 
 Vec3 Node::GetPosition() const {
@@ -312,6 +317,24 @@ const Affine& Node::LocalToWorld() const {
     return _localToWorld;
 }
 
+void Node::SetRestingScale(float scale) {
+    if (std::exchange(_restingScale, scale) != scale)
+        NoteChange();
+}
+
+// What keeps a subtree's drawing asks the subtree's top only, so a change counts up to the top of the scene. Where a
+// node has the clock's time, all above it have too, and the walk can stop.
+void Node::NoteChange() {
+    for (Node* node = this; node && node->_changedAt != _changeClock; node = node->_parent)
+        node->_changedAt = _changeClock;
+}
+
+// A stale node may be stale since before the last mark, so what moves counts as a change even then.
+void Node::Moved() {
+    NoteChange();
+    InvalidateWorld();
+}
+
 // All below a stale node are stale too, so the walk can stop at one.
 void Node::InvalidateWorld() {
     if (std::exchange(_worldStale, true))
@@ -325,18 +348,18 @@ void Node::SetAnchors(Vec2 min, Vec2 max) {
         return;
     _anchorMin = min;
     _anchorMax = max;
-    InvalidateWorld();
+    Moved();
     RefreshSize();
 }
 
 void Node::SetPivot(Vec2 pivot) {
     if (std::exchange(_pivot, pivot) != pivot)
-        InvalidateWorld();
+        Moved();
 }
 
 void Node::SetAnchoredPosition(Vec2 position) {
     if (std::exchange(_anchoredPosition, position) != position)
-        InvalidateWorld();
+        Moved();
 }
 
 void Node::SetSizeDelta(Vec2 sizeDelta) {
@@ -354,7 +377,7 @@ bool Node::RefreshSize() {
     const Vec2 size = AnchoredSpan() + _sizeDelta;
     if (std::exchange(_size, size) == size)
         return false;
-    InvalidateWorld();
+    Moved();
     for (size_t index = 0; index < _children.size(); ++index)
         _children[index]->RefreshSize();
     for (size_t index = 0; index < _components.size(); ++index)

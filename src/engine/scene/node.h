@@ -92,7 +92,7 @@ public:
     // While an animation carries the scale to where it will rest, what lies below is drawn as it will look there, only
     // mapped to where it is, so that its art is rasterised once, at the size it keeps. Zero when there is none.
     float GetRestingScale() const { return _restingScale; }
-    void SetRestingScale(float scale) { _restingScale = scale; }
+    void SetRestingScale(float scale);
     float GetRotation() const { return _rotation; }
     void SetRotation(float degrees);
     // Rotation about Y, drawn as a card that turns over.
@@ -128,6 +128,19 @@ public:
     // The XML element that the node was made from, if any.
     const Element* GetSource() const { return _source; }
 
+    // For what keeps a drawing of a subtree from one frame to the next. Every change to a node's place, rectangle,
+    // switch, components or children, and to what its graphics show (NoteChange), counts for it and all above it.
+    // A mark is later than every change made before it was taken, and earlier than every change after.
+    static uint64_t TakeChangeMark() { return ++_changeClock; }
+    bool HasChangedSince(uint64_t mark) const { return _changedAt >= mark; }
+    void NoteChange();
+    // What a drawing keeps of the subtree, which the node holds for it and lets go of with itself.
+    class Keepsake {
+    public:
+        virtual ~Keepsake() = default;
+    };
+    std::unique_ptr<Keepsake>& GetKeepsake() const { return _keepsake; }
+
 private:
     friend class Component;
     friend class Scene;
@@ -154,6 +167,8 @@ private:
     Vec2 AnchorPoint() const;
     Vec2 AnchoredSpan() const;
     bool RefreshSize();
+    // Its place in the world changed, and so did that of all below it.
+    void Moved();
     void InvalidateWorld();
 
     Scene* _scene;
@@ -181,6 +196,11 @@ private:
     mutable Affine _localToWorld;
     mutable float _worldZ = 0;
     mutable bool _worldStale = true;
+    // The clock of changes, and when it last stood at a change here or below. Once this node has the clock's time, so
+    // has every node above it.
+    static inline uint64_t _changeClock = 1;
+    uint64_t _changedAt = _changeClock;
+    mutable std::unique_ptr<Keepsake> _keepsake;
 };
 
 template <class T>

@@ -187,6 +187,11 @@ void Text::SetFontSize(float size) {
         Invalidate();
 }
 
+void Text::SetVisibleGlyphs(int count) {
+    if (std::exchange(_visibleGlyphs, count) != count)
+        NoteChange();
+}
+
 void Text::SetTagsEnabled(bool enabled) {
     if (std::exchange(_tags, enabled) != enabled)
         Invalidate();
@@ -236,7 +241,7 @@ void Text::Draw(DrawList& list, const Paint& paint) {
 
     // A text that was not on the screen in the frame before shows once all of its letters are in, and never with
     // some missing. One that was stays whole by rasterising what it lacks at once.
-    const bool shownBefore = _shown.By == &list && _shown.Frame + 1 >= list.GetFrameNumber();
+    const bool shownBefore = list.WasShownBefore(_shown);
     bool whole = true;
     _kept.Draw(list, {own, GetColor(), _outlineColor, _outline, glyphs.size(), _arrangement}, [&] {
         const GlyphPainter painter(list, own, shownBefore ? _drawnAt : std::nullopt);
@@ -267,10 +272,11 @@ void Text::Draw(DrawList& list, const Paint& paint) {
             _drawnAt = painter.GetScale();
     });
     if (whole)
-        _shown = {&list, list.GetFrameNumber()};
+        list.MarkShown(_shown);
 }
 
 void Text::Invalidate() {
+    NoteChange();
     _paragraph.reset();
     _preferredWidth.reset();
     _arrangedIn.reset();

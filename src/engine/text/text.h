@@ -33,7 +33,7 @@ public:
     // For a typewriter. Tags don't count; spaces and inline sprites do.
     int GetGlyphCount();
     int GetVisibleGlyphs() const { return _visibleGlyphs; }
-    void SetVisibleGlyphs(int count) { _visibleGlyphs = count; }
+    void SetVisibleGlyphs(int count);
 
     // The size at which it is drawn after shrinking.
     float GetFittedFontSize();
@@ -41,6 +41,7 @@ public:
     float GetCaretX(int glyphsBefore);
 
     void Draw(DrawList& list, const Paint& paint) override;
+    bool KeepsItsLook() const override { return true; }
     float GetPreferredWidth() override;
     float GetPreferredHeight() override;
 
@@ -84,11 +85,7 @@ private:
     // Letters that stand still are sent again as they were.
     KeptDrawing<Look> _kept;
     // The last frame in which it was drawn whole.
-    struct Shown {
-        const DrawList* By = nullptr;
-        uint64_t Frame = 0;
-    };
-    Shown _shown;
+    DrawList::Shown _shown;
     // Where it was last drawn all from its own rasters, which the atlas may still hold for a letter whose raster at a
     // new size or place is on its way.
     std::optional<LetterScale> _drawnAt;
