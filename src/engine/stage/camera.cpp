@@ -126,17 +126,20 @@ private:
 
     Unit NewUnit(SortLayer layer, float footY) { return {layer, layer == SortLayer::Standing ? footY : 0, _units++}; }
 
+    // Most nodes hold neither a group nor a graphic, and are passed at a glance.
     void Collect(const Node& node, std::optional<Unit> unit) {
         if (!node.IsActive() || _drawnApart(node))
             return;
-        const SortGroup* group = node.Get<SortGroup>();
+        const SortGroup* group = node.Holds(SortGroup::Kind) ? node.Get<SortGroup>() : nullptr;
         const bool leadsGroup = group && group->IsRunning();
         if (leadsGroup)
             unit = NewUnit(group->GetLayer(), group->GetFootY());
 
-        for (const auto& component : node.GetComponents()) {
-            if (auto* graphic = component->AsGraphic(); graphic && graphic->IsRunning())
-                _entries.push_back({leadsGroup ? *unit : UnitOf(*graphic, unit), _entries.size(), graphic});
+        if (node.Holds(Graphic::Kind)) {
+            for (const auto& component : node.GetComponents()) {
+                if (auto* graphic = component->AsGraphic(); graphic && graphic->IsRunning())
+                    _entries.push_back({leadsGroup ? *unit : UnitOf(*graphic, unit), _entries.size(), graphic});
+            }
         }
         for (const auto& child : node.GetChildren())
             Collect(*child, unit);

@@ -13,6 +13,9 @@ ENUM(SortLayer, Backdrop, Standing, Particles);
 // a group.
 class SortGroup final : public Component {
 public:
+    static constexpr ComponentKind Kind = ComponentKind::SortGroup;
+    ComponentKind GetKind() const override { return Kind; }
+
     SortLayer GetLayer() const { return _layer; }
     void SetLayer(SortLayer layer) { _layer = layer; }
 
