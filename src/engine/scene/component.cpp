@@ -5,7 +5,6 @@
 #include "engine/scene/ref.h"
 #include "engine/scene/scene.h"
 
-#include <typeindex>
 #include <unordered_map>
 
 namespace tillside {
@@ -16,35 +15,16 @@ std::unordered_map<std::string_view, ComponentFactory>& Factories() {
     return factories;
 }
 
+// A class of component joins a list of the frame's or doesn't, and components are switched on and off by the thousand,
+// so the cast is worked out once for each class.
 template <class Interface>
 void SetListed(Component& component, bool listed) {
-    if (auto* member = dynamic_cast<Interface*>(&component)) {
+    if (auto* member = CastComponent<Interface>(&component)) {
         if (listed)
             ActiveList<Interface>::Current().Add(*member);
         else
             ActiveList<Interface>::Current().Remove(*member);
     }
-}
-
-// Which of the frame's lists a class of component joins. It is found once for each class, since a cast that fails
-// goes over all the bases of the class, and components are switched on and off by the thousand.
-struct Listings {
-    bool Update = false;
-    bool LateUpdate = false;
-};
-
-struct ListingsByClass {
-    std::unordered_map<std::type_index, Listings> Known;
-};
-
-Listings ListingsOf(Component& component) {
-    std::unordered_map<std::type_index, Listings>& known = AppState<ListingsByClass>().Known;
-    const std::type_index type(typeid(component));
-    if (const auto found = known.find(type); found != known.end())
-        return found->second;
-    const Listings listings{.Update = dynamic_cast<IUpdate*>(&component) != nullptr,
-                            .LateUpdate = dynamic_cast<ILateUpdate*>(&component) != nullptr};
-    return known.emplace(type, listings).first->second;
 }
 
 } // namespace
@@ -80,11 +60,8 @@ void Component::RefreshRunning() {
     if (std::exchange(_running, running) == running)
         return;
     _node->NoteChange();
-    const Listings listings = ListingsOf(*this);
-    if (listings.Update)
-        SetListed<IUpdate>(*this, running);
-    if (listings.LateUpdate)
-        SetListed<ILateUpdate>(*this, running);
+    SetListed<IUpdate>(*this, running);
+    SetListed<ILateUpdate>(*this, running);
     if (running)
         OnEnable();
     else
