@@ -7,28 +7,11 @@
 namespace tillside {
 namespace {
 
-struct FrameClock {
-    float Scale = 1;
-    float Delta = 0;
-    float UnscaledDelta = 0;
-    double Elapsed = 0;
-    double UnscaledElapsed = 0;
-    int Frame = 0;
-};
-
-FrameClock& State() {
-    return AppState<FrameClock>();
+FrameTimes& State() {
+    return AppState<FrameTimes>();
 }
 
 } // namespace
-
-float Time::Delta() {
-    return State().Delta;
-}
-
-float Time::UnscaledDelta() {
-    return State().UnscaledDelta;
-}
 
 double Time::Elapsed() {
     return State().Elapsed;
@@ -51,7 +34,7 @@ void Time::SetScale(float scale) {
 }
 
 void Time::BeginFrame(float realSeconds) {
-    FrameClock& clock = State();
+    FrameTimes& clock = State();
     clock.UnscaledDelta = std::clamp(realSeconds, 0.0f, LongestFrame);
     clock.Delta = clock.UnscaledDelta * clock.Scale;
     clock.Elapsed += clock.Delta;
