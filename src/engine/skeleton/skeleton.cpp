@@ -83,6 +83,8 @@ std::string_view Skeleton::GetAnimation() const {
 
 void Skeleton::Update() {
     _playhead.Advance(_speed * (_unscaled ? Time::UnscaledDelta() : Time::Delta()));
+    if (!_playhead.HasMark()) [[likely]]
+        return;
     while (const std::optional<Playhead::Mark> mark = _playhead.TakeMark()) {
         if (mark->Cue)
             OnEvent(mark->Cue->Name);
