@@ -52,6 +52,7 @@ void Particles::Update() {
 
 void Particles::Draw(DrawList& list, const Paint& paint) {
     CatchUp();
+    _drawn = true;
     for (const Particle& particle : _particles) {
         const float progress = particle.Age / particle.Life;
         const float scale = Lerp(1.0f, _endScale, progress);
@@ -113,10 +114,22 @@ void Particles::Fly(float seconds) {
         _steps.clear();
         return;
     }
-    _steps.push_back({.Seconds = seconds,
-                      .Slowing = std::max(0.0f, 1 - _drag * seconds),
-                      .Fall = _gravity * seconds,
-                      .LeftBehind = leftBehind});
+    const FlightStep step{.Seconds = seconds,
+                          .Slowing = std::max(0.0f, 1 - _drag * seconds),
+                          .Fall = _gravity * seconds,
+                          .LeftBehind = leftBehind};
+    if (std::exchange(_drawn, false) && _steps.empty()) {
+        // Every particle has flown all the steps so far.
+        ++_firstStep;
+        for (Particle& particle : _particles) {
+            particle.Age += seconds;
+            Move(particle, step);
+            particle.Flown = _firstStep;
+        }
+        std::erase_if(_particles, [](const Particle& particle) { return particle.Age >= particle.Life; });
+        return;
+    }
+    _steps.push_back(step);
     for (Particle& particle : _particles)
         particle.Age += seconds;
     std::erase_if(_particles, [](const Particle& particle) { return particle.Age >= particle.Life; });
@@ -128,15 +141,20 @@ void Particles::Fly(float seconds) {
     }
 }
 
+void Particles::Move(Particle& particle, const FlightStep& step) {
+    particle.Velocity = particle.Velocity * step.Slowing - Vec2{0, step.Fall};
+    particle.Position += particle.Velocity * step.Seconds - step.LeftBehind;
+    particle.Rotation += particle.Spin * step.Seconds;
+}
+
+// Without kept steps, every particle has flown them all: those born since have taken none.
 void Particles::CatchUp() {
+    if (_steps.empty())
+        return;
     const size_t taken = StepsTaken();
     for (Particle& particle : _particles) {
-        for (size_t step = particle.Flown; step < taken; ++step) {
-            const FlightStep& flight = _steps[step - _firstStep];
-            particle.Velocity = particle.Velocity * flight.Slowing - Vec2{0, flight.Fall};
-            particle.Position += particle.Velocity * flight.Seconds - flight.LeftBehind;
-            particle.Rotation += particle.Spin * flight.Seconds;
-        }
+        for (size_t step = particle.Flown; step < taken; ++step)
+            Move(particle, _steps[step - _firstStep]);
         particle.Flown = taken;
     }
     _firstStep = taken;

@@ -60,6 +60,7 @@ private:
     void Flow(float seconds);
     void Emit();
     void Fly(float seconds);
+    static void Move(Particle& particle, const FlightStep& step);
     // Carries every particle through the steps of flight that it has not yet taken.
     void CatchUp();
     // The steps taken so far, of which the first few may have been dropped.
@@ -104,6 +105,8 @@ private:
     // which tells when it dies, and the rest of its flight waits here, to be taken in the same order.
     std::vector<FlightStep> _steps;
     size_t _firstStep = 0;
+    // An emitter that was drawn after its last step is likely drawn after this one too, and flies at once.
+    bool _drawn = false;
     RandomSource _random;
     bool _flowing = false;
     float _flowTime = 0;
