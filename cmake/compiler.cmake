@@ -15,14 +15,16 @@ add_link_options(-fuse-ld=lld-19)
 # Relative relocations packed as bitmaps: some 49,000 of them are 1.2 MB as plain entries, which the loader reads at
 # every start.
 add_link_options(LINKER:-z,pack-relative-relocs)
-# Functions that compile to the same code, such as many a template's instances, are kept once, unless something takes
-# the address of one (the compiler marks those).
-add_link_options(LINKER:--icf=safe)
 
 option(TILLSIDE_SANITIZE "Build with AddressSanitizer and UBSan" OFF)
 if(TILLSIDE_SANITIZE)
     add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_link_options(-fsanitize=address,undefined)
+else()
+    # Functions that compile to the same code, such as many a template's instances, are kept once, unless something
+    # takes the address of one (the compiler marks those). The sanitizers' own libraries lack those marks, and the
+    # linker would warn of each of their files.
+    add_link_options(LINKER:--icf=safe)
 endif()
 
 # Only the fuzz preset: libFuzzer follows the coverage of all the game's code, and the fuzz targets get built.
