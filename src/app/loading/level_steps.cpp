@@ -2,15 +2,18 @@
 
 #include "core/lifecycle/exception_reports.h"
 #include "core/loading/level_system.h"
+#include "core/loading/scene_system.h"
 #include "core/scene/scene_context.h"
 #include "core/state/game_param_factory.h"
 #include "engine/base/error.h"
 #include "engine/base/log.h"
 #include "engine/frame/wait.h"
 #include "engine/scene/node.h"
+#include "engine/scene/templates.h"
 #include "online/ports/system_windows.h"
 #include "online/saves/save_system.h"
 #include "store/level/base_level_installer.h"
+#include "ui/views/level_ui.h"
 #include "ui/windows/windows_system.h"
 
 namespace tillside {
@@ -23,7 +26,35 @@ BaseLevelInstaller* FindInstaller(const LevelSystem& levels) {
 
 } // namespace
 
+void LevelLoaderComponent::Prepare() {
+    FinishPreparing();
+    std::string path;
+    try {
+        path = SceneSystem::PathOf(Use<LevelSystem>().GetReachedSceneName());
+    } catch (const Error&) {
+        // The loading itself reports it.
+        return;
+    }
+    _preparing = std::async(std::launch::async, [&templates = Templates::Current(), path = std::move(path)] {
+        const Element& scene = templates.GetFile(path);
+        for (const std::string& name : LevelUI::TemplatesNamedIn(scene))
+            templates.Get(name);
+    });
+}
+
+// What the preparing thread could not write out is written out, and its fault reported, when the loading needs it.
+void LevelLoaderComponent::FinishPreparing() {
+    if (!_preparing.valid())
+        return;
+    try {
+        _preparing.get();
+    } catch (const std::exception&) {
+    }
+}
+
 Task<> LevelLoaderComponent::Load() {
+    // No thread but this one reads the content while the level loads.
+    FinishPreparing();
     auto& levels = Use<LevelSystem>();
     ProgressValue = 0.2f;
     co_await levels.LoadLevel();

@@ -2,6 +2,8 @@
 
 #include "app/loading/loading_step.h"
 
+#include <future>
+
 // The steps that bring a level in and take it away.
 namespace tillside {
 
@@ -9,9 +11,15 @@ namespace tillside {
 class LevelLoaderComponent final : public LoadingStep {
 public:
     void Start() override { EndAfter(Load()); }
+    // Writes out the templates of the reached location's scene and of its interface on a thread of their own, once
+    // the chain knows which location that is, so that its loading finds them ready.
+    void Prepare();
 
 private:
     Task<> Load();
+    void FinishPreparing();
+
+    std::future<void> _preparing;
 };
 
 // Leads a loaded level through its phases, and then lets it be saved.

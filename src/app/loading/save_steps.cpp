@@ -1,6 +1,9 @@
 #include "app/loading/save_steps.h"
 
+#include "app/loading/level_steps.h"
 #include "core/bus/app_event_provider.h"
+#include "core/loading/level_system.h"
+#include "core/loading/loading_system.h"
 #include "core/settings/project_settings.h"
 #include "engine/base/log.h"
 #include "online/saves/event_save_wrapper.h"
@@ -89,6 +92,11 @@ Task<> ServerCheckEventSavesComponent::Check() {
 
 void SnapshotLoaderComponent::Start() {
     Use<ISaveSystem>().LoadSnapshot();
+    // The snapshot holds the reached location, so its scene can be written out while the chain goes on: at the start,
+    // when no level is loaded and nothing else reads the content meanwhile.
+    auto& levelLoader = Use<LevelLoaderComponent>();
+    if (Use<LevelSystem>().GetSceneName().empty() && Use<LoadingSystem>().IsAhead(levelLoader))
+        levelLoader.Prepare();
     End();
     Announce();
 }

@@ -82,14 +82,19 @@ Task<> LevelSystem::UnloadLevel() {
 
 // The scene of the reached location, whose row becomes the current one; or the map that a developer has asked for.
 std::string LevelSystem::ChooseScene() {
+    std::string sceneName = GetReachedSceneName();
+    if (_projectSettings->MapId <= 0)
+        _config = *FindBy(_balance->MainGame().LevelConfigs, &LevelConfig::Id, GetLevelId());
+    return sceneName;
+}
+
+std::string LevelSystem::GetReachedSceneName() const {
     if (_projectSettings->MapId > 0)
         return fmt::format("Level{}", _projectSettings->MapId);
-
     const LevelConfig* config = FindBy(_balance->MainGame().LevelConfigs, &LevelConfig::Id, GetLevelId());
     if (!config)
         throw Error("LevelConfig not found ID:{}", GetLevelId());
-    _config = *config;
-    return _config.SceneName;
+    return config->SceneName;
 }
 
 Task<> LevelSystem::LoadScene(std::string sceneName) {

@@ -46,6 +46,8 @@ public:
 
     // Empty while no level is loaded.
     const std::string& GetSceneName() const { return _sceneName; }
+    // The scene that LoadLevel() would load now. Throws where the reached location has no row.
+    std::string GetReachedSceneName() const;
     // The start scene's before the first level; null between two levels.
     Node* GetSceneRoot() const { return _sceneRoot; }
 

@@ -10,6 +10,8 @@
 #include "engine/base/log.h"
 #include "engine/base/numbers.h"
 
+#include <algorithm>
+
 namespace tillside {
 
 namespace {
@@ -85,6 +87,10 @@ void LoadingSystem::OnLoadFinished() {
         _loadingWindow->EndLoading();
     if (_currentLoaderState != LoaderState::ReloadGame)
         _soundSystem->PlayMusic(GameSoundType::Music);
+}
+
+bool LoadingSystem::IsAhead(const BaseComponent& step) const {
+    return std::ranges::find(_steps, &step) != _steps.end();
 }
 
 float LoadingSystem::GetProgress() const {

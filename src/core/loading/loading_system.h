@@ -29,6 +29,8 @@ public:
     bool IsLoading() const { return _isLoading; }
     // Null between two steps.
     const BaseComponent* GetCurrentStep() const { return _currentStep; }
+    // Whether the chain has yet to end that step, which may be the current one.
+    bool IsAhead(const BaseComponent& step) const;
 
     // Once a frame, in every game state.
     void Tick(float deltaTime);

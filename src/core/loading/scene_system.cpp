@@ -9,7 +9,11 @@ REGISTER_COMPONENT(SceneSystem);
 
 Task<Scene*> SceneSystem::LoadScene(std::string sceneName) {
     // Read and built in the frame that asks for it, so that the loading waits no frame for it.
-    co_return &Scenes::Current().LoadNow(fmt::format("scenes/levels/{}.xml", sceneName));
+    co_return &Scenes::Current().LoadNow(PathOf(sceneName));
+}
+
+std::string SceneSystem::PathOf(std::string_view sceneName) {
+    return fmt::format("scenes/levels/{}.xml", sceneName);
 }
 
 Task<> SceneSystem::UnloadScene(std::string sceneName) {

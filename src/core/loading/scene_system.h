@@ -12,6 +12,7 @@ class SceneSystem final : public Component {
 public:
     // The scene comes asleep; its SceneContext wakes it. Fails for a scene that is missing or malformed.
     Task<Scene*> LoadScene(std::string sceneName);
+    static std::string PathOf(std::string_view sceneName);
     Task<> UnloadScene(std::string sceneName);
 };
 

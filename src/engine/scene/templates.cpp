@@ -219,6 +219,7 @@ bool Templates::Exists(std::string_view name) const {
 }
 
 const Element& Templates::Get(std::string_view name) {
+    const std::lock_guard lock(_mutex);
     const std::string key = "template " + std::string(name);
     if (const auto known = _expanded.find(key); known != _expanded.end())
         return known->second;
@@ -226,6 +227,7 @@ const Element& Templates::Get(std::string_view name) {
 }
 
 const Element& Templates::GetFile(std::string_view path) {
+    const std::lock_guard lock(_mutex);
     const std::string key = "file " + std::string(path);
     if (const auto known = _expanded.find(key); known != _expanded.end())
         return known->second;
@@ -234,11 +236,13 @@ const Element& Templates::GetFile(std::string_view path) {
 }
 
 const Element& Templates::FromText(std::string_view xml) {
+    const std::lock_guard lock(_mutex);
     return _expanded.emplace("text " + std::string(xml), Expander(*this, {}, 0).ExpandRoot(ParseXml(xml, "text")))
         .first->second;
 }
 
 const std::string& Templates::GetConstant(std::string_view name) {
+    const std::lock_guard lock(_mutex);
     const Attribute* constant = GetConstants().Find(name);
     if (!constant)
         throw Error("There is no constant \"{}\"", name);

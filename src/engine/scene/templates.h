@@ -2,12 +2,14 @@
 
 #include "engine/scene/element.h"
 
+#include <mutex>
 #include <string>
 #include <unordered_map>
 
 namespace tillside {
 
 // Reads scenes and templates, and writes out the templates that they use. docs/conventions.md describes the language.
+// A thread may write out what a scene will need while the game goes on, so one thread at a time reads and writes.
 class Templates {
 public:
     static Templates& Current();
@@ -29,6 +31,8 @@ private:
     const Element& GetSource(std::string_view name);
     const Element& GetConstants();
 
+    // Held by each public call, which may call another.
+    std::recursive_mutex _mutex;
     std::unordered_map<std::string, Element> _sources;
     std::unordered_map<std::string, Element> _expanded;
     // Within _sources once read.

@@ -10,6 +10,8 @@ class LevelUI final : public InitializableContextComponent {
 public:
     // Also makes itself, and the components that the template's AssetsInjectHolder lists, services of the level.
     Task<> Initialize(TemplatesInstaller* installer) override;
+    // The templates that the interfaces of a written-out scene are built from, either way up.
+    static std::vector<std::string> TemplatesNamedIn(const Element& scene);
 
     FIELDS(InitializableContextComponent, _assetReference, _assetReferenceLandscape)
 
