@@ -300,7 +300,12 @@ public:
     }
 
 private:
-    static int64_t ToFixed(float texels) { return ToInt(texels * OneTexel + std::copysign(0.5, texels)); }
+    static int64_t ToFixed(float texels) {
+        // Rounded half away from zero; what lies beyond an int saturates, and NaN gives 0, as ToInt has it.
+        const double fixed = texels * OneTexel + std::copysign(0.5, texels);
+        constexpr double Largest = std::numeric_limits<int>::max();
+        return std::abs(fixed) < Largest ? static_cast<int>(fixed) : ToInt(fixed);
+    }
     static Pixel WeightOf(int64_t fixed) { return static_cast<Pixel>(fixed >> (FractionBits - 8)) & 0xff; }
 
     // The texels from a point to the right, if it is a texel's centre: these need no filter.
