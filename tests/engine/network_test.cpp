@@ -328,7 +328,8 @@ TEST(Network, ASocketThatOpensAndSpeaksBetweenFramesIsHeardAtTheNextPoll) {
     EXPECT_THAT(watched.Events, ElementsAre("open", "hi", "close: Abnormal"));
 }
 
-TEST(Network, LoopbackIgnoresTheProxy) {
+// The game speaks to its own server directly: a proxy named in the environment diverts none of its requests.
+TEST(Network, AProxyNamedInTheEnvironmentDivertsNoRequest) {
     setenv("http_proxy", "http://127.0.0.1:1", 1);
     unsetenv("no_proxy");
     unsetenv("NO_PROXY");
