@@ -742,17 +742,7 @@ bool DrawList::Replay(KeptBranch& kept) {
 }
 
 void DrawList::BeginBranch(KeptBranch& kept) {
-    Kept& output = kept._output;
-    // The batch may still read what it sent in this frame.
-    if (output._sent == _frameNumber)
-        _batcher.Own();
-    output._list = nullptr;
-    output._clip = _clips.back();
-    output._covers = _coversKey;
-    output._scales.clear();
-    output._rasters.clear();
-    output._runs.clear();
-    output._polygons.clear();
+    Restart(kept._output);
     kept._sizes.clear();
     kept._shown.clear();
     kept._spoilt = _wedge.has_value();
@@ -786,12 +776,21 @@ void DrawList::EndBranch() {
                          output._scales.end());
     // Only those that noted a size in this frame count as drawn when it is sent again; the others never asked.
     std::erase_if(kept._sizes, [&](const DrawnSizes* sizes) { return sizes->_frame != _frameNumber; });
-    output._list = this;
-    output._sent = _frameNumber;
-    output._onPixels = std::ranges::all_of(output._scales, [](const Kept::Scale& scale) { return scale.OnPixels; });
+    Seal(output);
 }
 
 void DrawList::BeginKeeping(Kept& kept) {
+    Restart(kept);
+    _keeping = _wedge ? nullptr : &kept;
+}
+
+void DrawList::EndKeeping() {
+    if (_keeping)
+        Seal(*_keeping);
+    _keeping = nullptr;
+}
+
+void DrawList::Restart(Kept& kept) {
     // The batch may still read what it sent in this frame.
     if (kept._sent == _frameNumber)
         _batcher.Own();
@@ -802,17 +801,12 @@ void DrawList::BeginKeeping(Kept& kept) {
     kept._rasters.clear();
     kept._runs.clear();
     kept._polygons.clear();
-    _keeping = _wedge ? nullptr : &kept;
 }
 
-void DrawList::EndKeeping() {
-    if (_keeping) {
-        _keeping->_list = this;
-        _keeping->_sent = _frameNumber;
-        _keeping->_onPixels =
-            std::ranges::all_of(_keeping->_scales, [](const Kept::Scale& scale) { return scale.OnPixels; });
-    }
-    _keeping = nullptr;
+void DrawList::Seal(Kept& kept) {
+    kept._list = this;
+    kept._sent = _frameNumber;
+    kept._onPixels = std::ranges::all_of(kept._scales, [](const Kept::Scale& scale) { return scale.OnPixels; });
 }
 
 void DrawList::Scales::Note(Vec2 scale, uint64_t frame) {

@@ -304,6 +304,9 @@ private:
     }
     Rect ToShown(const Rect& pixels) const;
     void NoteFetched(const RasterKey& key, const Raster& raster);
+    // Empties what is kept, to be filled from here in this frame, and then marks it as drawn in it.
+    void Restart(Kept& kept);
+    void Seal(Kept& kept);
     // Adds to what is kept polygons that share a texture.
     static void KeepPolygons(Kept& kept, Texture* sheet, std::span<const Polygon> polygons, int64_t pixels);
     static void KeepScale(Kept& kept, Vec2 scale, bool onPixels);
