@@ -11,6 +11,7 @@
 #include "engine/text/text.h"
 #include "support/engine/engine_test.h"
 
+#include <SDL.h>
 #include <gmock/gmock.h>
 
 #include <array>
@@ -1097,6 +1098,106 @@ TEST_F(Drawing, AFrameFillsOnlyWhereItChanged) {
     EXPECT_GT(frames.Draw(scene(54)), 0);
     frames.texture->Write(Bitmap(4, 4, WhitePixel), 100, 8);
     EXPECT_EQ(frames.Draw(scene(54)), 0);
+}
+
+// A window of SDL's driver that shows nothing, whose surface lies in memory as a desktop window's does.
+class HiddenWindow {
+public:
+    HiddenWindow(int width, int height) {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "dummy", SDL_HINT_OVERRIDE);
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0)
+            _window = SDL_CreateWindow("", 0, 0, width, height, SDL_WINDOW_HIDDEN);
+    }
+    ~HiddenWindow() {
+        renderer.reset();
+        if (_window)
+            SDL_DestroyWindow(_window);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    }
+    HiddenWindow(const HiddenWindow&) = delete;
+    HiddenWindow& operator=(const HiddenWindow&) = delete;
+
+    SDL_Window* Get() const { return _window; }
+
+    // What the window's surface holds in this rectangle, less the opacity that it doesn't keep, the top row first.
+    std::vector<Pixel> Shown(const Rect& place) const {
+        const SDL_Surface* surface = SDL_GetWindowSurface(_window);
+        std::vector<Pixel> shown;
+        for (int y = ToInt(place.Min.Y); y < ToInt(place.Max.Y); ++y) {
+            const auto* row = reinterpret_cast<const Pixel*>(static_cast<const uint8_t*>(surface->pixels) +
+                                                             static_cast<ptrdiff_t>(y) * surface->pitch);
+            for (int x = ToInt(place.Min.X); x < ToInt(place.Max.X); ++x)
+                shown.push_back(row[x] & 0xffffff);
+        }
+        return shown;
+    }
+
+    // Drawn before the window goes.
+    std::unique_ptr<Renderer> renderer;
+
+private:
+    SDL_Window* _window = nullptr;
+};
+
+std::vector<Pixel> Opaque(const Bitmap& picture) {
+    std::vector<Pixel> pixels(picture.Row(0), picture.Row(picture.GetHeight()));
+    for (Pixel& pixel : pixels)
+        pixel &= 0xffffff;
+    return pixels;
+}
+
+TEST_F(Drawing, AWindowShowsEveryFrameThoughItsSurfaceIsMadeAnewOrMoves) {
+    HiddenWindow window(260, 200);
+    ASSERT_TRUE(window.Get()) << SDL_GetError();
+    window.renderer = Renderer::CreateSoftware(window.Get());
+    const std::unique_ptr<Texture> texture = window.renderer->CreateTexture(128, 64);
+    texture->Write(SampleTexels(false), 0, 0);
+    Rect place{{30, 0}, {230, 200}};
+    // Draws a frame with someone at `x`, and gives what it should show, drawn afresh without a window.
+    const auto draw = [&](float x) {
+        const std::array scene{Background, PersonAt({x, 100})};
+        window.renderer->BeginFrame(place);
+        window.renderer->Draw(*texture, scene);
+        window.renderer->EndFrame();
+        Frames afresh;
+        afresh.Draw(scene);
+        return Opaque(afresh.renderer->ReadPicture());
+    };
+    // The window's columns beside the picture, which are black.
+    const auto areMarginsBlack = [&] {
+        const auto windowWidth = static_cast<float>(SDL_GetWindowSurface(window.Get())->w);
+        std::vector<Pixel> shown = window.Shown({{0, 0}, {place.Min.X, 200}});
+        const std::vector<Pixel> right = window.Shown({{place.Max.X, 0}, {windowWidth, 200}});
+        shown.insert(shown.end(), right.begin(), right.end());
+        return !shown.empty() && std::ranges::all_of(shown, [](Pixel pixel) { return pixel == 0; });
+    };
+
+    for (const float x : {50.0f, 54.0f, 54.0f, 90.0f}) {
+        const std::vector<Pixel> expected = draw(x);
+        window.renderer->Present();
+        ASSERT_EQ(window.Shown(place), expected) << x;
+        ASSERT_EQ(Opaque(window.renderer->ReadPicture()), expected) << x;
+    }
+    EXPECT_TRUE(areMarginsBlack());
+
+    // Resized and back before the next frame: a new surface of the same size, which holds none of what the last one
+    // showed, with the picture in the same place.
+    SDL_SetWindowSize(window.Get(), 260, 210);
+    SDL_SetWindowSize(window.Get(), 260, 200);
+    std::vector<Pixel> expected = draw(90);
+    window.renderer->Present();
+    EXPECT_EQ(window.Shown(place), expected);
+
+    // A surface made anew after the frame was filled, and before it was sent; then a picture placed elsewhere.
+    draw(60);
+    SDL_SetWindowSize(window.Get(), 300, 200);
+    window.renderer->Present();
+    place = {{50, 0}, {250, 200}};
+    expected = draw(60);
+    window.renderer->Present();
+    EXPECT_EQ(window.Shown(place), expected);
+    EXPECT_TRUE(areMarginsBlack());
 }
 
 TEST_F(Drawing, ThePictureIsLetterboxed) {

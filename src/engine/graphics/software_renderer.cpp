@@ -485,6 +485,63 @@ uint32_t CopiedFormat(const SDL_Surface& target) {
     return target.format->format == SDL_PIXELFORMAT_RGB888 ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888;
 }
 
+// Whether the picture can be filled straight into the window's surface at this place: its pixels are laid out as a
+// Pixel is, with or without the opacity, and it reaches over all of the picture.
+bool HoldsPicture(const SDL_Surface& target, int left, int top, int width, int height) {
+    const uint32_t format = target.format->format;
+    return (format == SDL_PIXELFORMAT_RGB888 || format == SDL_PIXELFORMAT_ARGB8888) && !SDL_MUSTLOCK(&target) &&
+           target.pixels != nullptr && target.pitch % static_cast<int>(sizeof(Pixel)) == 0 && left >= 0 && top >= 0 &&
+           left + width <= target.w && top + height <= target.h;
+}
+
+// A window's surface, which SDL replaces when the window's size changes, held until it is let go of, so that no
+// surface made after it can have its address.
+std::shared_ptr<SDL_Surface> Held(SDL_Surface* surface) {
+    if (!surface)
+        return nullptr;
+    ++surface->refcount;
+    return {surface, [](SDL_Surface* held) {
+                // While it is still the window's, SDL frees it in its own time, and would not count this hold off.
+                if ((held->flags & SDL_DONTFREE) != 0)
+                    --held->refcount;
+                else
+                    SDL_FreeSurface(held);
+            }};
+}
+
+// The rows of the frame's picture, the top one first, wherever they lie: in a Bitmap or within a larger surface.
+class PictureRows {
+public:
+    PictureRows() = default;
+    // `pitch` in pixels.
+    PictureRows(Pixel* first, int width, int height, ptrdiff_t pitch)
+        : _first(first), _width(width), _height(height), _pitch(pitch) {}
+    explicit PictureRows(Bitmap& bitmap)
+        : PictureRows(bitmap.Row(0), bitmap.GetWidth(), bitmap.GetHeight(), bitmap.GetWidth()) {}
+
+    int GetWidth() const { return _width; }
+    int GetHeight() const { return _height; }
+    Vec2 GetSize() const { return {static_cast<float>(_width), static_cast<float>(_height)}; }
+    Pixel* Row(int y) const { return _first + static_cast<ptrdiff_t>(y) * _pitch; }
+
+    void Fill(Pixel pixel) const {
+        for (int y = 0; y < _height; ++y)
+            std::fill(Row(y), Row(y) + _width, pixel);
+    }
+    Bitmap Copy() const {
+        Bitmap copy(_width, _height);
+        for (int y = 0; y < _height; ++y)
+            std::copy(Row(y), Row(y) + _width, copy.Row(y));
+        return copy;
+    }
+
+private:
+    Pixel* _first = nullptr;
+    int _width = 0;
+    int _height = 0;
+    ptrdiff_t _pitch = 0;
+};
+
 // How many rows ahead the texels of a polygon's rows are asked for.
 constexpr float PrefetchRows = 4;
 
@@ -502,18 +559,11 @@ public:
     }
 
     void BeginFrame(const Rect& picture) override {
-        if (std::exchange(_place, picture.Min) != picture.Min)
-            _sendsWhole = true;
         _drawn.clear();
         _fillsAtOnce = false;
-        if (_picture.GetSize() == picture.Size())
-            return;
-        _picture = Bitmap(ToInt(picture.Width()), ToInt(picture.Height()), BlackPixel);
-        _line.resize(static_cast<size_t>(_picture.GetWidth()));
-        _surface = AsSdlSurface(_picture);
-        SDL_SetSurfaceBlendMode(_surface.get(), SDL_BLENDMODE_NONE);
-        _area.Resize(_picture.GetWidth(), _picture.GetHeight());
-        _sendsWhole = true;
+        SDL_Surface* target = _window ? SDL_GetWindowSurface(_window) : nullptr;
+        if (target != _target.get() || picture.Min != _place || picture.Size() != _picture.GetSize())
+            Place(target, picture);
     }
 
     void Draw(Texture& texture, std::span<const std::span<const Polygon>> runs) override {
@@ -538,37 +588,34 @@ public:
         return _area.CountPixels();
     }
 
-    Bitmap ReadPicture() override { return _picture; }
+    Bitmap ReadPicture() override { return _picture.Copy(); }
 
     void Present() override {
+        // A surface made anew since the frame was filled holds none of it: the next frame fills it whole.
         SDL_Surface* target = _window ? SDL_GetWindowSurface(_window) : nullptr;
-        if (!target)
+        if (!target || target != _target.get())
             return;
-        if (std::exchange(_target, target) != target || target->w != _targetSize.X || target->h != _targetSize.Y) {
-            _targetSize = {target->w, target->h};
-            _sendsWhole = true;
-        }
-        if (const uint32_t format = CopiedFormat(*target); _surface->format->format != format) {
-            _surface = AsSdlSurface(_picture, format);
-            SDL_SetSurfaceBlendMode(_surface.get(), SDL_BLENDMODE_NONE);
-        }
+        const bool sendsWhole = std::exchange(_sendsWhole, false);
         const int left = ToInt(_place.X);
         const int top = ToInt(_place.Y);
-        if (std::exchange(_sendsWhole, false)) {
-            SDL_FillRect(target, nullptr, 0);
+        if (_copied) {
             SDL_Rect place{left, top, 0, 0};
-            SDL_BlitSurface(_surface.get(), nullptr, target, &place);
+            if (sendsWhole)
+                SDL_BlitSurface(_copied.get(), nullptr, target, &place);
+            else
+                for (const PixelBox& box : _area.GetBoxes()) {
+                    SDL_Rect from = SentRect(box, 0, 0);
+                    SDL_Rect to = SentRect(box, left, top);
+                    SDL_BlitSurface(_copied.get(), &from, target, &to);
+                }
+        }
+        if (sendsWhole) {
             SDL_UpdateWindowSurface(_window);
             return;
         }
         _sent.clear();
-        for (const PixelBox& box : _area.GetBoxes()) {
-            SDL_Rect from{box.Columns.From, _picture.GetHeight() - box.Rows.To, box.Columns.To - box.Columns.From,
-                          box.Rows.To - box.Rows.From};
-            SDL_Rect to{from.x + left, from.y + top, from.w, from.h};
-            SDL_BlitSurface(_surface.get(), &from, target, &to);
-            _sent.push_back(to);
-        }
+        for (const PixelBox& box : _area.GetBoxes())
+            _sent.push_back(SentRect(box, left, top));
         if (!_sent.empty())
             SDL_UpdateWindowSurfaceRects(_window, _sent.data(), static_cast<int>(_sent.size()));
     }
@@ -692,10 +739,48 @@ private:
         }
     }
 
+    // Where the picture lies, and what it is filled into: the window's own pixels where they are laid out as a Pixel
+    // is, so that nothing is copied, and memory of its own otherwise.
+    void Place(SDL_Surface* target, const Rect& picture) {
+        const int left = ToInt(picture.Min.X);
+        const int top = ToInt(picture.Min.Y);
+        const int width = ToInt(picture.Width());
+        const int height = ToInt(picture.Height());
+        _place = picture.Min;
+        _target = Held(target);
+        _sendsWhole = true;
+        // What the picture leaves of the window is black.
+        if (target)
+            SDL_FillRect(target, nullptr, 0);
+        if (target && HoldsPicture(*target, left, top, width, height)) {
+            const ptrdiff_t pitch = target->pitch / static_cast<int>(sizeof(Pixel));
+            _picture = PictureRows(static_cast<Pixel*>(target->pixels) + top * pitch + left, width, height, pitch);
+            _own = Bitmap();
+            _copied.reset();
+        } else {
+            if (_own.GetWidth() != width || _own.GetHeight() != height)
+                _own = Bitmap(width, height, BlackPixel);
+            _picture = PictureRows(_own);
+            _copied = target ? AsSdlSurface(_own, CopiedFormat(*target)) : nullptr;
+            if (_copied)
+                SDL_SetSurfaceBlendMode(_copied.get(), SDL_BLENDMODE_NONE);
+        }
+        _line.resize(static_cast<size_t>(width));
+        _area.Resize(width, height);
+    }
+
+    // The rectangle of the window that a changed box of the picture, placed so, covers.
+    SDL_Rect SentRect(const PixelBox& box, int left, int top) const {
+        return {box.Columns.From + left, _picture.GetHeight() - box.Rows.To + top, box.Columns.To - box.Columns.From,
+                box.Rows.To - box.Rows.From};
+    }
+
     SDL_Window* _window;
     Vec2 _place;
-    Bitmap _picture;
-    std::shared_ptr<SDL_Surface> _surface;
+    PictureRows _picture;
+    // The picture's pixels when the window's can't hold it, and those as a surface to copy from.
+    Bitmap _own;
+    std::shared_ptr<SDL_Surface> _copied;
     // Room for the samples of one row.
     std::vector<Pixel> _line;
 
@@ -708,12 +793,9 @@ private:
     ChangedArea _area;
     uint64_t _writes = 0;
 
-    // The window's surface, to which all is sent again when it is new or the window has lost what it showed.
-    SDL_Surface* _target = nullptr;
-    struct {
-        int X = 0;
-        int Y = 0;
-    } _targetSize;
+    // The window's surface, kept from being freed while it is held, so that a surface made anew never has its address.
+    // All is sent again when it is new or the window has lost what it showed.
+    std::shared_ptr<SDL_Surface> _target;
     bool _sendsWhole = true;
     std::vector<SDL_Rect> _sent;
 };
