@@ -1198,6 +1198,18 @@ TEST_F(Drawing, AWindowShowsEveryFrameThoughItsSurfaceIsMadeAnewOrMoves) {
     window.renderer->Present();
     EXPECT_EQ(window.Shown(place), expected);
     EXPECT_TRUE(areMarginsBlack());
+
+    // Wider than the window, the picture is drawn in memory of its own and copied as far as the window reaches.
+    SDL_SetWindowSize(window.Get(), 150, 200);
+    place = {{0, 0}, {200, 200}};
+    expected = draw(70);
+    window.renderer->Present();
+    EXPECT_EQ(Opaque(window.renderer->ReadPicture()), expected);
+    std::vector<Pixel> reached;
+    for (size_t row = 0; row < 200; ++row)
+        reached.insert(reached.end(), expected.begin() + static_cast<ptrdiff_t>(row * 200),
+                       expected.begin() + static_cast<ptrdiff_t>(row * 200 + 150));
+    EXPECT_EQ(window.Shown({{0, 0}, {150, 200}}), reached);
 }
 
 TEST_F(Drawing, ThePictureIsLetterboxed) {
