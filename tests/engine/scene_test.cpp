@@ -208,6 +208,46 @@ void Egg::OnInjected() {
     MotherKnewMe = Mother->Child.Get() == this;
 }
 
+// Values are kept in place up to 15 letters and on the heap beyond, and every copy and move crosses that line.
+TEST(Element, ValuesKeepTheirTextThroughCopiesAndMovesOnEitherSideOfTheInPlaceLength) {
+    const std::string texts[] = {"", "a", std::string(15, 'b'), std::string(16, 'c'), std::string(300, 'd') + "$e"};
+    for (const std::string& text : texts) {
+        for (const std::string& other : texts) {
+            SCOPED_TRACE(fmt::format("{} over {}", text.size(), other.size()));
+            const CompactString original(text);
+            CompactString copied(other);
+            copied = original;
+            EXPECT_EQ(copied, text);
+            CompactString moved(other);
+            moved = std::move(copied);
+            EXPECT_EQ(moved, text);
+            EXPECT_TRUE(copied.IsEmpty()); // NOLINT(bugprone-use-after-move): a moved string is left empty
+            CompactString built(std::move(moved));
+            EXPECT_EQ(built.View(), text);
+            EXPECT_EQ(fmt::format("<{}>", built), "<" + text + ">");
+        }
+    }
+    CompactString self(texts[4]);
+    self = *&self;
+    EXPECT_EQ(self, texts[4]);
+}
+
+TEST(Element, WordsOfTheSameTextAreOneAndPlacesNameTheirFile) {
+    const std::string tag = "Row";
+    EXPECT_EQ(Word(tag), Word(std::string_view("Rowing").substr(0, 3)));
+    EXPECT_NE(Word("Row"), Word("Column"));
+    EXPECT_TRUE(Word("").IsEmpty());
+    EXPECT_EQ(Word(), Word(""));
+
+    const Element parsed = ParseXml("<Column>\n  <Row gap='2'/>\n</Column>", "rows.xml");
+    const Element again = ParseXml("<Row/>", "rows.xml");
+    EXPECT_EQ(parsed.Children.front().Tag, again.Tag);
+    EXPECT_EQ(parsed.Place.File, again.Place.File);
+    const Attribute& gap = parsed.Children.front().Attributes.front();
+    EXPECT_STREQ(gap.Place.Fail("too wide").what(), "rows.xml:2: too wide");
+    EXPECT_STREQ(SourcePlace{}.Fail("nowhere").what(), "nowhere");
+}
+
 TEST(Container, WiresCirclesBeforeAnySetUpAndLetsAChildShadowItsParent) {
     Container project;
     Egg& egg = project.Bind<Egg>();

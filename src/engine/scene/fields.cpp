@@ -97,7 +97,7 @@ const Attribute* FieldReader::Take(std::string_view name) {
     for (const Attribute& attribute : _element.Attributes) {
         if (Names(attribute.Name, name)) {
             _taken.push_back(&attribute);
-            return attribute.Value.empty() ? nullptr : &attribute;
+            return attribute.Value.IsEmpty() ? nullptr : &attribute;
         }
     }
     return nullptr;
@@ -107,8 +107,7 @@ std::vector<const Element*> FieldReader::TakeChildren(std::string_view name) {
     name = WrittenName(name);
     std::vector<const Element*> children;
     for (const Element& child : _element.Children) {
-        if (child.Tag.starts_with(RecordPrefix) &&
-            Names(std::string_view(child.Tag).substr(RecordPrefix.size()), name)) {
+        if (child.Tag.View().starts_with(RecordPrefix) && Names(child.Tag.View().substr(RecordPrefix.size()), name)) {
             _taken.push_back(&child);
             children.push_back(&child);
         }
@@ -123,7 +122,7 @@ void FieldReader::CheckAllTaken() const {
             throw attribute.Place.Fail(fmt::format("{} has no field \"{}\"", _element.Tag, attribute.Name));
     }
     for (const Element& child : _element.Children) {
-        if (child.Tag.starts_with(RecordPrefix) && !isTaken(&child))
+        if (child.Tag.View().starts_with(RecordPrefix) && !isTaken(&child))
             throw child.Place.Fail(fmt::format("{} has no record field for <{}>", _element.Tag, child.Tag));
     }
 }

@@ -175,7 +175,7 @@ Node& Node::Instantiate(std::string_view templateName) {
 }
 
 Node& Node::Instantiate(const Element& element) {
-    Node& child = *_children.emplace_back(std::make_unique<Node>(*_scene, this, element.Tag));
+    Node& child = *_children.emplace_back(std::make_unique<Node>(*_scene, this, std::string(element.Tag.View())));
     try {
         TreeBuilder::Build(child, element);
         InjectIfStarted(child);

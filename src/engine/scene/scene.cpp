@@ -31,7 +31,7 @@ void CallEach(void (Interface::*method)()) {
 } // namespace
 
 Scene::Scene(std::string name, const Element& root)
-    : _name(std::move(name)), _root(std::make_unique<Node>(*this, nullptr, root.Tag)) {
+    : _name(std::move(name)), _root(std::make_unique<Node>(*this, nullptr, std::string(root.Tag.View()))) {
     TreeBuilder::Build(*_root, root);
 }
 

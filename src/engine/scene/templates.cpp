@@ -18,10 +18,11 @@ const Asset* FindTemplate(std::string_view name) {
 
 // Takes an attribute off an element.
 std::optional<std::string> Extract(Element& element, std::string_view name) {
-    const auto attribute = std::ranges::find(element.Attributes, name, &Attribute::Name);
+    const auto attribute =
+        std::ranges::find_if(element.Attributes, [name](const Attribute& each) { return each.Name == name; });
     if (attribute == element.Attributes.end())
         return std::nullopt;
-    std::string value = std::move(attribute->Value);
+    std::string value = attribute->Value.ToString();
     element.Attributes.erase(attribute);
     return value;
 }
@@ -33,13 +34,13 @@ bool PassesConditions(Element& element) {
 }
 
 bool IsNode(const Element& element) {
-    return element.Tag.find('.') == std::string::npos;
+    return element.Tag.View().find('.') == std::string_view::npos;
 }
 
 // A second <Add.X> only changes fields of the first.
 void Adopt(Element& parent, Element child) {
     const auto twin = std::ranges::find(parent.Children, child.Tag, &Element::Tag);
-    if (!child.Tag.starts_with("Add.") || twin == parent.Children.end()) {
+    if (!child.Tag.View().starts_with("Add.") || twin == parent.Children.end()) {
         parent.Children.push_back(std::move(child));
         return;
     }
@@ -72,7 +73,7 @@ public:
         _given = std::move(use.Children);
 
         Element root = ExpandRoot(source);
-        root.Set({std::string(TreeBuilder::DefaultName), use.Tag, use.Place});
+        root.Set({TreeBuilder::DefaultName, use.Tag.View(), use.Place});
         for (Attribute& attribute : use.Attributes)
             root.Set(std::move(attribute));
         for (Element& child : _given) {
@@ -143,7 +144,7 @@ private:
         if (!className.empty()) {
             element.Tag = className;
             element.Place = source.Place;
-            element.Set({std::string(TreeBuilder::DefaultName), className, source.Place});
+            element.Set({TreeBuilder::DefaultName, className, source.Place});
         }
         parent.Children.push_back(std::move(element));
     }
@@ -167,27 +168,31 @@ private:
     }
 
     Attribute Substitute(const Attribute& source) const {
-        Attribute result{source.Name, {}, source.Place};
         std::string_view rest = source.Value;
+        if (rest.find('$') == std::string_view::npos)
+            return source;
+        Attribute result{source.Name, {}, source.Place};
+        std::string value;
         for (size_t dollar = rest.find('$'); dollar != std::string_view::npos; dollar = rest.find('$')) {
-            result.Value += rest.substr(0, dollar);
+            value += rest.substr(0, dollar);
             rest.remove_prefix(dollar + 1);
             if (rest.starts_with('$')) {
-                result.Value += '$';
+                value += '$';
                 rest.remove_prefix(1);
                 continue;
             }
             const std::string_view name = TakeVariable(rest);
             const Attribute* parameter = _parameters.Find(name);
-            const Attribute* value = parameter ? parameter : _templates.GetConstants().Find(name);
-            if (!value)
+            const Attribute* given = parameter ? parameter : _templates.GetConstants().Find(name);
+            if (!given)
                 throw source.Place.Fail(fmt::format("there is no parameter or constant \"{}\"", name));
-            result.Value += value->Value;
+            value += given->Value.View();
             // A bad value is then reported where it was written.
             if (parameter)
                 result.Place = parameter->Place;
         }
-        result.Value += rest;
+        value += rest;
+        result.Value = value;
         return result;
     }
 
@@ -223,7 +228,9 @@ const Element& Templates::Get(std::string_view name) {
     const std::string key = "template " + std::string(name);
     if (const auto known = _expanded.find(key); known != _expanded.end())
         return known->second;
-    return _expanded.emplace(key, Expander(*this, name, 0).ExpandUse({.Tag = std::string(name)})).first->second;
+    Element expanded = Expander(*this, name, 0).ExpandUse({.Tag = name});
+    expanded.Trim();
+    return _expanded.emplace(key, std::move(expanded)).first->second;
 }
 
 const Element& Templates::GetFile(std::string_view path) {
@@ -231,17 +238,20 @@ const Element& Templates::GetFile(std::string_view path) {
     const std::string key = "file " + std::string(path);
     if (const auto known = _expanded.find(key); known != _expanded.end())
         return known->second;
-    const Element source = ParseXml(Assets::Current().Read(path), std::string(path));
-    return _expanded.emplace(key, Expander(*this, {}, 0).ExpandRoot(source)).first->second;
+    const Element source = ParseXml(Assets::Current().Read(path), path);
+    Element expanded = Expander(*this, {}, 0).ExpandRoot(source);
+    expanded.Trim();
+    return _expanded.emplace(key, std::move(expanded)).first->second;
 }
 
 const Element& Templates::FromText(std::string_view xml) {
     const std::lock_guard lock(_mutex);
-    return _expanded.emplace("text " + std::string(xml), Expander(*this, {}, 0).ExpandRoot(ParseXml(xml, "text")))
-        .first->second;
+    Element expanded = Expander(*this, {}, 0).ExpandRoot(ParseXml(xml, "text"));
+    expanded.Trim();
+    return _expanded.emplace("text " + std::string(xml), std::move(expanded)).first->second;
 }
 
-const std::string& Templates::GetConstant(std::string_view name) {
+std::string_view Templates::GetConstant(std::string_view name) {
     const std::lock_guard lock(_mutex);
     const Attribute* constant = GetConstants().Find(name);
     if (!constant)

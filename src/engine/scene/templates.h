@@ -23,7 +23,7 @@ public:
     const Element& FromText(std::string_view xml);
 
     // A value of "templates/constants.xml", such as a colour of the palette. Throws when there is none.
-    const std::string& GetConstant(std::string_view name);
+    std::string_view GetConstant(std::string_view name);
 
 private:
     class Expander;

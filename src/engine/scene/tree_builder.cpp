@@ -103,8 +103,10 @@ void TreeBuilder::AddNode(Node& node, const Element& element) {
 
     // The children come before the components, which would otherwise hear of a half-built tree.
     for (const Element& child : element.Children) {
-        if (!child.Tag.starts_with(ComponentPrefix) && !child.Tag.starts_with(RecordPrefix))
-            AddNode(*node._children.emplace_back(std::make_unique<Node>(node.GetScene(), &node, child.Tag)), child);
+        const std::string_view tag = child.Tag;
+        if (!tag.starts_with(ComponentPrefix) && !tag.starts_with(RecordPrefix))
+            AddNode(*node._children.emplace_back(std::make_unique<Node>(node.GetScene(), &node, std::string(tag))),
+                    child);
     }
 
     if (element.Tag == "Node")
@@ -112,8 +114,8 @@ void TreeBuilder::AddNode(Node& node, const Element& element) {
     else
         AddComponent(node, element.Tag, element.Place, std::move(read));
     for (const Element& child : element.Children) {
-        if (child.Tag.starts_with(ComponentPrefix))
-            AddComponent(node, child.Tag.substr(ComponentPrefix.size()), child.Place, FieldReader(child, &node));
+        if (child.Tag.View().starts_with(ComponentPrefix))
+            AddComponent(node, child.Tag.View().substr(ComponentPrefix.size()), child.Place, FieldReader(child, &node));
     }
 }
 

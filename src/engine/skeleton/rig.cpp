@@ -154,10 +154,11 @@ std::string Rig::Skin::SpriteOf(const Attachment& attachment) const {
         const Attribute* value = Values.Find(key);
         if (!value || close == std::string::npos)
             throw attachment.Place.Fail(fmt::format("the skin \"{}\" has no value \"{}\"", Name, key));
-        if (value->Value.empty())
+        const std::string_view text = value->Value;
+        if (text.empty())
             return {};
-        sprite.replace(open, close + 1 - open, value->Value);
-        open += value->Value.size();
+        sprite.replace(open, close + 1 - open, text);
+        open += text.size();
     }
     return sprite;
 }
