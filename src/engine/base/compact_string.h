@@ -40,6 +40,7 @@ public:
     friend bool operator==(const CompactString& one, const CompactString& other) { return one.View() == other.View(); }
     friend bool operator==(const CompactString& text, std::string_view other) { return text.View() == other; }
     friend bool operator==(const CompactString& text, const char* other) { return text.View() == other; }
+    friend bool operator==(const CompactString& text, const std::string& other) { return text.View() == other; }
 
 private:
     static constexpr size_t InPlace = 15;

@@ -24,6 +24,7 @@ public:
     bool operator==(const Word& other) const { return _text == other._text; }
     friend bool operator==(const Word& word, std::string_view text) { return word.View() == text; }
     friend bool operator==(const Word& word, const char* text) { return word.View() == text; }
+    friend bool operator==(const Word& word, const std::string& text) { return word.View() == text; }
 
 private:
     // Null for the empty word.
