@@ -156,11 +156,11 @@ protected:
         const bool setsParameters = element.Tag == "Template" || element.Tag == "Style";
         for (const Attribute& attribute : element.Attributes) {
             // The icon of a HUD element is one of its nodes.
-            if (attribute.Name == "icon" && element.Tag.starts_with("Add."))
+            if (attribute.Name == "icon" && element.Tag.View().starts_with("Add."))
                 continue;
             SCOPED_TRACE(attribute.Place.Fail(attribute.Name).what());
             // What a parameter stands for is checked where it is given, and what is put together when it is loaded.
-            if (attribute.Value.find('$') != std::string::npos)
+            if (attribute.Value.View().find('$') != std::string_view::npos)
                 continue;
             const bool isKey = setsParameters ? _keys.IsKeyParameter(file, attribute.Name)
                                               : _keys.TakesKey(element.Tag, attribute.Name, file);
