@@ -52,6 +52,11 @@ protected:
         AddArt("badge", "<svg width='72' height='72' data-slice='35'>"
                         "<rect x='3' y='3' width='66' height='66' rx='32' fill='#f00'/></svg>");
         AddArt("dot", "<svg width='40' height='40'><path d='M15 15h10v10H15z' fill='#f00'/></svg>");
+        // A square ring, ten thick, and a round one with a spot that tells its top from its bottom.
+        AddArt("loop", "<svg width='100' height='100'>"
+                       "<path d='M0 0h100v100H0zM10 10v80h80V10z' fill='#f00' fill-rule='evenodd'/></svg>");
+        AddArt("hoop", "<svg width='100' height='100'><circle cx='50' cy='50' r='45' fill='none' stroke='#f00' "
+                       "stroke-width='6'/><circle cx='22' cy='30' r='5' fill='#0f0'/></svg>");
         AddArt("torn", "<svg width='20' height='20'>\n<g>\n</svg>");
         AddArt("sizeless", "\n<svg/>");
         AddArt("overfilled", "<svg width='20' height='20'\n data-opaque='10 0 10 0'/>");
@@ -207,13 +212,93 @@ TEST_F(Drawing, WhatAnOpaqueImageHidesInTheWorldIsLeftOut) {
     EXPECT_EQ(drawWithFront(true), all - (60 - 2) * 180);
 }
 
-TEST_F(Drawing, TheClearMarginOfAPictureIsLeftOut) {
-    Show("<Canvas><Image sprite='dot' size='200'/></Canvas>");
-    engine.Draw();
-    // The dot's 50 pixels, and a texel to each side for the filter.
-    EXPECT_EQ(engine.GetDisplay().GetStatistics().Pixels, 52 * 52);
-    EXPECT_EQ(ColorAt({75, 124}), Red);
-    EXPECT_EQ(ColorAt({74, 100}), Black);
+// On whole pixels, a picture is drawn as the pieces of its rendering that show anything, and looks as it would whole.
+TEST_F(Drawing, TheClearPartsOfAPictureAreLeftOut) {
+    struct Case {
+        std::string_view Sprite;
+        int Side;
+        int64_t Least;
+        int64_t Most;
+    };
+    const Case cases[] = {
+        // The dot's 50 pixels, and no texel more, which only a filter would read.
+        {"dot", 200, 50 * 50, 50 * 50},
+        // The top and bottom rows, and the sides between them.
+        {"loop", 100, 2 * 100 * 10 + 2 * 10 * 80, 2 * 100 * 10 + 2 * 10 * 80},
+        // The ring's own 1,700 pixels and some of what lies clear beside them: under half of its rectangle.
+        {"hoop", 100, 1700, 100 * 100 / 2},
+    };
+    for (const auto& [sprite, side, least, most] : cases) {
+        Node& root = Show(fmt::format("<Canvas><Image sprite='{}' size='{}'/></Canvas>", sprite, side));
+        engine.Draw();
+        const int64_t pixels = engine.GetDisplay().GetStatistics().Pixels;
+        EXPECT_GE(pixels, least) << sprite;
+        EXPECT_LE(pixels, most) << sprite;
+        const Bitmap picture = engine.GetDisplay().ReadPicture();
+        const Bitmap rendering = Sprite::Get(sprite).GetPicture()->Rasterise(side, side);
+        const int corner = (static_cast<int>(ScreenSize.X) - side) / 2;
+        int differ = 0;
+        for (int y = 0; y < picture.GetHeight(); ++y) {
+            for (int x = 0; x < picture.GetWidth(); ++x) {
+                const bool within = x >= corner && x < corner + side && y >= corner && y < corner + side;
+                const Pixel expected = within ? rendering.Row(y - corner)[x - corner] : 0;
+                differ += (picture.Row(y)[x] & White) != (expected & White) ? 1 : 0;
+            }
+        }
+        EXPECT_EQ(differ, 0) << sprite;
+        root.SetActive(false);
+    }
+}
+
+// Rectangles of one bitmap that hold every pixel that shows, each once, and no more than is worth a rectangle.
+TEST(ShownPieces, HoldAllThatShowsAndLeaveOutWideClearParts) {
+    struct Case {
+        std::string_view Name;
+        int Side;
+        std::function<bool(int, int)> Shows;
+        int Spared;
+        size_t Pieces;
+        int64_t MostArea;
+    };
+    const auto ring = [](int x, int y) {
+        const float distance = std::hypot(static_cast<float>(x) - 49.5f, static_cast<float>(y) - 49.5f);
+        return distance >= 40 && distance < 46;
+    };
+    const Case cases[] = {
+        {"nothing", 20, [](int, int) { return false; }, 256, 0, 0},
+        {"a square", 20, [](int x, int y) { return x >= 5 && x < 15 && y >= 3 && y < 17; }, 256, 1, 10 * 14},
+        // Two dots, one above the other to the left: a piece for each costs less than their rectangle.
+        {"two dots", 100, [](int x, int y) { return (x < 20 && y < 20) || (x >= 60 && x < 100 && y >= 60 && y < 100); },
+         256, 2, 20 * 20 + 40 * 40},
+        // Cut to its line within a few pixels, in bands of a few rows, and in two where the middle is clear.
+        {"a ring", 100, ring, 64, 40, 3000},
+        // Drawn whole, since no piece spares enough.
+        {"a ring, cut for nothing less than a million", 100, ring, 1'000'000, 1, 92 * 92},
+    };
+    for (const auto& [name, side, shows, spared, count, most] : cases) {
+        Bitmap bitmap(side, side);
+        for (int y = 0; y < side; ++y) {
+            for (int x = 0; x < side; ++x)
+                bitmap.Row(y)[x] = shows(x, y) ? ToPixel(Color{1, 0, 0, 0.5f}) : 0;
+        }
+        const std::vector<Rect> pieces = bitmap.FindShownPieces(spared);
+        if (count == 1)
+            EXPECT_EQ(pieces.size(), 1u) << name;
+        else
+            EXPECT_LE(pieces.size(), count) << name;
+        int64_t area = 0;
+        for (const Rect& piece : pieces)
+            area += static_cast<int64_t>(piece.Width() * piece.Height());
+        EXPECT_LE(area, most) << name;
+        for (int y = 0; y < side; ++y) {
+            for (int x = 0; x < side; ++x) {
+                const Vec2 centre{static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f};
+                const auto holding =
+                    std::ranges::count_if(pieces, [&](const Rect& piece) { return piece.Contains(centre); });
+                ASSERT_EQ(holding, shows(x, y) ? 1 : std::min<int64_t>(holding, 1)) << name << " at " << x << ", " << y;
+            }
+        }
+    }
 }
 
 // What a cover hides is left out, and nothing of the picture changes.
@@ -257,9 +342,11 @@ TEST_F(Drawing, AnOpaqueImageHidesWhatIsDrawnBeforeIt) {
     constexpr std::string_view Columns = "<Node><Camera viewSize='5'/><SortGroup layer='Backdrop'>"
                                          "<Image size='1000' color='#0000ff'/>"
                                          "<Image sprite='post' mode='Tiled' size='400 600' {}/></SortGroup></Node>";
+    // A square ring drawn as its pieces, a cover across its sides: each side's piece is cut into two around 38 rows.
+    constexpr std::string_view Loop = "<Canvas><Image sprite='loop' size='100'/><Image size='120 40' {}/></Canvas>";
     const Case cases[] = {
-        {Key, 82 * 71},  {World, 58 * 98 - 4},    {SidedKey, 82 * 76}, {Within, 98 * 98},
-        {Slab, 58 * 38}, {MirroredSlab, 58 * 38}, {Column, 18 * 118},  {Columns, 0},
+        {Key, 82 * 71},          {World, 58 * 98 - 4}, {SidedKey, 82 * 76}, {Within, 98 * 98},   {Slab, 58 * 38},
+        {MirroredSlab, 58 * 38}, {Column, 18 * 118},   {Columns, 0},        {Loop, 2 * 10 * 38},
     };
     for (const auto& [scene, hidden] : cases) {
         const auto draw = [&](std::string_view front) {

@@ -12,6 +12,9 @@ constexpr int LargestShare = 16;
 // So does one that is taller than one part in so many: its row would be mostly empty, and crowd out the others.
 constexpr int TallestShare = 10;
 
+// A piece of a picture's own must leave out at least so many pixels: each adds a polygon to every frame that draws it.
+constexpr int SparedByAPiece = 128;
+
 // Rows come in few heights, so that pictures of about the same size share them.
 int RowHeightFor(int height) {
     int row = 16;
@@ -88,11 +91,25 @@ const Raster* Atlas::TryAdd(const RasterKey& key, const Bitmap& bitmap) {
     const Vec2 corner{static_cast<float>(shelf->UsedWidth + 1), static_cast<float>(shelf->Top + 1)};
     shelf->UsedWidth += width;
     shelf->Keys.push_back(key);
-    const Rect shown = bitmap.FindShown();
+    std::vector<Rect> pieces = bitmap.FindShownPieces(SparedByAPiece);
     const Vec2 size = bitmap.GetSize();
-    // From the lower left corner, and a texel more on each side.
+    Rect shown;
+    for (Rect& piece : pieces) {
+        shown = shown.IsEmpty() ? piece
+                                : Rect{{std::min(shown.Min.X, piece.Min.X), std::min(shown.Min.Y, piece.Min.Y)},
+                                       {std::max(shown.Max.X, piece.Max.X), std::max(shown.Max.Y, piece.Max.Y)}};
+        // From the lower left corner.
+        piece = {{piece.Min.X, size.Y - piece.Max.Y}, {piece.Max.X, size.Y - piece.Min.Y}};
+    }
+    // A texel more on each side.
     const Rect place{Vec2{shown.Min.X - 1, size.Y - shown.Max.Y - 1}, Vec2{shown.Max.X + 1, size.Y - shown.Min.Y + 1}};
-    _entries.insert_or_assign(key, Entry{{sheet, corner, size, shown.IsEmpty() ? Rect{} : place}, shelf});
+    Entry& entry =
+        _entries
+            .insert_or_assign(key,
+                              Entry{{sheet, corner, size, shown.IsEmpty() ? Rect{} : place}, shelf, std::move(pieces)})
+            .first->second;
+    entry.Place.Pieces = entry.Pieces.data();
+    entry.Place.PieceCount = static_cast<uint32_t>(entry.Pieces.size());
     _generation = NewGeneration();
     return Find(key);
 }

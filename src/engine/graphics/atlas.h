@@ -5,6 +5,7 @@
 
 #include <list>
 #include <unordered_map>
+#include <vector>
 
 namespace tillside {
 
@@ -67,6 +68,8 @@ private:
     struct Entry {
         Raster Place;
         Shelf* Home;
+        // What Place's pieces point to.
+        std::vector<Rect> Pieces;
     };
     struct KeyHash {
         size_t operator()(const RasterKey& key) const;

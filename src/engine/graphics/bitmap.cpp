@@ -8,6 +8,8 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <limits>
+#include <utility>
 
 namespace tillside {
 namespace {
@@ -114,30 +116,132 @@ void Bitmap::Paste(const Bitmap& source, int left, int top) {
         std::copy_n(source.Row(y), source._width, Row(top + y) + left);
 }
 
-Rect Bitmap::FindShown() const {
-    int left = _width;
-    int right = 0;
+std::vector<Rect> Bitmap::FindShownPieces(int spared) const {
+    // Of a row or a block of rows: from the first column that shows anything to past the last, and the clear run about
+    // the middle column, which a band may leave out between two pieces. A row that shows nothing changes nothing of
+    // the block that it is in.
+    struct Extent {
+        int First;
+        int Last;
+        int GapFrom;
+        int GapTo;
+
+        void Add(const Extent& other) {
+            First = std::min(First, other.First);
+            Last = std::max(Last, other.Last);
+            GapFrom = std::max(GapFrom, other.GapFrom);
+            GapTo = std::min(GapTo, other.GapTo);
+        }
+    };
+    const Extent nothing{_width, 0, 0, _width};
+    const auto isClear = [](Pixel pixel) { return (pixel & BlackPixel) == 0; };
+    const int middle = _width / 2;
+    std::vector<Extent> rows;
+    rows.reserve(static_cast<size_t>(_height));
     int top = _height;
     int bottom = 0;
     for (int y = 0; y < _height; ++y) {
         const Pixel* row = Row(y);
         int first = 0;
-        while (first < _width && (row[first] & BlackPixel) == 0)
+        while (first < _width && isClear(row[first]))
             ++first;
-        if (first == _width)
+        if (first == _width) {
+            rows.push_back(nothing);
             continue;
-        int last = _width - 1;
-        while ((row[last] & BlackPixel) == 0)
+        }
+        int last = _width;
+        while (isClear(row[last - 1]))
             --last;
-        left = std::min(left, first);
-        right = std::max(right, last + 1);
+        Extent extent{first, last, middle, middle};
+        if (middle < first) {
+            extent.GapFrom = 0;
+            extent.GapTo = first;
+        } else if (middle >= last) {
+            extent.GapFrom = last;
+            extent.GapTo = _width;
+        } else if (isClear(row[middle])) {
+            while (isClear(row[extent.GapFrom - 1]))
+                --extent.GapFrom;
+            while (isClear(row[extent.GapTo]))
+                ++extent.GapTo;
+        }
+        rows.push_back(extent);
         top = std::min(top, y);
         bottom = y + 1;
     }
-    if (left >= right)
+    if (top >= bottom)
         return {};
-    return {{static_cast<float>(left), static_cast<float>(top)},
-            {static_cast<float>(right), static_cast<float>(bottom)}};
+
+    // Bands begin and end between blocks of rows, few enough that the best cut costs little to find.
+    constexpr int MostBlocks = 64;
+    const int rowsPerBlock = (bottom - top + MostBlocks - 1) / MostBlocks;
+    std::vector<Extent> blocks;
+    std::vector<int> starts;
+    for (int y = top; y < bottom; y += rowsPerBlock) {
+        Extent block = nothing;
+        for (int within = y; within < std::min(y + rowsPerBlock, bottom); ++within)
+            block.Add(rows[static_cast<size_t>(within)]);
+        blocks.push_back(block);
+        starts.push_back(y);
+    }
+    starts.push_back(bottom);
+
+    // Where a band is cut in two, when both halves show anything; and what it costs, in pixels and pieces.
+    const auto halvesOf = [](const Extent& extent) {
+        return std::pair{std::clamp(extent.GapFrom, extent.First, extent.Last),
+                         std::clamp(extent.GapTo, extent.First, extent.Last)};
+    };
+    const auto costOf = [&](const Extent& extent, int64_t height) -> int64_t {
+        if (extent.Last <= extent.First)
+            return 0;
+        const int64_t whole = (extent.Last - extent.First) * height + spared;
+        const auto [leftEnd, rightStart] = halvesOf(extent);
+        if (leftEnd >= rightStart)
+            return whole;
+        const int64_t left = leftEnd > extent.First ? (leftEnd - extent.First) * height + spared : 0;
+        const int64_t right = extent.Last > rightStart ? (extent.Last - rightStart) * height + spared : 0;
+        return std::min(whole, left + right);
+    };
+    // The cheapest cut of the blocks before each, and where its last band begins.
+    const size_t count = blocks.size();
+    std::vector<int64_t> cheapest(count + 1, 0);
+    std::vector<size_t> bandFrom(count + 1, 0);
+    for (size_t end = 1; end <= count; ++end) {
+        Extent extent = nothing;
+        cheapest[end] = std::numeric_limits<int64_t>::max();
+        for (size_t begin = end; begin-- > 0;) {
+            extent.Add(blocks[begin]);
+            const int64_t cost = cheapest[begin] + costOf(extent, starts[end] - starts[begin]);
+            if (cost < cheapest[end]) {
+                cheapest[end] = cost;
+                bandFrom[end] = begin;
+            }
+        }
+    }
+    std::vector<Rect> pieces;
+    for (size_t end = count; end > 0; end = bandFrom[end]) {
+        const size_t begin = bandFrom[end];
+        Extent extent = nothing;
+        for (size_t block = begin; block < end; ++block)
+            extent.Add(blocks[block]);
+        if (extent.Last <= extent.First)
+            continue;
+        const int64_t height = starts[end] - starts[begin];
+        const auto piece = [&](int left, int right) {
+            pieces.push_back({{static_cast<float>(left), static_cast<float>(starts[begin])},
+                              {static_cast<float>(right), static_cast<float>(starts[end])}});
+        };
+        const auto [leftEnd, rightStart] = halvesOf(extent);
+        if (costOf(extent, height) < (extent.Last - extent.First) * height + spared) {
+            if (leftEnd > extent.First)
+                piece(extent.First, leftEnd);
+            if (extent.Last > rightStart)
+                piece(rightStart, extent.Last);
+        } else {
+            piece(extent.First, extent.Last);
+        }
+    }
+    return pieces;
 }
 
 void Bitmap::TurnGrey() {

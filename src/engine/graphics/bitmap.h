@@ -59,8 +59,12 @@ public:
     // As Paste of source.WithRim(), without making it.
     void PasteWithRim(const Bitmap& source, int left, int top);
     void TurnGrey();
-    // The smallest rectangle that holds every pixel that isn't clear, in pixels from the upper left corner.
-    Rect FindShown() const;
+    // Rectangles that hold every pixel that isn't clear, each once, and as few clear ones as is worth it, in pixels
+    // from the upper left corner: bands of rows, each cut to the columns that show anything in it, and in two where all
+    // of its rows are clear across the middle column, as a ring's are. A band, or a half of one, is a piece of its own
+    // only where that leaves out at least `spared` pixels more than drawing it with the next. One rectangle, the
+    // smallest that holds all, for art whose clear margins hardly vary; none when nothing shows.
+    std::vector<Rect> FindShownPieces(int spared) const;
     // One pixel larger on every side, repeating its edge.
     Bitmap WithRim() const;
 

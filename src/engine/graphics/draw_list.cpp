@@ -51,6 +51,20 @@ bool StepsTexelForPixel(const Rect& source, const Rect& bounds) {
                                 IsWhole(source.Min) && IsWhole(bounds.Min) && IsWhole(bounds.Max));
 }
 
+// The same for a patch before it is mapped, worked out without its bounds on the screen, as it is for most patches.
+bool LandsTexelForPixel(const Affine& map, const Rect& source, const Rect& rect) {
+    const auto same = [](float one, float other) { return std::abs(one - other) <= Noise; };
+    // Adding and taking away this rounds to a whole number whatever lies within a quarter of it, without a call.
+    constexpr float Rounder = 12582912;
+    const auto whole = [&same](float value) {
+        return std::abs(value) < Rounder / 4 && same(value, (value + Rounder) - Rounder);
+    };
+    const Vec2 corner = map.Apply(rect.Min);
+    return IsUpright(map) && same(source.Width(), rect.Width() * std::abs(map.XAxis.X)) &&
+           same(source.Height(), rect.Height() * std::abs(map.YAxis.Y)) && whole(source.Min.X) && whole(source.Min.Y) &&
+           whole(source.Max.X) && whole(source.Max.Y) && whole(corner.X) && whole(corner.Y);
+}
+
 // Where the three slices of one axis begin and end, in the raster and on the screen.
 struct Slices {
     std::array<float, 4> Source;
@@ -222,7 +236,7 @@ void DrawList::AddSprite(const Sprite& sprite, const Rect& rect, const Paint& pa
             source.Max = source.Min + size;
         }
     }
-    AddPatch(raster, source, {{}, size}, frame.Brush);
+    AddPatch(raster, source, {{}, size}, frame);
 }
 
 void DrawList::AddSliced(const Sprite& sprite, const Rect& rect, const Paint& paint, float borderScale) {
@@ -256,7 +270,7 @@ void DrawList::AddSliced(const Sprite& sprite, const Rect& rect, const Paint& pa
             const Vec2 slack{2, 2};
             if (!part.IsEmpty() &&
                 Trim(source, target, {part.Min * raster.Size - slack, part.Max * raster.Size + slack}))
-                AddPatch(raster, source, target, frame.Brush);
+                AddPatch(raster, source, target, frame);
         }
     }
 }
@@ -305,7 +319,7 @@ void DrawList::AddTiled(const Sprite& sprite, const Rect& rect, const Paint& pai
     for (int row = ToInt(seen.Min.Y / tile.Y); row <= ToInt(seen.Max.Y / tile.Y); ++row) {
         for (int column = ToInt(seen.Min.X / tile.X); column <= ToInt(seen.Max.X / tile.X); ++column) {
             const Rect place = Rect{cornerOf(column, row), cornerOf(column + 1, row + 1)}.Intersection(area);
-            AddPatch(raster, {{}, place.Size() * texelsPerPixel}, place, frame.Brush);
+            AddPatch(raster, {{}, place.Size() * texelsPerPixel}, place, frame);
         }
     }
 }
@@ -430,16 +444,52 @@ Vec2 DrawList::FilteredSizes(Vec2 pixels) {
 }
 
 void DrawList::AddPatch(const Raster& raster, const Rect& source, const Rect& rect, const Paint& paint) {
-    // Clear texels cost as much as any others. Plain colour has no texels to speak of.
-    Rect shownSource = source;
-    Rect shownRect = rect;
-    if (!source.IsEmpty() && !Trim(shownSource, shownRect, raster.Shown))
-        return;
+    AddPatch(raster, source, rect, paint, true);
+}
+
+void DrawList::AddPatch(const Raster& raster, const Rect& source, const Rect& rect, const Frame& frame) {
+    AddPatch(raster, source, rect, frame.Brush, frame.OnPixels);
+}
+
+void DrawList::AddPatch(const Raster& raster, const Rect& source, const Rect& rect, const Paint& paint, bool onPixels) {
     if (!_atRest)
-        return AddPatchBehind(raster, shownSource, shownRect, paint, 0);
+        return AddShownPatch(raster, source, rect, paint, onPixels);
     Paint shown = paint;
     shown.ToScreen = _atRest->FromRest * paint.ToScreen;
-    AddPatchBehind(raster, shownSource, shownRect, shown, 0);
+    AddShownPatch(raster, source, rect, shown, onPixels);
+}
+
+void DrawList::AddShownPatch(const Raster& raster, const Rect& source, const Rect& rect, const Paint& paint,
+                             bool onPixels) {
+    // Clear texels cost as much as any others. Plain colour has no texels to speak of.
+    if (source.IsEmpty())
+        return AddPatchBehind(raster, source, rect, paint, 0);
+    // A patch that takes a texel for each pixel is drawn as the pieces of its raster that show anything, each cut at
+    // whole texels as a cover cuts it. Any other needs the texel around them for the filter.
+    if (onPixels && raster.PieceCount > 0 && LandsTexelForPixel(paint.ToScreen, source, rect)) {
+        // Where the patch is as large as its texels, as it mostly is, a piece lies as far from its corner as its texels
+        // do from theirs, which whole numbers give exactly.
+        const bool shifted = rect.Size() == source.Size();
+        for (const Rect& piece : raster.GetPieces()) {
+            if (shifted) {
+                const Rect texels{{std::max(source.Min.X, piece.Min.X), std::max(source.Min.Y, piece.Min.Y)},
+                                  {std::min(source.Max.X, piece.Max.X), std::min(source.Max.Y, piece.Max.Y)}};
+                const Vec2 shift = rect.Min - source.Min;
+                if (!texels.IsEmpty())
+                    AddPatchBehind(raster, texels, {texels.Min + shift, texels.Max + shift}, paint, 0);
+                continue;
+            }
+            Rect pieceSource = source;
+            Rect pieceRect = rect;
+            if (Trim(pieceSource, pieceRect, piece))
+                AddPatchBehind(raster, pieceSource, pieceRect, paint, 0, true);
+        }
+        return;
+    }
+    Rect shownSource = source;
+    Rect shownRect = rect;
+    if (Trim(shownSource, shownRect, raster.Shown))
+        AddPatchBehind(raster, shownSource, shownRect, paint, 0);
 }
 
 // Covers before `cover` have been dealt with.

@@ -312,6 +312,11 @@ private:
     static void KeepScale(Kept& kept, Vec2 scale, bool onPixels);
     static void KeepRaster(Kept& kept, const RasterKey& key, const Raster& raster);
 
+    // As AddPatch, in a frame's brush; what is filtered is never cut into pieces.
+    void AddPatch(const Raster& raster, const Rect& source, const Rect& rect, const Frame& frame);
+    void AddPatch(const Raster& raster, const Rect& source, const Rect& rect, const Paint& paint, bool onPixels);
+    // The same, in the paint where it is drawn now.
+    void AddShownPatch(const Raster& raster, const Rect& source, const Rect& rect, const Paint& paint, bool onPixels);
     // A piece of a patch that lands texel for pixel has been cut from it at whole pixels.
     void AddPatchBehind(const Raster& raster, const Rect& source, const Rect& rect, const Paint& paint, size_t cover,
                         bool piece = false);

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 
 namespace tillside {
 
@@ -30,11 +31,16 @@ struct Raster {
     Vec2 Size;
     // The part that holds anything, in texels from the lower left corner, a texel wider on each side for the filter.
     Rect Shown;
+    // What holds anything, in whole texels from the lower left corner and not a texel wider: a patch that takes a texel
+    // for each pixel draws these alone. None where they are not known.
+    const Rect* Pieces = nullptr;
+    uint32_t PieceCount = 0;
 
     bool operator==(const Raster&) const = default;
 
     // The texel at a point measured from the rendering's lower left corner.
     Vec2 TexelAt(Vec2 point) const { return Corner + Vec2{point.X, Size.Y - point.Y}; }
+    std::span<const Rect> GetPieces() const { return {Pieces, PieceCount}; }
 };
 
 } // namespace tillside
