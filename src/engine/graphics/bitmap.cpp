@@ -1,11 +1,13 @@
 #include "engine/graphics/bitmap.h"
 
 #include "engine/base/error.h"
+#include "engine/base/log.h"
 #include "engine/base/numbers.h"
 #include "engine/graphics/native.h"
 #include "engine/storage/files.h"
 
 #include <SDL_image.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <limits>
@@ -16,13 +18,66 @@ namespace {
 
 using Surface = Owned<SDL_Surface, SDL_FreeSurface>;
 
+// The picture files' library loads those of TIFF, WebP and more, which a game that downloads no picture would map
+// and relocate for nothing, so it is opened at the first picture decoded or written, and called through this table.
+struct PictureLibrary {
+    decltype(&IMG_isPNG) IsPng = nullptr;
+    decltype(&IMG_isJPG) IsJpg = nullptr;
+    decltype(&IMG_isWEBP) IsWebp = nullptr;
+    decltype(&IMG_Load_RW) Load = nullptr;
+    decltype(&IMG_SavePNG) Save = nullptr;
+    decltype(&IMG_SavePNG_RW) SaveTo = nullptr;
+    // Why the library can't serve, or empty once every call is found.
+    std::string Missing;
+
+    PictureLibrary() {
+        // It stays open for the rest of the run.
+        void* const library = dlopen("libSDL2_image-2.0.so.0", RTLD_NOW | RTLD_LOCAL);
+        if (!library) {
+            Missing = fmt::format("the picture library can't be opened: {}", dlerror());
+            return;
+        }
+        Find(library, "IMG_isPNG", IsPng);
+        Find(library, "IMG_isJPG", IsJpg);
+        Find(library, "IMG_isWEBP", IsWebp);
+        Find(library, "IMG_Load_RW", Load);
+        Find(library, "IMG_SavePNG", Save);
+        Find(library, "IMG_SavePNG_RW", SaveTo);
+    }
+
+    template <class Call>
+    void Find(void* library, const char* name, Call& call) {
+        call = reinterpret_cast<Call>(dlsym(library, name));
+        if (!call && Missing.empty())
+            Missing = fmt::format("the picture library lacks {}", name);
+    }
+};
+
+// Opened on the first call, by whichever thread makes it; one that calls meanwhile waits for it.
+const PictureLibrary& Img() {
+    static const PictureLibrary library;
+    return library;
+}
+
 // The bytes come from the network, so only the decoders that we need get to see them.
 Surface LoadSurface(std::string_view bytes) {
-    const Owned<SDL_RWops, SDL_RWclose> stream(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())));
-    if (!stream || !(IMG_isPNG(stream.get()) || IMG_isJPG(stream.get()) || IMG_isWEBP(stream.get())))
+    const PictureLibrary& img = Img();
+    if (!img.Missing.empty()) {
+        LogError("A picture can't be decoded: {}", img.Missing);
         return nullptr;
-    const Surface loaded(IMG_Load_RW(stream.get(), 0));
+    }
+    const Owned<SDL_RWops, SDL_RWclose> stream(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())));
+    if (!stream || !(img.IsPng(stream.get()) || img.IsJpg(stream.get()) || img.IsWebp(stream.get())))
+        return nullptr;
+    const Surface loaded(img.Load(stream.get(), 0));
     return Surface(loaded ? SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_ARGB8888, 0) : nullptr);
+}
+
+const PictureLibrary& ImgToWrite() {
+    const PictureLibrary& img = Img();
+    if (!img.Missing.empty())
+        throw Error("A picture can't be written: {}", img.Missing);
+    return img;
 }
 
 // A stream that appends whatever is written to it to a text.
@@ -267,7 +322,7 @@ Bitmap Bitmap::WithRim() const {
 void Bitmap::SavePng(const std::string& path) const {
     if (const size_t slash = path.rfind('/'); slash != std::string::npos && slash > 0)
         CreateFolders(path.substr(0, slash));
-    if (IMG_SavePNG(AsSdlSurface(*this).get(), path.c_str()) != 0)
+    if (ImgToWrite().Save(AsSdlSurface(*this).get(), path.c_str()) != 0)
         throw Error("Can't write {}: {}", path, IMG_GetError());
 }
 
@@ -275,7 +330,7 @@ std::string Bitmap::EncodePng() const {
     Bitmap straight = *this;
     std::ranges::transform(_pixels, straight._pixels.begin(), Unmultiplied);
     std::string bytes;
-    if (IMG_SavePNG_RW(AsSdlSurface(straight).get(), OpenAppending(bytes), 1) != 0)
+    if (ImgToWrite().SaveTo(AsSdlSurface(straight).get(), OpenAppending(bytes), 1) != 0)
         throw Error("Can't encode a picture as PNG: {}", IMG_GetError());
     return bytes;
 }

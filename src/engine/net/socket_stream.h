@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/net/tls_library.h"
+
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/post.hpp>
 #include <boost/asio/ssl.hpp>
@@ -29,6 +31,8 @@ public:
 
     // Prepares TLS that accepts only a trusted certificate made out to `host`.
     void RequireTls(const std::string& host, const std::string& trustedCertificates) {
+        if (const std::string& missing = OpenTlsLibrary(); !missing.empty())
+            throw std::runtime_error(missing);
         namespace ssl = boost::asio::ssl;
         ssl::context context(ssl::context::tls_client);
         SSL_CTX_set_min_proto_version(context.native_handle(), TLS1_2_VERSION);
