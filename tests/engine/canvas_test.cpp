@@ -4,12 +4,15 @@
 #include "engine/canvas/scroll_view.h"
 #include "engine/canvas/slider.h"
 #include "engine/canvas/text_input.h"
+#include "engine/graphics/image.h"
 #include "engine/graphics/screen.h"
 #include "engine/stage/camera.h"
 #include "engine/text/text.h"
 #include "support/engine/engine_test.h"
 
 #include <gmock/gmock.h>
+
+#include <functional>
 
 namespace tillside {
 namespace {
@@ -112,6 +115,36 @@ TEST_F(CanvasTest, AClipOrAGroupThatComesOrGoesChangesWhatIsHit) {
     clip.DestroyComponent();
     Step();
     EXPECT_EQ(hits(), "Inner Inner");
+}
+
+// A look at the same point again finds what the last one found only where nothing changed: each change here is
+// made between two looks, the first of which found the target.
+TEST_F(CanvasTest, ALookAtTheSamePointSeesEveryChangeSinceTheLast) {
+    ShowOnCanvas(R"(<CanvasGroup name="Shelf" size="400"><Node name="Corner" anchor="topLeft" pos="50 -50" size="100">
+        <Image name="Target" anchor="fill" hit="true"/><Node name="Label" size="10"/></Node></CanvasGroup>)");
+    Node& shelf = Find("Shelf");
+    const Vec2 pixel = Find("Target").GetWorldRect().Center();
+    const struct {
+        const char* Change;
+        std::function<void()> Make;
+        std::function<void()> Undo;
+    } cases[] = {
+        {"stops taking hits", [] { Find<Image>("Target").SetTakesHits(false); },
+         [] { Find<Image>("Target").SetTakesHits(true); }},
+        {"lets hits through", [] { Find<CanvasGroup>("Shelf").SetBlocksHits(false); },
+         [] { Find<CanvasGroup>("Shelf").SetBlocksHits(true); }},
+        // Below the node that moves nothing changes, but all of it is elsewhere.
+        {"moves away", [&] { shelf.SetAnchoredPosition({300, 0}); }, [&] { shelf.SetAnchoredPosition({}); }},
+        // The corner keeps its size, and so doesn't change, but its place follows the growing shelf's corner.
+        {"grows", [&] { shelf.SetSize({800, 800}); }, [&] { shelf.SetSize({400, 400}); }},
+    };
+    for (const auto& [change, make, undo] : cases) {
+        ASSERT_EQ(HitAt(pixel), "Target") << change;
+        make();
+        EXPECT_EQ(HitAt(pixel), "nothing") << change;
+        undo();
+        EXPECT_EQ(HitAt(pixel), "Target") << change;
+    }
 }
 
 TEST_F(CanvasTest, AWorldCanvasIsHitThroughTheCamera) {

@@ -147,6 +147,7 @@ void AddCovers(const Node& child, const Affine& toScreen, float alpha, CanvasCov
 
 // What a node's subtree drew, with what it was drawn with from above, kept so that it is sent again in one piece
 // while nothing in it changed (Node::HasChangedSince): most of a screen's interface stands still from frame to frame.
+// So does what the pointer finds there, which a mouse at rest looks for again and again.
 struct KeptTree final : Node::Keepsake {
     Affine ToScreen;
     Affine World;
@@ -161,7 +162,24 @@ struct KeptTree final : Node::Keepsake {
     bool IsDrawnWith(const Affine& toScreen, const Node& node, const Affine& toRest, float alpha) const {
         return Alpha == alpha && World == node.LocalToWorld() && ToScreen == toScreen && ToRest == toRest;
     }
+
+    // The last look for the pointer below the node: its mark, the point, the node's place then, and what it found.
+    uint64_t LookedAt = 0;
+    Vec2 LookedFor;
+    Affine LookedWith;
+    Handle<Node> Found;
+
+    bool HasLookedFor(Vec2 point, const Node& node) const {
+        return !node.HasChangedSince(LookedAt) && LookedFor == point && LookedWith == node.LocalToWorld();
+    }
 };
+
+KeptTree& KeptOf(const Node& node) {
+    std::unique_ptr<Node::Keepsake>& keepsake = node.GetKeepsake();
+    if (!keepsake)
+        keepsake = std::make_unique<KeptTree>();
+    return static_cast<KeptTree&>(*keepsake);
+}
 
 // The mark of the present pass of drawing.
 struct DrawingPass {
@@ -225,10 +243,7 @@ bool DrawTree(const Node& node, DrawList& list, const Affine& toScreen, Affine t
               CanvasCovers& covers) {
     if (node.GetChildren().empty())
         return DrawNode(node, list, toScreen, toRest, alpha, covers);
-    std::unique_ptr<Node::Keepsake>& keepsake = node.GetKeepsake();
-    if (!keepsake)
-        keepsake = std::make_unique<KeptTree>();
-    auto& kept = static_cast<KeptTree&>(*keepsake);
+    KeptTree& kept = KeptOf(node);
     const uint64_t pass = AppState<DrawingPass>().Mark;
     const bool same = kept.IsDrawnWith(toScreen, node, toRest, alpha);
     if (same && !node.HasChangedSince(kept.DrawnAt)) {
@@ -272,7 +287,9 @@ Node* HitLeaf(Node& leaf, Vec2 point) {
     return !LetsHitsThrough(leaf) && TakesHits(leaf) && Covers(leaf, point) ? &leaf : nullptr;
 }
 
-Node* HitTree(Node& node, Vec2 point) {
+Node* HitTree(Node& node, Vec2 point, uint64_t look);
+
+Node* HitBelow(Node& node, Vec2 point, uint64_t look) {
     if (LetsHitsThrough(node) || (Running<ClipMask>(node) && !Covers(node, point)))
         return nullptr;
     const Node::Children& children = node.GetChildren();
@@ -281,21 +298,35 @@ Node* HitTree(Node& node, Vec2 point) {
         if (!BelongsToParentCanvas(child))
             continue;
         // Half of the nodes looked at are leaves, mostly texts and pictures that take no hits.
-        if (Node* hit = child.GetChildren().empty() ? HitLeaf(child, point) : HitTree(child, point))
+        if (Node* hit = child.GetChildren().empty() ? HitLeaf(child, point) : HitTree(child, point, look))
             return hit;
     }
     // Most nodes take no hits, and then their place needn't be worked out.
     return TakesHits(node) && Covers(node, point) ? &node : nullptr;
 }
 
-Node* HitSpace(CanvasSpace space, Vec2 pixel) {
+// A subtree in which nothing changed since the last look, at the same place and point, holds what it held then: a
+// resting mouse looks again only where something changed.
+Node* HitTree(Node& node, Vec2 point, uint64_t look) {
+    KeptTree& kept = KeptOf(node);
+    if (kept.HasLookedFor(point, node))
+        return kept.Found;
+    Node* hit = HitBelow(node, point, look);
+    kept.LookedAt = look;
+    kept.LookedFor = point;
+    kept.LookedWith = node.LocalToWorld();
+    kept.Found = hit;
+    return hit;
+}
+
+Node* HitSpace(CanvasSpace space, Vec2 pixel, uint64_t look) {
     const std::vector<Handle<Canvas>>& canvases = CanvasStack::Current().GetAll();
     for (auto at = canvases.rbegin(); at != canvases.rend(); ++at) {
         const Canvas* canvas = *at;
         if (!canvas || canvas->GetSpace() != space || IsUnderOpenGroup(canvas->GetNode()))
             continue;
         const std::optional<Affine> toScreen = canvas->ToScreen();
-        if (Node* hit = toScreen ? HitTree(canvas->GetNode(), toScreen->Inverse().Apply(pixel)) : nullptr)
+        if (Node* hit = toScreen ? HitTree(canvas->GetNode(), toScreen->Inverse().Apply(pixel), look) : nullptr)
             return hit;
     }
     return nullptr;
@@ -329,8 +360,9 @@ bool Canvas::HeadsCanvas(const Node& node) {
 }
 
 Node* Canvas::HitTestAll(Vec2 pixel) {
-    Node* hit = HitSpace(CanvasSpace::Screen, pixel);
-    return hit ? hit : HitSpace(CanvasSpace::World, pixel);
+    const uint64_t look = Node::TakeChangeMark();
+    Node* hit = HitSpace(CanvasSpace::Screen, pixel, look);
+    return hit ? hit : HitSpace(CanvasSpace::World, pixel, look);
 }
 
 void Canvas::FitAllToScreen() {

@@ -62,7 +62,11 @@ public:
         _alpha = alpha;
     }
     bool BlocksHits() const { return _blocksHits; }
-    void SetBlocksHits(bool blocks) { _blocksHits = blocks; }
+    void SetBlocksHits(bool blocks) {
+        if (blocks != _blocksHits)
+            NoteChange();
+        _blocksHits = blocks;
+    }
 
     FIELDS(Component, _alpha, _blocksHits)
 

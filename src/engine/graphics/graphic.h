@@ -25,7 +25,11 @@ public:
 
     // Whether its rectangle stops the pointer.
     bool TakesHits() const { return _hit; }
-    void SetTakesHits(bool hit) { _hit = hit; }
+    void SetTakesHits(bool hit) {
+        if (hit != _hit)
+            NoteChange();
+        _hit = hit;
+    }
 
     Graphic* AsGraphic() final { return this; }
     static constexpr ComponentKind Kind = ComponentKind::Graphic;

@@ -128,13 +128,14 @@ public:
     // The XML element that the node was made from, if any.
     const Element* GetSource() const { return _source; }
 
-    // For what keeps a drawing of a subtree from one frame to the next. Every change to a node's place, rectangle,
-    // switch, components or children, and to what its graphics show (NoteChange), counts for it and all above it.
+    // For what keeps a drawing of a subtree, or what the pointer found in it, from one frame to the next. Every change
+    // to a node's place, rectangle, switch, components or children, and to what its graphics show or whether they
+    // stop the pointer (NoteChange), counts for it and all above it.
     // A mark is later than every change made before it was taken, and earlier than every change after.
     static uint64_t TakeChangeMark() { return ++_changeClock; }
     bool HasChangedSince(uint64_t mark) const { return _changedAt >= mark; }
     void NoteChange();
-    // What a drawing keeps of the subtree, which the node holds for it and lets go of with itself.
+    // What a drawing or the pointer keeps of the subtree, which the node holds for it and lets go of with itself.
     class Keepsake {
     public:
         virtual ~Keepsake() = default;
