@@ -45,6 +45,8 @@ public:
     int GetCounter() const { return _data.Counter; }
     bool IsBoostCap() const { return _data.Counter >= _config.MaxCount; }
     int GetTargetId() const { return _data.TargetId; }
+    // Whether it runs out; one that doesn't is left as it is by Tick.
+    bool IsTimed() const { return _config.Duration > 0; }
 
     // Its strength. An empty stack gives K, not 0.
     float GetCurrentK() const { return _k; }
@@ -77,7 +79,6 @@ public:
     void Reset();
 
 private:
-    bool IsTimed() const { return _config.Duration > 0; }
     float DurationAt(int stack) const;
 
     const BoostConfig& _config;

@@ -57,7 +57,7 @@ void BoostSystem::PlayBoost(Boost* boost) {
 }
 
 void BoostSystem::Advance(float seconds) {
-    for (const auto& boost : _boosts) {
+    for (Boost* boost : _timed) {
         if (!boost->IsActive())
             continue;
         boost->Tick(seconds);
@@ -74,8 +74,11 @@ void BoostSystem::SetTarget(int boostId, int targetId) {
 }
 
 void BoostSystem::InitGameLogic() {
-    for (const BoostConfig& row : _tables->Boosts)
-        _boosts.push_back(std::make_unique<Boost>(row));
+    for (const BoostConfig& row : _tables->Boosts) {
+        Boost& boost = *_boosts.emplace_back(std::make_unique<Boost>(row));
+        if (boost.IsTimed())
+            _timed.push_back(&boost);
+    }
 }
 
 bool BoostSystem::Load(bool clearData) {

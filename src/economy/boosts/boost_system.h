@@ -59,6 +59,8 @@ private:
     Inject<LevelTables> _tables{this};
     Inject<SaveKeys> _keys{this};
     std::vector<std::unique_ptr<Boost>> _boosts;
+    // Those that run out, in the same order: the rest are never advanced, and most are of the rest.
+    std::vector<Boost*> _timed;
 };
 
 } // namespace tillside
