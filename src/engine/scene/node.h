@@ -3,9 +3,11 @@
 #include "engine/base/geometry.h"
 #include "engine/scene/component.h"
 
+#include <concepts>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 namespace tillside {
@@ -206,6 +208,11 @@ private:
 
 template <class T>
 T* Node::Get() const {
+    // The kinds that a node keeps count of answer at a glance where it holds none, as on the way up to a canvas.
+    if constexpr (requires { requires std::same_as<std::remove_cv_t<decltype(T::Kind)>, ComponentKind>; }) {
+        if (!Holds(T::Kind))
+            return nullptr;
+    }
     for (const auto& component : _components) {
         if (T* match = CastComponent<T>(component.get()))
             return match;
