@@ -19,6 +19,12 @@ RasterWorkers::RasterWorkers(int threads) {
     // library's heap holds nothing and may never have been set up: malloc_trim would set it up on its first call, which
     // is not safe on several threads at once.
     _trimHeap = mallopt(M_ARENA_MAX, Heaps) != 0;
+    // Blocks from this size on, such as renderings and textures of their own, are mapped apart and given back as soon
+    // as they are freed. Left to itself, the C library raises that bar to the largest such block freed so far, soon a
+    // rendering as large as the screen, and from then on keeps them in the heaps, where their pages stay resident.
+    constexpr int LargestHeapBlock = 256 * 1024;
+    if (_trimHeap)
+        mallopt(M_MMAP_THRESHOLD, LargestHeapBlock);
     for (int thread = 0; thread < threads; ++thread)
         _threads.emplace_back([this](const std::stop_token& stop) { Work(stop); });
 }
