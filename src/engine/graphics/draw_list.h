@@ -400,13 +400,16 @@ public:
     // anew, and that is kept if the look is as it was in the frame before.
     template <class Drawing>
     void Draw(DrawList& list, Look look, Drawing draw) {
-        DrawnSizes* const outer = list.BeginGraphic(_sizes);
-        if (look != _look) {
-            _output.Forget();
+        if (!_kept)
+            _kept = std::make_unique<Kept>();
+        Kept& kept = *_kept;
+        DrawnSizes* const outer = list.BeginGraphic(kept.Sizes);
+        if (look != kept.Shown) {
+            kept.Output.Forget();
             draw();
-            _look = std::move(look);
-        } else if (!list.Replay(_output)) {
-            list.BeginKeeping(_output);
+            kept.Shown = std::move(look);
+        } else if (!list.Replay(kept.Output)) {
+            list.BeginKeeping(kept.Output);
             draw();
             list.EndKeeping();
         }
@@ -414,9 +417,13 @@ public:
     }
 
 private:
-    Look _look{};
-    DrawList::Kept _output;
-    DrawnSizes _sizes;
+    struct Kept {
+        Look Shown{};
+        DrawList::Kept Output;
+        DrawnSizes Sizes;
+    };
+    // Made when it is first drawn: most graphics of a level stand in windows that are closed, and are never drawn.
+    std::unique_ptr<Kept> _kept;
 };
 
 } // namespace tillside

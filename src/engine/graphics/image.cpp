@@ -121,8 +121,10 @@ std::optional<Rect> Image::GetCover(const Paint& paint) const {
                          .BorderScale = _borderScale,
                          .Mode = _mode,
                          .Solid = paint.Tint.A * GetColor().A >= 1};
-    if (!_cover || _cover->Look != look)
-        _cover = KeptCover{look, FindCover(paint)};
+    if (!_cover)
+        _cover = std::make_unique<KeptCover>(look, FindCover(paint));
+    else if (_cover->Look != look)
+        *_cover = {look, FindCover(paint)};
     return _cover->Found;
 }
 

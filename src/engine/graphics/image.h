@@ -93,7 +93,8 @@ private:
         CoverLook Look;
         std::optional<Rect> Found;
     };
-    mutable std::optional<KeptCover> _cover;
+    // Made at the first that it is asked, which is only ever of images marked `opaque`.
+    mutable std::unique_ptr<KeptCover> _cover;
 };
 
 } // namespace tillside
