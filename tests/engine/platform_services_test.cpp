@@ -3,6 +3,7 @@
 #include "engine/graphics/display.h"
 #include "engine/graphics/sprite.h"
 #include "engine/platform/notifications.h"
+#include "engine/platform/opened_libraries.h"
 #include "engine/platform/shell.h"
 #include "engine/storage/files.h"
 #include "support/engine/poll_until.h"
@@ -60,6 +61,33 @@ TEST(Display, WithoutOneTheGameSaysSoInOneLineOfItsOwn) {
         EXPECT_STREQ(error.what(), "There is no display to open a window on");
     }
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+}
+
+TEST(OpenedLibraries, TheFirstLibraryOrCallThatIsMissingIsTheReasonAndLaterOnesFindNothing) {
+    OpenedLibraries found("the sums");
+    void* const maths = found.Open("libm.so.6");
+    ASSERT_NE(maths, nullptr) << found.GetMissing();
+    double (*cosine)(double) = nullptr;
+    found.Find(maths, "cos", cosine);
+    ASSERT_NE(cosine, nullptr);
+    EXPECT_EQ(cosine(0.0), 1.0);
+    EXPECT_EQ(found.GetMissing(), "");
+
+    void (*none)() = nullptr;
+    found.Find(maths, "no_such_call_anywhere", none);
+    EXPECT_EQ(none, nullptr);
+    EXPECT_EQ(found.GetMissing(), "the sums lack no_such_call_anywhere");
+    // Once they can't serve, no more is opened.
+    EXPECT_EQ(found.Open("libm.so.6"), nullptr);
+
+    OpenedLibraries absent("the absent libraries");
+    EXPECT_EQ(absent.Open("libnot-a-library-of-ours.so.0"), nullptr);
+    EXPECT_TRUE(absent.GetMissing().starts_with("the absent libraries can't be opened: libnot-a-library-of-ours.so.0"))
+        << absent.GetMissing();
+    found.Find(nullptr, "cos", cosine);
+    absent.Find(nullptr, "cos", cosine);
+    EXPECT_EQ(cosine, nullptr);
+    EXPECT_TRUE(absent.GetMissing().starts_with("the absent libraries can't be opened"));
 }
 
 TEST(Shell, TheOpenerGetsOneUninterpretedArgument) {

@@ -4,10 +4,10 @@
 #include "engine/base/log.h"
 #include "engine/base/numbers.h"
 #include "engine/graphics/native.h"
+#include "engine/platform/opened_libraries.h"
 #include "engine/storage/files.h"
 
 #include <SDL_image.h>
-#include <dlfcn.h>
 
 #include <algorithm>
 #include <limits>
@@ -20,36 +20,22 @@ using Surface = Owned<SDL_Surface, SDL_FreeSurface>;
 
 // The picture files' library loads those of TIFF, WebP and more, which a game that downloads no picture would map
 // and relocate for nothing, so it is opened at the first picture decoded or written, and called through this table.
-struct PictureLibrary {
+struct PictureLibrary : OpenedLibraries {
     decltype(&IMG_isPNG) IsPng = nullptr;
     decltype(&IMG_isJPG) IsJpg = nullptr;
     decltype(&IMG_isWEBP) IsWebp = nullptr;
     decltype(&IMG_Load_RW) Load = nullptr;
     decltype(&IMG_SavePNG) Save = nullptr;
     decltype(&IMG_SavePNG_RW) SaveTo = nullptr;
-    // Why the library can't serve, or empty once every call is found.
-    std::string Missing;
 
-    PictureLibrary() {
-        // It stays open for the rest of the run.
-        void* const library = dlopen("libSDL2_image-2.0.so.0", RTLD_NOW | RTLD_LOCAL);
-        if (!library) {
-            Missing = fmt::format("the picture library can't be opened: {}", dlerror());
-            return;
-        }
+    PictureLibrary() : OpenedLibraries("the picture files' libraries") {
+        void* const library = Open("libSDL2_image-2.0.so.0");
         Find(library, "IMG_isPNG", IsPng);
         Find(library, "IMG_isJPG", IsJpg);
         Find(library, "IMG_isWEBP", IsWebp);
         Find(library, "IMG_Load_RW", Load);
         Find(library, "IMG_SavePNG", Save);
         Find(library, "IMG_SavePNG_RW", SaveTo);
-    }
-
-    template <class Call>
-    void Find(void* library, const char* name, Call& call) {
-        call = reinterpret_cast<Call>(dlsym(library, name));
-        if (!call && Missing.empty())
-            Missing = fmt::format("the picture library lacks {}", name);
     }
 };
 
@@ -62,8 +48,8 @@ const PictureLibrary& Img() {
 // The bytes come from the network, so only the decoders that we need get to see them.
 Surface LoadSurface(std::string_view bytes) {
     const PictureLibrary& img = Img();
-    if (!img.Missing.empty()) {
-        LogError("A picture can't be decoded: {}", img.Missing);
+    if (!img.GetMissing().empty()) {
+        LogError("A picture can't be decoded: {}", img.GetMissing());
         return nullptr;
     }
     const Owned<SDL_RWops, SDL_RWclose> stream(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())));
@@ -75,8 +61,8 @@ Surface LoadSurface(std::string_view bytes) {
 
 const PictureLibrary& ImgToWrite() {
     const PictureLibrary& img = Img();
-    if (!img.Missing.empty())
-        throw Error("A picture can't be written: {}", img.Missing);
+    if (!img.GetMissing().empty())
+        throw Error("A picture can't be written: {}", img.GetMissing());
     return img;
 }
 

@@ -1,12 +1,11 @@
 #include "engine/net/tls_library.h"
 
-#include <fmt/format.h>
+#include "engine/platform/opened_libraries.h"
+
 #include <openssl/bio.h>
 #include <openssl/err.h>
 #include <openssl/ssl.h>
 #include <openssl/x509_vfy.h>
-
-#include <dlfcn.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -66,29 +65,17 @@ namespace {
 #define TILLSIDE_STRINGIFY(text) #text
 #define TILLSIDE_SONAME(major) "libssl.so." TILLSIDE_STRINGIFY(major)
 
-struct TlsLibrary {
+struct TlsLibrary : OpenedLibraries {
 #define TILLSIDE_DECLARE(result, name, parameters, arguments) decltype(&::name) name = nullptr;
     TILLSIDE_TLS_CALLS(TILLSIDE_DECLARE)
 #undef TILLSIDE_DECLARE
-    std::string Missing;
 
-    TlsLibrary() {
-        // libssl brings libcrypto, whose calls are found through it. It stays open for the rest of the run.
-        void* const library = dlopen(TILLSIDE_SONAME(OPENSSL_VERSION_MAJOR), RTLD_NOW | RTLD_LOCAL);
-        if (!library) {
-            Missing = fmt::format("OpenSSL can't be opened: {}", dlerror());
-            return;
-        }
+    TlsLibrary() : OpenedLibraries("OpenSSL's libraries") {
+        // libssl brings libcrypto, whose calls are found through it.
+        void* const library = Open(TILLSIDE_SONAME(OPENSSL_VERSION_MAJOR));
 #define TILLSIDE_FIND(result, name, parameters, arguments) Find(library, #name, name);
         TILLSIDE_TLS_CALLS(TILLSIDE_FIND)
 #undef TILLSIDE_FIND
-    }
-
-    template <class Call>
-    void Find(void* library, const char* name, Call& call) {
-        call = reinterpret_cast<Call>(dlsym(library, name));
-        if (!call && Missing.empty())
-            Missing = fmt::format("OpenSSL lacks {}", name);
     }
 };
 
@@ -99,14 +86,14 @@ const TlsLibrary& Tls() {
 
 // Only a stream that has opened the library calls it, so this is a fault of the program's.
 [[noreturn]] void Unavailable(const char* name) {
-    std::fprintf(stderr, "%s was called, but %s\n", name, Tls().Missing.c_str());
+    std::fprintf(stderr, "%s was called, but %s\n", name, Tls().GetMissing().c_str());
     std::abort();
 }
 
 } // namespace
 
 const std::string& OpenTlsLibrary() {
-    return Tls().Missing;
+    return Tls().GetMissing();
 }
 
 } // namespace tillside

@@ -1,6 +1,7 @@
 #include "engine/video/video_file.h"
 
 #include "engine/base/error.h"
+#include "engine/platform/opened_libraries.h"
 
 extern "C" {
 #include <libavcodec/avcodec.h>
@@ -9,8 +10,6 @@ extern "C" {
 #include <libavutil/opt.h>
 #include <libswscale/swscale.h>
 }
-
-#include <dlfcn.h>
 
 #include <array>
 #include <atomic>
@@ -72,49 +71,31 @@ namespace {
 // Set once the libraries are open, or known not to serve.
 std::atomic<bool> librariesOpened = false;
 
-struct VideoLibrary {
+struct VideoLibrary : OpenedLibraries {
 #define TILLSIDE_DECLARE(library, name) decltype(&::name) name = nullptr;
     TILLSIDE_VIDEO_CALLS(TILLSIDE_DECLARE)
 #undef TILLSIDE_DECLARE
-    // Why the libraries can't serve, or empty once every call is found.
-    std::string Missing;
 
-    VideoLibrary() {
-        Open();
+    VideoLibrary() : OpenedLibraries("the video libraries") {
+        OpenAll();
         librariesOpened.store(true, std::memory_order_release);
     }
 
-    void Open() {
-        // In the order they stand on one another. They stay open for the rest of the run.
-        void* const Util = Load(TILLSIDE_SONAME("avutil", LIBAVUTIL_VERSION_MAJOR));
-        void* const Scale = Load(TILLSIDE_SONAME("swscale", LIBSWSCALE_VERSION_MAJOR));
-        void* const Codec = Load(TILLSIDE_SONAME("avcodec", LIBAVCODEC_VERSION_MAJOR));
-        void* const Format = Load(TILLSIDE_SONAME("avformat", LIBAVFORMAT_VERSION_MAJOR));
-        if (!Missing.empty())
+    void OpenAll() {
+        // In the order they stand on one another.
+        void* const Util = Open(TILLSIDE_SONAME("avutil", LIBAVUTIL_VERSION_MAJOR));
+        void* const Scale = Open(TILLSIDE_SONAME("swscale", LIBSWSCALE_VERSION_MAJOR));
+        void* const Codec = Open(TILLSIDE_SONAME("avcodec", LIBAVCODEC_VERSION_MAJOR));
+        void* const Format = Open(TILLSIDE_SONAME("avformat", LIBAVFORMAT_VERSION_MAJOR));
+        if (!GetMissing().empty())
             return;
 #define TILLSIDE_FIND(library, name) Find(library, #name, name);
         TILLSIDE_VIDEO_CALLS(TILLSIDE_FIND)
 #undef TILLSIDE_FIND
         // A video that fails says why in the game's log, once; the libraries' own lines on the standard error, such
         // as each refused connection of a film streamed from a host that isn't there, would only repeat it.
-        if (Missing.empty())
+        if (GetMissing().empty())
             av_log_set_level(AV_LOG_QUIET);
-    }
-
-    void* Load(const char* soname) {
-        if (!Missing.empty())
-            return nullptr;
-        void* handle = dlopen(soname, RTLD_NOW | RTLD_LOCAL);
-        if (!handle)
-            Missing = fmt::format("the video library {} can't be opened: {}", soname, dlerror());
-        return handle;
-    }
-
-    template <class Call>
-    void Find(void* library, const char* name, Call& call) {
-        call = reinterpret_cast<Call>(dlsym(library, name));
-        if (!call && Missing.empty())
-            Missing = fmt::format("the video libraries lack {}", name);
     }
 };
 
@@ -166,7 +147,7 @@ struct VideoReader::State {
 };
 
 std::string VideoReader::OpenLibraries() {
-    return Av().Missing;
+    return Av().GetMissing();
 }
 
 bool VideoReader::AreLibrariesReady() {
@@ -177,8 +158,8 @@ bool VideoReader::AreLibrariesReady() {
 }
 
 std::unique_ptr<VideoReader> VideoReader::Open(const std::string& path, std::string& error) {
-    if (!Av().Missing.empty()) {
-        error = Av().Missing;
+    if (!Av().GetMissing().empty()) {
+        error = Av().GetMissing();
         return nullptr;
     }
     auto state = std::make_unique<State>();
@@ -297,8 +278,8 @@ struct VideoWriter::State {
 };
 
 VideoWriter::VideoWriter(const std::string& path, int width, int height, int framesPerSecond) {
-    if (!Av().Missing.empty())
-        throw Error("Can't write the video {}: {}", path, Av().Missing);
+    if (!Av().GetMissing().empty())
+        throw Error("Can't write the video {}: {}", path, Av().GetMissing());
     _state = std::make_unique<State>();
     State& state = *_state;
     const auto check = [&](int code, std::string_view what) {
