@@ -10,9 +10,9 @@
 #include <array>
 #include <bit>
 #include <cmath>
+#include <cstddef>
 #include <cstring>
-#include <functional>
-#include <string_view>
+#include <optional>
 #include <utility>
 
 // SDL's own software renderer samples the nearest texel and truncates vertices, which frays whatever turns or scales.
@@ -197,15 +197,40 @@ struct TexelBox {
     }
 };
 
+// The least and the most of each of the corners' coordinates, on the screen and in the texture.
+struct Extent {
+    Vertex Least;
+    Vertex Most;
+};
+
+Extent ExtentOf(std::span<const Vertex> corners) {
+    Extent extent{corners[0], corners[0]};
+    for (const Vertex& corner : corners.subspan(1)) {
+        const auto widen = [](Vec2& least, Vec2& most, Vec2 point) {
+            least = {std::min(least.X, point.X), std::min(least.Y, point.Y)};
+            most = {std::max(most.X, point.X), std::max(most.Y, point.Y)};
+        };
+        widen(extent.Least.Position, extent.Most.Position, corner.Position);
+        widen(extent.Least.Texel, extent.Most.Texel, corner.Texel);
+    }
+    return extent;
+}
+
+// The floor as an int, as ToInt takes it; within an int, from the truncation, without the library's call.
+int FloorToInt(float value) {
+    constexpr float Limit = 2147483648.0f;
+    if (!(value > -Limit && value < Limit))
+        return ToInt(std::floor(value));
+    const int whole = static_cast<int>(value);
+    return whole - (value < static_cast<float>(whole) ? 1 : 0);
+}
+
 // The texels that filtering may read for a polygon.
-TexelBox TexelsOf(std::span<const Vertex> corners) {
+TexelBox TexelsOf(const Extent& extent) {
     // Filtering reads a texel on each side, and fixed-point steps may stray a little further.
     constexpr float Reach = 2;
-    const auto [left, right] = std::ranges::minmax(corners, {}, [](const Vertex& v) { return v.Texel.X; });
-    const auto [top, bottom] = std::ranges::minmax(corners, {}, [](const Vertex& v) { return v.Texel.Y; });
-    const auto at = [](float texel) { return ToInt(std::floor(texel)); };
-    return {at(left.Texel.X - Reach), at(top.Texel.Y - Reach), at(right.Texel.X + Reach) + 1,
-            at(bottom.Texel.Y + Reach) + 1};
+    return {FloorToInt(extent.Least.Texel.X - Reach), FloorToInt(extent.Least.Texel.Y - Reach),
+            FloorToInt(extent.Most.Texel.X + Reach) + 1, FloorToInt(extent.Most.Texel.Y + Reach) + 1};
 }
 
 class SoftwareTexture;
@@ -235,10 +260,11 @@ public:
         _texels.PasteWithRim(bitmap, left, top);
     }
 
-    // Differs whenever any of these texels has changed, also from what any other texture's texels have had.
+    // Differs whenever any of these texels has changed, also from what any other texture's texels have had: each
+    // write takes a number larger than any before, in any texture, so the largest of the cells' grows with every write.
     uint64_t GetVersion(const TexelBox& box) const {
         uint64_t version = 0;
-        ForEachCell(box, [&](size_t cell) { version = version * 0x100000001b3 + _cellWrites[cell]; });
+        ForEachCell(box, [&](size_t cell) { version = std::max(version, _cellWrites[cell]); });
         return version;
     }
 
@@ -451,9 +477,14 @@ private:
         const int lastColumn = _cellColumns - 1;
         const int lastRow = static_cast<int>(_cellWrites.size()) / _cellColumns - 1;
         const auto cell = [](int texel, int last) { return std::clamp(texel / CellSide, 0, last); };
-        for (int row = cell(box.Top, lastRow); row <= cell(box.Bottom - 1, lastRow); ++row)
-            for (int column = cell(box.Left, lastColumn); column <= cell(box.Right - 1, lastColumn); ++column)
-                visit(static_cast<size_t>(row * _cellColumns + column));
+        const int firstColumn = cell(box.Left, lastColumn);
+        const int endColumn = cell(box.Right - 1, lastColumn) + 1;
+        const int endRow = cell(box.Bottom - 1, lastRow) + 1;
+        for (int row = cell(box.Top, lastRow); row < endRow; ++row) {
+            const auto rowStart = static_cast<size_t>(row * _cellColumns);
+            for (int column = firstColumn; column < endColumn; ++column)
+                visit(rowStart + static_cast<size_t>(column));
+        }
     }
 
     TextureWrites& _writes;
@@ -464,19 +495,24 @@ private:
 };
 
 // The pixels that a polygon may touch.
-PixelBox BoxOf(std::span<const Vertex> corners, int width, int height) {
-    const auto [left, right] = std::ranges::minmax(corners, {}, [](const Vertex& v) { return v.Position.X; });
-    const auto [lowest, highest] = std::ranges::minmax(corners, {}, [](const Vertex& v) { return v.Position.Y; });
-    return {{PixelAfter(left.Position.X, width), PixelAfter(right.Position.X, width)},
-            {PixelAfter(lowest.Position.Y, height), PixelAfter(highest.Position.Y, height)}};
+PixelBox BoxOf(const Extent& extent, int width, int height) {
+    return {{PixelAfter(extent.Least.Position.X, width), PixelAfter(extent.Most.Position.X, width)},
+            {PixelAfter(extent.Least.Position.Y, height), PixelAfter(extent.Most.Position.Y, height)}};
 }
 
 // All that a polygon's pixels depend on besides what lies below it.
 uint64_t KeyOf(const Polygon& polygon, uint64_t textureVersion) {
-    const std::string_view corners(reinterpret_cast<const char*>(polygon.Corners.data()),
-                                   polygon.CornerCount * sizeof(Vertex));
-    return std::hash<std::string_view>()(corners) ^ (textureVersion * 0x9e3779b97f4a7c15) ^
-           (uint64_t{polygon.Tint} << 32 | polygon.CornerCount);
+    // Each word of the corners is mixed in by steps that lose nothing, so that two polygons whose corners differ in
+    // one word never share a key, and others only by chance.
+    static_assert(sizeof(Vertex) % sizeof(uint64_t) == 0);
+    uint64_t key = (textureVersion * 0x9e3779b97f4a7c15) ^ (uint64_t{polygon.Tint} << 32 | polygon.CornerCount);
+    const auto* corners = reinterpret_cast<const std::byte*>(polygon.Corners.data());
+    for (size_t at = 0; at < polygon.CornerCount * sizeof(Vertex); at += sizeof(uint64_t)) {
+        uint64_t word;
+        std::memcpy(&word, corners + at, sizeof(word));
+        key = std::rotl(key ^ word, 29) * 0xbf58476d1ce4e5b9;
+    }
+    return key;
 }
 
 // The format in which the picture is copied to a window's surface. A window that keeps no opacity but lays its colours
@@ -570,9 +606,11 @@ public:
         auto& source = static_cast<SoftwareTexture&>(texture);
         for (const std::span<const Polygon> run : runs) {
             for (const Polygon& polygon : run) {
-                const PixelBox box = BoxOf(polygon.GetCorners(), _picture.GetWidth(), _picture.GetHeight());
-                _drawn.push_back({polygon, &source, box, ScreenToTexels(polygon.GetCorners())});
-                _area.Add(KeyOf(polygon, source.GetVersion(TexelsOf(polygon.GetCorners()))), box);
+                const Extent extent = ExtentOf(polygon.GetCorners());
+                const PixelBox box = BoxOf(extent, _picture.GetWidth(), _picture.GetHeight());
+                const TexelBox texels = TexelsOf(extent);
+                _drawn.emplace_back(polygon, &source, box, texels);
+                _area.Add(KeyOf(polygon, source.GetVersion(texels)), box);
                 if (_fillsAtOnce)
                     Fill(_drawn.back(), box.Rows, {});
             }
@@ -640,13 +678,20 @@ private:
         Polygon Shape;
         const SoftwareTexture* Texture;
         PixelBox Box;
-        Affine ToTexels;
+        TexelBox Texels;
+        // Worked out when it is first filled: most of a frame's polygons lie where nothing changed.
+        mutable std::optional<Affine> ToTexels;
+
+        const Affine& GetToTexels() const {
+            if (!ToTexels)
+                ToTexels = ScreenToTexels(Shape.GetCorners());
+            return *ToTexels;
+        }
     };
 
     bool DrewFrom(const SoftwareTexture& texture, const TexelBox& box) const {
-        return std::ranges::any_of(_drawn, [&](const Drawn& drawn) {
-            return drawn.Texture == &texture && TexelsOf(drawn.Shape.GetCorners()).Overlaps(box);
-        });
+        return std::ranges::any_of(
+            _drawn, [&](const Drawn& drawn) { return drawn.Texture == &texture && drawn.Texels.Overlaps(box); });
     }
 
     // Band by band, so that the rows being filled stay at hand, each band's changed pixels are blacked out and filled
@@ -709,7 +754,7 @@ private:
         const std::span<const Vertex> corners = drawn.Shape.GetCorners();
         const int width = _picture.GetWidth();
         const int height = _picture.GetHeight();
-        const Affine& toTexels = drawn.ToTexels;
+        const Affine& toTexels = drawn.GetToTexels();
         const SoftwareTexture& texture = *drawn.Texture;
         const SoftwareTexture::Walk step = SoftwareTexture::StepOf(toTexels.XAxis);
         const Blender blender(drawn.Shape.Tint);
