@@ -114,7 +114,8 @@ FrameCost BusyGame::RunFrame(const std::function<void()>& first) {
         _list.EndFrame();
     });
     const int64_t refilled = _drawing == Drawing::Filled ? RunFrameFill() : 0;
-    return {milliseconds, CountAllocations() - allocationsBefore, _batcher.GetStatistics(), refilled};
+    return {milliseconds, CountAllocations() - allocationsBefore, _batcher.GetStatistics(), refilled,
+            _renderer->GetFilledPixels()};
 }
 
 int64_t BusyGame::RunFrameFill() {

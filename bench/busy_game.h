@@ -30,6 +30,8 @@ struct FrameCost {
     FrameStatistics Drawn;
     // Pixels of the picture filled anew, when the frames are filled.
     int64_t Refilled = 0;
+    // Pixels filled in all, each as often as it was, when the frames are filled.
+    int64_t Filled = 0;
 };
 
 // Where the game is measured: the busiest location, or the level of one of the two kinds of live event.

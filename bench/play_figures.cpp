@@ -73,13 +73,18 @@ void MeasureFill() {
     constexpr int Frames = 660;
     BusyGame game(Place::LastLocation, {}, Drawing::Filled);
     int64_t refilled = 0;
-    for (int frame = 0; frame < Frames; ++frame)
-        refilled += game.RunFrame().Refilled;
+    int64_t filled = 0;
+    for (int frame = 0; frame < Frames; ++frame) {
+        const FrameCost cost = game.RunFrame();
+        refilled += cost.Refilled;
+        filled += cost.Filled;
+    }
     const Bitmap picture = game.ReadPicture();
     const auto* bytes = reinterpret_cast<const char*>(picture.Row(0));
     const size_t size =
         sizeof(Pixel) * static_cast<size_t>(picture.GetWidth()) * static_cast<size_t>(picture.GetHeight());
     fmt::print("pixels of the picture filled anew, a frame: {}\n", refilled / Frames);
+    fmt::print("pixels filled a frame, each as often as it was: {}\n", filled / Frames);
     fmt::print("the last picture's hash: {:016x}\n", std::hash<std::string_view>()({bytes, size}));
 }
 

@@ -1107,10 +1107,10 @@ struct Frames {
 
     explicit Frames(bool patched = false) { texture->Write(SampleTexels(patched), 0, 0); }
 
-    void Begin() { renderer->BeginFrame({{}, ScreenSize}); }
+    void Begin(Vec2 size = ScreenSize) { renderer->BeginFrame({{}, size}); }
     // Gives the pixels filled anew.
-    int64_t Draw(std::span<const Polygon> polygons) {
-        Begin();
+    int64_t Draw(std::span<const Polygon> polygons, Vec2 size = ScreenSize) {
+        Begin(size);
         renderer->Draw(*texture, polygons);
         return renderer->EndFrame();
     }
@@ -1185,6 +1185,35 @@ TEST_F(Drawing, AFrameFillsOnlyWhereItChanged) {
     EXPECT_GT(frames.Draw(scene(54)), 0);
     frames.texture->Write(Bitmap(4, 4, WhitePixel), 100, 8);
     EXPECT_EQ(frames.Draw(scene(54)), 0);
+}
+
+TEST_F(Drawing, WhatLiesUnderAChangeIsStartedFromOnlyWhileItStaysTheSame) {
+    // One who fades stands over another on the background, so that what lies under the first is kept and started from.
+    Polygon standing = PersonAt({76, 84});
+    Frames drawn;
+    bool patched = false;
+    for (int frame = 0; frame <= 16; ++frame) {
+        Polygon fading = PersonAt({80, 90});
+        fading.Tint = 0xff000000u | static_cast<Pixel>(0x0f0f0f * (frame % 16));
+        // What lies under it changes: the one who stands, the background's texels under it, the picture's size.
+        if (frame == 4)
+            standing.Tint = 0xff808080;
+        if (frame == 9) {
+            drawn.texture->Write(Bitmap(8, 8, BlackPixel | Blue), 26, 40);
+            patched = true;
+        }
+        const Vec2 size = frame >= 12 ? Vec2{184, 168} : ScreenSize;
+        const std::array scene = {Background, standing, fading};
+        Frames afresh;
+        if (patched)
+            afresh.texture->Write(Bitmap(8, 8, BlackPixel | Blue), 26, 40);
+        const int64_t repainted = drawn.Draw(scene, size);
+        afresh.Draw(scene, size);
+        ASSERT_TRUE(drawn.Shows(afresh)) << "frame " << frame;
+        // Two frames after all is new, only the one who fades is filled, over what was kept under it.
+        if (frame == 3 || frame == 11 || frame == 15)
+            EXPECT_LT(drawn.renderer->GetFilledPixels(), repainted) << "frame " << frame;
+    }
 }
 
 // A window of SDL's driver that shows nothing, whose surface lies in memory as a desktop window's does.

@@ -38,6 +38,7 @@ void ChangedArea::Resize(int width, int height) {
 
 void ChangedArea::Settle() {
     std::ranges::fill(_cells, _allChanged ? 1 : 0);
+    _unpaired.assign(_drawn.size(), _allChanged ? 1 : 0);
     if (!_allChanged)
         Compare();
     FindRanges();
@@ -72,17 +73,22 @@ void ChangedArea::Compare() {
             }
             if (const size_t came = FindAhead(now, next + 1, before[last].Key); came < now.size()) {
                 for (; next < came; ++next)
-                    Mark(now[next].Box);
+                    MarkNow(next);
                 continue;
             }
         }
-        Mark(now[next++].Box);
+        MarkNow(next++);
         Mark(before[last++].Box);
     }
     for (; next < now.size(); ++next)
-        Mark(now[next].Box);
+        MarkNow(next);
     for (; last < before.size(); ++last)
         Mark(before[last].Box);
+}
+
+void ChangedArea::MarkNow(size_t index) {
+    _unpaired[index] = 1;
+    Mark(_drawn[index].Box);
 }
 
 void ChangedArea::Mark(const PixelBox& box) {

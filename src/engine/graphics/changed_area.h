@@ -41,6 +41,10 @@ public:
     // The changed rectangles, in as few as their cells allow.
     std::span<const PixelBox> GetBoxes() const { return _boxes; }
     int64_t CountPixels() const { return _pixels; }
+    // Of the frame that has settled, what was drawn `index`-th: its key, and whether it was left out of the pairs with
+    // the frame before (all were, when all is new).
+    uint64_t KeyOf(size_t index) const { return _lastDrawn[index].Key; }
+    bool IsUnpaired(size_t index) const { return _unpaired[index] != 0; }
 
 private:
     struct Drawn {
@@ -50,6 +54,7 @@ private:
 
     void Compare();
     void Mark(const PixelBox& box);
+    void MarkNow(size_t index);
     void FindRanges();
     void FindBoxes();
 
@@ -60,6 +65,8 @@ private:
     bool _allChanged = true;
     std::vector<Drawn> _drawn;
     std::vector<Drawn> _lastDrawn;
+    // One for each of the frame's polygons that was left unpaired.
+    std::vector<uint8_t> _unpaired;
     // One for each cell that changed, row by row from the bottom.
     std::vector<uint8_t> _cells;
     // The ranges of each row of cells, which begin at its index in `_rowStarts`.

@@ -55,6 +55,8 @@ public:
     void Draw(Texture& texture, std::span<const Polygon> polygons) { Draw(texture, std::span(&polygons, 1)); }
     // Gives how many pixels of the picture were filled anew.
     virtual int64_t EndFrame() = 0;
+    // How many pixels the last frame filled, each as often as it was filled.
+    virtual int64_t GetFilledPixels() const { return 0; }
     virtual Bitmap ReadPicture() = 0;
     virtual void Present() = 0;
     // The window has lost what it showed: the next Present sends all of the picture.

@@ -1,5 +1,6 @@
 #include "engine/base/numbers.h"
 #include "engine/graphics/changed_area.h"
+#include "engine/graphics/kept_tiles.h"
 #include "engine/graphics/native.h"
 #include "engine/graphics/renderer.h"
 
@@ -596,6 +597,7 @@ public:
 
     void BeginFrame(const Rect& picture) override {
         _drawn.clear();
+        _filled = 0;
         _fillsAtOnce = false;
         SDL_Surface* target = _window ? SDL_GetWindowSurface(_window) : nullptr;
         if (target != _target.get() || picture.Min != _place || picture.Size() != _picture.GetSize())
@@ -626,6 +628,7 @@ public:
         return _area.CountPixels();
     }
 
+    int64_t GetFilledPixels() const override { return _filled; }
     Bitmap ReadPicture() override { return _picture.Copy(); }
 
     void Present() override {
@@ -694,10 +697,9 @@ private:
             _drawn, [&](const Drawn& drawn) { return drawn.Texture == &texture && drawn.Texels.Overlaps(box); });
     }
 
-    // Band by band, so that the rows being filled stay at hand, each band's changed pixels are blacked out and filled
-    // by all that was drawn over them, in order.
+    // Band by band, so that the rows being filled stay at hand, each band's changed pixels are filled by all that was
+    // drawn over them, in order.
     void FillChanged() {
-        constexpr int CellRows = BandRows / ChangedArea::Side;
         const int height = _picture.GetHeight();
         const auto bands = static_cast<size_t>((height + BandRows - 1) / BandRows);
         _inBand.resize(std::max(_inBand.size(), bands));
@@ -714,38 +716,283 @@ private:
                     if (_bandChanged[static_cast<size_t>(band)])
                         _inBand[static_cast<size_t>(band)].push_back(index);
         }
+        ++_frame;
+        for (size_t band = 0; band < bands; ++band)
+            if (_bandChanged[band])
+                FillBand(static_cast<int>(band));
+        _kept.Age(_frame);
+    }
 
-        for (size_t band = 0; band < bands; ++band) {
-            if (!_bandChanged[band])
+    // How a changed tile of the band being filled begins.
+    enum class Start : uint8_t {
+        // Its changed pixels from black.
+        Black,
+        // Its changed pixels from what it kept, with the polygons below those left out.
+        Kept,
+        // All of its pixels from black, keeping them as they are when the lowest polygon that changed is reached.
+        Keeping,
+    };
+
+    // A changed tile of the band being filled, as its stack is walked.
+    struct BandTile {
+        KeptTiles::Tile* Kept = nullptr;
+        // Over the stack so far, and how many it holds.
+        uint64_t Chain = KeptTiles::NoChain;
+        uint32_t Count = 0;
+        // The place in the stack of the lowest polygon that changed, if any did, and the chain below it.
+        uint32_t FirstUnpaired = NoneUnpaired;
+        uint64_t BelowUnpaired = 0;
+        // Whether the stack begins with the polygons that the kept pixels hold.
+        bool KeptHolds = false;
+        Start Begins = Start::Black;
+        // The place below which the stack is left out, or at which its pixels are kept.
+        uint32_t From = 0;
+        // What it kept, when it begins from that.
+        const Pixel* KeptPixels = nullptr;
+    };
+    static constexpr uint32_t NoneUnpaired = std::numeric_limits<uint32_t>::max();
+
+    // Where the changed pixels of a row of cells start from: black, or a tile's kept row from the first of them.
+    struct Piece {
+        PixelRange Pixels;
+        const Pixel* Kept;
+    };
+
+    static int TileOf(int column) { return static_cast<int>(static_cast<unsigned>(column) / KeptTiles::Side); }
+
+    // Calls `visit` with each changed tile that a polygon's columns reach in the band being filled, left to right.
+    template <class Visit>
+    void ForEachChangedTile(const PixelRange& columns, Visit visit) {
+        if (columns.From >= columns.To)
+            return;
+        const int last = TileOf(columns.To - 1);
+        for (int column = _nextChanged[static_cast<size_t>(TileOf(columns.From))]; column <= last;
+             column = _nextChanged[static_cast<size_t>(column) + 1])
+            visit(column, _bandTiles[static_cast<size_t>(column)]);
+    }
+
+    // Fills the band's changed pixels, each tile from what it kept of the lower part of its stack where that is still
+    // the same, so that only the polygons above are filled.
+    void FillBand(int band) {
+        constexpr int CellRows = BandRows / ChangedArea::Side;
+        static_assert(BandRows == KeptTiles::Side);
+        const int height = _picture.GetHeight();
+        const int width = _picture.GetWidth();
+        const int bottom = band * BandRows;
+        const int top = std::min(bottom + BandRows, height);
+        // The changed pixels of each row of cells in the band.
+        std::array<std::span<const PixelRange>, CellRows> changed;
+        std::array<PixelRange, CellRows> rows;
+        size_t count = 0;
+        for (int row = bottom; row < top; row = ChangedArea::NextRow(row)) {
+            rows[count] = {row, std::min(ChangedArea::NextRow(row), height)};
+            changed[count++] = _area.InRow(row);
+        }
+
+        // The tiles that hold a changed pixel, and for each column the first of them at or after it.
+        const int columns = _kept.GetColumns();
+        std::ranges::fill(_tileChanged, 0);
+        for (size_t cells = 0; cells < count; ++cells)
+            for (const PixelRange& range : changed[cells])
+                std::fill(_tileChanged.begin() + TileOf(range.From), _tileChanged.begin() + TileOf(range.To - 1) + 1,
+                          1);
+        _changedTiles.clear();
+        _nextChanged[static_cast<size_t>(columns)] = columns;
+        for (int column = columns - 1; column >= 0; --column) {
+            if (_tileChanged[static_cast<size_t>(column)] == 0) {
+                _nextChanged[static_cast<size_t>(column)] = _nextChanged[static_cast<size_t>(column) + 1];
                 continue;
-            const int bottom = static_cast<int>(band) * BandRows;
-            // The changed pixels of each row of cells in the band.
-            std::array<std::span<const PixelRange>, CellRows> changed;
-            std::array<PixelRange, CellRows> rows;
-            size_t count = 0;
-            for (int row = bottom; row < std::min(bottom + BandRows, height); row = ChangedArea::NextRow(row)) {
-                rows[count] = {row, std::min(ChangedArea::NextRow(row), height)};
-                changed[count++] = _area.InRow(row);
             }
+            _nextChanged[static_cast<size_t>(column)] = column;
+            _bandTiles[static_cast<size_t>(column)] = {.Kept = &_kept.At(band, column)};
+            _changedTiles.push_back(column);
+        }
+        std::ranges::reverse(_changedTiles);
+
+        // Each changed tile's stack: the chain of its keys, whether what it kept lies under the same polygons, and the
+        // place of the lowest that changed.
+        const std::span<const uint32_t> stack = _inBand[static_cast<size_t>(band)];
+        for (const uint32_t index : stack) {
+            const uint64_t key = _area.KeyOf(index);
+            const bool unpaired = _area.IsUnpaired(index);
+            ForEachChangedTile(_drawn[index].Box.Columns, [&](int, BandTile& tile) {
+                if (unpaired && tile.FirstUnpaired == NoneUnpaired) {
+                    tile.FirstUnpaired = tile.Count;
+                    tile.BelowUnpaired = tile.Chain;
+                }
+                tile.Chain = KeptTiles::Chain(tile.Chain, key);
+                if (++tile.Count == tile.Kept->Count)
+                    tile.KeptHolds = tile.Chain == tile.Kept->Chain;
+            });
+        }
+        bool anyKept = false;
+        bool anyKeeping = false;
+        for (const int column : _changedTiles) {
+            BandTile& tile = _bandTiles[static_cast<size_t>(column)];
+            KeptTiles::Tile& kept = *tile.Kept;
+            // What was kept under a layer that changed once and then stood is kept anew higher up, once the lowest
+            // that changes has stayed above it for a while.
+            if (tile.KeptHolds) {
+                const bool changesAbove = tile.FirstUnpaired != NoneUnpaired && tile.FirstUnpaired > kept.Count;
+                kept.FramesChangedAbove = changesAbove ? kept.FramesChangedAbove + 1 : 0;
+                if (kept.FramesChangedAbove < KeptTiles::RisesAfter) {
+                    kept.LastUsed = _frame;
+                    tile.Begins = Start::Kept;
+                    tile.From = kept.Count;
+                    tile.KeptPixels = _kept.PixelsOf(kept);
+                    anyKept = true;
+                    continue;
+                }
+            }
+            if (kept.Count != 0)
+                _kept.Drop(kept);
+            if (tile.FirstUnpaired != NoneUnpaired && tile.FirstUnpaired > 0 && _kept.Hold(kept, _frame)) {
+                kept.Chain = tile.BelowUnpaired;
+                kept.Count = tile.FirstUnpaired;
+                tile.Begins = Start::Keeping;
+                tile.From = tile.FirstUnpaired;
+                anyKeeping = true;
+            }
+        }
+
+        // The pixels filled: the changed ones, and all of each tile that keeps its pixels anew.
+        std::array<std::span<const PixelRange>, CellRows> filled = changed;
+        if (anyKeeping)
             for (size_t cells = 0; cells < count; ++cells)
-                for (int row = rows[cells].From; row < rows[cells].To; ++row) {
-                    Pixel* pixels = _picture.Row(height - 1 - row);
-                    for (const PixelRange& range : changed[cells])
-                        std::fill(pixels + range.From, pixels + range.To, BlackPixel);
+                filled[cells] = WithKeepingTiles(changed[cells], _widened[cells], width);
+
+        // Each row of cells in pieces, tile by tile where a tile kept pixels, which the changed pixels start from.
+        for (size_t cells = 0; cells < count; ++cells) {
+            _starts.clear();
+            for (const PixelRange& range : filled[cells]) {
+                if (!anyKept) {
+                    _starts.push_back({range, nullptr});
+                    continue;
                 }
-            for (const uint32_t index : _inBand[band]) {
-                const Drawn& drawn = _drawn[index];
-                const PixelBox& box = drawn.Box;
-                const auto crosses = [&box](const PixelRange& range) {
-                    return box.Columns.From < range.To && range.From < box.Columns.To;
-                };
-                for (size_t cells = 0; cells < count; ++cells) {
-                    const PixelRange filled{std::max(rows[cells].From, box.Rows.From),
-                                            std::min(rows[cells].To, box.Rows.To)};
-                    if (filled.From < filled.To && std::ranges::any_of(changed[cells], crosses))
-                        Fill(drawn, filled, changed[cells]);
+                for (int from = range.From; from < range.To;) {
+                    const int column = TileOf(from);
+                    int to = std::min(range.To, (column + 1) * KeptTiles::Side);
+                    const Pixel* kept = _bandTiles[static_cast<size_t>(column)].KeptPixels;
+                    if (kept)
+                        kept += from - column * KeptTiles::Side;
+                    else
+                        while (to < range.To && !_bandTiles[static_cast<size_t>(TileOf(to))].KeptPixels)
+                            to = std::min(range.To, to + KeptTiles::Side);
+                    _starts.push_back({{from, to}, kept});
+                    from = to;
                 }
             }
+            for (int row = rows[cells].From; row < rows[cells].To; ++row) {
+                Pixel* pixels = _picture.Row(height - 1 - row);
+                const ptrdiff_t keptRow = static_cast<ptrdiff_t>(row - bottom) * KeptTiles::Side;
+                for (const Piece& start : _starts) {
+                    const auto size = static_cast<size_t>(start.Pixels.To - start.Pixels.From);
+                    if (!start.Kept)
+                        std::fill_n(pixels + start.Pixels.From, size, BlackPixel);
+                    else if (size == KeptTiles::Side)
+                        std::memcpy(pixels + start.Pixels.From, start.Kept + keptRow, KeptTiles::Side * sizeof(Pixel));
+                    else
+                        std::memcpy(pixels + start.Pixels.From, start.Kept + keptRow, size * sizeof(Pixel));
+                }
+            }
+        }
+
+        const bool leavesOut = anyKept || anyKeeping;
+        if (leavesOut)
+            for (const int column : _changedTiles)
+                _bandTiles[static_cast<size_t>(column)].Count = 0;
+        for (const uint32_t index : stack) {
+            const Drawn& drawn = _drawn[index];
+            const PixelBox& box = drawn.Box;
+            _skipped.clear();
+            if (leavesOut) {
+                size_t reached = 0;
+                ForEachChangedTile(box.Columns, [&](int column, BandTile& tile) {
+                    ++reached;
+                    const uint32_t place = tile.Count++;
+                    if (place < tile.From) {
+                        if (tile.Begins == Start::Kept)
+                            _skipped.push_back(column);
+                    } else if (place == tile.From && tile.Begins == Start::Keeping) {
+                        Keep(band, column);
+                    }
+                });
+                // Where it reaches no changed pixel but under what was kept, it fills nothing.
+                if (_skipped.size() == reached)
+                    continue;
+            }
+            const auto crosses = [&box](const PixelRange& range) {
+                return box.Columns.From < range.To && range.From < box.Columns.To;
+            };
+            for (size_t cells = 0; cells < count; ++cells) {
+                const PixelRange filledRows{std::max(rows[cells].From, box.Rows.From),
+                                            std::min(rows[cells].To, box.Rows.To)};
+                if (filledRows.From >= filledRows.To || !std::ranges::any_of(filled[cells], crosses))
+                    continue;
+                if (_skipped.empty())
+                    Fill(drawn, filledRows, filled[cells]);
+                else if (LeaveOutSkipped(filled[cells], box.Columns))
+                    Fill(drawn, filledRows, _pieces);
+            }
+        }
+    }
+
+    // The ranges of a row of cells with all the columns of the tiles that keep their pixels anew, left to right.
+    std::span<const PixelRange> WithKeepingTiles(std::span<const PixelRange> changed, std::vector<PixelRange>& joined,
+                                                 int width) const {
+        joined.clear();
+        const auto add = [&joined](PixelRange range) {
+            if (!joined.empty() && joined.back().To >= range.From)
+                joined.back().To = std::max(joined.back().To, range.To);
+            else
+                joined.push_back(range);
+        };
+        auto next = changed.begin();
+        for (const int column : _changedTiles) {
+            if (_bandTiles[static_cast<size_t>(column)].Begins != Start::Keeping)
+                continue;
+            const PixelRange tile{column * KeptTiles::Side, std::min((column + 1) * KeptTiles::Side, width)};
+            for (; next != changed.end() && next->From <= tile.From; ++next)
+                add(*next);
+            add(tile);
+        }
+        for (; next != changed.end(); ++next)
+            add(*next);
+        return joined;
+    }
+
+    // Into `_pieces`: the ranges within `columns`, less the tiles in `_skipped`. Whether any is left.
+    bool LeaveOutSkipped(std::span<const PixelRange> ranges, const PixelRange& columns) {
+        _pieces.clear();
+        auto skipped = _skipped.begin();
+        for (const PixelRange& range : ranges) {
+            int from = std::max(range.From, columns.From);
+            const int to = std::min(range.To, columns.To);
+            while (from < to) {
+                for (; skipped != _skipped.end() && (*skipped + 1) * KeptTiles::Side <= from; ++skipped) {
+                }
+                if (skipped == _skipped.end() || *skipped * KeptTiles::Side >= to) {
+                    _pieces.push_back({from, to});
+                    break;
+                }
+                if (*skipped * KeptTiles::Side > from)
+                    _pieces.push_back({from, *skipped * KeptTiles::Side});
+                from = (*skipped + 1) * KeptTiles::Side;
+            }
+        }
+        return !_pieces.empty();
+    }
+
+    // Keeps a tile's pixels as they are now.
+    void Keep(int band, int column) {
+        const int height = _picture.GetHeight();
+        const int left = column * KeptTiles::Side;
+        const int right = std::min(left + KeptTiles::Side, _picture.GetWidth());
+        const int bottom = band * BandRows;
+        Pixel* kept = _kept.PixelsOf(_kept.At(band, column));
+        for (int row = bottom; row < std::min(bottom + BandRows, height); ++row, kept += KeptTiles::Side) {
+            const Pixel* pixels = _picture.Row(height - 1 - row);
+            std::copy(pixels + left, pixels + right, kept);
         }
     }
 
@@ -780,6 +1027,7 @@ private:
                 const int to = std::min(end, range->To);
                 const std::span<Pixel> run(pixels + from, pixels + to);
                 blender.Blend(run, texture.ReadLine(start, step, from - first, std::span(_line).first(run.size())));
+                _filled += to - from;
             }
         }
     }
@@ -812,6 +1060,19 @@ private:
         }
         _line.resize(static_cast<size_t>(width));
         _area.Resize(width, height);
+        _kept.Resize(width, height);
+        const auto columns = static_cast<size_t>(_kept.GetColumns());
+        _tileChanged.assign(columns, 0);
+        _nextChanged.assign(columns + 1, 0);
+        _bandTiles.assign(columns, {});
+        _changedTiles.reserve(columns);
+        _skipped.reserve(columns);
+        // Ranges lie a cell apart at least.
+        const auto ranges = static_cast<size_t>(width / ChangedArea::Side + 1);
+        _pieces.reserve(ranges);
+        _starts.reserve(ranges + columns);
+        for (std::vector<PixelRange>& widened : _widened)
+            widened.reserve(ranges);
     }
 
     // The rectangle of the window that a changed box of the picture, placed so, covers.
@@ -834,7 +1095,21 @@ private:
     // Of the bands that changed, the polygons whose rows reach each, in the order drawn.
     std::vector<std::vector<uint32_t>> _inBand;
     std::vector<bool> _bandChanged;
+    // What tiles kept of the lower parts of their stacks, and the band being filled: its changed tiles, for each column
+    // the first changed tile at or after it, and what each changed tile's stack holds.
+    KeptTiles _kept;
+    uint32_t _frame = 0;
+    std::vector<uint8_t> _tileChanged;
+    std::vector<int> _changedTiles;
+    std::vector<int> _nextChanged;
+    std::vector<BandTile> _bandTiles;
+    std::array<std::vector<PixelRange>, BandRows / ChangedArea::Side> _widened;
+    // Of a polygon, the tiles in which it lies under what they kept, and what it fills besides them.
+    std::vector<int> _skipped;
+    std::vector<PixelRange> _pieces;
+    std::vector<Piece> _starts;
     bool _fillsAtOnce = false;
+    int64_t _filled = 0;
     ChangedArea _area;
     uint64_t _writes = 0;
 
