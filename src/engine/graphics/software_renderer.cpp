@@ -36,49 +36,81 @@ Pixel Mix(Pixel from, Pixel to, Pixel weight) {
     return (even >> 8 & EvenChannels) | (odd & ~EvenChannels);
 }
 
-// Pixels are blended four at a time, with room for a product in each of their channels.
-using Quad = Pixel __attribute__((vector_size(16)));
-using QuadWords = uint16_t __attribute__((vector_size(16)));
-constexpr size_t QuadPixels = sizeof(Quad) / sizeof(Pixel);
+// Pixels are worked on several at a time, with room for a product in each of their channels: four in vectors of 16
+// bytes on any processor, eight in vectors of 32 where it has AVX2. Every helper that takes or gives such a vector is
+// inlined, so none crosses a call between code built for one and for the other.
+#pragma clang diagnostic push
+#pragma clang diagnostic ignored "-Wpsabi"
+template <size_t Count>
+using Pixels = Pixel __attribute__((vector_size(Count * sizeof(Pixel))));
+template <size_t Count>
+using Words = uint16_t __attribute__((vector_size(Count * sizeof(Pixel))));
+using Quad = Pixels<4>;
+constexpr size_t QuadPixels = 4;
+constexpr size_t WidePixels = 8;
+
+template <class Vector>
+constexpr size_t CountOf = sizeof(Vector) / sizeof(Pixel);
+
+// 0, 1, 2 and on, one in each lane.
+template <size_t Count>
+[[gnu::always_inline]] inline Pixels<Count> Lanes() {
+    if constexpr (Count == QuadPixels)
+        return Pixels<Count>{0, 1, 2, 3};
+    else
+        return Pixels<Count>{0, 1, 2, 3, 4, 5, 6, 7};
+}
 
 // Each channel times a weight of up to WholeWeight: blue and red by the first weights, green and alpha by the second.
-Quad Scale(Quad pixels, Quad evenWeights, Quad oddWeights) {
-    const auto words = std::bit_cast<QuadWords>(pixels);
-    const QuadWords even = (words & 0xff) * std::bit_cast<QuadWords>(evenWeights);
-    const QuadWords odd = (words >> 8) * std::bit_cast<QuadWords>(oddWeights);
-    return std::bit_cast<Quad>(QuadWords(even >> 8 | (odd & 0xff00)));
+template <class Vector>
+[[gnu::always_inline]] inline Vector Scale(Vector pixels, Vector evenWeights, Vector oddWeights) {
+    using Word = Words<CountOf<Vector>>;
+    const auto words = std::bit_cast<Word>(pixels);
+    const Word even = (words & 0xff) * std::bit_cast<Word>(evenWeights);
+    const Word odd = (words >> 8) * std::bit_cast<Word>(oddWeights);
+    return std::bit_cast<Vector>(Word(even >> 8 | (odd & 0xff00)));
 }
 
 // Per pixel, `from` and `to` mixed by a weight of up to WholeWeight given in both halves of its lane, as Mix does.
-Quad MixQuads(Quad from, Quad to, Quad weights) {
-    const auto fromWords = std::bit_cast<QuadWords>(from);
-    const auto toWords = std::bit_cast<QuadWords>(to);
-    const auto weight = std::bit_cast<QuadWords>(weights);
-    const QuadWords rest = WholeWeight - weight;
-    const QuadWords even = (fromWords & 0xff) * rest + (toWords & 0xff) * weight;
-    const QuadWords odd = (fromWords >> 8) * rest + (toWords >> 8) * weight;
-    return std::bit_cast<Quad>(QuadWords(even >> 8 | (odd & 0xff00)));
+template <class Vector>
+[[gnu::always_inline]] inline Vector MixQuads(Vector from, Vector to, Vector weights) {
+    using Word = Words<CountOf<Vector>>;
+    const auto fromWords = std::bit_cast<Word>(from);
+    const auto toWords = std::bit_cast<Word>(to);
+    const auto weight = std::bit_cast<Word>(weights);
+    const Word rest = WholeWeight - weight;
+    const Word even = (fromWords & 0xff) * rest + (toWords & 0xff) * weight;
+    const Word odd = (fromWords >> 8) * rest + (toWords >> 8) * weight;
+    return std::bit_cast<Vector>(Word(even >> 8 | (odd & 0xff00)));
 }
 
 // Two texels side by side.
 using Pair = Pixel __attribute__((vector_size(8)));
 
-// The texel at each of four places and the one to its right, each read with the other: the left ones, then the right.
-[[gnu::always_inline]] inline std::pair<Quad, Quad> ReadPairs(const Pixel* a, const Pixel* b, const Pixel* c,
-                                                              const Pixel* d) {
-    Pair pairs[4];
-    std::memcpy(&pairs[0], a, sizeof(Pair));
-    std::memcpy(&pairs[1], b, sizeof(Pair));
-    std::memcpy(&pairs[2], c, sizeof(Pair));
-    std::memcpy(&pairs[3], d, sizeof(Pair));
+// The texel at each place and the one to its right, each read with the other: the left ones, then the right.
+template <size_t Count>
+[[gnu::always_inline]] inline std::pair<Pixels<Count>, Pixels<Count>> ReadPairs(const Pixel* const (&at)[Count]) {
+    Pair pairs[Count];
+    for (size_t lane = 0; lane < Count; ++lane)
+        std::memcpy(&pairs[lane], at[lane], sizeof(Pair));
     const Quad first = __builtin_shufflevector(pairs[0], pairs[1], 0, 1, 2, 3);
     const Quad second = __builtin_shufflevector(pairs[2], pairs[3], 0, 1, 2, 3);
-    return {__builtin_shufflevector(first, second, 0, 2, 4, 6), __builtin_shufflevector(first, second, 1, 3, 5, 7)};
+    if constexpr (Count == QuadPixels) {
+        return {__builtin_shufflevector(first, second, 0, 2, 4, 6), __builtin_shufflevector(first, second, 1, 3, 5, 7)};
+    } else {
+        const Quad third = __builtin_shufflevector(pairs[4], pairs[5], 0, 1, 2, 3);
+        const Quad fourth = __builtin_shufflevector(pairs[6], pairs[7], 0, 1, 2, 3);
+        const Pixels<Count> low = __builtin_shufflevector(first, second, 0, 1, 2, 3, 4, 5, 6, 7);
+        const Pixels<Count> high = __builtin_shufflevector(third, fourth, 0, 1, 2, 3, 4, 5, 6, 7);
+        return {__builtin_shufflevector(low, high, 0, 2, 4, 6, 8, 10, 12, 14),
+                __builtin_shufflevector(low, high, 1, 3, 5, 7, 9, 11, 13, 15)};
+    }
 }
 
-// The weights of four fixed-point places, as WeightOf gives them, in both halves of each lane.
-[[gnu::always_inline]] inline Quad WeightsOf(Quad places) {
-    const Quad weights = places >> (16 - 8) & 0xff;
+// The weights of fixed-point places, as WeightOf gives them, in both halves of each lane.
+template <class Vector>
+[[gnu::always_inline]] inline Vector WeightsOf(Vector places) {
+    const Vector weights = places >> (16 - 8) & 0xff;
     return weights | weights << 16;
 }
 
@@ -86,55 +118,66 @@ using Pair = Pixel __attribute__((vector_size(8)));
 class Blender {
 public:
     explicit Blender(Pixel tint)
-        : _evenTint(Quad{} + ((tint & EvenChannels) + OneInEach)),
-          _oddTint(Quad{} + ((tint >> 8 & EvenChannels) + OneInEach)),
+        : _evenTint((tint & EvenChannels) + OneInEach),
+          _oddTint((tint >> 8 & EvenChannels) + OneInEach),
           _isTinted(tint != WhitePixel) {}
 
-    void Blend(std::span<Pixel> run, const Pixel* texels) const {
+    // Works on `Count` pixels at a time.
+    template <size_t Count>
+    [[gnu::always_inline]] void Blend(std::span<Pixel> run, const Pixel* texels) const {
         if (_isTinted)
-            Blend<true>(run, texels);
+            Blend<true, Count>(run, texels);
         else
-            Blend<false>(run, texels);
+            Blend<false, Count>(run, texels);
     }
 
 private:
     static constexpr Pixel OneInEach = 0x00010001;
 
-    // White scales each channel by a whole weight, which leaves the texels as they are.
-    template <bool Tinted>
-    void Blend(std::span<Pixel> run, const Pixel* texels) const {
-        size_t at = 0;
-        for (; at + QuadPixels <= run.size(); at += QuadPixels) {
-            Quad above;
-            std::memcpy(&above, texels + at, sizeof(Quad));
-            if constexpr (Tinted)
-                above = Scale(above, _evenTint, _oddTint);
-            // Opaque texels hide what lies below them, and clear ones leave it as it is, as Over would.
-            if (__builtin_reduce_and((above >> 24) == 0xff) != 0) {
-                std::memcpy(&run[at], &above, sizeof(Quad));
-                continue;
-            }
-            if (__builtin_reduce_or(above) == 0)
-                continue;
-            Quad below;
-            std::memcpy(&below, &run[at], sizeof(Quad));
-            below = Over<false>(below, above);
-            std::memcpy(&run[at], &below, sizeof(Quad));
-        }
+    template <bool Tinted, size_t Count>
+    [[gnu::always_inline]] void Blend(std::span<Pixel> run, const Pixel* texels) const {
+        size_t at = BlendVectors<Tinted, Count>(run, texels, 0);
+        if constexpr (Count > QuadPixels)
+            at = BlendVectors<Tinted, QuadPixels>(run, texels, at);
         for (; at < run.size(); ++at)
             run[at] = Over<Tinted>(Quad{run[at]}, Quad{texels[at]})[0];
     }
 
-    template <bool Tinted>
-    [[gnu::always_inline]] Quad Over(Quad below, Quad texels) const {
-        const Quad above = Tinted ? Scale(texels, _evenTint, _oddTint) : texels;
-        const Quad rest = WholeWeight - (above >> 24);
-        const Quad weights = rest | rest << 16;
+    // From `at`, as many whole vectors as the run holds; gives where they end. White scales each channel by a whole
+    // weight, which leaves the texels as they are.
+    template <bool Tinted, size_t Count>
+    [[gnu::always_inline]] size_t BlendVectors(std::span<Pixel> run, const Pixel* texels, size_t at) const {
+        using Vector = Pixels<Count>;
+        for (; at + Count <= run.size(); at += Count) {
+            Vector above;
+            std::memcpy(&above, texels + at, sizeof(Vector));
+            if constexpr (Tinted)
+                above = Scale(above, Vector{} + _evenTint, Vector{} + _oddTint);
+            // Opaque texels hide what lies below them, and clear ones leave it as it is, as Over would.
+            if (__builtin_reduce_and((above >> 24) == 0xff) != 0) {
+                std::memcpy(&run[at], &above, sizeof(Vector));
+                continue;
+            }
+            if (__builtin_reduce_or(above) == 0)
+                continue;
+            Vector below;
+            std::memcpy(&below, &run[at], sizeof(Vector));
+            below = Over<false>(below, above);
+            std::memcpy(&run[at], &below, sizeof(Vector));
+        }
+        return at;
+    }
+
+    template <bool Tinted, class Vector>
+    [[gnu::always_inline]] Vector Over(Vector below, Vector texels) const {
+        const Vector above = Tinted ? Scale(texels, Vector{} + _evenTint, Vector{} + _oddTint) : texels;
+        const Vector rest = WholeWeight - (above >> 24);
+        const Vector weights = rest | rest << 16;
         return above + Scale(below, weights, weights);
     }
 
-    Quad _evenTint;
-    Quad _oddTint;
+    Pixel _evenTint;
+    Pixel _oddTint;
     bool _isTinted;
 };
 
@@ -286,8 +329,9 @@ public:
     }
 
     // A line of the texture from `start` by `step`, as many samples as `room` holds, less the first `skipped`. They lie
-    // there or in the texture, and are the same as those of the whole line.
-    const Pixel* ReadLine(Walk start, Walk step, int skipped, std::span<Pixel> room) const {
+    // there or in the texture, and are the same as those of the whole line. Samples `Count` at a time.
+    template <size_t Count>
+    [[gnu::always_inline]] const Pixel* ReadLine(Walk start, Walk step, int skipped, std::span<Pixel> room) const {
         int64_t u = start.U + step.U * skipped;
         int64_t v = start.V + step.V * skipped;
         const int64_t lastU = u + step.U * (std::ssize(room) - 1);
@@ -302,11 +346,11 @@ public:
         // Within the texture from end to end, the four texels around each sample need no clamping, and on a level line
         // they lie in the same two rows.
         if (!IsWithin(u, v) || !IsWithin(lastU, lastV))
-            SampleLine<true>(u, v, step, room);
+            SampleLine<true, Count>(u, v, step, room);
         else if (step.V == 0)
-            SampleLevelLine(u, v, step.U, room);
+            SampleLevelLine<Count>(u, v, step.U, room);
         else
-            SampleLine<false>(u, v, step, room);
+            SampleLine<false, Count>(u, v, step, room);
         return room.data();
     }
 
@@ -371,66 +415,93 @@ private:
         return x >= 0 && x <= _texels.GetWidth() - 2 && y >= 0 && y <= _texels.GetHeight() - 2;
     }
 
+    // The low bits of a fixed-point place, which hold its weight.
+    static Pixel LowBits(int64_t fixed) { return static_cast<Pixel>(fixed); }
+
+    // The low bits of the places from `from` on by `by`, one in each lane.
+    template <class Vector>
+    [[gnu::always_inline]] static Vector PlacesOf(int64_t from, int64_t by) {
+        return LowBits(from) + Lanes<CountOf<Vector>>() * LowBits(by);
+    }
+
     // As SampleLine, along a row of the texture that lies within it.
-    void SampleLevelLine(int64_t u, int64_t v, int64_t stepU, std::span<Pixel> room) const {
-        const Pixel* upper = CornerAt<false>(0, v);
-        const Pixel* lower = upper + _texels.GetWidth();
-        Quad down = Quad{} + WeightOf(v);
-        down |= down << 16;
-        // The low bits of each lane's place, which hold its weight.
-        const auto low = [](int64_t fixed) { return static_cast<Pixel>(fixed); };
-        Quad places{low(u), low(u + stepU), low(u + 2 * stepU), low(u + 3 * stepU)};
-        const Quad placesStep = Quad{} + low(stepU * static_cast<int64_t>(QuadPixels));
-        size_t at = 0;
-        for (; at + QuadPixels <= room.size(); at += QuadPixels) {
-            const int64_t u1 = u + stepU;
-            const int64_t u2 = u1 + stepU;
-            const int64_t u3 = u2 + stepU;
-            const auto x = [](int64_t fixed) { return static_cast<int>(fixed >> FractionBits); };
-            const int a = x(u);
-            const int b = x(u1);
-            const int c = x(u2);
-            const int d = x(u3);
-            const auto [upperLeft, upperRight] = ReadPairs(upper + a, upper + b, upper + c, upper + d);
-            const auto [lowerLeft, lowerRight] = ReadPairs(lower + a, lower + b, lower + c, lower + d);
-            const Quad across = WeightsOf(places);
-            places += placesStep;
-            const Quad samples =
-                MixQuads(MixQuads(upperLeft, upperRight, across), MixQuads(lowerLeft, lowerRight, across), down);
-            std::memcpy(&room[at], &samples, sizeof(Quad));
-            u += stepU * static_cast<int64_t>(QuadPixels);
-        }
+    template <size_t Count>
+    [[gnu::always_inline]] void SampleLevelLine(int64_t u, int64_t v, int64_t stepU, std::span<Pixel> room) const {
+        size_t at = SampleLevelVectors<Count>(u, v, stepU, room, 0);
+        if constexpr (Count > QuadPixels)
+            at = SampleLevelVectors<QuadPixels>(u, v, stepU, room, at);
         for (; at < room.size(); ++at) {
             room[at] = Sample(u, v);
             u += stepU;
         }
     }
 
-    template <bool Clamped>
-    void SampleLine(int64_t u, int64_t v, Walk step, std::span<Pixel> room) const {
-        // The low bits of each lane's place, which hold its weights.
-        const auto low = [](int64_t fixed) { return static_cast<Pixel>(fixed); };
-        const auto lanes = [&](int64_t from, int64_t by) {
-            return Quad{low(from), low(from + by), low(from + 2 * by), low(from + 3 * by)};
-        };
-        Quad across = lanes(u, step.U);
-        Quad down = lanes(v, step.V);
-        const Quad acrossStep = Quad{} + low(step.U * static_cast<int64_t>(QuadPixels));
-        const Quad downStep = Quad{} + low(step.V * static_cast<int64_t>(QuadPixels));
-        size_t at = 0;
-        for (; at + QuadPixels <= room.size(); at += QuadPixels) {
-            const Quad samples = SampleQuad<Clamped>(u, v, step.U, step.V, WeightsOf(across), WeightsOf(down));
-            std::memcpy(&room[at], &samples, sizeof(Quad));
-            u += step.U * static_cast<int64_t>(QuadPixels);
-            v += step.V * static_cast<int64_t>(QuadPixels);
-            across += acrossStep;
-            down += downStep;
+    // From `at`, as many whole vectors of samples as the room holds, with `u` moved past them; gives where they end.
+    template <size_t Count>
+    [[gnu::always_inline]] size_t SampleLevelVectors(int64_t& u, int64_t v, int64_t stepU, std::span<Pixel> room,
+                                                     size_t at) const {
+        using Vector = Pixels<Count>;
+        if (at + Count > room.size())
+            return at;
+        const Pixel* upper = CornerAt<false>(0, v);
+        const Pixel* lower = upper + _texels.GetWidth();
+        Vector down = Vector{} + WeightOf(v);
+        down |= down << 16;
+        Vector places = PlacesOf<Vector>(u, stepU);
+        const Vector placesStep = Vector{} + LowBits(stepU * static_cast<int64_t>(Count));
+        for (; at + Count <= room.size(); at += Count) {
+            const Pixel* uppers[Count];
+            const Pixel* lowers[Count];
+            for (size_t lane = 0; lane < Count; ++lane) {
+                const auto x = static_cast<int>((u + stepU * static_cast<int64_t>(lane)) >> FractionBits);
+                uppers[lane] = upper + x;
+                lowers[lane] = lower + x;
+            }
+            const auto [upperLeft, upperRight] = ReadPairs(uppers);
+            const auto [lowerLeft, lowerRight] = ReadPairs(lowers);
+            const Vector across = WeightsOf(places);
+            places += placesStep;
+            const Vector samples =
+                MixQuads(MixQuads(upperLeft, upperRight, across), MixQuads(lowerLeft, lowerRight, across), down);
+            std::memcpy(&room[at], &samples, sizeof(Vector));
+            u += stepU * static_cast<int64_t>(Count);
         }
+        return at;
+    }
+
+    template <bool Clamped, size_t Count>
+    [[gnu::always_inline]] void SampleLine(int64_t u, int64_t v, Walk step, std::span<Pixel> room) const {
+        size_t at = SampleVectors<Clamped, Count>(u, v, step, room, 0);
+        if constexpr (Count > QuadPixels)
+            at = SampleVectors<Clamped, QuadPixels>(u, v, step, room, at);
         for (; at < room.size(); ++at) {
             room[at] = Sample(u, v);
             u += step.U;
             v += step.V;
         }
+    }
+
+    // From `at`, as many whole vectors of samples as the room holds, with the place moved past them; gives where they
+    // end.
+    template <bool Clamped, size_t Count>
+    [[gnu::always_inline]] size_t SampleVectors(int64_t& u, int64_t& v, Walk step, std::span<Pixel> room,
+                                                size_t at) const {
+        using Vector = Pixels<Count>;
+        if (at + Count > room.size())
+            return at;
+        Vector across = PlacesOf<Vector>(u, step.U);
+        Vector down = PlacesOf<Vector>(v, step.V);
+        const Vector acrossStep = Vector{} + LowBits(step.U * static_cast<int64_t>(Count));
+        const Vector downStep = Vector{} + LowBits(step.V * static_cast<int64_t>(Count));
+        for (; at + Count <= room.size(); at += Count) {
+            const Vector samples = SampleVector<Clamped, Count>(u, v, step, WeightsOf(across), WeightsOf(down));
+            std::memcpy(&room[at], &samples, sizeof(Vector));
+            u += step.U * static_cast<int64_t>(Count);
+            v += step.V * static_cast<int64_t>(Count);
+            across += acrossStep;
+            down += downStep;
+        }
+        return at;
     }
 
     [[gnu::always_inline]] Pixel Sample(int64_t u, int64_t v) const {
@@ -442,25 +513,21 @@ private:
         return Mix(Mix(upper[0], upper[1], across), Mix(lower[0], lower[1], across), WeightOf(v));
     }
 
-    // Four samples from a point on by a step, as Sample gives them, with their weights across and down. No branch
-    // waits on a texel, so that the reads of texels far apart in the texture overlap.
-    template <bool Clamped>
-    [[gnu::always_inline]] Quad SampleQuad(int64_t u, int64_t v, int64_t stepU, int64_t stepV, Quad across,
-                                           Quad down) const {
-        static_assert(QuadPixels == 4);
-        const int64_t u1 = u + stepU;
-        const int64_t u2 = u1 + stepU;
-        const int64_t u3 = u2 + stepU;
-        const int64_t v1 = v + stepV;
-        const int64_t v2 = v1 + stepV;
-        const int64_t v3 = v2 + stepV;
-        const Pixel* a = CornerAt<Clamped>(u, v);
-        const Pixel* b = CornerAt<Clamped>(u1, v1);
-        const Pixel* c = CornerAt<Clamped>(u2, v2);
-        const Pixel* d = CornerAt<Clamped>(u3, v3);
+    // Samples from a point on by a step, as Sample gives them, with their weights across and down. No branch waits on a
+    // texel, so that the reads of texels far apart in the texture overlap.
+    template <bool Clamped, size_t Count>
+    [[gnu::always_inline]] Pixels<Count> SampleVector(int64_t u, int64_t v, Walk step, Pixels<Count> across,
+                                                      Pixels<Count> down) const {
+        const Pixel* uppers[Count];
+        const Pixel* lowers[Count];
         const int below = _texels.GetWidth();
-        const auto [upperLeft, upperRight] = ReadPairs(a, b, c, d);
-        const auto [lowerLeft, lowerRight] = ReadPairs(a + below, b + below, c + below, d + below);
+        for (size_t lane = 0; lane < Count; ++lane) {
+            const auto by = static_cast<int64_t>(lane);
+            uppers[lane] = CornerAt<Clamped>(u + step.U * by, v + step.V * by);
+            lowers[lane] = uppers[lane] + below;
+        }
+        const auto [upperLeft, upperRight] = ReadPairs(uppers);
+        const auto [lowerLeft, lowerRight] = ReadPairs(lowers);
         return MixQuads(MixQuads(upperLeft, upperRight, across), MixQuads(lowerLeft, lowerRight, across), down);
     }
 
@@ -579,6 +646,12 @@ private:
     ptrdiff_t _pitch = 0;
 };
 
+// Whether the processor works on vectors of 32 bytes, as AVX2 has them, and the system keeps them between threads.
+bool HasWideVectors() {
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("avx2") != 0;
+}
+
 // How many rows ahead the texels of a polygon's rows are asked for.
 constexpr float PrefetchRows = 4;
 
@@ -589,7 +662,7 @@ static_assert(BandRows % ChangedArea::Side == 0);
 // Fills a frame's polygons where the frame differs from the one before, and sends only those parts to the window.
 class SoftwareRenderer final : public Renderer, public TextureWrites {
 public:
-    explicit SoftwareRenderer(SDL_Window* window) : _window(window) {}
+    explicit SoftwareRenderer(SDL_Window* window) : _window(window), _hasWideVectors(HasWideVectors()) {}
 
     std::unique_ptr<Texture> CreateTexture(int width, int height) override {
         return std::make_unique<SoftwareTexture>(*this, width, height);
@@ -998,6 +1071,20 @@ private:
 
     // Fills the polygon's part in these rows, within `only` where that is given.
     void Fill(const Drawn& drawn, PixelRange rows, std::span<const PixelRange> only) {
+        if (_hasWideVectors)
+            FillWide(drawn, rows, only);
+        else
+            FillRows<QuadPixels>(drawn, rows, only);
+    }
+
+    // As Fill, eight pixels at a time.
+    [[gnu::target("avx2")]] void FillWide(const Drawn& drawn, PixelRange rows, std::span<const PixelRange> only) {
+        FillRows<WidePixels>(drawn, rows, only);
+    }
+
+    // As Fill, `Count` pixels at a time.
+    template <size_t Count>
+    [[gnu::always_inline]] void FillRows(const Drawn& drawn, PixelRange rows, std::span<const PixelRange> only) {
         const std::span<const Vertex> corners = drawn.Shape.GetCorners();
         const int width = _picture.GetWidth();
         const int height = _picture.GetHeight();
@@ -1026,7 +1113,8 @@ private:
                 const int from = std::max(first, range->From);
                 const int to = std::min(end, range->To);
                 const std::span<Pixel> run(pixels + from, pixels + to);
-                blender.Blend(run, texture.ReadLine(start, step, from - first, std::span(_line).first(run.size())));
+                blender.Blend<Count>(
+                    run, texture.ReadLine<Count>(start, step, from - first, std::span(_line).first(run.size())));
                 _filled += to - from;
             }
         }
@@ -1082,6 +1170,8 @@ private:
     }
 
     SDL_Window* _window;
+    // Whether the pixels are filled eight at a time, as this processor can.
+    bool _hasWideVectors;
     Vec2 _place;
     PictureRows _picture;
     // The picture's pixels when the window's can't hold it, and those as a surface to copy from.
@@ -1119,6 +1209,8 @@ private:
     bool _sendsWhole = true;
     std::vector<SDL_Rect> _sent;
 };
+
+#pragma clang diagnostic pop
 
 } // namespace
 
