@@ -14,6 +14,7 @@
 #include <SDL.h>
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <functional>
@@ -1102,10 +1103,13 @@ Bitmap SampleTexels(bool patched) {
 
 // A renderer that draws frames one after another, each over what the last one left.
 struct Frames {
-    std::unique_ptr<Renderer> renderer = Renderer::CreateSoftware(nullptr);
-    std::unique_ptr<Texture> texture = renderer->CreateTexture(128, 64);
+    std::unique_ptr<Renderer> renderer;
+    std::unique_ptr<Texture> texture;
 
-    explicit Frames(bool patched = false) { texture->Write(SampleTexels(patched), 0, 0); }
+    explicit Frames(bool patched = false, bool wideVectors = true)
+        : renderer(Renderer::CreateSoftware(nullptr, wideVectors)), texture(renderer->CreateTexture(128, 64)) {
+        texture->Write(SampleTexels(patched), 0, 0);
+    }
 
     void Begin(Vec2 size = ScreenSize) { renderer->BeginFrame({{}, size}); }
     // Gives the pixels filled anew.
@@ -1214,6 +1218,45 @@ TEST_F(Drawing, WhatLiesUnderAChangeIsStartedFromOnlyWhileItStaysTheSame) {
         if (frame == 3 || frame == 11 || frame == 15)
             EXPECT_LT(drawn.renderer->GetFilledPixels(), repainted) << "frame " << frame;
     }
+}
+
+TEST_F(Drawing, EightPixelsAtATimeFillAsFourDo) {
+    // Texels of many colours and opacities, some clear, with a stretch of one colour.
+    Bitmap texels(128, 64);
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 128; ++x) {
+            const auto hash = static_cast<Pixel>((x * 73 + y * 151) ^ (x * y * 29));
+            const Pixel opacity = (x + y) % 5 == 0 ? 0 : (x % 3 == 0 ? 0xff : hash & 0xff);
+            texels.Row(y)[x] = opacity << 24 | (hash * 2654435761u >> 8 & 0xffffff);
+        }
+    texels.Paste(Bitmap(40, 8, 0xc0306090), 60, 50);
+    std::vector<Polygon> scene = {Quad({{0, 0}, {64, 64}}, Affine::From({}, 0, {3.125f, 3.125f}), 0xff808080)};
+    // Runs of every length up to past two vectors, so that every way a run ends is taken: texel for pixel, scaled,
+    // turned, reaching past the texture's edges, over the stretch of one colour, and tinted.
+    for (int width = 1; width <= 19; ++width) {
+        const auto across = static_cast<float>(width);
+        const auto down = static_cast<float>(width * 10);
+        scene.push_back(Quad({{10, 2}, {10 + across, 5}}, Affine::From({2, down}, 0, {1, 1})));
+        scene.push_back(Quad({{20, 10}, {20 + across, 14}}, Affine::From({30.3f, down + 0.4f}, 0, {1.37f, 1.37f})));
+        scene.push_back(Quad({{40, 20}, {40 + across, 26}}, Affine::From({70, down}, 17 * across, {1.1f, 0.9f})));
+        scene.push_back(Quad({{-2, 60}, {across - 1, 66}}, Affine::From({100.2f, down}, 0, {1.5f, 1.5f})));
+        scene.push_back(Quad({{126 - across, -3}, {130, 2}}, Affine::From({130, down}, 200, {1.2f, 1.2f})));
+        scene.push_back(Quad({{62, 51}, {62 + across, 56}}, Affine::From({160.5f, down}, 0, {1.6f, 1})));
+        scene.push_back(
+            Quad({{30, 30}, {30 + across, 33}}, Affine::From({175, down + 3}, 0, {1.25f, 1.25f}), 0x90ff8040));
+    }
+    Frames wide(false, true);
+    Frames narrow(false, false);
+    for (Frames* frames : {&wide, &narrow}) {
+        frames->texture->Write(texels, 0, 0);
+        frames->Draw(scene);
+    }
+    EXPECT_TRUE(wide.Shows(narrow));
+    // Filtering mixed the texels into more colours than the texture has.
+    const Bitmap picture = wide.renderer->ReadPicture();
+    std::vector<Pixel> colours(picture.Row(0), picture.Row(picture.GetHeight()));
+    std::ranges::sort(colours);
+    EXPECT_GT(std::ranges::unique(colours).begin() - colours.begin(), 128 * 64);
 }
 
 // A window of SDL's driver that shows nothing, whose surface lies in memory as a desktop window's does.

@@ -42,8 +42,9 @@ class Renderer {
 public:
     // Null when the window has no graphics card behind it.
     static std::unique_ptr<Renderer> CreateAccelerated(SDL_Window& window);
-    // Draws with the processor; without a window, only into memory.
-    static std::unique_ptr<Renderer> CreateSoftware(SDL_Window* window);
+    // Draws with the processor; without a window, only into memory. Fills eight pixels at a time where the processor
+    // can, unless `wideVectors` is false, and four otherwise, which gives the same pixels.
+    static std::unique_ptr<Renderer> CreateSoftware(SDL_Window* window, bool wideVectors = true);
     virtual ~Renderer() = default;
 
     virtual std::unique_ptr<Texture> CreateTexture(int width, int height) = 0;

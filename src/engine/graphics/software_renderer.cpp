@@ -662,7 +662,8 @@ static_assert(BandRows % ChangedArea::Side == 0);
 // Fills a frame's polygons where the frame differs from the one before, and sends only those parts to the window.
 class SoftwareRenderer final : public Renderer, public TextureWrites {
 public:
-    explicit SoftwareRenderer(SDL_Window* window) : _window(window), _hasWideVectors(HasWideVectors()) {}
+    SoftwareRenderer(SDL_Window* window, bool wideVectors)
+        : _window(window), _hasWideVectors(wideVectors && HasWideVectors()) {}
 
     std::unique_ptr<Texture> CreateTexture(int width, int height) override {
         return std::make_unique<SoftwareTexture>(*this, width, height);
@@ -1214,8 +1215,8 @@ private:
 
 } // namespace
 
-std::unique_ptr<Renderer> Renderer::CreateSoftware(SDL_Window* window) {
-    return std::make_unique<SoftwareRenderer>(window);
+std::unique_ptr<Renderer> Renderer::CreateSoftware(SDL_Window* window, bool wideVectors) {
+    return std::make_unique<SoftwareRenderer>(window, wideVectors);
 }
 
 } // namespace tillside
