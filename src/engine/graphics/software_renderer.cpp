@@ -229,6 +229,22 @@ std::pair<float, float> SpanAt(std::span<const Vertex> corners, float y) {
     return {left, right};
 }
 
+// Where every edge of the polygon is upright or level, the rectangle that it is, which in each row from its bottom to
+// its top reaches from its left to its right, as SpanAt finds it.
+std::optional<Rect> UprightBounds(std::span<const Vertex> corners) {
+    Rect bounds{corners[0].Position, corners[0].Position};
+    Vec2 previous = corners.back().Position;
+    for (const Vertex& corner : corners) {
+        const Vec2 at = corner.Position;
+        if (!std::isfinite(at.X) || !std::isfinite(at.Y) || (previous.X != at.X && previous.Y != at.Y))
+            return std::nullopt;
+        bounds.Min = {std::min(bounds.Min.X, at.X), std::min(bounds.Min.Y, at.Y)};
+        bounds.Max = {std::max(bounds.Max.X, at.X), std::max(bounds.Max.Y, at.Y)};
+        previous = at;
+    }
+    return bounds;
+}
+
 // Texels from column `Left` and row `Top`, rows counted from the top as in a Bitmap.
 struct TexelBox {
     int Left = 0;
@@ -339,7 +355,7 @@ public:
 
         if (const Pixel* texels = step.U == OneTexel && step.V == 0 ? FindWholeTexels(u, v, room.size()) : nullptr)
             return texels;
-        if (step.V == 0 && IsFlat(u, lastU, v)) {
+        if (step.V == 0 && IsFlat<Count>(u, lastU, v)) {
             std::ranges::fill(room, Sample(u, v));
             return room.data();
         }
@@ -354,17 +370,13 @@ public:
         return room.data();
     }
 
-    // Asks the memory ahead for the texels around these points, which a later row will read: the rows of a picture lie
-    // far apart in the texture, so that a row's texels are seldom at hand when it is filled. Only a hint, so the
-    // points are taken to the nearest texel within the texture, without the care that sampling takes.
-    void Prefetch(Vec2 from, Vec2 to) const {
+    // Asks the memory ahead for the texels around the samples of a line from `from` to `to`, which a later row will
+    // read: the rows of a picture lie far apart in the texture, so that a row's texels are seldom at hand when it is
+    // filled. Only a hint, so its ends and its middle are enough.
+    void Prefetch(Walk from, Walk to) const {
         const int below = _texels.GetWidth();
-        const auto texelAt = [](float at, int size) {
-            return static_cast<int>(std::clamp(at - 0.5f, 0.0f, static_cast<float>(size - 2)));
-        };
-        for (const Vec2 point : {from, (from + to) * 0.5f, to}) {
-            const Pixel* upper =
-                _texels.Row(texelAt(point.Y, _texels.GetHeight())) + texelAt(point.X, _texels.GetWidth());
+        for (const Walk point : {from, Walk{from.U + (to.U - from.U) / 2, from.V + (to.V - from.V) / 2}, to}) {
+            const Pixel* upper = CornerAt(point.U, point.V);
             __builtin_prefetch(upper);
             __builtin_prefetch(upper + below);
         }
@@ -388,12 +400,32 @@ private:
         return isInside && WeightOf(u) == 0 && WeightOf(v) == 0 ? _texels.Row(static_cast<int>(y)) + x : nullptr;
     }
 
-    // Whether a level line has one colour from end to end, as in the stretched middle of a panel.
-    bool IsFlat(int64_t fromU, int64_t toU, int64_t v) const {
-        const Pixel* first = CornerAt(std::min(fromU, toU), v);
-        const Pixel* last = CornerAt(std::max(fromU, toU), v) + 1;
-        const int below = _texels.GetWidth();
-        return std::equal(first, last, first + 1) && std::equal(first + below, last + below, first + below + 1);
+    // Whether a level line has one colour from end to end, as in the stretched middle of a panel. Tests `Count`
+    // texels of each row at a time, its ends first, where most lines of more than one colour differ.
+    template <size_t Count>
+    [[gnu::always_inline]] bool IsFlat(int64_t fromU, int64_t toU, int64_t v) const {
+        using Vector = Pixels<Count>;
+        const Pixel* upper = CornerAt(std::min(fromU, toU), v);
+        const Pixel* lower = upper + _texels.GetWidth();
+        // The texels from the first to the one right of the last.
+        const auto count = static_cast<size_t>(CornerAt(std::max(fromU, toU), v) - upper) + 2;
+        const Pixel upperColour = upper[0];
+        const Pixel lowerColour = lower[0];
+        if (upper[count - 1] != upperColour || lower[count - 1] != lowerColour)
+            return false;
+        size_t at = 0;
+        for (; at + Count <= count; at += Count) {
+            Vector uppers;
+            Vector lowers;
+            std::memcpy(&uppers, upper + at, sizeof(Vector));
+            std::memcpy(&lowers, lower + at, sizeof(Vector));
+            if (__builtin_reduce_and((uppers == upperColour) & (lowers == lowerColour)) == 0)
+                return false;
+        }
+        for (; at < count; ++at)
+            if (upper[at] != upperColour || lower[at] != lowerColour)
+                return false;
+        return true;
     }
 
     // The upper left of the four texels around a point; a point off the texture takes the nearest four.
@@ -1093,20 +1125,32 @@ private:
         const SoftwareTexture& texture = *drawn.Texture;
         const SoftwareTexture::Walk step = SoftwareTexture::StepOf(toTexels.XAxis);
         const Blender blender(drawn.Shape.Tint);
+        const SoftwareTexture::Walk ahead = SoftwareTexture::StepOf(toTexels.YAxis * PrefetchRows);
         const PixelRange wholeRow[] = {{0, width}};
         const std::span<const PixelRange> ranges = only.empty() ? std::span(wholeRow) : only;
+        const std::optional<Rect> upright = UprightBounds(corners);
+        const int uprightFirst = upright ? PixelAfter(upright->Min.X, width) : 0;
+        const int uprightEnd = upright ? PixelAfter(upright->Max.X, width) : 0;
         for (int row = rows.From; row < rows.To; ++row) {
             const float y = static_cast<float>(row) + 0.5f;
-            const auto [left, right] = SpanAt(corners, y);
-            const int first = PixelAfter(left, width);
-            const int end = PixelAfter(right, width);
+            int first = uprightFirst;
+            int end = uprightEnd;
+            if (upright) {
+                if (!(upright->Min.Y <= y && y < upright->Max.Y))
+                    continue;
+            } else {
+                const auto [left, right] = SpanAt(corners, y);
+                first = PixelAfter(left, width);
+                end = PixelAfter(right, width);
+            }
             if (first >= end)
                 continue;
             Pixel* pixels = _picture.Row(height - 1 - row);
             const SoftwareTexture::Walk start =
                 SoftwareTexture::StartOf(toTexels.Apply(Vec2{static_cast<float>(first) + 0.5f, y}));
-            texture.Prefetch(toTexels.Apply(Vec2{static_cast<float>(first) + 0.5f, y + PrefetchRows}),
-                             toTexels.Apply(Vec2{static_cast<float>(end) - 0.5f, y + PrefetchRows}));
+            const SoftwareTexture::Walk below{start.U + ahead.U, start.V + ahead.V};
+            const int64_t last = end - 1 - first;
+            texture.Prefetch(below, {below.U + step.U * last, below.V + step.V * last});
             // The ranges lie left to right: from the first that ends past the row's first pixel.
             const auto endsBefore = [first](const PixelRange& range) { return range.To <= first; };
             for (auto range = std::ranges::partition_point(ranges, endsBefore);
