@@ -47,6 +47,9 @@ protected:
         // Opaque to within two units of its sides, between its corners.
         AddArt("plate", "<svg width='30' height='30' data-slice='10' data-opaque='2 2 2 2'>"
                         "<rect x='1' y='1' width='28' height='28' rx='8' fill='#f00'/></svg>");
+        // The same with rounder corners, which its slices hold whole.
+        AddArt("pill", "<svg width='60' height='60' data-slice='25' data-opaque='2 2 2 2'>"
+                       "<rect x='1' y='1' width='58' height='58' rx='20' fill='#f00'/></svg>");
         // Clear margins of 50, 150 to the right, and opaque for certain 50 further in.
         AddArt("slab", "<svg width='600' height='400' data-opaque='100 100 200 100'>"
                        "<path d='M50 50h400v300H50z' fill='#f00'/></svg>");
@@ -323,6 +326,10 @@ TEST_F(Drawing, AnOpaqueImageHidesWhatIsDrawnBeforeIt) {
     constexpr std::string_view SidedKey = "<Canvas><Node size='100'>"
                                           "<Image anchor='fill' margins='0 10 0 0' color='#808080'/>"
                                           "<Image sprite='plate' anchor='fill' margins='0 0 0 10' {}/></Node></Canvas>";
+    // Such a face hides two bars, each reaching out to its sides along one axis: what lies behind is cut around one,
+    // and the columns beside it around the other, 20 pixels wide.
+    constexpr std::string_view Rounded =
+        "<Canvas><Image size='200' color='#0000ff'/><Image sprite='pill' size='150' {}/></Canvas>";
     // A cover within a patch, which the patch is cut around.
     constexpr std::string_view Within = "<Canvas><Image size='200' color='#0000ff'/><Image size='100' {}/></Canvas>";
     // A world sprite hides what lies behind the part that its sprite says it fills, 60 x 40 pixels, less a pixel to
@@ -346,8 +353,9 @@ TEST_F(Drawing, AnOpaqueImageHidesWhatIsDrawnBeforeIt) {
     // A square ring drawn as its pieces, a cover across its sides: each side's piece is cut into two around 38 rows.
     constexpr std::string_view Loop = "<Canvas><Image sprite='loop' size='100'/><Image size='120 40' {}/></Canvas>";
     const Case cases[] = {
-        {Key, 82 * 71},          {World, 58 * 98 - 4}, {SidedKey, 82 * 76}, {Within, 98 * 98},   {Slab, 58 * 38},
-        {MirroredSlab, 58 * 38}, {Column, 18 * 118},   {Columns, 0},        {Loop, 2 * 10 * 38},
+        {Key, 82 * 71},    {World, 58 * 98 - 4}, {SidedKey, 82 * 76},     {Rounded, 142 * 102 + 2 * 20 * 102},
+        {Within, 98 * 98}, {Slab, 58 * 38},      {MirroredSlab, 58 * 38}, {Column, 18 * 118},
+        {Columns, 0},      {Loop, 2 * 10 * 38},
     };
     for (const auto& [scene, hidden] : cases) {
         const auto draw = [&](std::string_view front) {

@@ -135,10 +135,10 @@ void AddCovers(const Node& child, const Affine& toScreen, float alpha, CanvasCov
             for (const auto& component : components) {
                 if (!mayCover(component))
                     continue;
-                if (const auto cover = component->AsGraphic()->GetCover(paint)) {
-                    covers.Add(*cover);
-                    ++count;
-                }
+                const Cover cover = component->AsGraphic()->GetCover(paint);
+                for (const Rect& rect : cover.GetRects())
+                    covers.Add(rect);
+                count += cover.GetRects().size();
             }
         }
     }
@@ -407,8 +407,8 @@ void Canvas::AddScreenCovers(std::vector<Rect>& covers) {
             canvas = Running<Canvas>(*above);
         }
         if (canvas && canvas->GetSpace() == CanvasSpace::Screen && alpha >= 1 && AlphaAbove(canvas->GetNode()) >= 1) {
-            if (const auto cover = image->GetCover(PaintOf(node, {}, 1)))
-                covers.push_back(*cover);
+            const Cover cover = image->GetCover(PaintOf(node, {}, 1));
+            covers.insert(covers.end(), cover.GetRects().begin(), cover.GetRects().end());
         }
     }
 }

@@ -281,15 +281,17 @@ Rect DrawList::SlicedMiddle(const Sprite& sprite, const Rect& rect, float border
     return {rect.Min + Vec2{slice.Left, slice.Bottom} * fit, rect.Max - Vec2{slice.Right, slice.Top} * fit};
 }
 
-Rect DrawList::SlicedFilled(const Sprite& sprite, const Rect& rect, float borderScale) {
+std::array<Rect, 2> DrawList::SlicedFilled(const Sprite& sprite, const Rect& rect, float borderScale) {
     const Rect middle = SlicedMiddle(sprite, rect, borderScale);
     const std::optional<Margins> opaque = sprite.GetOpaque();
     if (!opaque)
-        return middle;
+        return {middle, middle};
     const float fit = FitBorders(sprite.GetSlice(), rect.Size(), borderScale);
     const Rect wide{{rect.Min.X + opaque->Left * fit, middle.Min.Y}, {rect.Max.X - opaque->Right * fit, middle.Max.Y}};
     const Rect tall{{middle.Min.X, rect.Min.Y + opaque->Bottom * fit}, {middle.Max.X, rect.Max.Y - opaque->Top * fit}};
-    return wide.Width() * wide.Height() >= tall.Width() * tall.Height() ? wide : tall;
+    if (wide.Width() * wide.Height() >= tall.Width() * tall.Height())
+        return {wide, tall};
+    return {tall, wide};
 }
 
 void DrawList::AddTiled(const Sprite& sprite, const Rect& rect, const Paint& paint, Vec2 tileSize) {

@@ -97,9 +97,9 @@ public:
     void AddSliced(const Sprite& sprite, const Rect& rect, const Paint& paint, float borderScale = 1);
     // What AddSliced puts between the borders, in the coordinates of `rect`.
     static Rect SlicedMiddle(const Sprite& sprite, const Rect& rect, float borderScale = 1);
-    // Of what AddSliced draws, the larger part that a sprite whose straight sides are opaque fills for certain: its
-    // middle, stretched out to those sides along one axis.
-    static Rect SlicedFilled(const Sprite& sprite, const Rect& rect, float borderScale = 1);
+    // Of what AddSliced draws, what a sprite whose straight sides are opaque fills for certain: its middle, stretched
+    // out to those sides along one axis and along the other, the larger of the two first.
+    static std::array<Rect, 2> SlicedFilled(const Sprite& sprite, const Rect& rect, float borderScale = 1);
     // Repeats the sprite at `tileSize` from the rectangle's lower left corner.
     void AddTiled(const Sprite& sprite, const Rect& rect, const Paint& paint, Vec2 tileSize);
 

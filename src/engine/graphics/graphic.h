@@ -3,9 +3,27 @@
 #include "engine/graphics/draw_list.h"
 #include "engine/scene/fields.h"
 
-#include <optional>
+#include <array>
+#include <span>
 
 namespace tillside {
+
+// What a graphic hides entirely, in pixels: a rectangle, or the two bars of a face with round corners, the larger
+// first.
+class Cover {
+public:
+    Cover() = default;
+    Cover(const Rect& rect) : _rects{rect}, _count(1) {}
+    Cover(const Rect& larger, const Rect& other) : _rects{larger, other}, _count(2) {}
+
+    explicit operator bool() const { return _count > 0; }
+    std::span<const Rect> GetRects() const { return std::span(_rects).first(_count); }
+    bool operator==(const Cover&) const = default;
+
+private:
+    std::array<Rect, 2> _rects{};
+    size_t _count = 0;
+};
 
 // Something that is drawn. Below a Canvas it is drawn in tree order; anywhere else, by the camera.
 class Graphic : public Component {
@@ -43,8 +61,8 @@ public:
 
     // Whether it may hide what lies behind it, which GetCover then tells.
     virtual bool MayCover() const { return false; }
-    // The rectangle, in pixels, that it hides entirely when drawn with `paint`, if it is opaque.
-    virtual std::optional<Rect> GetCover(const Paint& /*paint*/) const { return std::nullopt; }
+    // What it hides entirely when drawn with `paint`, if it is opaque.
+    virtual Cover GetCover(const Paint& /*paint*/) const { return {}; }
 
     // The size that shows all of it, given the width if that is already settled.
     virtual float GetPreferredWidth() { return 0; }

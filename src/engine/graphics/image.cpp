@@ -109,10 +109,10 @@ void Image::Draw(DrawList& list, const Paint& paint) {
     });
 }
 
-std::optional<Rect> Image::GetCover(const Paint& paint) const {
+Cover Image::GetCover(const Paint& paint) const {
     // The world asks of every image that it draws.
     if (!_opaque)
-        return std::nullopt;
+        return {};
     // The world and the canvases ask in every frame, and mostly of images that stand still.
     const CoverLook look{.ToScreen = paint.ToScreen,
                          .Area = GetNode().GetRect(),
@@ -128,7 +128,7 @@ std::optional<Rect> Image::GetCover(const Paint& paint) const {
     return _cover->Found;
 }
 
-std::optional<Rect> Image::FindCover(const Paint& paint) const {
+Cover Image::FindCover(const Paint& paint) const {
     const ImageMode mode = GetMode();
     // A sliced sprite's opaque part holds only where it is drawn sliced.
     const bool sliced = _sprite.GetSlice() != Margins();
@@ -139,28 +139,37 @@ std::optional<Rect> Image::FindCover(const Paint& paint) const {
                        (mode == ImageMode::Fit && inner);
     const bool upright = paint.ToScreen.XAxis.Y == 0 && paint.ToScreen.YAxis.X == 0;
     if (!_opaque || !fills || !upright || _fill < 1 || (paint.Tint * GetColor()).A < 1)
-        return std::nullopt;
+        return {};
     // Less a pixel to each side, where it may land on the pixel grid and leave an edge half clear.
     const auto lessAPixel = [](const Rect& pixels) { return Rect{pixels.Min + Vec2{1, 1}, pixels.Max - Vec2{1, 1}}; };
     const Rect drawn = GetDrawnRect();
     if (mode == ImageMode::Sliced) {
         // A sliced one may well have round corners, so only its middle counts, and a pixel of the borders around it,
         // which is where what lies behind lands when it is as wide, once both are on the pixel grid; and where its
-        // straight sides are opaque, the middle reaches out to them along one axis, less two pixels, since a filtered
-        // border blurs its edge by a texel.
+        // straight sides are opaque, the middle reaches out to them along each axis, less two pixels, since a filtered
+        // border blurs its edge by a texel: two bars, which leave out only its corners.
         const Rect middle = paint.ToScreen.Apply(DrawList::SlicedMiddle(_sprite, drawn, _borderScale));
-        const Rect filled = paint.ToScreen.Apply(DrawList::SlicedFilled(_sprite, drawn, _borderScale));
-        const Rect sides{filled.Min + Vec2{2, 2}, filled.Max - Vec2{2, 2}};
-        const Vec2 low = middle.Min - Vec2{1, 1};
-        const Vec2 high = middle.Max + Vec2{1, 1};
-        return Rect{{std::min(low.X, sides.Min.X), std::min(low.Y, sides.Min.Y)},
-                    {std::max(high.X, sides.Max.X), std::max(high.Y, sides.Max.Y)}};
+        const auto [larger, other] = DrawList::SlicedFilled(_sprite, drawn, _borderScale);
+        const auto bar = [&](const Rect& filled) {
+            const Rect pixels = paint.ToScreen.Apply(filled);
+            const Rect sides{pixels.Min + Vec2{2, 2}, pixels.Max - Vec2{2, 2}};
+            const Vec2 low = middle.Min - Vec2{1, 1};
+            const Vec2 high = middle.Max + Vec2{1, 1};
+            return Rect{{std::min(low.X, sides.Min.X), std::min(low.Y, sides.Min.Y)},
+                        {std::max(high.X, sides.Max.X), std::max(high.Y, sides.Max.Y)}};
+        };
+        const Rect first = bar(larger);
+        const Rect second = bar(other);
+        // Without opaque sides, or where the other bar reaches no further than the first, one does.
+        if (first.Intersection(second) == second)
+            return first;
+        return {first, second};
     }
     if (!inner)
         return lessAPixel(paint.ToScreen.Apply(drawn));
     if (mode == ImageMode::Tiled) {
         const std::optional<Rect> opaque = TiledOpaque(drawn, *inner);
-        return opaque ? std::optional(lessAPixel(paint.ToScreen.Apply(*opaque))) : std::nullopt;
+        return opaque ? Cover(lessAPixel(paint.ToScreen.Apply(*opaque))) : Cover();
     }
     const Vec2 scale{drawn.Width() / _sprite.GetSize().X, drawn.Height() / _sprite.GetSize().Y};
     const Rect opaque{drawn.Min + Vec2{inner->Left, inner->Bottom} * scale,

@@ -29,7 +29,7 @@ public:
     bool KeepsItsLook() const override { return true; }
     // Only where it is marked `opaque`, since a picture may well leave parts of its rectangle clear.
     bool MayCover() const override { return _opaque; }
-    std::optional<Rect> GetCover(const Paint& paint) const override;
+    Cover GetCover(const Paint& paint) const override;
     // Those marked `opaque` that run, in no order.
     static const std::vector<Handle<Image>>& GetRunningOpaque();
     float GetPreferredWidth() override;
@@ -44,7 +44,7 @@ protected:
 private:
     ImageMode GetMode() const;
     Rect GetDrawnRect() const;
-    std::optional<Rect> FindCover(const Paint& paint) const;
+    Cover FindCover(const Paint& paint) const;
     // Of a tiled image's rectangle, what its tiles fill for certain, given how far in their sprite does.
     std::optional<Rect> TiledOpaque(const Rect& rect, const Margins& inner) const;
     void DrawWhole(DrawList& list, const Rect& rect, const Paint& paint) const;
@@ -91,7 +91,7 @@ private:
     };
     struct KeptCover {
         CoverLook Look;
-        std::optional<Rect> Found;
+        Cover Found;
     };
     // Made at the first that it is asked, which is only ever of images marked `opaque`.
     mutable std::unique_ptr<KeptCover> _cover;

@@ -42,8 +42,9 @@ public:
         for (size_t index = 0; index < _entries.size(); ++index) {
             const Graphic& drawn = *_entries[index].Drawn;
             _paints.push_back({.ToScreen = worldToScreen * drawn.GetNode().LocalToWorld() * authoredToLocal});
-            if (const auto cover = drawn.GetCover(_paints.back())) {
-                _covers.push_back(*cover);
+            const Cover cover = drawn.GetCover(_paints.back());
+            for (const Rect& rect : cover.GetRects()) {
+                _covers.push_back(rect);
                 _coverOwners.push_back(index);
             }
         }

@@ -13,10 +13,10 @@ void WorldSprite::Draw(DrawList& list, const Paint& paint) {
     _drawn.Draw(list, _sprite, {paint.ToScreen * mirror, paint.Tint * GetColor(), paint.Grey || _grey});
 }
 
-std::optional<Rect> WorldSprite::GetCover(const Paint& paint) const {
+Cover WorldSprite::GetCover(const Paint& paint) const {
     const Affine& map = paint.ToScreen;
     if (!_opaque || !_sprite || (paint.Tint * GetColor()).A < 1 || map.XAxis.Y != 0 || map.YAxis.X != 0)
-        return std::nullopt;
+        return {};
     const CoverLook look{map, _sprite.GetPicture()->GetId(), _mirrored};
     if (_coverLook == look)
         return _cover.HoldStill();

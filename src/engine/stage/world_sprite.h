@@ -72,7 +72,7 @@ public:
     void Draw(DrawList& list, const Paint& paint) override;
     // Only where it is marked `opaque`: then it hides its rectangle, or the part that its sprite says it fills.
     bool MayCover() const override { return _opaque; }
-    std::optional<Rect> GetCover(const Paint& paint) const override;
+    Cover GetCover(const Paint& paint) const override;
 
     FIELDS(Graphic, _sprite, _grey, _mirrored, _opaque)
 
