@@ -254,13 +254,15 @@ TEST_F(Drawing, TheClearPartsOfAPictureAreLeftOut) {
     }
 }
 
-// Rectangles of one bitmap that hold every pixel that shows, each once, and no more than is worth a rectangle.
+// Rectangles of one bitmap that hold every pixel that shows, or lies within their reach of one that shows, each once,
+// and no more than is worth a rectangle.
 TEST(ShownPieces, HoldAllThatShowsAndLeaveOutWideClearParts) {
     struct Case {
         std::string_view Name;
         int Side;
         std::function<bool(int, int)> Shows;
         int Spared;
+        int Reach;
         size_t Pieces;
         int64_t MostArea;
     };
@@ -269,23 +271,35 @@ TEST(ShownPieces, HoldAllThatShowsAndLeaveOutWideClearParts) {
         return distance >= 40 && distance < 46;
     };
     const Case cases[] = {
-        {"nothing", 20, [](int, int) { return false; }, 256, 0, 0},
-        {"a square", 20, [](int x, int y) { return x >= 5 && x < 15 && y >= 3 && y < 17; }, 256, 1, 10 * 14},
+        {"nothing", 20, [](int, int) { return false; }, 256, 0, 0, 0},
+        {"a square", 20, [](int x, int y) { return x >= 5 && x < 15 && y >= 3 && y < 17; }, 256, 0, 1, 10 * 14},
+        // For a filter, a pixel more all round, but not past the bitmap's edge.
+        {"a square at the edge", 20, [](int x, int y) { return x < 15 && y >= 3 && y < 17; }, 256, 1, 1, 16 * 16},
         // Two dots, one above the other to the left: a piece for each costs less than their rectangle.
         {"two dots", 100, [](int x, int y) { return (x < 20 && y < 20) || (x >= 60 && x < 100 && y >= 60 && y < 100); },
-         256, 2, 20 * 20 + 40 * 40},
+         256, 0, 2, 20 * 20 + 40 * 40},
         // Cut to its line within a few pixels, in bands of a few rows, and in two where the middle is clear.
-        {"a ring", 100, ring, 64, 40, 3000},
+        {"a ring", 100, ring, 64, 0, 40, 3000},
+        {"a ring, with what a filter reads around it", 100, ring, 64, 1, 40, 3800},
         // Drawn whole, since no piece spares enough.
-        {"a ring, cut for nothing less than a million", 100, ring, 1'000'000, 1, 92 * 92},
+        {"a ring, cut for nothing less than a million", 100, ring, 1'000'000, 0, 1, 92 * 92},
     };
-    for (const auto& [name, side, shows, spared, count, most] : cases) {
+    for (const auto& [name, side, shows, spared, reach, count, most] : cases) {
+        const auto reached = [&](int x, int y) {
+            for (int nearY = std::max(0, y - reach); nearY <= std::min(side - 1, y + reach); ++nearY) {
+                for (int nearX = std::max(0, x - reach); nearX <= std::min(side - 1, x + reach); ++nearX) {
+                    if (shows(nearX, nearY))
+                        return true;
+                }
+            }
+            return false;
+        };
         Bitmap bitmap(side, side);
         for (int y = 0; y < side; ++y) {
             for (int x = 0; x < side; ++x)
                 bitmap.Row(y)[x] = shows(x, y) ? ToPixel(Color{1, 0, 0, 0.5f}) : 0;
         }
-        const std::vector<Rect> pieces = bitmap.FindShownPieces(spared);
+        const std::vector<Rect> pieces = bitmap.FindShownPieces(spared, reach);
         if (count == 1)
             EXPECT_EQ(pieces.size(), 1u) << name;
         else
@@ -299,7 +313,8 @@ TEST(ShownPieces, HoldAllThatShowsAndLeaveOutWideClearParts) {
                 const Vec2 centre{static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f};
                 const auto holding =
                     std::ranges::count_if(pieces, [&](const Rect& piece) { return piece.Contains(centre); });
-                ASSERT_EQ(holding, shows(x, y) ? 1 : std::min<int64_t>(holding, 1)) << name << " at " << x << ", " << y;
+                ASSERT_EQ(holding, reached(x, y) ? 1 : std::min<int64_t>(holding, 1))
+                    << name << " at " << x << ", " << y;
             }
         }
     }
@@ -353,8 +368,8 @@ TEST_F(Drawing, AnOpaqueImageHidesWhatIsDrawnBeforeIt) {
     // A square ring drawn as its pieces, a cover across its sides: each side's piece is cut into two around 38 rows.
     constexpr std::string_view Loop = "<Canvas><Image sprite='loop' size='100'/><Image size='120 40' {}/></Canvas>";
     const Case cases[] = {
-        {Key, 82 * 71},    {World, 58 * 98 - 4}, {SidedKey, 82 * 76},     {Rounded, 142 * 102 + 2 * 20 * 102},
-        {Within, 98 * 98}, {Slab, 58 * 38},      {MirroredSlab, 58 * 38}, {Column, 18 * 118},
+        {Key, 82 * 71},    {World, 58 * 98 - 4}, {SidedKey, 82 * 76}, {Rounded, 142 * 102 + 2 * 20 * 102},
+        {Within, 98 * 98}, {Slab, 58 * 38},      {MirroredSlab, 58 * 38},          {Column, 18 * 118},
         {Columns, 0},      {Loop, 2 * 10 * 38},
     };
     for (const auto& [scene, hidden] : cases) {
@@ -561,6 +576,59 @@ TEST_F(Drawing, AClipCutsTurnedShapesWithinOneDrawCall) {
     EXPECT_EQ(engine.GetDisplay().GetStatistics().DrawCalls, 1);
     engine.Draw();
     EXPECT_EQ(engine.GetDisplay().GetStatistics().Rasterised, 0);
+}
+
+// A filtered polygon cut into the pieces that hold what shows, and the texel around it that the filter reads, each
+// taking the whole's map and left edge: together they fill the same pixels as the whole, to the bit, where pieces that
+// took maps of their own would round their samples otherwise.
+TEST(SoftwareFill, PiecesThatTakeTheirWholesMapFillAsTheWholeDoes) {
+    constexpr int Width = 120;
+    constexpr int Height = 40;
+    // Shaded columns at either side, and clear between 30 and 90.
+    Bitmap bitmap(Width, Height);
+    for (int y = 0; y < Height; ++y) {
+        for (int x = 0; x < Width; ++x) {
+            const float shade = static_cast<float>((x * 7 + y * 13) % 101) / 200;
+            bitmap.Row(y)[x] = x < 30 || x >= 90 ? ToPixel(Color{shade, 1 - shade, 0.5f, 0.4f + shade}) : 0;
+        }
+    }
+    // Grown from a place between pixels, so that the map is a rounding away from what the pieces' corners give.
+    constexpr Vec2 Corner{3.31f, 5.57f};
+    constexpr float Scale = 1.4137f;
+    // From columns of the bitmap to a polygon, with the texture's rim of a texel.
+    const auto polygonOf = [&](float from, float to) {
+        Polygon polygon;
+        const float left = Corner.X + from * Scale;
+        const float right = Corner.X + to * Scale;
+        const float top = Corner.Y + Height * Scale;
+        polygon.Corners[0] = {{left, Corner.Y}, {1 + from, 1 + Height}};
+        polygon.Corners[1] = {{right, Corner.Y}, {1 + to, 1 + Height}};
+        polygon.Corners[2] = {{right, top}, {1 + to, 1}};
+        polygon.Corners[3] = {{left, top}, {1 + from, 1}};
+        polygon.CornerCount = 4;
+        return polygon;
+    };
+    const Polygon whole = polygonOf(0, Width);
+    const auto fill = [&](std::span<const Polygon> polygons) {
+        const auto renderer = Renderer::CreateSoftware(nullptr);
+        const std::unique_ptr<Texture> texture = renderer->CreateTexture(Width + 2, Height + 2);
+        texture->WriteWithRim(bitmap, 0, 0);
+        renderer->BeginFrame({{}, {200, 80}});
+        renderer->Draw(*texture, polygons);
+        renderer->EndFrame();
+        return renderer->ReadPicture();
+    };
+    const Bitmap picture = fill(std::span(&whole, 1));
+    std::array<Polygon, 2> pieces{polygonOf(0, 31), polygonOf(89, Width)};
+    const Bitmap ownMaps = fill(pieces);
+    for (Polygon& piece : pieces)
+        piece.PieceOf = Polygon::Whole{ScreenToTexels(whole.GetCorners()), Corner.X};
+    const Bitmap wholesMap = fill(pieces);
+    const auto differ = [&](const Bitmap& other) {
+        return !std::ranges::equal(std::span(picture.Row(0), 200 * 80), std::span(other.Row(0), 200 * 80));
+    };
+    EXPECT_TRUE(differ(ownMaps));
+    EXPECT_FALSE(differ(wholesMap));
 }
 
 TEST_F(Drawing, AGrowingSpriteIsRasterisedRarelyAndSettlesOnItsExactSize) {

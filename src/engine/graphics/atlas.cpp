@@ -1,6 +1,7 @@
 #include "engine/graphics/atlas.h"
 
 #include <algorithm>
+#include <span>
 
 namespace tillside {
 namespace {
@@ -92,15 +93,18 @@ const Raster* Atlas::TryAdd(const RasterKey& key, const Bitmap& bitmap) {
     shelf->UsedWidth += width;
     shelf->Keys.push_back(key);
     std::vector<Rect> pieces = bitmap.FindShownPieces(SparedByAPiece);
+    const size_t exact = pieces.size();
+    if (std::vector<Rect> filtered = bitmap.FindShownPieces(SparedByAPiece, 1); filtered.size() > 1)
+        pieces.insert(pieces.end(), filtered.begin(), filtered.end());
     const Vec2 size = bitmap.GetSize();
     Rect shown;
-    for (Rect& piece : pieces) {
+    for (const Rect& piece : std::span(pieces).first(exact))
         shown = shown.IsEmpty() ? piece
                                 : Rect{{std::min(shown.Min.X, piece.Min.X), std::min(shown.Min.Y, piece.Min.Y)},
                                        {std::max(shown.Max.X, piece.Max.X), std::max(shown.Max.Y, piece.Max.Y)}};
-        // From the lower left corner.
+    // From the lower left corner.
+    for (Rect& piece : pieces)
         piece = {{piece.Min.X, size.Y - piece.Max.Y}, {piece.Max.X, size.Y - piece.Min.Y}};
-    }
     // A texel more on each side.
     const Rect place{Vec2{shown.Min.X - 1, size.Y - shown.Max.Y - 1}, Vec2{shown.Max.X + 1, size.Y - shown.Min.Y + 1}};
     Entry& entry =
@@ -109,7 +113,8 @@ const Raster* Atlas::TryAdd(const RasterKey& key, const Bitmap& bitmap) {
                               Entry{{sheet, corner, size, shown.IsEmpty() ? Rect{} : place}, shelf, std::move(pieces)})
             .first->second;
     entry.Place.Pieces = entry.Pieces.data();
-    entry.Place.PieceCount = static_cast<uint32_t>(entry.Pieces.size());
+    entry.Place.PieceCount = static_cast<uint32_t>(exact);
+    entry.Place.FilteredPieceCount = static_cast<uint32_t>(entry.Pieces.size() - exact);
     _generation = NewGeneration();
     return Find(key);
 }

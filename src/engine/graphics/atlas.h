@@ -68,7 +68,7 @@ private:
     struct Entry {
         Raster Place;
         Shelf* Home;
-        // What Place's pieces point to.
+        // What Place's pieces point to, those for a filter after the others.
         std::vector<Rect> Pieces;
     };
     struct KeyHash {

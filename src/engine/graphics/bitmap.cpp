@@ -157,7 +157,7 @@ void Bitmap::Paste(const Bitmap& source, int left, int top) {
         std::copy_n(source.Row(y), source._width, Row(top + y) + left);
 }
 
-std::vector<Rect> Bitmap::FindShownPieces(int spared) const {
+std::vector<Rect> Bitmap::FindShownPieces(int spared, int reach) const {
     // Of a row or a block of rows: from the first column that shows anything to past the last, and the clear run about
     // the middle column, which a band may leave out between two pieces. A row that shows nothing changes nothing of
     // the block that it is in.
@@ -212,6 +212,22 @@ std::vector<Rect> Bitmap::FindShownPieces(int spared) const {
     }
     if (top >= bottom)
         return {};
+    if (reach > 0) {
+        // Each row as it and its neighbours together show, a column wider on each side, and its clear middle as much
+        // narrower.
+        std::vector<Extent> reached(rows.size(), nothing);
+        for (int y = 0; y < _height; ++y) {
+            Extent& extent = reached[static_cast<size_t>(y)];
+            for (int near = std::max(0, y - reach); near <= std::min(_height - 1, y + reach); ++near)
+                extent.Add(rows[static_cast<size_t>(near)]);
+            if (extent.Last > extent.First)
+                extent = {std::max(0, extent.First - reach), std::min(_width, extent.Last + reach),
+                          extent.GapFrom + reach, extent.GapTo - reach};
+        }
+        rows = std::move(reached);
+        top = std::max(0, top - reach);
+        bottom = std::min(_height, bottom + reach);
+    }
 
     // Bands begin and end between blocks of rows, few enough that the best cut costs little to find.
     constexpr int MostBlocks = 64;

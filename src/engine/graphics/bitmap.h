@@ -63,8 +63,9 @@ public:
     // from the upper left corner: bands of rows, each cut to the columns that show anything in it, and in two where all
     // of its rows are clear across the middle column, as a ring's are. A band, or a half of one, is a piece of its own
     // only where that leaves out at least `spared` pixels more than drawing it with the next. One rectangle, the
-    // smallest that holds all, for art whose clear margins hardly vary; none when nothing shows.
-    std::vector<Rect> FindShownPieces(int spared) const;
+    // smallest that holds all, for art whose clear margins hardly vary; none when nothing shows. With a `reach` of 1,
+    // they hold every pixel within one of one that isn't clear, as far as the bitmap goes: all that a filter reads.
+    std::vector<Rect> FindShownPieces(int spared, int reach = 0) const;
     // One pixel larger on every side, repeating its edge.
     Bitmap WithRim() const;
 

@@ -490,13 +490,68 @@ void DrawList::AddShownPatch(const Raster& raster, const Rect& source, const Rec
     }
     Rect shownSource = source;
     Rect shownRect = rect;
-    if (Trim(shownSource, shownRect, raster.Shown))
-        AddPatchBehind(raster, shownSource, shownRect, paint, 0);
+    if (!Trim(shownSource, shownRect, raster.Shown))
+        return;
+    // Cut into the pieces that the filter reads, it fills each pixel as it would whole, where its pieces can take the
+    // whole's map. Only what is kept: what moves is drawn anew in every frame, and each piece is tested against the
+    // covers again.
+    if (raster.FilteredPieceCount > 0 && (_keeping || _branch)) {
+        if (const std::optional<Polygon::Whole> whole = WholeOf(raster, shownSource, shownRect, paint)) {
+            for (const Rect& piece : raster.GetFilteredPieces()) {
+                const Rect kept = shownSource.Intersection(piece);
+                if (kept.IsEmpty())
+                    continue;
+                // Where a piece reaches the whole's side, it ends where the whole does, to the bit.
+                const Vec2 low = shownRect.At(Divide(kept.Min - shownSource.Min, shownSource.Size()));
+                const Vec2 high = shownRect.At(Divide(kept.Max - shownSource.Min, shownSource.Size()));
+                const auto side = [](float texel, float wholeTexel, float place, float wholePlace) {
+                    return texel == wholeTexel ? wholePlace : place;
+                };
+                const Rect pieceRect{{side(kept.Min.X, shownSource.Min.X, low.X, shownRect.Min.X),
+                                      side(kept.Min.Y, shownSource.Min.Y, low.Y, shownRect.Min.Y)},
+                                     {side(kept.Max.X, shownSource.Max.X, high.X, shownRect.Max.X),
+                                      side(kept.Max.Y, shownSource.Max.Y, high.Y, shownRect.Max.Y)}};
+                AddPatchBehind(raster, kept, pieceRect, paint, 0, false, &*whole);
+            }
+            return;
+        }
+    }
+    AddPatchBehind(raster, shownSource, shownRect, paint, 0);
+}
+
+// Counter-clockwise from the lower left, each mapped as Affine::Apply maps a point, with the products that two corners
+// share worked out once.
+std::array<Vertex, 4> DrawList::CornersOf(const Raster& raster, const Rect& source, const Rect& rect,
+                                          const Affine& map) {
+    const Vec2 left = map.XAxis * rect.Min.X;
+    const Vec2 right = map.XAxis * rect.Max.X;
+    const Vec2 low = map.YAxis * rect.Min.Y;
+    const Vec2 high = map.YAxis * rect.Max.Y;
+    return {{{left + low + map.Origin, raster.TexelAt(source.Min)},
+             {right + low + map.Origin, raster.TexelAt({source.Max.X, source.Min.Y})},
+             {right + high + map.Origin, raster.TexelAt(source.Max)},
+             {left + high + map.Origin, raster.TexelAt({source.Min.X, source.Max.Y})}}};
+}
+
+// A patch that stands upright, on the screen's axes to the bit, has its left edge at one place in every row; within
+// the clip and outside any wedge nothing cuts it, so its map is that of its own corners.
+std::optional<Polygon::Whole> DrawList::WholeOf(const Raster& raster, const Rect& source, const Rect& rect,
+                                                const Paint& paint) const {
+    const Affine& map = paint.ToScreen;
+    if (map.XAxis.Y != 0 || map.YAxis.X != 0 || _wedge)
+        return std::nullopt;
+    const std::array<Vertex, 4> corners = CornersOf(raster, source, rect, map);
+    const Rect& clip = _clips.back();
+    const auto [left, right] = std::minmax(corners[0].Position.X, corners[1].Position.X);
+    const auto [low, high] = std::minmax(corners[0].Position.Y, corners[3].Position.Y);
+    if (!clip.Contains({left, low}) || !clip.Contains({right, high}))
+        return std::nullopt;
+    return Polygon::Whole{ScreenToTexels(corners), left};
 }
 
 // Covers before `cover` have been dealt with.
 void DrawList::AddPatchBehind(const Raster& raster, const Rect& source, const Rect& rect, const Paint& paint,
-                              size_t cover, bool piece) {
+                              size_t cover, bool piece, const Polygon::Whole* whole) {
     if (rect.IsEmpty())
         return;
     // Within a figure that the clip holds whole and no cover reaches, a part needs no bounds of its own: it is in
@@ -513,7 +568,7 @@ void DrawList::AddPatchBehind(const Raster& raster, const Rect& source, const Re
         const bool acrossY = hiding.Min.Y <= bounds.Min.Y && hiding.Max.Y >= bounds.Max.Y;
         if (acrossX && acrossY)
             return;
-        if (!IsUpright(paint.ToScreen) || !StepsTexelForPixel(source, bounds) ||
+        if (!IsUpright(paint.ToScreen) || !(whole || StepsTexelForPixel(source, bounds)) ||
             (!acrossX && !acrossY && !IsWorthCutting(hiding.Intersection(bounds))))
             continue;
         // The cover's edges on whole pixels within it, so that each piece lands texel for pixel as the whole does, in
@@ -534,7 +589,8 @@ void DrawList::AddPatchBehind(const Raster& raster, const Rect& source, const Re
                 return;
             const Vec2 start = Divide(part.Min - rect.Min, rect.Size());
             const Vec2 end = Divide(part.Max - rect.Min, rect.Size());
-            AddPatchBehind(raster, {source.At(start), source.At(end)}, part, paint, cover + 1, !source.IsEmpty());
+            AddPatchBehind(raster, {source.At(start), source.At(end)}, part, paint, cover + 1, !source.IsEmpty(),
+                           whole);
         };
         if (!acrossX && !acrossY) {
             // A cover in a corner or in the middle: the columns to either side of it, and below and above it.
@@ -556,20 +612,13 @@ void DrawList::AddPatchBehind(const Raster& raster, const Rect& source, const Re
 
     Polygon& polygon = _batcher.Room();
     polygon.Tint = TintOf(paint);
-    // Counter-clockwise from the lower left, each mapped as Affine::Apply maps a point, with the products that two
-    // corners share worked out once.
-    const Affine& map = paint.ToScreen;
-    const Vec2 left = map.XAxis * rect.Min.X;
-    const Vec2 right = map.XAxis * rect.Max.X;
-    const Vec2 low = map.YAxis * rect.Min.Y;
-    const Vec2 high = map.YAxis * rect.Max.Y;
-    polygon.Corners[0] = {left + low + map.Origin, raster.TexelAt(source.Min)};
-    polygon.Corners[1] = {right + low + map.Origin, raster.TexelAt({source.Max.X, source.Min.Y})};
-    polygon.Corners[2] = {right + high + map.Origin, raster.TexelAt(source.Max)};
-    polygon.Corners[3] = {left + high + map.Origin, raster.TexelAt({source.Min.X, source.Max.Y})};
+    const std::array<Vertex, 4> corners = CornersOf(raster, source, rect, paint.ToScreen);
+    std::ranges::copy(corners, polygon.Corners.begin());
     polygon.CornerCount = 4;
-    // A piece's corners come out of the cut a rounding away from the whole texels and pixels that they stand for.
-    if (piece) {
+    polygon.PieceOf = whole ? std::optional(*whole) : std::nullopt;
+    // A piece's corners come out of the cut a rounding away from the whole texels and pixels that they stand for,
+    // unless it samples by its whole's map.
+    if (piece && !whole) {
         for (Vertex& vertex : std::span(polygon.Corners).first(4))
             vertex = {Round(vertex.Position), Round(vertex.Texel)};
     }

@@ -312,14 +312,20 @@ private:
     static void KeepScale(Kept& kept, Vec2 scale, bool onPixels);
     static void KeepRaster(Kept& kept, const RasterKey& key, const Raster& raster);
 
-    // As AddPatch, in a frame's brush; what is filtered is never cut into pieces.
+    // As AddPatch, in a frame's brush.
     void AddPatch(const Raster& raster, const Rect& source, const Rect& rect, const Frame& frame);
     void AddPatch(const Raster& raster, const Rect& source, const Rect& rect, const Paint& paint, bool onPixels);
     // The same, in the paint where it is drawn now.
     void AddShownPatch(const Raster& raster, const Rect& source, const Rect& rect, const Paint& paint, bool onPixels);
     // A piece of a patch that lands texel for pixel has been cut from it at whole pixels.
+    // One that samples by its whole's map may be cut anywhere, without a rounding.
     void AddPatchBehind(const Raster& raster, const Rect& source, const Rect& rect, const Paint& paint, size_t cover,
-                        bool piece = false);
+                        bool piece = false, const Polygon::Whole* whole = nullptr);
+    static std::array<Vertex, 4> CornersOf(const Raster& raster, const Rect& source, const Rect& rect,
+                                           const Affine& map);
+    // The map by which a patch that is filtered fills its pixels, for its pieces; none where it can't give it to them.
+    std::optional<Polygon::Whole> WholeOf(const Raster& raster, const Rect& source, const Rect& rect,
+                                          const Paint& paint) const;
     bool IsWorthDrawing(const Rect& rect, const Paint& paint) const;
     static bool IsWorthCutting(const Rect& hidden);
     Pixel TintOf(const Paint& paint);

@@ -35,12 +35,16 @@ struct Raster {
     // for each pixel draws these alone. None where they are not known.
     const Rect* Pieces = nullptr;
     uint32_t PieceCount = 0;
+    // The same with a texel more of what a filter reads around what shows, for a patch that is filtered; they follow
+    // the others. None where one rectangle holds it all.
+    uint32_t FilteredPieceCount = 0;
 
     bool operator==(const Raster&) const = default;
 
     // The texel at a point measured from the rendering's lower left corner.
     Vec2 TexelAt(Vec2 point) const { return Corner + Vec2{point.X, Size.Y - point.Y}; }
     std::span<const Rect> GetPieces() const { return {Pieces, PieceCount}; }
+    std::span<const Rect> GetFilteredPieces() const { return {Pieces + PieceCount, FilteredPieceCount}; }
 };
 
 } // namespace tillside

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <span>
 
 struct SDL_Window;
@@ -33,9 +34,19 @@ struct Polygon {
     std::array<Vertex, MostCorners> Corners;
     size_t CornerCount = 0;
     Pixel Tint = WhitePixel;
+    // A piece of a larger polygon that is filtered takes that one's map from the screen to the texels, and counts the
+    // samples of its rows from that one's left edge, so that it fills each pixel exactly as the whole would.
+    struct Whole {
+        Affine ToTexels;
+        float Left = 0;
+    };
+    std::optional<Whole> PieceOf;
 
     std::span<const Vertex> GetCorners() const { return {Corners.data(), CornerCount}; }
 };
+
+// The map from the screen to the texture that the processor fills a polygon by: from its largest triangle.
+Affine ScreenToTexels(std::span<const Vertex> corners);
 
 // Fills textured polygons, with bilinear filtering.
 class Renderer {

@@ -13,7 +13,9 @@
 #include <cmath>
 #include <cstddef>
 #include <cstring>
+#include <functional>
 #include <optional>
+#include <string_view>
 #include <utility>
 
 // SDL's own software renderer samples the nearest texel and truncates vertices, which frays whatever turns or scales.
@@ -191,23 +193,6 @@ int PixelAfter(float edge, int limit) {
         return limit;
     const int whole = static_cast<int>(centre);
     return whole + (static_cast<float>(whole) < centre ? 1 : 0);
-}
-
-// The map from the screen to the texture, taken from the polygon's largest triangle.
-Affine ScreenToTexels(std::span<const Vertex> corners) {
-    const Vertex& first = corners[0];
-    Affine screen{{}, {}, {}};
-    Affine texels;
-    for (size_t index = 2; index < corners.size(); ++index) {
-        const Vertex& second = corners[index - 1];
-        const Vertex& third = corners[index];
-        const Affine triangle{second.Position - first.Position, third.Position - first.Position, first.Position};
-        if (std::abs(triangle.Determinant()) >= std::abs(screen.Determinant())) {
-            screen = triangle;
-            texels = {second.Texel - first.Texel, third.Texel - first.Texel, first.Texel};
-        }
-    }
-    return texels * screen.Inverse();
 }
 
 // From where to where the polygon covers the line at height `y`.
@@ -612,6 +597,11 @@ uint64_t KeyOf(const Polygon& polygon, uint64_t textureVersion) {
         std::memcpy(&word, corners + at, sizeof(word));
         key = std::rotl(key ^ word, 29) * 0xbf58476d1ce4e5b9;
     }
+    // A piece samples by its whole, which may change while the piece stays where it was.
+    if (polygon.PieceOf) {
+        const std::string_view whole(reinterpret_cast<const char*>(&*polygon.PieceOf), sizeof(Polygon::Whole));
+        key = std::rotl(key ^ std::hash<std::string_view>()(whole), 29) * 0xbf58476d1ce4e5b9;
+    }
     return key;
 }
 
@@ -793,7 +783,7 @@ private:
 
         const Affine& GetToTexels() const {
             if (!ToTexels)
-                ToTexels = ScreenToTexels(Shape.GetCorners());
+                ToTexels = Shape.PieceOf ? Shape.PieceOf->ToTexels : ScreenToTexels(Shape.GetCorners());
             return *ToTexels;
         }
     };
@@ -1131,6 +1121,8 @@ private:
         const std::optional<Rect> upright = UprightBounds(corners);
         const int uprightFirst = upright ? PixelAfter(upright->Min.X, width) : 0;
         const int uprightEnd = upright ? PixelAfter(upright->Max.X, width) : 0;
+        // A piece's samples are those of its whole's rows, which begin at the whole's left edge.
+        const int wholeFirst = drawn.Shape.PieceOf ? PixelAfter(drawn.Shape.PieceOf->Left, width) : 0;
         for (int row = rows.From; row < rows.To; ++row) {
             const float y = static_cast<float>(row) + 0.5f;
             int first = uprightFirst;
@@ -1146,9 +1138,12 @@ private:
             if (first >= end)
                 continue;
             Pixel* pixels = _picture.Row(height - 1 - row);
+            const int origin = drawn.Shape.PieceOf ? std::min(wholeFirst, first) : first;
             const SoftwareTexture::Walk start =
-                SoftwareTexture::StartOf(toTexels.Apply(Vec2{static_cast<float>(first) + 0.5f, y}));
-            const SoftwareTexture::Walk below{start.U + ahead.U, start.V + ahead.V};
+                SoftwareTexture::StartOf(toTexels.Apply(Vec2{static_cast<float>(origin) + 0.5f, y}));
+            const int64_t skipped = first - origin;
+            const SoftwareTexture::Walk below{start.U + ahead.U + step.U * skipped,
+                                              start.V + ahead.V + step.V * skipped};
             const int64_t last = end - 1 - first;
             texture.Prefetch(below, {below.U + step.U * last, below.V + step.V * last});
             // The ranges lie left to right: from the first that ends past the row's first pixel.
@@ -1159,7 +1154,7 @@ private:
                 const int to = std::min(end, range->To);
                 const std::span<Pixel> run(pixels + from, pixels + to);
                 blender.Blend<Count>(
-                    run, texture.ReadLine<Count>(start, step, from - first, std::span(_line).first(run.size())));
+                    run, texture.ReadLine<Count>(start, step, from - origin, std::span(_line).first(run.size())));
                 _filled += to - from;
             }
         }
@@ -1258,6 +1253,22 @@ private:
 #pragma clang diagnostic pop
 
 } // namespace
+
+Affine ScreenToTexels(std::span<const Vertex> corners) {
+    const Vertex& first = corners[0];
+    Affine screen{{}, {}, {}};
+    Affine texels;
+    for (size_t index = 2; index < corners.size(); ++index) {
+        const Vertex& second = corners[index - 1];
+        const Vertex& third = corners[index];
+        const Affine triangle{second.Position - first.Position, third.Position - first.Position, first.Position};
+        if (std::abs(triangle.Determinant()) >= std::abs(screen.Determinant())) {
+            screen = triangle;
+            texels = {second.Texel - first.Texel, third.Texel - first.Texel, first.Texel};
+        }
+    }
+    return texels * screen.Inverse();
+}
 
 std::unique_ptr<Renderer> Renderer::CreateSoftware(SDL_Window* window, bool wideVectors) {
     return std::make_unique<SoftwareRenderer>(window, wideVectors);
