@@ -336,8 +336,8 @@ TEST_F(Drawing, AnOpaqueImageHidesWhatIsDrawnBeforeIt) {
     constexpr std::string_view World = "<Node><Camera viewSize='5'/>"
                                        "<Image sprite='square#0000ff' mode='Tiled' size='1000'/>"
                                        "<Canvas><Image size='60 100' {}/></Canvas></Node>";
-    // A face whose sides are opaque reaches out to them, less two pixels, along the axis where that hides more: here
-    // up and down, so that the lip is hidden from 14 pixels up.
+    // A face whose sides are opaque reaches out to them, less two pixels, along each axis: up and down, so that the
+    // lip is hidden from 14 pixels up, and across, which hides the columns beside that, 5 wide, over 71 rows.
     constexpr std::string_view SidedKey = "<Canvas><Node size='100'>"
                                           "<Image anchor='fill' margins='0 10 0 0' color='#808080'/>"
                                           "<Image sprite='plate' anchor='fill' margins='0 0 0 10' {}/></Node></Canvas>";
@@ -368,7 +368,7 @@ TEST_F(Drawing, AnOpaqueImageHidesWhatIsDrawnBeforeIt) {
     // A square ring drawn as its pieces, a cover across its sides: each side's piece is cut into two around 38 rows.
     constexpr std::string_view Loop = "<Canvas><Image sprite='loop' size='100'/><Image size='120 40' {}/></Canvas>";
     const Case cases[] = {
-        {Key, 82 * 71},    {World, 58 * 98 - 4}, {SidedKey, 82 * 76}, {Rounded, 142 * 102 + 2 * 20 * 102},
+        {Key, 82 * 71},    {World, 58 * 98 - 4}, {SidedKey, 82 * 76 + 2 * 5 * 71}, {Rounded, 142 * 102 + 2 * 20 * 102},
         {Within, 98 * 98}, {Slab, 58 * 38},      {MirroredSlab, 58 * 38},          {Column, 18 * 118},
         {Columns, 0},      {Loop, 2 * 10 * 38},
     };

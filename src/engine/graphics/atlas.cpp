@@ -14,7 +14,7 @@ constexpr int LargestShare = 16;
 constexpr int TallestShare = 10;
 
 // A piece of a picture's own must leave out at least so many pixels: each adds a polygon to every frame that draws it.
-constexpr int SparedByAPiece = 128;
+constexpr int SparedByAPiece = 64;
 
 // Rows come in few heights, so that pictures of about the same size share them.
 int RowHeightFor(int height) {

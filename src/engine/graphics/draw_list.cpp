@@ -665,7 +665,7 @@ void DrawList::KeepRaster(Kept& kept, const RasterKey& key, const Raster& raster
 
 // Cutting a patch around a cover that lies within it adds polygons, which only pays for a large part hidden.
 bool DrawList::IsWorthCutting(const Rect& hidden) {
-    constexpr float SmallestHidden = 1024;
+    constexpr float SmallestHidden = 256;
     return hidden.Width() * hidden.Height() >= SmallestHidden;
 }
 
