@@ -7,6 +7,13 @@
 #include <algorithm>
 
 namespace tillside {
+namespace {
+
+// Renderings of so many texels in all since the heaps were last trimmed make a trim worth its cost: it goes through
+// every heap of the process, the frames' too, and a letter or a small icon leaves next to nothing to give back.
+constexpr int64_t TexelsWorthATrim = 128 * 128;
+
+} // namespace
 
 RasterWorkers::RasterWorkers(int threads) {
     // The C library gives each new thread a heap of its own, up to eight to a core, and each keeps what its rasterising
@@ -77,7 +84,8 @@ void RasterWorkers::EndFrame() {
 void RasterWorkers::WaitForAll() {
     std::unique_lock lock(_mutex);
     // The waiting thread helps, so that a pool of no threads still gets there.
-    while (RenderNext(lock)) {
+    int64_t texels = 0;
+    while (RenderNext(lock, texels)) {
     }
     _finished.wait(lock,
                    [&] { return std::ranges::all_of(_jobs, [](const Job& job) { return job.Done.has_value(); }); });
@@ -85,18 +93,17 @@ void RasterWorkers::WaitForAll() {
 
 void RasterWorkers::Work(const std::stop_token& stop) {
     std::unique_lock lock(_mutex);
-    bool rendered = false;
+    // Rendered since this thread last trimmed the heaps.
+    int64_t untrimmed = 0;
     while (true) {
-        if (RenderNext(lock)) {
-            rendered = true;
+        if (RenderNext(lock, untrimmed))
             continue;
-        }
         // The workers' heap keeps what a rendering used at its largest.
-        if (rendered && _trimHeap) {
+        if (untrimmed >= TexelsWorthATrim && _trimHeap) {
             lock.unlock();
             malloc_trim(0);
             lock.lock();
-            rendered = false;
+            untrimmed = 0;
             continue;
         }
         if (!_wake.wait(lock, stop, [&] { return std::ranges::find(_jobs, false, &Job::Started) != _jobs.end(); }))
@@ -104,7 +111,7 @@ void RasterWorkers::Work(const std::stop_token& stop) {
     }
 }
 
-bool RasterWorkers::RenderNext(std::unique_lock<std::mutex>& lock) {
+bool RasterWorkers::RenderNext(std::unique_lock<std::mutex>& lock, int64_t& texels) {
     const auto next = std::ranges::find(_jobs, false, &Job::Started);
     if (next == _jobs.end())
         return false;
@@ -119,6 +126,7 @@ bool RasterWorkers::RenderNext(std::unique_lock<std::mutex>& lock) {
         LogError("A picture could not be rasterised: {}", error.what());
         rendering = Bitmap(1, 1);
     }
+    texels += static_cast<int64_t>(rendering.GetWidth()) * rendering.GetHeight();
     lock.lock();
     job.Done = std::move(rendering);
     _finished.notify_all();

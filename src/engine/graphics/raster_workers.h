@@ -60,8 +60,8 @@ private:
     bool TryTake(const RasterKey& key, std::optional<Bitmap>& done);
     void Add(const RasterKey& key, Rendering render);
     void Work(const std::stop_token& stop);
-    // Renders the first job that waits, if any, with the lock held before and after.
-    bool RenderNext(std::unique_lock<std::mutex>& lock);
+    // Renders the first job that waits, if any, with the lock held before and after, and adds its texels to `texels`.
+    bool RenderNext(std::unique_lock<std::mutex>& lock, int64_t& texels);
 
     std::mutex _mutex;
     std::condition_variable_any _wake;
