@@ -879,12 +879,21 @@ TEST_F(Drawing, ARenderingThatNoFrameAsksForAgainIsGivenUp) {
     workers.WaitForAll();
     workers.EndFrame();
     EXPECT_TRUE(workers.Take({2}, ask)) << "a rendering was given up in the frame after it was done";
+
+    // A text that moves within a pixel asks for another place of its letters each frame, and comes back to this one.
     EXPECT_FALSE(workers.Take({3}, ask));
     workers.WaitForAll();
-    workers.EndFrame();
-    workers.EndFrame();
-    EXPECT_FALSE(workers.Take({3}, ask));
+    for (int64_t frame = 0; frame < RasterWorkers::DoneKeptFrames; ++frame)
+        workers.EndFrame();
+    EXPECT_TRUE(workers.Take({3}, ask)) << "a rendering was given up before the frames came back to it";
     EXPECT_EQ(rendered, 2);
+
+    EXPECT_FALSE(workers.Take({4}, ask));
+    workers.WaitForAll();
+    for (int64_t frame = 0; frame <= RasterWorkers::DoneKeptFrames; ++frame)
+        workers.EndFrame();
+    EXPECT_FALSE(workers.Take({4}, ask)) << "a rendering that no frame took was kept for good";
+    EXPECT_EQ(rendered, 3);
 }
 
 // Each thread tidies its heap once it runs out of work; here all three run out at the same moment, as they do when a

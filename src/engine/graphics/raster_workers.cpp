@@ -77,7 +77,9 @@ void RasterWorkers::EndFrame() {
         ++_frame;
         return;
     }
-    std::erase_if(_jobs, [&](const Job& job) { return job.Asked < _frame && (!job.Started || job.Done); });
+    std::erase_if(_jobs, [&](const Job& job) {
+        return job.Done ? _frame - job.Asked >= DoneKeptFrames : !job.Started && job.Asked < _frame;
+    });
     ++_frame;
 }
 

@@ -18,9 +18,14 @@ namespace tillside {
 //
 // A frame asks for a rendering by its key and takes it once it is done. What no frame asks for again is given up: a
 // request that waits when a frame ends without asking for it is dropped before it starts, and a rendering that is done
-// is kept only until the end of the frame after.
+// is kept for DoneKeptFrames frames after the last that asked for it.
 class RasterWorkers {
 public:
+    // A text that moves asks for its letters at each of their places within a pixel in turn, a new one each frame, so
+    // a letter's rendering waits for the frames to come back to its place; were it given up in the frame after, each
+    // would be rendered again and again and never taken.
+    static constexpr int64_t DoneKeptFrames = 8;
+
     // Gives the rendering. It runs on a worker, and may use only what is safe to share, or is its own.
     using Rendering = std::function<Bitmap()>;
 
