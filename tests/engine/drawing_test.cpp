@@ -894,6 +894,15 @@ TEST_F(Drawing, ARenderingThatNoFrameAsksForAgainIsGivenUp) {
         workers.EndFrame();
     EXPECT_FALSE(workers.Take({4}, ask)) << "a rendering that no frame took was kept for good";
     EXPECT_EQ(rendered, 3);
+
+    // What grows never comes back to a size, and may be large.
+    RasterWorkers growing(0);
+    const auto askLarge = [] { return [] { return Bitmap(128, 128); }; };
+    EXPECT_FALSE(growing.Take({5}, askLarge));
+    growing.WaitForAll();
+    growing.EndFrame();
+    growing.EndFrame();
+    EXPECT_FALSE(growing.Take({5}, askLarge)) << "a large rendering that no frame took was kept";
 }
 
 // Each thread tidies its heap once it runs out of work; here all three run out at the same moment, as they do when a

@@ -78,7 +78,10 @@ void RasterWorkers::EndFrame() {
         return;
     }
     std::erase_if(_jobs, [&](const Job& job) {
-        return job.Done ? _frame - job.Asked >= DoneKeptFrames : !job.Started && job.Asked < _frame;
+        if (!job.Done)
+            return !job.Started && job.Asked < _frame;
+        const bool isSmall = job.Done->GetWidth() * job.Done->GetHeight() <= LargestKeptLonger;
+        return _frame - job.Asked >= (isSmall ? DoneKeptFrames : 1);
     });
     ++_frame;
 }

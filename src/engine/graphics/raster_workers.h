@@ -18,13 +18,15 @@ namespace tillside {
 //
 // A frame asks for a rendering by its key and takes it once it is done. What no frame asks for again is given up: a
 // request that waits when a frame ends without asking for it is dropped before it starts, and a rendering that is done
-// is kept for DoneKeptFrames frames after the last that asked for it.
+// is kept until the end of the frame after the last that asked for it, a small one for DoneKeptFrames frames.
 class RasterWorkers {
 public:
     // A text that moves asks for its letters at each of their places within a pixel in turn, a new one each frame, so
     // a letter's rendering waits for the frames to come back to its place; were it given up in the frame after, each
-    // would be rendered again and again and never taken.
+    // would be rendered again and again and never taken. What grows asks for sizes that it never comes back to, and
+    // may be large, so only what is as small as a letter waits.
     static constexpr int64_t DoneKeptFrames = 8;
+    static constexpr int LargestKeptLonger = 64 * 64;
 
     // Gives the rendering. It runs on a worker, and may use only what is safe to share, or is its own.
     using Rendering = std::function<Bitmap()>;
