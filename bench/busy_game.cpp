@@ -113,9 +113,11 @@ FrameCost BusyGame::RunFrame(const std::function<void()>& first) {
         Engine::Draw(_list);
         _list.EndFrame();
     });
-    const int64_t refilled = _drawing == Drawing::Filled ? RunFrameFill() : 0;
-    return {milliseconds, CountAllocations() - allocationsBefore, _batcher.GetStatistics(), refilled,
-            _renderer->GetFilledPixels()};
+    int64_t refilled = 0;
+    const double fillMilliseconds =
+        _drawing == Drawing::Filled ? MillisecondsOf(ThreadSeconds, [&] { refilled = RunFrameFill(); }) : 0;
+    return {milliseconds, CountAllocations() - allocationsBefore, _batcher.GetStatistics(),
+            refilled,     _renderer->GetFilledPixels(),           fillMilliseconds};
 }
 
 int64_t BusyGame::RunFrameFill() {

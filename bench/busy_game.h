@@ -32,6 +32,8 @@ struct FrameCost {
     int64_t Refilled = 0;
     // Pixels filled in all, each as often as it was, when the frames are filled.
     int64_t Filled = 0;
+    // The processor's time that filling them took.
+    double FillMilliseconds = 0;
 };
 
 // Where the game is measured: the busiest location, or the level of one of the two kinds of live event.

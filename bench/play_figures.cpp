@@ -74,10 +74,14 @@ void MeasureFill() {
     BusyGame game(Place::LastLocation, {}, Drawing::Filled);
     int64_t refilled = 0;
     int64_t filled = 0;
+    Samples frames;
+    Samples fills;
     for (int frame = 0; frame < Frames; ++frame) {
         const FrameCost cost = game.RunFrame();
         refilled += cost.Refilled;
         filled += cost.Filled;
+        frames.Add(cost.Milliseconds + cost.FillMilliseconds);
+        fills.Add(cost.FillMilliseconds);
     }
     const Bitmap picture = game.ReadPicture();
     const auto* bytes = reinterpret_cast<const char*>(picture.Row(0));
@@ -86,6 +90,8 @@ void MeasureFill() {
     fmt::print("pixels of the picture filled anew, a frame: {}\n", refilled / Frames);
     fmt::print("pixels filled a frame, each as often as it was: {}\n", filled / Frames);
     fmt::print("the last picture's hash: {:016x}\n", std::hash<std::string_view>()({bytes, size}));
+    fmt::print("a frame with its fill, median: {:.3f} ms; the fill alone: {:.3f} ms\n", frames.Median(),
+               fills.Median());
 }
 
 void MeasureHour(Place place) {
