@@ -290,8 +290,10 @@ public:
 
 class SoftwareTexture final : public Texture {
 public:
-    SoftwareTexture(TextureWrites& writes, int width, int height)
+    // `made` is a number that no write has had before.
+    SoftwareTexture(TextureWrites& writes, int width, int height, uint64_t made)
         : _writes(writes),
+          _lastWrite(made),
           _texels(width, height),
           _cellColumns((width + CellSide - 1) / CellSide),
           _cellWrites(static_cast<size_t>(_cellColumns * ((height + CellSide - 1) / CellSide))) {}
@@ -312,6 +314,9 @@ public:
         ForEachCell(box, [&](size_t cell) { version = std::max(version, _cellWrites[cell]); });
         return version;
     }
+    // The number of the last write, or of the texture's making before any: what the texture held when a later number
+    // was given out, it still holds.
+    uint64_t GetLastWrite() const { return _lastWrite; }
 
     // A point of the texture and a step along a line of it, in fixed point.
     struct Walk {
@@ -553,6 +558,7 @@ private:
 
     void NoteWrite(const TexelBox& box) {
         const uint64_t write = _writes.BeforeWriting(*this, box);
+        _lastWrite = write;
         ForEachCell(box, [&](size_t cell) { _cellWrites[cell] = write; });
     }
 
@@ -573,6 +579,7 @@ private:
     }
 
     TextureWrites& _writes;
+    uint64_t _lastWrite;
     Bitmap _texels;
     int _cellColumns;
     // The number of the last write that changed each cell.
@@ -688,11 +695,17 @@ public:
         : _window(window), _hasWideVectors(wideVectors && HasWideVectors()) {}
 
     std::unique_ptr<Texture> CreateTexture(int width, int height) override {
-        return std::make_unique<SoftwareTexture>(*this, width, height);
+        return std::make_unique<SoftwareTexture>(*this, width, height, ++_writes);
     }
 
     void BeginFrame(const Rect& picture) override {
+        // What the frame before left unpaired is not drawn again.
+        for (const uint32_t slot : std::span(_lastDrawn).subspan(_nextLast))
+            _free.push_back(slot);
+        _lastDrawn.swap(_drawn);
         _drawn.clear();
+        _nextLast = 0;
+        _guess = 0;
         _filled = 0;
         _fillsAtOnce = false;
         SDL_Surface* target = _window ? SDL_GetWindowSurface(_window) : nullptr;
@@ -704,13 +717,31 @@ public:
         auto& source = static_cast<SoftwareTexture&>(texture);
         for (const std::span<const Polygon> run : runs) {
             for (const Polygon& polygon : run) {
-                const Extent extent = ExtentOf(polygon.GetCorners());
-                const PixelBox box = BoxOf(extent, _picture.GetWidth(), _picture.GetHeight());
-                const TexelBox texels = TexelsOf(extent);
-                _drawn.emplace_back(polygon, &source, box, texels);
-                _area.Add(KeyOf(polygon, source.GetVersion(texels)), box);
+                uint32_t slot = FindLast(source, polygon);
+                if (slot == NoSlot) {
+                    slot = TakeSlot();
+                    Drawn& drawn = _slots[slot];
+                    const Extent extent = ExtentOf(polygon.GetCorners());
+                    drawn.Shape = polygon;
+                    drawn.Texture = &source;
+                    drawn.Box = BoxOf(extent, _picture.GetWidth(), _picture.GetHeight());
+                    drawn.Texels = TexelsOf(extent);
+                    drawn.ToTexels.reset();
+                    drawn.Version = source.GetVersion(drawn.Texels);
+                    drawn.Key = KeyOf(polygon, drawn.Version);
+                    drawn.Seen = _writes;
+                } else if (Drawn& drawn = _slots[slot]; source.GetLastWrite() > drawn.Seen) {
+                    if (const uint64_t version = source.GetVersion(drawn.Texels); version != drawn.Version) {
+                        drawn.Version = version;
+                        drawn.Key = KeyOf(polygon, version);
+                    }
+                    drawn.Seen = _writes;
+                }
+                _drawn.push_back(slot);
+                const Drawn& drawn = _slots[slot];
+                _area.Add(drawn.Key, drawn.Box);
                 if (_fillsAtOnce)
-                    Fill(_drawn.back(), box.Rows, {});
+                    Fill(drawn, drawn.Box.Rows, {});
             }
         }
     }
@@ -765,8 +796,8 @@ public:
         if (!_fillsAtOnce && DrewFrom(texture, box)) {
             _fillsAtOnce = true;
             _picture.Fill(BlackPixel);
-            for (const Drawn& drawn : _drawn)
-                Fill(drawn, drawn.Box.Rows, {});
+            for (const uint32_t slot : _drawn)
+                Fill(_slots[slot], _slots[slot].Box.Rows, {});
         }
         return ++_writes;
     }
@@ -775,9 +806,13 @@ private:
     // A polygon as it was drawn, with what filling it needs.
     struct Drawn {
         Polygon Shape;
-        const SoftwareTexture* Texture;
+        const SoftwareTexture* Texture = nullptr;
         PixelBox Box;
         TexelBox Texels;
+        // The version of its texels and its key, as they were when the latest write was numbered `Seen`.
+        uint64_t Version = 0;
+        uint64_t Key = 0;
+        uint64_t Seen = 0;
         // Worked out when it is first filled: most of a frame's polygons lie where nothing changed.
         mutable std::optional<Affine> ToTexels;
 
@@ -788,9 +823,80 @@ private:
         }
     };
 
+    static constexpr uint32_t NoSlot = std::numeric_limits<uint32_t>::max();
+    // How far past the next of the frame before's polygons one that is drawn is looked for among them.
+    static constexpr size_t LookAhead = 16;
+    static constexpr size_t LookBehind = 16;
+
+    const Drawn& DrawnAt(size_t index) const { return _slots[_drawn[index]]; }
+
+    // Whether two polygons are the same to the bit, which fill every pixel the same.
+    static bool IsSame(const Polygon& kept, const Polygon& polygon) {
+        if (kept.CornerCount != polygon.CornerCount || kept.Tint != polygon.Tint ||
+            kept.PieceOf.has_value() != polygon.PieceOf.has_value())
+            return false;
+        if (polygon.PieceOf && (std::memcmp(&kept.PieceOf->ToTexels, &polygon.PieceOf->ToTexels, sizeof(Affine)) != 0 ||
+                                std::memcmp(&kept.PieceOf->Left, &polygon.PieceOf->Left, sizeof(float)) != 0))
+            return false;
+        // Word by word, as most that differ do in their first corner's place.
+        static_assert(sizeof(Vertex) == 2 * sizeof(uint64_t));
+        const auto* keptWords = reinterpret_cast<const std::byte*>(kept.Corners.data());
+        const auto* words = reinterpret_cast<const std::byte*>(polygon.Corners.data());
+        for (size_t at = 0; at < polygon.CornerCount * sizeof(Vertex); at += sizeof(uint64_t)) {
+            uint64_t keptWord;
+            uint64_t word;
+            std::memcpy(&keptWord, keptWords + at, sizeof(uint64_t));
+            std::memcpy(&word, words + at, sizeof(uint64_t));
+            if (keptWord != word)
+                return false;
+        }
+        return true;
+    }
+
+    // The slot of the same polygon from the same texture near where the frame before drew it, if it did, which then
+    // holds it for this frame. The frames' polygons pair in order: those of the frame before passed over are not drawn
+    // again. One that is not found is taken to have changed in place, so the next is looked for after it.
+    uint32_t FindLast(const SoftwareTexture& texture, const Polygon& polygon) {
+        const auto matches = [&](size_t at) {
+            const Drawn& last = _slots[_lastDrawn[at]];
+            return last.Texture == &texture && IsSame(last.Shape, polygon);
+        };
+        const size_t end = std::min(_lastDrawn.size(), _guess + LookAhead);
+        size_t found = _lastDrawn.size();
+        for (size_t at = _guess; at < end && found == _lastDrawn.size(); ++at)
+            if (matches(at))
+                found = at;
+        for (size_t at = _guess; at > _nextLast && found == _lastDrawn.size();)
+            if (matches(--at))
+                found = at;
+        if (found == _lastDrawn.size()) {
+            _guess = std::min(_guess + 1, _lastDrawn.size());
+            // What falls behind the search is not drawn again.
+            if (_guess - _nextLast > LookBehind)
+                _free.push_back(_lastDrawn[_nextLast++]);
+            return NoSlot;
+        }
+        for (; _nextLast < found; ++_nextLast)
+            _free.push_back(_lastDrawn[_nextLast]);
+        _nextLast = found + 1;
+        _guess = found + 1;
+        return _lastDrawn[found];
+    }
+
+    uint32_t TakeSlot() {
+        if (_free.empty()) {
+            _slots.emplace_back();
+            return static_cast<uint32_t>(_slots.size() - 1);
+        }
+        const uint32_t slot = _free.back();
+        _free.pop_back();
+        return slot;
+    }
+
     bool DrewFrom(const SoftwareTexture& texture, const TexelBox& box) const {
-        return std::ranges::any_of(
-            _drawn, [&](const Drawn& drawn) { return drawn.Texture == &texture && drawn.Texels.Overlaps(box); });
+        return std::ranges::any_of(_drawn, [&](uint32_t slot) {
+            return _slots[slot].Texture == &texture && _slots[slot].Texels.Overlaps(box);
+        });
     }
 
     // Band by band, so that the rows being filled stay at hand, each band's changed pixels are filled by all that was
@@ -806,7 +912,7 @@ private:
         for (size_t band = 0; band < bands; ++band)
             _inBand[band].clear();
         for (uint32_t index = 0; index < _drawn.size(); ++index) {
-            const PixelRange& rows = _drawn[index].Box.Rows;
+            const PixelRange& rows = DrawnAt(index).Box.Rows;
             if (rows.From < rows.To)
                 for (int band = rows.From / BandRows; band <= (rows.To - 1) / BandRows; ++band)
                     if (_bandChanged[static_cast<size_t>(band)])
@@ -911,7 +1017,7 @@ private:
         for (const uint32_t index : stack) {
             const uint64_t key = _area.KeyOf(index);
             const bool unpaired = _area.IsUnpaired(index);
-            ForEachChangedTile(_drawn[index].Box.Columns, [&](int, BandTile& tile) {
+            ForEachChangedTile(DrawnAt(index).Box.Columns, [&](int, BandTile& tile) {
                 if (unpaired && tile.FirstUnpaired == NoneUnpaired) {
                     tile.FirstUnpaired = tile.Count;
                     tile.BelowUnpaired = tile.Chain;
@@ -998,7 +1104,7 @@ private:
             for (const int column : _changedTiles)
                 _bandTiles[static_cast<size_t>(column)].Count = 0;
         for (const uint32_t index : stack) {
-            const Drawn& drawn = _drawn[index];
+            const Drawn& drawn = DrawnAt(index);
             const PixelBox& box = drawn.Box;
             _skipped.clear();
             if (leavesOut) {
@@ -1187,6 +1293,12 @@ private:
                 SDL_SetSurfaceBlendMode(_copied.get(), SDL_BLENDMODE_NONE);
         }
         _line.resize(static_cast<size_t>(width));
+        // What was drawn before lies in another picture.
+        _slots.clear();
+        _free.clear();
+        _drawn.clear();
+        _lastDrawn.clear();
+        _nextLast = 0;
         _area.Resize(width, height);
         _kept.Resize(width, height);
         const auto columns = static_cast<size_t>(_kept.GetColumns());
@@ -1220,8 +1332,17 @@ private:
     // Room for the samples of one row.
     std::vector<Pixel> _line;
 
-    // This frame's polygons, filled once it knows which pixels changed, unless a texture changed under them.
-    std::vector<Drawn> _drawn;
+    // Polygons drawn, each in a slot that it keeps for as long as the frames after draw it the same, so that its box,
+    // key and map are worked out once.
+    std::vector<Drawn> _slots;
+    std::vector<uint32_t> _free;
+    // This frame's polygons, filled once it knows which pixels changed, unless a texture changed under them; the frame
+    // before's, of which those from `_nextLast` on are not paired yet.
+    std::vector<uint32_t> _drawn;
+    std::vector<uint32_t> _lastDrawn;
+    size_t _nextLast = 0;
+    // Where in the frame before the next polygon is looked for first.
+    size_t _guess = 0;
     // Of the bands that changed, the polygons whose rows reach each, in the order drawn.
     std::vector<std::vector<uint32_t>> _inBand;
     std::vector<bool> _bandChanged;
