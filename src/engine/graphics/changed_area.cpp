@@ -131,13 +131,15 @@ void ChangedArea::FindBoxes() {
     for (int row = 0; row < _rows; ++row) {
         const int bottom = row * Side;
         const int top = std::min(bottom + Side, _height);
-        // A box that reaches this row from below, over the same columns, grows instead of a new one.
+        // A box that reaches this row from below, over the same columns, grows instead of a new one. Both the boxes
+        // open below and the ranges lie left to right.
         _nextOpen.clear();
+        auto below = _open.begin();
         for (const PixelRange& range : InRow(bottom)) {
-            const auto below = std::ranges::find_if(_open, [&](size_t box) {
-                return _boxes[box].Columns.From == range.From && _boxes[box].Columns.To == range.To;
-            });
-            if (below != _open.end()) {
+            for (; below != _open.end() && _boxes[*below].Columns.From < range.From; ++below) {
+            }
+            if (below != _open.end() && _boxes[*below].Columns.From == range.From &&
+                _boxes[*below].Columns.To == range.To) {
                 _boxes[*below].Rows.To = top;
                 _nextOpen.push_back(*below);
             } else {

@@ -905,23 +905,27 @@ private:
         const int height = _picture.GetHeight();
         const auto bands = static_cast<size_t>((height + BandRows - 1) / BandRows);
         _inBand.resize(std::max(_inBand.size(), bands));
-        _bandChanged.assign(bands, false);
-        for (int row = 0; row < height; row = ChangedArea::NextRow(row))
-            if (!_area.InRow(row).empty())
-                _bandChanged[static_cast<size_t>(row / BandRows)] = true;
+        // For each band, the first at or after it that changed.
+        _nextBand.assign(bands + 1, static_cast<int>(bands));
+        for (int row = (static_cast<int>(bands) - 1) * BandRows; row >= 0; row -= BandRows) {
+            const auto band = static_cast<size_t>(row / BandRows);
+            _nextBand[band] = _nextBand[band + 1];
+            for (int cells = row; cells < std::min(row + BandRows, height); cells = ChangedArea::NextRow(cells))
+                if (!_area.InRow(cells).empty())
+                    _nextBand[band] = static_cast<int>(band);
+        }
         for (size_t band = 0; band < bands; ++band)
             _inBand[band].clear();
         for (uint32_t index = 0; index < _drawn.size(); ++index) {
             const PixelRange& rows = DrawnAt(index).Box.Rows;
             if (rows.From < rows.To)
-                for (int band = rows.From / BandRows; band <= (rows.To - 1) / BandRows; ++band)
-                    if (_bandChanged[static_cast<size_t>(band)])
-                        _inBand[static_cast<size_t>(band)].push_back(index);
+                for (int band = _nextBand[static_cast<size_t>(rows.From / BandRows)]; band <= (rows.To - 1) / BandRows;
+                     band = _nextBand[static_cast<size_t>(band) + 1])
+                    _inBand[static_cast<size_t>(band)].push_back(index);
         }
         ++_frame;
-        for (size_t band = 0; band < bands; ++band)
-            if (_bandChanged[band])
-                FillBand(static_cast<int>(band));
+        for (int band = _nextBand[0]; band < static_cast<int>(bands); band = _nextBand[static_cast<size_t>(band) + 1])
+            FillBand(band);
         _kept.Age(_frame);
     }
 
@@ -1345,7 +1349,7 @@ private:
     size_t _guess = 0;
     // Of the bands that changed, the polygons whose rows reach each, in the order drawn.
     std::vector<std::vector<uint32_t>> _inBand;
-    std::vector<bool> _bandChanged;
+    std::vector<int> _nextBand;
     // What tiles kept of the lower parts of their stacks, and the band being filled: its changed tiles, for each column
     // the first changed tile at or after it, and what each changed tile's stack holds.
     KeptTiles _kept;
