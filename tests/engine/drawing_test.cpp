@@ -1285,6 +1285,28 @@ TEST_F(Drawing, AFrameFillsOnlyWhereItChanged) {
     EXPECT_EQ(frames.Draw(scene(54)), 0);
 }
 
+TEST_F(Drawing, TheSamePolygonFromAnotherTextureShowsThatTexturesTexels) {
+    // The same corners from two textures in turn, each texture with texels of its own, and one written anew between
+    // frames while the polygon stays.
+    Frames drawn;
+    const std::unique_ptr<Texture> other = drawn.renderer->CreateTexture(128, 64);
+    other->Write(SampleTexels(true), 0, 0);
+    const std::array scene = {Background, PersonAt({60, 60}, 30)};
+    for (int frame = 0; frame < 6; ++frame) {
+        if (frame == 4)
+            other->Write(Bitmap(16, 16, BlackPixel | Blue), 4, 36);
+        Texture& texture = frame % 2 == 1 ? *other : *drawn.texture;
+        drawn.Begin();
+        drawn.renderer->Draw(texture, scene);
+        drawn.renderer->EndFrame();
+        Frames afresh(frame % 2 == 1);
+        if (frame % 2 == 1 && frame >= 4)
+            afresh.texture->Write(Bitmap(16, 16, BlackPixel | Blue), 4, 36);
+        afresh.Draw(scene);
+        ASSERT_TRUE(drawn.Shows(afresh)) << "frame " << frame;
+    }
+}
+
 TEST_F(Drawing, WhatLiesUnderAChangeIsStartedFromOnlyWhileItStaysTheSame) {
     // One who fades stands over another on the background, so that what lies under the first is kept and started from.
     Polygon standing = PersonAt({76, 84});

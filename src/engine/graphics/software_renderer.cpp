@@ -703,7 +703,9 @@ public:
         for (const uint32_t slot : std::span(_lastDrawn).subspan(_nextLast))
             _free.push_back(slot);
         _lastDrawn.swap(_drawn);
+        _lastPlaces.swap(_places);
         _drawn.clear();
+        _places.clear();
         _nextLast = 0;
         _guess = 0;
         _filled = 0;
@@ -717,10 +719,11 @@ public:
         auto& source = static_cast<SoftwareTexture&>(texture);
         for (const std::span<const Polygon> run : runs) {
             for (const Polygon& polygon : run) {
-                uint32_t slot = FindLast(source, polygon);
+                const uint64_t place = PlaceOf(polygon);
+                uint32_t slot = FindLast(source, polygon, place);
                 if (slot == NoSlot) {
                     slot = TakeSlot();
-                    Drawn& drawn = _slots[slot];
+                    Drawn& drawn = SlotAt(slot);
                     const Extent extent = ExtentOf(polygon.GetCorners());
                     drawn.Shape = polygon;
                     drawn.Texture = &source;
@@ -730,7 +733,7 @@ public:
                     drawn.Version = source.GetVersion(drawn.Texels);
                     drawn.Key = KeyOf(polygon, drawn.Version);
                     drawn.Seen = _writes;
-                } else if (Drawn& drawn = _slots[slot]; source.GetLastWrite() > drawn.Seen) {
+                } else if (Drawn& drawn = SlotAt(slot); source.GetLastWrite() > drawn.Seen) {
                     if (const uint64_t version = source.GetVersion(drawn.Texels); version != drawn.Version) {
                         drawn.Version = version;
                         drawn.Key = KeyOf(polygon, version);
@@ -738,7 +741,8 @@ public:
                     drawn.Seen = _writes;
                 }
                 _drawn.push_back(slot);
-                const Drawn& drawn = _slots[slot];
+                _places.push_back(place);
+                const Drawn& drawn = SlotAt(slot);
                 _area.Add(drawn.Key, drawn.Box);
                 if (_fillsAtOnce)
                     Fill(drawn, drawn.Box.Rows, {});
@@ -797,7 +801,7 @@ public:
             _fillsAtOnce = true;
             _picture.Fill(BlackPixel);
             for (const uint32_t slot : _drawn)
-                Fill(_slots[slot], _slots[slot].Box.Rows, {});
+                Fill(SlotAt(slot), SlotAt(slot).Box.Rows, {});
         }
         return ++_writes;
     }
@@ -828,7 +832,17 @@ private:
     static constexpr size_t LookAhead = 16;
     static constexpr size_t LookBehind = 16;
 
-    const Drawn& DrawnAt(size_t index) const { return _slots[_drawn[index]]; }
+    Drawn& SlotAt(uint32_t slot) { return _slots[slot]; }
+    const Drawn& SlotAt(uint32_t slot) const { return _slots[slot]; }
+    const Drawn& DrawnAt(size_t index) const { return SlotAt(_drawn[index]); }
+
+    // The bits of the first corner's place on the screen.
+    static uint64_t PlaceOf(const Polygon& polygon) {
+        static_assert(sizeof(Vec2) == sizeof(uint64_t));
+        uint64_t place;
+        std::memcpy(&place, &polygon.Corners[0].Position, sizeof(place));
+        return place;
+    }
 
     // Whether two polygons are the same to the bit, which fill every pixel the same.
     static bool IsSame(const Polygon& kept, const Polygon& polygon) {
@@ -856,9 +870,12 @@ private:
     // The slot of the same polygon from the same texture near where the frame before drew it, if it did, which then
     // holds it for this frame. The frames' polygons pair in order: those of the frame before passed over are not drawn
     // again. One that is not found is taken to have changed in place, so the next is looked for after it.
-    uint32_t FindLast(const SoftwareTexture& texture, const Polygon& polygon) {
+    uint32_t FindLast(const SoftwareTexture& texture, const Polygon& polygon, uint64_t place) {
+        // The places are compared first, side by side, since most that differ lie elsewhere.
         const auto matches = [&](size_t at) {
-            const Drawn& last = _slots[_lastDrawn[at]];
+            if (_lastPlaces[at] != place)
+                return false;
+            const Drawn& last = SlotAt(_lastDrawn[at]);
             return last.Texture == &texture && IsSame(last.Shape, polygon);
         };
         const size_t end = std::min(_lastDrawn.size(), _guess + LookAhead);
@@ -895,7 +912,7 @@ private:
 
     bool DrewFrom(const SoftwareTexture& texture, const TexelBox& box) const {
         return std::ranges::any_of(_drawn, [&](uint32_t slot) {
-            return _slots[slot].Texture == &texture && _slots[slot].Texels.Overlaps(box);
+            return SlotAt(slot).Texture == &texture && SlotAt(slot).Texels.Overlaps(box);
         });
     }
 
@@ -1302,6 +1319,8 @@ private:
         _free.clear();
         _drawn.clear();
         _lastDrawn.clear();
+        _places.clear();
+        _lastPlaces.clear();
         _nextLast = 0;
         _area.Resize(width, height);
         _kept.Resize(width, height);
@@ -1344,6 +1363,9 @@ private:
     // before's, of which those from `_nextLast` on are not paired yet.
     std::vector<uint32_t> _drawn;
     std::vector<uint32_t> _lastDrawn;
+    // The place of each one's first corner, in both frames, as PlaceOf gives it.
+    std::vector<uint64_t> _places;
+    std::vector<uint64_t> _lastPlaces;
     size_t _nextLast = 0;
     // Where in the frame before the next polygon is looked for first.
     size_t _guess = 0;
