@@ -362,13 +362,16 @@ public:
 
     // Asks the memory ahead for the texels around the samples of a line from `from` to `to`, which a later row will
     // read: the rows of a picture lie far apart in the texture, so that a row's texels are seldom at hand when it is
-    // filled. Only a hint, so its ends and its middle are enough.
+    // filled. Only a hint, so its ends and its middle are enough; and as a hint never faults, a place off the texture
+    // is not clamped to it, and is worked out as a number, not a pointer into the texels.
     void Prefetch(Walk from, Walk to) const {
-        const int below = _texels.GetWidth();
-        for (const Walk point : {from, Walk{from.U + (to.U - from.U) / 2, from.V + (to.V - from.V) / 2}, to}) {
-            const Pixel* upper = CornerAt(point.U, point.V);
-            __builtin_prefetch(upper);
-            __builtin_prefetch(upper + below);
+        const auto texels = reinterpret_cast<uintptr_t>(_texels.Row(0));
+        const auto width = static_cast<int64_t>(_texels.GetWidth());
+        for (const Walk point : {from, Walk{(from.U + to.U) >> 1, (from.V + to.V) >> 1}, to}) {
+            const int64_t upper = (point.V >> FractionBits) * width + (point.U >> FractionBits);
+            __builtin_prefetch(reinterpret_cast<const void*>(texels + static_cast<uintptr_t>(upper) * sizeof(Pixel)));
+            __builtin_prefetch(
+                reinterpret_cast<const void*>(texels + static_cast<uintptr_t>(upper + width) * sizeof(Pixel)));
         }
     }
 
@@ -688,6 +691,35 @@ constexpr float PrefetchRows = 4;
 constexpr int BandRows = 16;
 static_assert(BandRows % ChangedArea::Side == 0);
 
+// What filling a polygon takes that is the same in each of its rows.
+struct RowPlan {
+    Affine ToTexels;
+    SoftwareTexture::Walk Step;
+    // From a row's samples to those of the row whose texels are asked for ahead.
+    SoftwareTexture::Walk Ahead;
+    Blender Blend;
+    // Where every edge is upright or level, the pixels that it covers, the same columns in each of its rows.
+    std::optional<PixelBox> Upright;
+    // A piece's samples are those of its whole's rows, which begin at the whole's left edge.
+    bool IsPiece = false;
+    int WholeFirst = 0;
+};
+
+RowPlan PlanRows(const Polygon& polygon, int width, int height) {
+    const Affine toTexels = polygon.PieceOf ? polygon.PieceOf->ToTexels : ScreenToTexels(polygon.GetCorners());
+    RowPlan plan{.ToTexels = toTexels,
+                 .Step = SoftwareTexture::StepOf(toTexels.XAxis),
+                 .Ahead = SoftwareTexture::StepOf(toTexels.YAxis * PrefetchRows),
+                 .Blend = Blender(polygon.Tint),
+                 .IsPiece = polygon.PieceOf.has_value(),
+                 .WholeFirst = polygon.PieceOf ? PixelAfter(polygon.PieceOf->Left, width) : 0};
+    // A row's centre lies within the rectangle's height exactly where the row lies within these.
+    if (const std::optional<Rect> upright = UprightBounds(polygon.GetCorners()))
+        plan.Upright = PixelBox{{PixelAfter(upright->Min.X, width), PixelAfter(upright->Max.X, width)},
+                                {PixelAfter(upright->Min.Y, height), PixelAfter(upright->Max.Y, height)}};
+    return plan;
+}
+
 // Fills a frame's polygons where the frame differs from the one before, and sends only those parts to the window.
 class SoftwareRenderer final : public Renderer, public TextureWrites {
 public:
@@ -729,7 +761,7 @@ public:
                     drawn.Texture = &source;
                     drawn.Box = BoxOf(extent, _picture.GetWidth(), _picture.GetHeight());
                     drawn.Texels = TexelsOf(extent);
-                    drawn.ToTexels.reset();
+                    drawn.Plan.reset();
                     drawn.Version = source.GetVersion(drawn.Texels);
                     drawn.Key = KeyOf(polygon, drawn.Version);
                     drawn.Seen = _writes;
@@ -818,12 +850,12 @@ private:
         uint64_t Key = 0;
         uint64_t Seen = 0;
         // Worked out when it is first filled: most of a frame's polygons lie where nothing changed.
-        mutable std::optional<Affine> ToTexels;
+        mutable std::optional<RowPlan> Plan;
 
-        const Affine& GetToTexels() const {
-            if (!ToTexels)
-                ToTexels = Shape.PieceOf ? Shape.PieceOf->ToTexels : ScreenToTexels(Shape.GetCorners());
-            return *ToTexels;
+        const RowPlan& GetPlan(int width, int height) const {
+            if (!Plan)
+                Plan = PlanRows(Shape, width, height);
+            return *Plan;
         }
     };
 
@@ -1235,52 +1267,54 @@ private:
     // As Fill, `Count` pixels at a time.
     template <size_t Count>
     [[gnu::always_inline]] void FillRows(const Drawn& drawn, PixelRange rows, std::span<const PixelRange> only) {
-        const std::span<const Vertex> corners = drawn.Shape.GetCorners();
         const int width = _picture.GetWidth();
         const int height = _picture.GetHeight();
-        const Affine& toTexels = drawn.GetToTexels();
+        const RowPlan& plan = drawn.GetPlan(width, height);
         const SoftwareTexture& texture = *drawn.Texture;
-        const SoftwareTexture::Walk step = SoftwareTexture::StepOf(toTexels.XAxis);
-        const Blender blender(drawn.Shape.Tint);
-        const SoftwareTexture::Walk ahead = SoftwareTexture::StepOf(toTexels.YAxis * PrefetchRows);
+        const SoftwareTexture::Walk step = plan.Step;
+        const std::span<const Vertex> corners = drawn.Shape.GetCorners();
         const PixelRange wholeRow[] = {{0, width}};
         const std::span<const PixelRange> ranges = only.empty() ? std::span(wholeRow) : only;
-        const std::optional<Rect> upright = UprightBounds(corners);
-        const int uprightFirst = upright ? PixelAfter(upright->Min.X, width) : 0;
-        const int uprightEnd = upright ? PixelAfter(upright->Max.X, width) : 0;
-        // A piece's samples are those of its whole's rows, which begin at the whole's left edge.
-        const int wholeFirst = drawn.Shape.PieceOf ? PixelAfter(drawn.Shape.PieceOf->Left, width) : 0;
+        // An upright rectangle covers the same columns in every row, and so the same ranges: from the first that ends
+        // past its first column. Any other row begins at the first that ends past its first pixel, found from the row
+        // before's, as the ranges lie left to right.
+        const bool upright = plan.Upright.has_value();
+        int first = 0;
+        int end = 0;
+        auto range = ranges.begin();
+        if (upright) {
+            first = plan.Upright->Columns.From;
+            end = plan.Upright->Columns.To;
+            rows = {std::max(rows.From, plan.Upright->Rows.From), std::min(rows.To, plan.Upright->Rows.To)};
+            range = std::ranges::partition_point(ranges, [first](const PixelRange& at) { return at.To <= first; });
+        }
         for (int row = rows.From; row < rows.To; ++row) {
             const float y = static_cast<float>(row) + 0.5f;
-            int first = uprightFirst;
-            int end = uprightEnd;
-            if (upright) {
-                if (!(upright->Min.Y <= y && y < upright->Max.Y))
-                    continue;
-            } else {
+            if (!upright) {
                 const auto [left, right] = SpanAt(corners, y);
                 first = PixelAfter(left, width);
                 end = PixelAfter(right, width);
+                while (range != ranges.begin() && std::prev(range)->To > first)
+                    --range;
+                while (range != ranges.end() && range->To <= first)
+                    ++range;
             }
             if (first >= end)
                 continue;
             Pixel* pixels = _picture.Row(height - 1 - row);
-            const int origin = drawn.Shape.PieceOf ? std::min(wholeFirst, first) : first;
+            const int origin = plan.IsPiece ? std::min(plan.WholeFirst, first) : first;
             const SoftwareTexture::Walk start =
-                SoftwareTexture::StartOf(toTexels.Apply(Vec2{static_cast<float>(origin) + 0.5f, y}));
+                SoftwareTexture::StartOf(plan.ToTexels.Apply(Vec2{static_cast<float>(origin) + 0.5f, y}));
             const int64_t skipped = first - origin;
-            const SoftwareTexture::Walk below{start.U + ahead.U + step.U * skipped,
-                                              start.V + ahead.V + step.V * skipped};
+            const SoftwareTexture::Walk below{start.U + plan.Ahead.U + step.U * skipped,
+                                              start.V + plan.Ahead.V + step.V * skipped};
             const int64_t last = end - 1 - first;
             texture.Prefetch(below, {below.U + step.U * last, below.V + step.V * last});
-            // The ranges lie left to right: from the first that ends past the row's first pixel.
-            const auto endsBefore = [first](const PixelRange& range) { return range.To <= first; };
-            for (auto range = std::ranges::partition_point(ranges, endsBefore);
-                 range != ranges.end() && range->From < end; ++range) {
-                const int from = std::max(first, range->From);
-                const int to = std::min(end, range->To);
+            for (auto at = range; at != ranges.end() && at->From < end; ++at) {
+                const int from = std::max(first, at->From);
+                const int to = std::min(end, at->To);
                 const std::span<Pixel> run(pixels + from, pixels + to);
-                blender.Blend<Count>(
+                plan.Blend.Blend<Count>(
                     run, texture.ReadLine<Count>(start, step, from - origin, std::span(_line).first(run.size())));
                 _filled += to - from;
             }
