@@ -328,10 +328,12 @@ public:
     static Walk StepOf(Vec2 step) { return {ToFixed(step.X), ToFixed(step.Y)}; }
 
     // Where the samples of a line from `start` begin.
-    static Walk StartOf(Vec2 start) {
+    static Walk StartOf(Vec2 start) { return {StartOf(start.X), StartOf(start.Y)}; }
+    // The same for one coordinate.
+    static int64_t StartOf(float start) {
         // Half a step of the filter's weight, so that a texel's centre falls on that texel alone.
         constexpr int64_t Rounding = OneTexel / WholeWeight / 2;
-        return {ToFixed(start.X - 0.5f) + Rounding, ToFixed(start.Y - 0.5f) + Rounding};
+        return ToFixed(start - 0.5f) + Rounding;
     }
 
     // A line of the texture from `start` by `step`, as many samples as `room` holds, less the first `skipped`. They lie
@@ -703,6 +705,8 @@ struct RowPlan {
     // A piece's samples are those of its whole's rows, which begin at the whole's left edge.
     bool IsPiece = false;
     int WholeFirst = 0;
+    // Where the rows of an upright rectangle that is not turned in the texture begin across it, the same in each.
+    std::optional<int64_t> StartU;
 };
 
 RowPlan PlanRows(const Polygon& polygon, int width, int height) {
@@ -714,9 +718,17 @@ RowPlan PlanRows(const Polygon& polygon, int width, int height) {
                  .IsPiece = polygon.PieceOf.has_value(),
                  .WholeFirst = polygon.PieceOf ? PixelAfter(polygon.PieceOf->Left, width) : 0};
     // A row's centre lies within the rectangle's height exactly where the row lies within these.
-    if (const std::optional<Rect> upright = UprightBounds(polygon.GetCorners()))
-        plan.Upright = PixelBox{{PixelAfter(upright->Min.X, width), PixelAfter(upright->Max.X, width)},
-                                {PixelAfter(upright->Min.Y, height), PixelAfter(upright->Max.Y, height)}};
+    if (const std::optional<Rect> upright = UprightBounds(polygon.GetCorners())) {
+        const PixelBox box{{PixelAfter(upright->Min.X, width), PixelAfter(upright->Max.X, width)},
+                           {PixelAfter(upright->Min.Y, height), PixelAfter(upright->Max.Y, height)}};
+        plan.Upright = box;
+        // Its rows begin at the same column, and the place in the texture across it does not change with the row: the
+        // row's part of it is nought, whatever the row.
+        if (toTexels.YAxis.X == 0) {
+            const int origin = plan.IsPiece ? std::min(plan.WholeFirst, box.Columns.From) : box.Columns.From;
+            plan.StartU = SoftwareTexture::StartOf(toTexels.Apply(Vec2{static_cast<float>(origin) + 0.5f, 0.5f}).X);
+        }
+    }
     return plan;
 }
 
@@ -1288,6 +1300,7 @@ private:
             rows = {std::max(rows.From, plan.Upright->Rows.From), std::min(rows.To, plan.Upright->Rows.To)};
             range = std::ranges::partition_point(ranges, [first](const PixelRange& at) { return at.To <= first; });
         }
+        int64_t filled = 0;
         for (int row = rows.From; row < rows.To; ++row) {
             const float y = static_cast<float>(row) + 0.5f;
             if (!upright) {
@@ -1303,8 +1316,9 @@ private:
                 continue;
             Pixel* pixels = _picture.Row(height - 1 - row);
             const int origin = plan.IsPiece ? std::min(plan.WholeFirst, first) : first;
-            const SoftwareTexture::Walk start =
-                SoftwareTexture::StartOf(plan.ToTexels.Apply(Vec2{static_cast<float>(origin) + 0.5f, y}));
+            const Vec2 place = plan.ToTexels.Apply(Vec2{static_cast<float>(origin) + 0.5f, y});
+            const SoftwareTexture::Walk start{plan.StartU ? *plan.StartU : SoftwareTexture::StartOf(place.X),
+                                              SoftwareTexture::StartOf(place.Y)};
             const int64_t skipped = first - origin;
             const SoftwareTexture::Walk below{start.U + plan.Ahead.U + step.U * skipped,
                                               start.V + plan.Ahead.V + step.V * skipped};
@@ -1316,9 +1330,10 @@ private:
                 const std::span<Pixel> run(pixels + from, pixels + to);
                 plan.Blend.Blend<Count>(
                     run, texture.ReadLine<Count>(start, step, from - origin, std::span(_line).first(run.size())));
-                _filled += to - from;
+                filled += to - from;
             }
         }
+        _filled += filled;
     }
 
     // Where the picture lies, and what it is filled into: the window's own pixels where they are laid out as a Pixel
