@@ -1130,10 +1130,11 @@ private:
 
         // Each row of cells in pieces, tile by tile where a tile kept pixels, which the changed pixels start from.
         for (size_t cells = 0; cells < count; ++cells) {
-            _starts.clear();
+            // Room for them was made with the picture: a piece for each range and one more for each tile it reaches.
+            size_t pieces = 0;
             for (const PixelRange& range : filled[cells]) {
                 if (!anyKept) {
-                    _starts.push_back({range, nullptr});
+                    _starts[pieces++] = {range, nullptr};
                     continue;
                 }
                 for (int from = range.From; from < range.To;) {
@@ -1145,14 +1146,14 @@ private:
                     else
                         while (to < range.To && !_bandTiles[static_cast<size_t>(TileOf(to))].KeptPixels)
                             to = std::min(range.To, to + KeptTiles::Side);
-                    _starts.push_back({{from, to}, kept});
+                    _starts[pieces++] = {{from, to}, kept};
                     from = to;
                 }
             }
             for (int row = rows[cells].From; row < rows[cells].To; ++row) {
                 Pixel* pixels = _picture.Row(height - 1 - row);
                 const ptrdiff_t keptRow = static_cast<ptrdiff_t>(row - bottom) * KeptTiles::Side;
-                for (const Piece& start : _starts) {
+                for (const Piece& start : std::span(_starts).first(pieces)) {
                     const auto size = static_cast<size_t>(start.Pixels.To - start.Pixels.From);
                     if (!start.Kept)
                         std::fill_n(pixels + start.Pixels.From, size, BlackPixel);
@@ -1382,7 +1383,7 @@ private:
         // Ranges lie a cell apart at least.
         const auto ranges = static_cast<size_t>(width / ChangedArea::Side + 1);
         _pieces.reserve(ranges);
-        _starts.reserve(ranges + columns);
+        _starts.resize(ranges + columns);
         for (std::vector<PixelRange>& widened : _widened)
             widened.reserve(ranges);
     }
