@@ -1096,10 +1096,30 @@ TEST_F(Drawing, ARasterIsFoundAgainWithoutASearchOnlyWhileTheAtlasHoldsIt) {
     EXPECT_FALSE(atlas->Find({InSecondRow}, found));
     EXPECT_EQ(atlas->Find({0}, found), first);
 
+    // What it lacked is looked for again once anything is added, and what it held stays found as it was.
+    Atlas::Found lacked;
+    Atlas::Found held;
+    ASSERT_TRUE(atlas->Find({1}, held));
+    const Raster before = *atlas->Find({1}, held);
+    EXPECT_FALSE(atlas->Find({InSecondRow}, lacked));
+    ASSERT_TRUE(atlas->TryAdd({InSecondRow}, Bitmap(8, 8)));
+    const Raster* fresh = atlas->Find({InSecondRow}, lacked);
+    ASSERT_TRUE(fresh);
+    EXPECT_EQ(fresh->Size, (Vec2{8, 8}));
+    EXPECT_EQ(*atlas->Find({1}, held), before);
+    // What was kept of a raster holds while the atlas has it there, and not once it was given up and added anew.
+    Atlas::Found kept({1}, before);
+    EXPECT_TRUE(atlas->Holds(kept));
+    Atlas::Found elsewhere({1}, *atlas->Find({0}, found));
+    EXPECT_FALSE(atlas->Holds(elsewhere));
+
     atlas->ClearPage();
     EXPECT_FALSE(atlas->Find({0}, found));
+    EXPECT_FALSE(atlas->Holds(kept));
     ASSERT_TRUE(atlas->TryAdd({0}, tile));
     ASSERT_TRUE(atlas->Find({0}, found));
+    ASSERT_TRUE(atlas->TryAdd({1}, Bitmap(8, 8)));
+    EXPECT_FALSE(atlas->Holds(kept));
     // An atlas made anew in the same place holds nothing that the last one held.
     atlas.emplace(*renderer, 512);
     EXPECT_FALSE(atlas->Find({0}, found));

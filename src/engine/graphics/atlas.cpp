@@ -48,7 +48,8 @@ Atlas::Atlas(Renderer& renderer, int pageSide)
     : _renderer(renderer),
       _pageSide(pageSide),
       _page(renderer.CreateTexture(pageSide, pageSide)),
-      _generation(NewGeneration()) {
+      _generation(NewGeneration()),
+      _heldGeneration(_generation) {
     _page->Write(Bitmap(WhiteSide, WhiteSide, WhitePixel), 0, 0);
 }
 
@@ -65,18 +66,40 @@ const Raster* Atlas::Find(const RasterKey& key) {
 }
 
 const Raster* Atlas::Find(const RasterKey& key, Found& found) {
-    if (found._entry && found._generation == _generation && found._key == key) {
-        found._entry->Home->LastFrame = _frame;
-        return &found._entry->Place;
+    if (found._key == key) {
+        if (found._home && found._generation == _heldGeneration) {
+            found._home->LastFrame = _frame;
+            return &found._place;
+        }
+        if (!found._home && found._generation == _generation)
+            return nullptr;
     }
     found._key = key;
-    found._generation = _generation;
     const auto entry = _entries.find(key);
-    found._entry = entry == _entries.end() ? nullptr : &entry->second;
-    if (!found._entry)
+    if (entry == _entries.end()) {
+        found._home = nullptr;
+        found._generation = _generation;
         return nullptr;
-    found._entry->Home->LastFrame = _frame;
-    return &found._entry->Place;
+    }
+    found._place = entry->second.Place;
+    found._home = entry->second.Home;
+    found._generation = _heldGeneration;
+    found._home->LastFrame = _frame;
+    return &found._place;
+}
+
+bool Atlas::Holds(Found& found) {
+    if (found._home && found._generation == _heldGeneration) {
+        found._home->LastFrame = _frame;
+        return true;
+    }
+    const auto entry = _entries.find(found._key);
+    if (entry == _entries.end() || entry->second.Place != found._place)
+        return false;
+    found._home = entry->second.Home;
+    found._generation = _heldGeneration;
+    found._home->LastFrame = _frame;
+    return true;
 }
 
 const Raster* Atlas::TryAdd(const RasterKey& key, const Bitmap& bitmap) {
@@ -107,15 +130,15 @@ const Raster* Atlas::TryAdd(const RasterKey& key, const Bitmap& bitmap) {
         piece = {{piece.Min.X, size.Y - piece.Max.Y}, {piece.Max.X, size.Y - piece.Min.Y}};
     // A texel more on each side.
     const Rect place{Vec2{shown.Min.X - 1, size.Y - shown.Max.Y - 1}, Vec2{shown.Max.X + 1, size.Y - shown.Min.Y + 1}};
-    Entry& entry =
-        _entries
-            .insert_or_assign(key,
-                              Entry{{sheet, corner, size, shown.IsEmpty() ? Rect{} : place}, shelf, std::move(pieces)})
-            .first->second;
+    const auto [added, isNew] = _entries.insert_or_assign(
+        key, Entry{{sheet, corner, size, shown.IsEmpty() ? Rect{} : place}, shelf, std::move(pieces)});
+    Entry& entry = added->second;
     entry.Place.Pieces = entry.Pieces.data();
     entry.Place.PieceCount = static_cast<uint32_t>(exact);
     entry.Place.FilteredPieceCount = static_cast<uint32_t>(entry.Pieces.size() - exact);
     _generation = NewGeneration();
+    if (!isNew)
+        _heldGeneration = _generation;
     return Find(key);
 }
 
@@ -123,6 +146,7 @@ void Atlas::ClearPage() {
     std::erase_if(_entries, [](const auto& entry) { return !entry.second.Home->OwnTexture; });
     _rows.clear();
     _generation = NewGeneration();
+    _heldGeneration = _generation;
 }
 
 void Atlas::EndFrame() {
@@ -196,6 +220,7 @@ Atlas::Shelves::iterator Atlas::Drop(Shelves& shelves, Shelves::iterator shelf) 
     for (const RasterKey& key : shelf->Keys)
         _entries.erase(key);
     _generation = NewGeneration();
+    _heldGeneration = _generation;
     return shelves.erase(shelf);
 }
 

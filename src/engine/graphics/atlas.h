@@ -14,22 +14,28 @@ namespace tillside {
 // Sprites, glyphs and plain colour share one page, so that they go out in one batch; only oversized pictures have
 // textures of their own. What was not drawn for the longest time makes room.
 class Atlas {
-    struct Entry;
+    struct Shelf;
 
 public:
-    // Where a key was found, so that it is found again without a search for as long as the atlas has neither added nor
-    // given up anything since.
+    // Where a key was found, and a copy of its raster, so that it is found again without a search and without a read of
+    // the atlas's own records for as long as the atlas has given up nothing since; one that the atlas lacked is looked
+    // for again once anything was added.
     class Found {
         friend class Atlas;
 
     public:
         Found() = default;
         explicit Found(const RasterKey& key) : _key(key) {}
+        // What is still to be checked against the atlas (Holds).
+        Found(const RasterKey& key, const Raster& place) : _key(key), _place(place) {}
         const RasterKey& GetKey() const { return _key; }
+        const Raster& GetPlace() const { return _place; }
 
     private:
         RasterKey _key;
-        const Entry* _entry = nullptr;
+        Raster _place;
+        // Null while the atlas lacked the key.
+        Shelf* _home = nullptr;
         uint64_t _generation = 0;
     };
 
@@ -45,8 +51,10 @@ public:
 
     // Either way it counts as used in this frame.
     const Raster* Find(const RasterKey& key);
-    // The same, from where it was found before; `found` is kept up to date for `key`.
+    // The same, from where it was found before; `found` is kept up to date for `key`, and holds what this gives.
     const Raster* Find(const RasterKey& key, Found& found);
+    // Whether the atlas still holds `found`'s key where `found` says, which then counts as used in this frame.
+    bool Holds(Found& found);
     // Null when the page is full of what this frame has used; after ClearPage there is room.
     const Raster* TryAdd(const RasterKey& key, const Bitmap& bitmap);
     void ClearPage();
@@ -94,8 +102,10 @@ private:
     Shelves _oversized;
     std::unordered_map<RasterKey, Entry, KeyHash> _entries;
     int64_t _frame = 0;
-    // A new number, never given to any atlas before, whenever an entry is added or given up.
+    // New numbers, never given to any atlas before: whenever an entry is added or given up, and whenever one is given
+    // up or replaced. Adding leaves every other entry where it lies.
     uint64_t _generation;
+    uint64_t _heldGeneration;
 };
 
 } // namespace tillside

@@ -52,6 +52,7 @@ public:
     // Null when the atlas lacks it. Either way it counts as used in this frame.
     const Raster* Find(const RasterKey& key) { return _atlas->Find(key); }
     const Raster* Find(const RasterKey& key, Atlas::Found& found) { return _atlas->Find(key, found); }
+    bool Holds(Atlas::Found& found) { return _atlas->Holds(found); }
     Raster GetWhite() const { return _atlas->GetWhite(); }
     // A texture of its own, for pixels that change from frame to frame and would only churn the atlas.
     std::unique_ptr<Texture> CreateTexture(int width, int height) { return _renderer.CreateTexture(width, height); }

@@ -659,8 +659,13 @@ void DrawList::KeepScale(Kept& kept, Vec2 scale, bool onPixels) {
 
 // A text asks for the same letter again and again.
 void DrawList::KeepRaster(Kept& kept, const RasterKey& key, const Raster& raster) {
-    if (kept._rasters.empty() || kept._rasters.back().Where.GetKey() != key)
-        kept._rasters.push_back({raster, Atlas::Found(key)});
+    if (kept._rasters.empty() || kept._rasters.back().GetKey() != key)
+        kept._rasters.emplace_back(key, raster);
+}
+
+void DrawList::KeepRaster(Kept& kept, const Atlas::Found& found) {
+    if (kept._rasters.empty() || kept._rasters.back().GetKey() != found.GetKey())
+        kept._rasters.push_back(found);
 }
 
 // Cutting a patch around a cover that lies within it adds polygons, which only pays for a large part hidden.
@@ -786,9 +791,8 @@ bool DrawList::Replay(Kept& kept) {
         return false;
     // A size is kept on the pixel grid only while it was drawn in the frame before, and the atlas lets go of what no
     // frame uses: so both are told of all that is sent again, as if it had been drawn anew.
-    for (Kept::Fetched& fetched : kept._rasters) {
-        const Raster* place = _batcher.Find(fetched.Where.GetKey(), fetched.Where);
-        if (!place || *place != fetched.Place)
+    for (Atlas::Found& fetched : kept._rasters) {
+        if (!_batcher.Holds(fetched))
             return false;
     }
     if (_settling == Settling::AfterOneFrame) {
@@ -814,8 +818,8 @@ bool DrawList::Replay(Kept& kept) {
     kept._sent = _frameNumber;
     if (_branch) {
         Kept& branch = _branch->_output;
-        for (const Kept::Fetched& fetched : kept._rasters)
-            KeepRaster(branch, fetched.Where.GetKey(), fetched.Place);
+        for (const Atlas::Found& fetched : kept._rasters)
+            KeepRaster(branch, fetched);
         for (const Kept::Scale& scale : kept._scales)
             KeepScale(branch, scale.Value, scale.OnPixels);
     }
@@ -856,8 +860,8 @@ void DrawList::EndBranch() {
         return kept.Forget();
     // Each raster and size is checked and noted once, however many graphics drew it.
     Kept& output = kept._output;
-    const auto byKey = [](const Kept::Fetched& fetched) -> const RasterKey& { return fetched.Where.GetKey(); };
-    std::ranges::sort(output._rasters, [&](const Kept::Fetched& one, const Kept::Fetched& other) {
+    const auto byKey = [](const Atlas::Found& fetched) -> const RasterKey& { return fetched.GetKey(); };
+    std::ranges::sort(output._rasters, [&](const Atlas::Found& one, const Atlas::Found& other) {
         const RasterKey& a = byKey(one);
         const RasterKey& b = byKey(other);
         return a.Source != b.Source ? a.Source < b.Source : a.Variant < b.Variant;

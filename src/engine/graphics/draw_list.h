@@ -232,10 +232,6 @@ public:
             Vec2 Value;
             bool OnPixels;
         };
-        struct Fetched {
-            Raster Place;
-            Atlas::Found Where;
-        };
         // Polygons in a row that share a texture, and the pixels that they fill.
         struct Run {
             Texture* Sheet;
@@ -243,7 +239,7 @@ public:
             int64_t Pixels;
         };
         std::vector<Scale> _scales;
-        std::vector<Fetched> _rasters;
+        std::vector<Atlas::Found> _rasters;
         std::vector<Run> _runs;
         std::vector<Polygon> _polygons;
     };
@@ -311,6 +307,7 @@ private:
     static void KeepPolygons(Kept& kept, Texture* sheet, std::span<const Polygon> polygons, int64_t pixels);
     static void KeepScale(Kept& kept, Vec2 scale, bool onPixels);
     static void KeepRaster(Kept& kept, const RasterKey& key, const Raster& raster);
+    static void KeepRaster(Kept& kept, const Atlas::Found& found);
 
     // As AddPatch, in a frame's brush.
     void AddPatch(const Raster& raster, const Rect& source, const Rect& rect, const Frame& frame);
