@@ -696,25 +696,29 @@ static_assert(BandRows % ChangedArea::Side == 0);
 // What filling a polygon takes that is the same in each of its rows.
 struct RowPlan {
     Affine ToTexels;
-    SoftwareTexture::Walk Step;
-    // From a row's samples to those of the row whose texels are asked for ahead.
-    SoftwareTexture::Walk Ahead;
-    Blender Blend;
+    // The step from one sample of a row to the next, and from a row's samples to those of the row whose texels are
+    // asked for ahead, in fixed point: each lies within an int, as ToFixed gives it.
+    std::array<int32_t, 2> Step;
+    std::array<int32_t, 2> Ahead;
     // Where every edge is upright or level, the pixels that it covers, the same columns in each of its rows.
-    std::optional<PixelBox> Upright;
+    PixelBox Upright;
+    bool IsUpright = false;
     // A piece's samples are those of its whole's rows, which begin at the whole's left edge.
     bool IsPiece = false;
+    // Whether the rows of an upright rectangle that is not turned in the texture begin at the same place across it,
+    // and where.
+    bool KeepsStartU = false;
     int WholeFirst = 0;
-    // Where the rows of an upright rectangle that is not turned in the texture begin across it, the same in each.
-    std::optional<int64_t> StartU;
+    int64_t StartU = 0;
 };
 
 RowPlan PlanRows(const Polygon& polygon, int width, int height) {
     const Affine toTexels = polygon.PieceOf ? polygon.PieceOf->ToTexels : ScreenToTexels(polygon.GetCorners());
+    const SoftwareTexture::Walk step = SoftwareTexture::StepOf(toTexels.XAxis);
+    const SoftwareTexture::Walk ahead = SoftwareTexture::StepOf(toTexels.YAxis * PrefetchRows);
     RowPlan plan{.ToTexels = toTexels,
-                 .Step = SoftwareTexture::StepOf(toTexels.XAxis),
-                 .Ahead = SoftwareTexture::StepOf(toTexels.YAxis * PrefetchRows),
-                 .Blend = Blender(polygon.Tint),
+                 .Step = {static_cast<int32_t>(step.U), static_cast<int32_t>(step.V)},
+                 .Ahead = {static_cast<int32_t>(ahead.U), static_cast<int32_t>(ahead.V)},
                  .IsPiece = polygon.PieceOf.has_value(),
                  .WholeFirst = polygon.PieceOf ? PixelAfter(polygon.PieceOf->Left, width) : 0};
     // A row's centre lies within the rectangle's height exactly where the row lies within these.
@@ -722,11 +726,13 @@ RowPlan PlanRows(const Polygon& polygon, int width, int height) {
         const PixelBox box{{PixelAfter(upright->Min.X, width), PixelAfter(upright->Max.X, width)},
                            {PixelAfter(upright->Min.Y, height), PixelAfter(upright->Max.Y, height)}};
         plan.Upright = box;
+        plan.IsUpright = true;
         // Its rows begin at the same column, and the place in the texture across it does not change with the row: the
         // row's part of it is nought, whatever the row.
         if (toTexels.YAxis.X == 0) {
             const int origin = plan.IsPiece ? std::min(plan.WholeFirst, box.Columns.From) : box.Columns.From;
             plan.StartU = SoftwareTexture::StartOf(toTexels.Apply(Vec2{static_cast<float>(origin) + 0.5f, 0.5f}).X);
+            plan.KeepsStartU = true;
         }
     }
     return plan;
@@ -1284,21 +1290,22 @@ private:
         const int height = _picture.GetHeight();
         const RowPlan& plan = drawn.GetPlan(width, height);
         const SoftwareTexture& texture = *drawn.Texture;
-        const SoftwareTexture::Walk step = plan.Step;
+        const SoftwareTexture::Walk step{plan.Step[0], plan.Step[1]};
+        const Blender blender(drawn.Shape.Tint);
         const std::span<const Vertex> corners = drawn.Shape.GetCorners();
         const PixelRange wholeRow[] = {{0, width}};
         const std::span<const PixelRange> ranges = only.empty() ? std::span(wholeRow) : only;
         // An upright rectangle covers the same columns in every row, and so the same ranges: from the first that ends
         // past its first column. Any other row begins at the first that ends past its first pixel, found from the row
         // before's, as the ranges lie left to right.
-        const bool upright = plan.Upright.has_value();
+        const bool upright = plan.IsUpright;
         int first = 0;
         int end = 0;
         auto range = ranges.begin();
         if (upright) {
-            first = plan.Upright->Columns.From;
-            end = plan.Upright->Columns.To;
-            rows = {std::max(rows.From, plan.Upright->Rows.From), std::min(rows.To, plan.Upright->Rows.To)};
+            first = plan.Upright.Columns.From;
+            end = plan.Upright.Columns.To;
+            rows = {std::max(rows.From, plan.Upright.Rows.From), std::min(rows.To, plan.Upright.Rows.To)};
             range = std::ranges::partition_point(ranges, [first](const PixelRange& at) { return at.To <= first; });
         }
         int64_t filled = 0;
@@ -1318,18 +1325,18 @@ private:
             Pixel* pixels = _picture.Row(height - 1 - row);
             const int origin = plan.IsPiece ? std::min(plan.WholeFirst, first) : first;
             const Vec2 place = plan.ToTexels.Apply(Vec2{static_cast<float>(origin) + 0.5f, y});
-            const SoftwareTexture::Walk start{plan.StartU ? *plan.StartU : SoftwareTexture::StartOf(place.X),
+            const SoftwareTexture::Walk start{plan.KeepsStartU ? plan.StartU : SoftwareTexture::StartOf(place.X),
                                               SoftwareTexture::StartOf(place.Y)};
             const int64_t skipped = first - origin;
-            const SoftwareTexture::Walk below{start.U + plan.Ahead.U + step.U * skipped,
-                                              start.V + plan.Ahead.V + step.V * skipped};
+            const SoftwareTexture::Walk below{start.U + plan.Ahead[0] + step.U * skipped,
+                                              start.V + plan.Ahead[1] + step.V * skipped};
             const int64_t last = end - 1 - first;
             texture.Prefetch(below, {below.U + step.U * last, below.V + step.V * last});
             for (auto at = range; at != ranges.end() && at->From < end; ++at) {
                 const int from = std::max(first, at->From);
                 const int to = std::min(end, at->To);
                 const std::span<Pixel> run(pixels + from, pixels + to);
-                plan.Blend.Blend<Count>(
+                blender.Blend<Count>(
                     run, texture.ReadLine<Count>(start, step, from - origin, std::span(_line).first(run.size())));
                 filled += to - from;
             }
