@@ -23,9 +23,10 @@ class RasterWorkers {
 public:
     // A text that moves asks for its letters at each of their places within a pixel in turn, a new one each frame, so
     // a letter's rendering waits for the frames to come back to its place; were it given up in the frame after, each
-    // would be rendered again and again and never taken. What grows asks for sizes that it never comes back to, and
-    // may be large, so only what is as small as a letter waits.
-    static constexpr int64_t DoneKeptFrames = 8;
+    // would be rendered again and again and never taken. What pulses or bobs crosses into the next size at the top of
+    // its swing for a frame or two, once a cycle of up to two seconds, and takes what it asked for in the next. What
+    // grows asks for sizes that it never comes back to, and may be large, so only what is as small as a letter waits.
+    static constexpr int64_t DoneKeptFrames = 120;
     static constexpr int LargestKeptLonger = 64 * 64;
 
     // Gives the rendering. It runs on a worker, and may use only what is safe to share, or is its own.
