@@ -1395,6 +1395,39 @@ TEST_F(Drawing, EightPixelsAtATimeFillAsFourDo) {
     EXPECT_GT(std::ranges::unique(colours).begin() - colours.begin(), 128 * 64);
 }
 
+TEST_F(Drawing, ARunLaysItsTexelsAsItsPixelsOneAtATimeDo) {
+    // Texels of every opacity, laid texel for pixel, plain and tinted, over a picture of more than one colour.
+    Bitmap texels(128, 64);
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 128; ++x) {
+            const auto opacity = static_cast<Pixel>(x * 29 + y * 53) & 0xff;
+            texels.Row(y)[x] = opacity << 24 | (static_cast<Pixel>(x * 7 + y) % (opacity + 1)) << 8 | opacity / 2;
+        }
+    for (const Pixel tint : {WhitePixel, 0xc0ff8040u}) {
+        // Runs of every length up to past two vectors, whole and as pixels of their own.
+        std::vector<Polygon> runs = {Background};
+        std::vector<Polygon> pixels = {Background};
+        for (int width = 1; width <= 19; ++width) {
+            const auto top = static_cast<float>(width * 3);
+            const Affine toScreen = Affine::From({static_cast<float>(width), 5}, 0, {1, 1});
+            runs.push_back(Quad({{0, top}, {static_cast<float>(width), top + 2}}, toScreen, tint));
+            for (int x = 0; x < width; ++x) {
+                const auto left = static_cast<float>(x);
+                pixels.push_back(Quad({{left, top}, {left + 1, top + 2}}, toScreen, tint));
+            }
+        }
+        for (const bool wideVectors : {true, false}) {
+            Frames whole(false, wideVectors);
+            Frames apart(false, wideVectors);
+            for (Frames* frames : {&whole, &apart})
+                frames->texture->Write(texels, 0, 0);
+            whole.Draw(runs);
+            apart.Draw(pixels);
+            EXPECT_TRUE(whole.Shows(apart)) << "tint " << std::hex << tint << ", wide " << wideVectors;
+        }
+    }
+}
+
 // A window of SDL's driver that shows nothing, whose surface lies in memory as a desktop window's does.
 class HiddenWindow {
 public:

@@ -138,11 +138,35 @@ private:
 
     template <bool Tinted, size_t Count>
     [[gnu::always_inline]] void Blend(std::span<Pixel> run, const Pixel* texels) const {
+        if constexpr (Count > QuadPixels) {
+            if (run.size() < Count) {
+                Blend<Tinted, QuadPixels>(run, texels);
+                return;
+            }
+        }
+        if (run.size() > Count && run.size() % Count != 0) {
+            BlendOverlapping<Tinted, Count>(run, texels);
+            return;
+        }
         size_t at = BlendVectors<Tinted, Count>(run, texels, 0);
-        if constexpr (Count > QuadPixels)
-            at = BlendVectors<Tinted, QuadPixels>(run, texels, at);
         for (; at < run.size(); ++at)
             run[at] = Over<Tinted>(Quad{run[at]}, Quad{texels[at]})[0];
+    }
+
+    // A run of more than `Count` pixels that whole vectors do not fill: its last whole vector, which overlaps the
+    // others, is blended over the pixels as they were before the others are, and stored after them, so that it lays
+    // the same pixels over those that they laid.
+    template <bool Tinted, size_t Count>
+    [[gnu::always_inline]] void BlendOverlapping(std::span<Pixel> run, const Pixel* texels) const {
+        using Vector = Pixels<Count>;
+        const size_t back = run.size() - Count;
+        Vector below;
+        Vector above;
+        std::memcpy(&below, &run[back], sizeof(Vector));
+        std::memcpy(&above, texels + back, sizeof(Vector));
+        const Vector last = Over<Tinted>(below, above);
+        BlendVectors<Tinted, Count>(run, texels, 0);
+        std::memcpy(&run[back], &last, sizeof(Vector));
     }
 
     // From `at`, as many whole vectors as the run holds; gives where they end. White scales each channel by a whole
