@@ -9,8 +9,9 @@ enum class Place;
 // On a fixed step, without a window. Each prints its figures.
 void MeasureFrames(Place place);
 void MeasureHour(Place place);
-// Frames filled by the processor, to count and compare what filling costs: no figure with a budget.
-void MeasureFill();
+// Frames filled by the processor, to count and compare what filling costs: no figure with a budget. Paced, they come
+// as a window's do, with the game asleep in between.
+void MeasureFill(bool paced);
 void MeasureCrowd(Place place);
 void MeasureWindows();
 void MeasureWindow(const std::string& name);

@@ -26,8 +26,8 @@ void RunPart(const std::vector<std::string>& words) {
         MeasureHour(place());
     else if (isPlay("crowd"))
         MeasureCrowd(place());
-    else if (is("fill"))
-        MeasureFill();
+    else if (is("fill") || (is("fill", 1) && words[1] == "paced"))
+        MeasureFill(words.size() == 2);
     else if (is("windows"))
         MeasureWindows();
     else if (is("window", 1))
@@ -41,8 +41,9 @@ void RunPart(const std::vector<std::string>& words) {
     else if (is("window-real", 1))
         MeasureRealWindow(words[1]);
     else
-        throw Error("Give one of: frames, hour, crowd (each with event, fair or neither), fill, windows, window NAME, "
-                    "saves, prepare DIR, desktop DIR LAUNCH_TIME, window-real DIR");
+        throw Error(
+            "Give one of: frames, hour, crowd (each with event, fair or neither), fill (paced or not), windows, "
+            "window NAME, saves, prepare DIR, desktop DIR LAUNCH_TIME, window-real DIR");
 }
 
 } // namespace

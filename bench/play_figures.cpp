@@ -10,11 +10,14 @@
 #include "world/map/points/point_view.h"
 
 #include <algorithm>
+#include <chrono>
+#include <thread>
 
 namespace tillside {
 namespace {
 
-constexpr int FramesPerMinute = 60 * 60;
+constexpr int FramesPerSecond = 60;
+constexpr int FramesPerMinute = 60 * FramesPerSecond;
 
 // Workers, visitors and strollers in turns, all of them among the desks, where the camera sees them.
 void FillUpTo(GameDriver& game, size_t people) {
@@ -69,14 +72,21 @@ void MeasureFrames(Place place) {
     Report(In(place, "heap allocations in the median frame"), allocations.Median(), 0);
 }
 
-void MeasureFill() {
+void MeasureFill(bool paced) {
     constexpr int Frames = 660;
     BusyGame game(Place::LastLocation, {}, Drawing::Filled);
     int64_t refilled = 0;
     int64_t filled = 0;
     Samples frames;
     Samples fills;
+    auto next = std::chrono::steady_clock::now();
     for (int frame = 0; frame < Frames; ++frame) {
+        // A window's frames come a 60th of a second apart, and while the game sleeps in between, the processor's
+        // caches lose what the frame before left in them.
+        if (paced) {
+            next += std::chrono::microseconds(1'000'000 / FramesPerSecond);
+            std::this_thread::sleep_until(next);
+        }
         const FrameCost cost = game.RunFrame();
         refilled += cost.Refilled;
         filled += cost.Filled;
@@ -90,8 +100,8 @@ void MeasureFill() {
     fmt::print("pixels of the picture filled anew, a frame: {}\n", refilled / Frames);
     fmt::print("pixels filled a frame, each as often as it was: {}\n", filled / Frames);
     fmt::print("the last picture's hash: {:016x}\n", std::hash<std::string_view>()({bytes, size}));
-    fmt::print("a frame with its fill, median: {:.3f} ms; the fill alone: {:.3f} ms\n", frames.Median(),
-               fills.Median());
+    fmt::print("a frame with its fill{}, median: {:.3f} ms; the fill alone: {:.3f} ms\n",
+               paced ? ", 60 frames a second" : "", frames.Median(), fills.Median());
 }
 
 void MeasureHour(Place place) {
