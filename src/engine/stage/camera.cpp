@@ -142,8 +142,21 @@ private:
                     _entries.push_back({leadsGroup ? *unit : UnitOf(*graphic, unit), _entries.size(), graphic});
             }
         }
-        for (const auto& child : node.GetChildren())
+        const Node::Children& children = node.GetChildren();
+        if (children.size() > 1)
+            AskForChildren(children);
+        for (const auto& child : children)
             Collect(*child, unit);
+    }
+
+    // After a sleep the scene is no longer in the caches, and the walk waits for memory at each node that it reads.
+    // A node's children lie apart, so what the walk reads of each is asked for before the first is read, and they
+    // come in together: its components, its children and, just past those, its switch and its kinds.
+    static void AskForChildren(const Node::Children& children) {
+        for (const auto& child : children) {
+            __builtin_prefetch(&child->GetComponents());
+            __builtin_prefetch(&child->GetChildren() + 1);
+        }
     }
 
     Unit UnitOf(const Graphic& graphic, const std::optional<Unit>& groupAbove) {
