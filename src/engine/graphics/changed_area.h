@@ -41,9 +41,10 @@ public:
     // The changed rectangles, in as few as their cells allow.
     std::span<const PixelBox> GetBoxes() const { return _boxes; }
     int64_t CountPixels() const { return _pixels; }
-    // Of the frame that has settled, what was drawn `index`-th: its key, and whether it was left out of the pairs with
-    // the frame before (all were, when all is new).
+    // Of the frame that has settled, what was drawn `index`-th: its key, its box, and whether it was left out of the
+    // pairs with the frame before (all were, when all is new).
     uint64_t KeyOf(size_t index) const { return _lastDrawn[index].Key; }
+    const PixelBox& BoxOf(size_t index) const { return _lastDrawn[index].Box; }
     bool IsUnpaired(size_t index) const { return _unpaired[index] != 0; }
 
 private:

@@ -798,28 +798,31 @@ public:
                 if (slot == NoSlot) {
                     slot = TakeSlot();
                     Drawn& drawn = SlotAt(slot);
+                    Pairing& pairing = _pairings[slot];
                     const Extent extent = ExtentOf(polygon.GetCorners());
                     drawn.Shape = polygon;
                     drawn.Texture = &source;
-                    drawn.Box = BoxOf(extent, _picture.GetWidth(), _picture.GetHeight());
                     drawn.Texels = TexelsOf(extent);
                     drawn.Plan.reset();
                     drawn.Version = source.GetVersion(drawn.Texels);
-                    drawn.Key = KeyOf(polygon, drawn.Version);
-                    drawn.Seen = _writes;
-                } else if (Drawn& drawn = SlotAt(slot); source.GetLastWrite() > drawn.Seen) {
+                    pairing = PairingOf(polygon, source);
+                    pairing.Box = BoxOf(extent, _picture.GetWidth(), _picture.GetHeight());
+                    pairing.Key = KeyOf(polygon, drawn.Version);
+                    pairing.Seen = _writes;
+                } else if (Pairing& pairing = _pairings[slot]; source.GetLastWrite() > pairing.Seen) {
+                    Drawn& drawn = SlotAt(slot);
                     if (const uint64_t version = source.GetVersion(drawn.Texels); version != drawn.Version) {
                         drawn.Version = version;
-                        drawn.Key = KeyOf(polygon, version);
+                        pairing.Key = KeyOf(polygon, version);
                     }
-                    drawn.Seen = _writes;
+                    pairing.Seen = _writes;
                 }
                 _drawn.push_back(slot);
                 _places.push_back(place);
-                const Drawn& drawn = SlotAt(slot);
-                _area.Add(drawn.Key, drawn.Box);
+                const Pairing& pairing = _pairings[slot];
+                _area.Add(pairing.Key, pairing.Box);
                 if (_fillsAtOnce)
-                    Fill(drawn, drawn.Box.Rows, {});
+                    Fill(SlotAt(slot), pairing.Box.Rows, {});
             }
         }
     }
@@ -875,22 +878,21 @@ public:
             _fillsAtOnce = true;
             _picture.Fill(BlackPixel);
             for (const uint32_t slot : _drawn)
-                Fill(SlotAt(slot), SlotAt(slot).Box.Rows, {});
+                Fill(SlotAt(slot), _pairings[slot].Box.Rows, {});
         }
         return ++_writes;
     }
 
 private:
+    static constexpr size_t HeldCorners = 4;
+
     // A polygon as it was drawn, with what filling it needs.
     struct Drawn {
         Polygon Shape;
         const SoftwareTexture* Texture = nullptr;
-        PixelBox Box;
         TexelBox Texels;
-        // The version of its texels and its key, as they were when the latest write was numbered `Seen`.
+        // The version of its texels, as it was when its pairing was last seen.
         uint64_t Version = 0;
-        uint64_t Key = 0;
-        uint64_t Seen = 0;
         // Worked out when it is first filled: most of a frame's polygons lie where nothing changed.
         mutable std::optional<RowPlan> Plan;
 
@@ -900,6 +902,23 @@ private:
             return *Plan;
         }
     };
+
+    // Of a polygon drawn, what pairing it with the next frame's and marking its pixels read, in two lines of memory
+    // apart from the rest of its slot: after the game's sleep between frames each line read is a wait for memory.
+    struct alignas(64) Pairing {
+        const SoftwareTexture* Texture = nullptr;
+        // Its key, as it was when the latest write was numbered `Seen`, and the pixels that it covers.
+        uint64_t Key = 0;
+        uint64_t Seen = 0;
+        PixelBox Box;
+        Pixel Tint = WhitePixel;
+        uint8_t CornerCount = 0;
+        bool IsPiece = false;
+        // The first corners: all of a rectangle's, which most are.
+        std::array<Vertex, HeldCorners> Corners;
+    };
+    static_assert(sizeof(Pairing) == 128);
+    static_assert(Polygon::MostCorners <= std::numeric_limits<uint8_t>::max());
 
     static constexpr uint32_t NoSlot = std::numeric_limits<uint32_t>::max();
     // How far past the next of the frame before's polygons one that is drawn is looked for among them.
@@ -918,19 +937,21 @@ private:
         return place;
     }
 
-    // Whether two polygons are the same to the bit, which fill every pixel the same.
-    static bool IsSame(const Polygon& kept, const Polygon& polygon) {
-        if (kept.CornerCount != polygon.CornerCount || kept.Tint != polygon.Tint ||
-            kept.PieceOf.has_value() != polygon.PieceOf.has_value())
-            return false;
-        if (polygon.PieceOf && (std::memcmp(&kept.PieceOf->ToTexels, &polygon.PieceOf->ToTexels, sizeof(Affine)) != 0 ||
-                                std::memcmp(&kept.PieceOf->Left, &polygon.PieceOf->Left, sizeof(float)) != 0))
-            return false;
-        // Word by word, as most that differ do in their first corner's place.
+    static Pairing PairingOf(const Polygon& polygon, const SoftwareTexture& texture) {
+        Pairing pairing{.Texture = &texture,
+                        .Tint = polygon.Tint,
+                        .CornerCount = static_cast<uint8_t>(polygon.CornerCount),
+                        .IsPiece = polygon.PieceOf.has_value()};
+        std::copy_n(polygon.Corners.begin(), std::min(polygon.CornerCount, HeldCorners), pairing.Corners.begin());
+        return pairing;
+    }
+
+    // Whether the corners are the same to the bit: word by word, as most that differ do in their first corner's place.
+    static bool IsSameCorners(std::span<const Vertex> kept, std::span<const Vertex> corners) {
         static_assert(sizeof(Vertex) == 2 * sizeof(uint64_t));
-        const auto* keptWords = reinterpret_cast<const std::byte*>(kept.Corners.data());
-        const auto* words = reinterpret_cast<const std::byte*>(polygon.Corners.data());
-        for (size_t at = 0; at < polygon.CornerCount * sizeof(Vertex); at += sizeof(uint64_t)) {
+        const auto* keptWords = reinterpret_cast<const std::byte*>(kept.data());
+        const auto* words = reinterpret_cast<const std::byte*>(corners.data());
+        for (size_t at = 0; at < corners.size() * sizeof(Vertex); at += sizeof(uint64_t)) {
             uint64_t keptWord;
             uint64_t word;
             std::memcpy(&keptWord, keptWords + at, sizeof(uint64_t));
@@ -941,6 +962,27 @@ private:
         return true;
     }
 
+    // Whether the polygon is the same to the bit as the one in the slot, which fills every pixel the same. The rest of
+    // the slot is read only for what its pairing doesn't hold.
+    bool IsSame(uint32_t slot, const Polygon& polygon) const {
+        const Pairing& kept = _pairings[slot];
+        if (kept.CornerCount != polygon.CornerCount || kept.Tint != polygon.Tint ||
+            kept.IsPiece != polygon.PieceOf.has_value())
+            return false;
+        const size_t held = std::min(polygon.CornerCount, HeldCorners);
+        if (!IsSameCorners(std::span(kept.Corners).first(held), std::span(polygon.Corners).first(held)))
+            return false;
+        if (polygon.CornerCount <= HeldCorners && !polygon.PieceOf)
+            return true;
+        const Polygon& shape = SlotAt(slot).Shape;
+        if (polygon.PieceOf &&
+            (std::memcmp(&shape.PieceOf->ToTexels, &polygon.PieceOf->ToTexels, sizeof(Affine)) != 0 ||
+             std::memcmp(&shape.PieceOf->Left, &polygon.PieceOf->Left, sizeof(float)) != 0))
+            return false;
+        return IsSameCorners(std::span(shape.Corners).subspan(held, polygon.CornerCount - held),
+                             std::span(polygon.Corners).subspan(held, polygon.CornerCount - held));
+    }
+
     // The slot of the same polygon from the same texture near where the frame before drew it, if it did, which then
     // holds it for this frame. The frames' polygons pair in order: those of the frame before passed over are not drawn
     // again. One that is not found is taken to have changed in place, so the next is looked for after it.
@@ -949,8 +991,8 @@ private:
         const auto matches = [&](size_t at) {
             if (_lastPlaces[at] != place)
                 return false;
-            const Drawn& last = SlotAt(_lastDrawn[at]);
-            return last.Texture == &texture && IsSame(last.Shape, polygon);
+            const uint32_t slot = _lastDrawn[at];
+            return _pairings[slot].Texture == &texture && IsSame(slot, polygon);
         };
         const size_t end = std::min(_lastDrawn.size(), _guess + LookAhead);
         size_t found = _lastDrawn.size();
@@ -977,6 +1019,7 @@ private:
     uint32_t TakeSlot() {
         if (_free.empty()) {
             _slots.emplace_back();
+            _pairings.emplace_back();
             return static_cast<uint32_t>(_slots.size() - 1);
         }
         const uint32_t slot = _free.back();
@@ -1008,7 +1051,7 @@ private:
         for (size_t band = 0; band < bands; ++band)
             _inBand[band].clear();
         for (uint32_t index = 0; index < _drawn.size(); ++index) {
-            const PixelRange& rows = DrawnAt(index).Box.Rows;
+            const PixelRange& rows = _area.BoxOf(index).Rows;
             if (rows.From < rows.To)
                 for (int band = _nextBand[static_cast<size_t>(rows.From / BandRows)]; band <= (rows.To - 1) / BandRows;
                      band = _nextBand[static_cast<size_t>(band) + 1])
@@ -1112,7 +1155,7 @@ private:
         for (const uint32_t index : stack) {
             const uint64_t key = _area.KeyOf(index);
             const bool unpaired = _area.IsUnpaired(index);
-            ForEachChangedTile(DrawnAt(index).Box.Columns, [&](int, BandTile& tile) {
+            ForEachChangedTile(_area.BoxOf(index).Columns, [&](int, BandTile& tile) {
                 if (unpaired && tile.FirstUnpaired == NoneUnpaired) {
                     tile.FirstUnpaired = tile.Count;
                     tile.BelowUnpaired = tile.Chain;
@@ -1201,7 +1244,7 @@ private:
                 _bandTiles[static_cast<size_t>(column)].Count = 0;
         for (const uint32_t index : stack) {
             const Drawn& drawn = DrawnAt(index);
-            const PixelBox& box = drawn.Box;
+            const PixelBox& box = _area.BoxOf(index);
             _skipped.clear();
             if (leavesOut) {
                 size_t reached = 0;
@@ -1397,6 +1440,7 @@ private:
         _line.resize(static_cast<size_t>(width));
         // What was drawn before lies in another picture.
         _slots.clear();
+        _pairings.clear();
         _free.clear();
         _drawn.clear();
         _lastDrawn.clear();
@@ -1437,8 +1481,9 @@ private:
     std::vector<Pixel> _line;
 
     // Polygons drawn, each in a slot that it keeps for as long as the frames after draw it the same, so that its box,
-    // key and map are worked out once.
+    // key and map are worked out once; and the pairing of each slot.
     std::vector<Drawn> _slots;
+    std::vector<Pairing> _pairings;
     std::vector<uint32_t> _free;
     // This frame's polygons, filled once it knows which pixels changed, unless a texture changed under them; the frame
     // before's, of which those from `_nextLast` on are not paired yet.
