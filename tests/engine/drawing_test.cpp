@@ -1327,6 +1327,31 @@ TEST_F(Drawing, TheSamePolygonFromAnotherTextureShowsThatTexturesTexels) {
     }
 }
 
+TEST_F(Drawing, APolygonChangedOnlyInItsLastCornersOrInItsWholeIsDrawnAnew) {
+    // A hexagon whose last corner moves out, and a piece whose whole's map shifts while its own corners stay; each
+    // frame over the last one must show what a frame drawn afresh does, and fill something anew.
+    const auto scene = [](int frame) {
+        const Affine toScreen = Affine::From({20, 20}, 0, {2, 2});
+        const Vec2 texels[] = {{4, 36}, {16, 34}, {28, 36}, {28, 60}, {16, 62}, {4 - static_cast<float>(frame), 48}};
+        Polygon hexagon{.CornerCount = 6};
+        for (size_t index = 0; index < 6; ++index)
+            hexagon.Corners[index] = {toScreen.Apply(texels[index]), texels[index]};
+        Polygon piece = PersonAt({100, 100});
+        Affine whole = ScreenToTexels(piece.GetCorners());
+        whole.Origin.X += static_cast<float>(frame) * 3;
+        piece.PieceOf = Polygon::Whole{whole, 100};
+        return std::array{Background, hexagon, piece};
+    };
+    Frames drawn;
+    for (int frame = 0; frame < 4; ++frame) {
+        const int64_t filled = drawn.Draw(scene(frame));
+        Frames afresh;
+        afresh.Draw(scene(frame));
+        ASSERT_TRUE(drawn.Shows(afresh)) << "frame " << frame;
+        EXPECT_GT(filled, 0) << "frame " << frame;
+    }
+}
+
 TEST_F(Drawing, WhatLiesUnderAChangeIsStartedFromOnlyWhileItStaysTheSame) {
     // One who fades stands over another on the background, so that what lies under the first is kept and started from.
     Polygon standing = PersonAt({76, 84});

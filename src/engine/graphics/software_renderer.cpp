@@ -736,17 +736,17 @@ struct RowPlan {
     int64_t StartU = 0;
 };
 
-RowPlan PlanRows(const Polygon& polygon, int width, int height) {
-    const Affine toTexels = polygon.PieceOf ? polygon.PieceOf->ToTexels : ScreenToTexels(polygon.GetCorners());
+RowPlan PlanRows(std::span<const Vertex> corners, const std::optional<Polygon::Whole>& pieceOf, int width, int height) {
+    const Affine toTexels = pieceOf ? pieceOf->ToTexels : ScreenToTexels(corners);
     const SoftwareTexture::Walk step = SoftwareTexture::StepOf(toTexels.XAxis);
     const SoftwareTexture::Walk ahead = SoftwareTexture::StepOf(toTexels.YAxis * PrefetchRows);
     RowPlan plan{.ToTexels = toTexels,
                  .Step = {static_cast<int32_t>(step.U), static_cast<int32_t>(step.V)},
                  .Ahead = {static_cast<int32_t>(ahead.U), static_cast<int32_t>(ahead.V)},
-                 .IsPiece = polygon.PieceOf.has_value(),
-                 .WholeFirst = polygon.PieceOf ? PixelAfter(polygon.PieceOf->Left, width) : 0};
+                 .IsPiece = pieceOf.has_value(),
+                 .WholeFirst = pieceOf ? PixelAfter(pieceOf->Left, width) : 0};
     // A row's centre lies within the rectangle's height exactly where the row lies within these.
-    if (const std::optional<Rect> upright = UprightBounds(polygon.GetCorners())) {
+    if (const std::optional<Rect> upright = UprightBounds(corners)) {
         const PixelBox box{{PixelAfter(upright->Min.X, width), PixelAfter(upright->Max.X, width)},
                            {PixelAfter(upright->Min.Y, height), PixelAfter(upright->Max.Y, height)}};
         plan.Upright = box;
@@ -800,8 +800,7 @@ public:
                     Drawn& drawn = SlotAt(slot);
                     Pairing& pairing = _pairings[slot];
                     const Extent extent = ExtentOf(polygon.GetCorners());
-                    drawn.Shape = polygon;
-                    drawn.Texture = &source;
+                    KeepRest(polygon, drawn);
                     drawn.Texels = TexelsOf(extent);
                     drawn.Plan.reset();
                     drawn.Version = source.GetVersion(drawn.Texels);
@@ -822,7 +821,7 @@ public:
                 const Pairing& pairing = _pairings[slot];
                 _area.Add(pairing.Key, pairing.Box);
                 if (_fillsAtOnce)
-                    Fill(SlotAt(slot), pairing.Box.Rows, {});
+                    Fill(slot, pairing.Box.Rows, {});
             }
         }
     }
@@ -878,7 +877,7 @@ public:
             _fillsAtOnce = true;
             _picture.Fill(BlackPixel);
             for (const uint32_t slot : _drawn)
-                Fill(SlotAt(slot), _pairings[slot].Box.Rows, {});
+                Fill(slot, _pairings[slot].Box.Rows, {});
         }
         return ++_writes;
     }
@@ -886,21 +885,15 @@ public:
 private:
     static constexpr size_t HeldCorners = 4;
 
-    // A polygon as it was drawn, with what filling it needs.
+    // Of a polygon drawn, what its pairing doesn't hold of it, and what filling it needs besides.
     struct Drawn {
-        Polygon Shape;
-        const SoftwareTexture* Texture = nullptr;
+        // The corners past the pairing's, and the whole that a piece takes its map from.
+        std::array<Vertex, Polygon::MostCorners - HeldCorners> MoreCorners;
+        std::optional<Polygon::Whole> PieceOf;
         TexelBox Texels;
         // The version of its texels, as it was when its pairing was last seen.
         uint64_t Version = 0;
-        // Worked out when it is first filled: most of a frame's polygons lie where nothing changed.
         mutable std::optional<RowPlan> Plan;
-
-        const RowPlan& GetPlan(int width, int height) const {
-            if (!Plan)
-                Plan = PlanRows(Shape, width, height);
-            return *Plan;
-        }
     };
 
     // Of a polygon drawn, what pairing it with the next frame's and marking its pixels read, in two lines of memory
@@ -927,7 +920,6 @@ private:
 
     Drawn& SlotAt(uint32_t slot) { return _slots[slot]; }
     const Drawn& SlotAt(uint32_t slot) const { return _slots[slot]; }
-    const Drawn& DrawnAt(size_t index) const { return SlotAt(_drawn[index]); }
 
     // The bits of the first corner's place on the screen.
     static uint64_t PlaceOf(const Polygon& polygon) {
@@ -935,6 +927,25 @@ private:
         uint64_t place;
         std::memcpy(&place, &polygon.Corners[0].Position, sizeof(place));
         return place;
+    }
+
+    // The corners past the pairing's and the whole, leaving the room of corners that it lacks as it was: those lines of
+    // memory are then neither read nor written.
+    static void KeepRest(const Polygon& polygon, Drawn& drawn) {
+        if (polygon.CornerCount > HeldCorners)
+            std::copy(polygon.Corners.begin() + HeldCorners, polygon.Corners.begin() + polygon.CornerCount,
+                      drawn.MoreCorners.begin());
+        drawn.PieceOf = polygon.PieceOf;
+    }
+
+    // All of the slot's corners: in its pairing, or put together in `room` where it has more.
+    std::span<const Vertex> CornersOf(uint32_t slot, std::array<Vertex, Polygon::MostCorners>& room) const {
+        const Pairing& pairing = _pairings[slot];
+        if (pairing.CornerCount <= HeldCorners)
+            return std::span(pairing.Corners).first(pairing.CornerCount);
+        std::ranges::copy(pairing.Corners, room.begin());
+        std::copy_n(SlotAt(slot).MoreCorners.begin(), pairing.CornerCount - HeldCorners, room.begin() + HeldCorners);
+        return std::span(room).first(pairing.CornerCount);
     }
 
     static Pairing PairingOf(const Polygon& polygon, const SoftwareTexture& texture) {
@@ -974,12 +985,11 @@ private:
             return false;
         if (polygon.CornerCount <= HeldCorners && !polygon.PieceOf)
             return true;
-        const Polygon& shape = SlotAt(slot).Shape;
-        if (polygon.PieceOf &&
-            (std::memcmp(&shape.PieceOf->ToTexels, &polygon.PieceOf->ToTexels, sizeof(Affine)) != 0 ||
-             std::memcmp(&shape.PieceOf->Left, &polygon.PieceOf->Left, sizeof(float)) != 0))
+        const Drawn& rest = SlotAt(slot);
+        if (polygon.PieceOf && (std::memcmp(&rest.PieceOf->ToTexels, &polygon.PieceOf->ToTexels, sizeof(Affine)) != 0 ||
+                                std::memcmp(&rest.PieceOf->Left, &polygon.PieceOf->Left, sizeof(float)) != 0))
             return false;
-        return IsSameCorners(std::span(shape.Corners).subspan(held, polygon.CornerCount - held),
+        return IsSameCorners(std::span(rest.MoreCorners).first(polygon.CornerCount - held),
                              std::span(polygon.Corners).subspan(held, polygon.CornerCount - held));
     }
 
@@ -1029,7 +1039,7 @@ private:
 
     bool DrewFrom(const SoftwareTexture& texture, const TexelBox& box) const {
         return std::ranges::any_of(_drawn, [&](uint32_t slot) {
-            return SlotAt(slot).Texture == &texture && SlotAt(slot).Texels.Overlaps(box);
+            return _pairings[slot].Texture == &texture && SlotAt(slot).Texels.Overlaps(box);
         });
     }
 
@@ -1243,7 +1253,7 @@ private:
             for (const int column : _changedTiles)
                 _bandTiles[static_cast<size_t>(column)].Count = 0;
         for (const uint32_t index : stack) {
-            const Drawn& drawn = DrawnAt(index);
+            const uint32_t slot = _drawn[index];
             const PixelBox& box = _area.BoxOf(index);
             _skipped.clear();
             if (leavesOut) {
@@ -1271,9 +1281,9 @@ private:
                 if (filledRows.From >= filledRows.To || !std::ranges::any_of(filled[cells], crosses))
                     continue;
                 if (_skipped.empty())
-                    Fill(drawn, filledRows, filled[cells]);
+                    Fill(slot, filledRows, filled[cells]);
                 else if (LeaveOutSkipped(filled[cells], box.Columns))
-                    Fill(drawn, filledRows, _pieces);
+                    Fill(slot, filledRows, _pieces);
             }
         }
     }
@@ -1337,29 +1347,40 @@ private:
         }
     }
 
+    // The plan of the slot's rows, worked out when it is first filled: most of a frame's polygons lie where nothing
+    // changed.
+    const RowPlan& PlanOf(uint32_t slot, std::span<const Vertex> corners) const {
+        const Drawn& drawn = SlotAt(slot);
+        if (!drawn.Plan)
+            drawn.Plan = PlanRows(corners, drawn.PieceOf, _picture.GetWidth(), _picture.GetHeight());
+        return *drawn.Plan;
+    }
+
     // Fills the polygon's part in these rows, within `only` where that is given.
-    void Fill(const Drawn& drawn, PixelRange rows, std::span<const PixelRange> only) {
+    void Fill(uint32_t slot, PixelRange rows, std::span<const PixelRange> only) {
         if (_hasWideVectors)
-            FillWide(drawn, rows, only);
+            FillWide(slot, rows, only);
         else
-            FillRows<QuadPixels>(drawn, rows, only);
+            FillRows<QuadPixels>(slot, rows, only);
     }
 
     // As Fill, eight pixels at a time.
-    [[gnu::target("avx2")]] void FillWide(const Drawn& drawn, PixelRange rows, std::span<const PixelRange> only) {
-        FillRows<WidePixels>(drawn, rows, only);
+    [[gnu::target("avx2")]] void FillWide(uint32_t slot, PixelRange rows, std::span<const PixelRange> only) {
+        FillRows<WidePixels>(slot, rows, only);
     }
 
     // As Fill, `Count` pixels at a time.
     template <size_t Count>
-    [[gnu::always_inline]] void FillRows(const Drawn& drawn, PixelRange rows, std::span<const PixelRange> only) {
+    [[gnu::always_inline]] void FillRows(uint32_t slot, PixelRange rows, std::span<const PixelRange> only) {
         const int width = _picture.GetWidth();
         const int height = _picture.GetHeight();
-        const RowPlan& plan = drawn.GetPlan(width, height);
-        const SoftwareTexture& texture = *drawn.Texture;
+        const Pairing& pairing = _pairings[slot];
+        std::array<Vertex, Polygon::MostCorners> room;
+        const std::span<const Vertex> corners = CornersOf(slot, room);
+        const RowPlan& plan = PlanOf(slot, corners);
+        const SoftwareTexture& texture = *pairing.Texture;
         const SoftwareTexture::Walk step{plan.Step[0], plan.Step[1]};
-        const Blender blender(drawn.Shape.Tint);
-        const std::span<const Vertex> corners = drawn.Shape.GetCorners();
+        const Blender blender(pairing.Tint);
         const PixelRange wholeRow[] = {{0, width}};
         const std::span<const PixelRange> ranges = only.empty() ? std::span(wholeRow) : only;
         // An upright rectangle covers the same columns in every row, and so the same ranges: from the first that ends
