@@ -29,8 +29,7 @@ void ChangedArea::Resize(int width, int height) {
     _rows = (height + Side - 1) / Side;
     _cells.assign(static_cast<size_t>(_columns) * static_cast<size_t>(_rows), 0);
     _rowStarts.assign(static_cast<size_t>(_rows) + 1, 0);
-    _drawn.clear();
-    _lastDrawn.clear();
+    _drawn.Clear();
     _ranges.clear();
     _boxes.clear();
     _allChanged = true;
@@ -38,13 +37,12 @@ void ChangedArea::Resize(int width, int height) {
 
 void ChangedArea::Settle() {
     std::ranges::fill(_cells, _allChanged ? 1 : 0);
-    _unpaired.assign(_drawn.size(), _allChanged ? 1 : 0);
+    _unpaired.assign(_drawn.Now.size(), _allChanged ? 1 : 0);
     if (!_allChanged)
         Compare();
     FindRanges();
     FindBoxes();
-    _drawn.swap(_lastDrawn);
-    _drawn.clear();
+    _drawn.Turn();
     _allChanged = false;
 }
 
@@ -53,8 +51,8 @@ void ChangedArea::Settle() {
 // order. Most of a frame is as it was; where it is not, a polygon changed in place (a part of a skeleton that moved),
 // or some came (what moved into view) or went.
 void ChangedArea::Compare() {
-    const std::span<const Drawn> now(_drawn);
-    const std::span<const Drawn> before(_lastDrawn);
+    const std::span<const Drawn> now(_drawn.Now);
+    const std::span<const Drawn> before(_drawn.Before);
     size_t next = 0;
     size_t last = 0;
     while (next < now.size() && last < before.size()) {
@@ -88,7 +86,7 @@ void ChangedArea::Compare() {
 
 void ChangedArea::MarkNow(size_t index) {
     _unpaired[index] = 1;
-    Mark(_drawn[index].Box);
+    Mark(_drawn.Now[index].Box);
 }
 
 void ChangedArea::Mark(const PixelBox& box) {

@@ -18,6 +18,23 @@ struct PixelBox {
     PixelRange Rows;
 };
 
+// What a frame drew, in order, and what the frame before drew. Each frame's list becomes the one before as the next
+// begins, and keeps its room, so that a frame allocates nothing.
+template <class T>
+struct TwoFrames {
+    std::vector<T> Now;
+    std::vector<T> Before;
+
+    void Turn() {
+        Now.swap(Before);
+        Now.clear();
+    }
+    void Clear() {
+        Now.clear();
+        Before.clear();
+    }
+};
+
 // Which pixels of a picture a frame changed, in cells of a few pixels square. What a frame draws is compared, in order,
 // with what the frame before drew: a pixel that no polygon of either frame's difference reaches is drawn over by the
 // same polygons in the same order, and shows what it showed.
@@ -30,7 +47,7 @@ public:
     void ChangeAll() { _allChanged = true; }
 
     // Something drawn, by a key of all that its pixels depend on besides what lies below, over the pixels in `box`.
-    void Add(uint64_t key, const PixelBox& box) { _drawn.push_back({key, box}); }
+    void Add(uint64_t key, const PixelBox& box) { _drawn.Now.push_back({key, box}); }
     // Compares with the frame before, and begins the next.
     void Settle();
 
@@ -43,8 +60,8 @@ public:
     int64_t CountPixels() const { return _pixels; }
     // Of the frame that has settled, what was drawn `index`-th: its key, its box, and whether it was left out of the
     // pairs with the frame before (all were, when all is new).
-    uint64_t KeyOf(size_t index) const { return _lastDrawn[index].Key; }
-    const PixelBox& BoxOf(size_t index) const { return _lastDrawn[index].Box; }
+    uint64_t KeyOf(size_t index) const { return _drawn.Before[index].Key; }
+    const PixelBox& BoxOf(size_t index) const { return _drawn.Before[index].Box; }
     bool IsUnpaired(size_t index) const { return _unpaired[index] != 0; }
 
 private:
@@ -64,8 +81,7 @@ private:
     int _columns = 0;
     int _rows = 0;
     bool _allChanged = true;
-    std::vector<Drawn> _drawn;
-    std::vector<Drawn> _lastDrawn;
+    TwoFrames<Drawn> _drawn;
     // One for each of the frame's polygons that was left unpaired.
     std::vector<uint8_t> _unpaired;
     // One for each cell that changed, row by row from the bottom.

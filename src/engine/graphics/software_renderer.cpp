@@ -774,12 +774,10 @@ public:
 
     void BeginFrame(const Rect& picture) override {
         // What the frame before left unpaired is not drawn again.
-        for (const uint32_t slot : std::span(_lastDrawn).subspan(_nextLast))
+        for (const uint32_t slot : std::span(_drawn.Before).subspan(_nextLast))
             _free.push_back(slot);
-        _lastDrawn.swap(_drawn);
-        _lastPlaces.swap(_places);
-        _drawn.clear();
-        _places.clear();
+        _drawn.Turn();
+        _places.Turn();
         _nextLast = 0;
         _guess = 0;
         _filled = 0;
@@ -816,8 +814,8 @@ public:
                     }
                     pairing.Seen = _writes;
                 }
-                _drawn.push_back(slot);
-                _places.push_back(place);
+                _drawn.Now.push_back(slot);
+                _places.Now.push_back(place);
                 const Pairing& pairing = _pairings[slot];
                 _area.Add(pairing.Key, pairing.Box);
                 if (_fillsAtOnce)
@@ -876,7 +874,7 @@ public:
         if (!_fillsAtOnce && DrewFrom(texture, box)) {
             _fillsAtOnce = true;
             _picture.Fill(BlackPixel);
-            for (const uint32_t slot : _drawn)
+            for (const uint32_t slot : _drawn.Now)
                 Fill(slot, _pairings[slot].Box.Rows, {});
         }
         return ++_writes;
@@ -999,31 +997,31 @@ private:
     uint32_t FindLast(const SoftwareTexture& texture, const Polygon& polygon, uint64_t place) {
         // The places are compared first, side by side, since most that differ lie elsewhere.
         const auto matches = [&](size_t at) {
-            if (_lastPlaces[at] != place)
+            if (_places.Before[at] != place)
                 return false;
-            const uint32_t slot = _lastDrawn[at];
+            const uint32_t slot = _drawn.Before[at];
             return _pairings[slot].Texture == &texture && IsSame(slot, polygon);
         };
-        const size_t end = std::min(_lastDrawn.size(), _guess + LookAhead);
-        size_t found = _lastDrawn.size();
-        for (size_t at = _guess; at < end && found == _lastDrawn.size(); ++at)
+        const size_t end = std::min(_drawn.Before.size(), _guess + LookAhead);
+        size_t found = _drawn.Before.size();
+        for (size_t at = _guess; at < end && found == _drawn.Before.size(); ++at)
             if (matches(at))
                 found = at;
-        for (size_t at = _guess; at > _nextLast && found == _lastDrawn.size();)
+        for (size_t at = _guess; at > _nextLast && found == _drawn.Before.size();)
             if (matches(--at))
                 found = at;
-        if (found == _lastDrawn.size()) {
-            _guess = std::min(_guess + 1, _lastDrawn.size());
+        if (found == _drawn.Before.size()) {
+            _guess = std::min(_guess + 1, _drawn.Before.size());
             // What falls behind the search is not drawn again.
             if (_guess - _nextLast > LookBehind)
-                _free.push_back(_lastDrawn[_nextLast++]);
+                _free.push_back(_drawn.Before[_nextLast++]);
             return NoSlot;
         }
         for (; _nextLast < found; ++_nextLast)
-            _free.push_back(_lastDrawn[_nextLast]);
+            _free.push_back(_drawn.Before[_nextLast]);
         _nextLast = found + 1;
         _guess = found + 1;
-        return _lastDrawn[found];
+        return _drawn.Before[found];
     }
 
     uint32_t TakeSlot() {
@@ -1038,7 +1036,7 @@ private:
     }
 
     bool DrewFrom(const SoftwareTexture& texture, const TexelBox& box) const {
-        return std::ranges::any_of(_drawn, [&](uint32_t slot) {
+        return std::ranges::any_of(_drawn.Now, [&](uint32_t slot) {
             return _pairings[slot].Texture == &texture && SlotAt(slot).Texels.Overlaps(box);
         });
     }
@@ -1060,7 +1058,7 @@ private:
         }
         for (size_t band = 0; band < bands; ++band)
             _inBand[band].clear();
-        for (uint32_t index = 0; index < _drawn.size(); ++index) {
+        for (uint32_t index = 0; index < _drawn.Now.size(); ++index) {
             const PixelRange& rows = _area.BoxOf(index).Rows;
             if (rows.From < rows.To)
                 for (int band = _nextBand[static_cast<size_t>(rows.From / BandRows)]; band <= (rows.To - 1) / BandRows;
@@ -1253,7 +1251,7 @@ private:
             for (const int column : _changedTiles)
                 _bandTiles[static_cast<size_t>(column)].Count = 0;
         for (const uint32_t index : stack) {
-            const uint32_t slot = _drawn[index];
+            const uint32_t slot = _drawn.Now[index];
             const PixelBox& box = _area.BoxOf(index);
             _skipped.clear();
             if (leavesOut) {
@@ -1463,10 +1461,8 @@ private:
         _slots.clear();
         _pairings.clear();
         _free.clear();
-        _drawn.clear();
-        _lastDrawn.clear();
-        _places.clear();
-        _lastPlaces.clear();
+        _drawn.Clear();
+        _places.Clear();
         _nextLast = 0;
         _area.Resize(width, height);
         _kept.Resize(width, height);
@@ -1508,11 +1504,9 @@ private:
     std::vector<uint32_t> _free;
     // This frame's polygons, filled once it knows which pixels changed, unless a texture changed under them; the frame
     // before's, of which those from `_nextLast` on are not paired yet.
-    std::vector<uint32_t> _drawn;
-    std::vector<uint32_t> _lastDrawn;
+    TwoFrames<uint32_t> _drawn;
     // The place of each one's first corner, in both frames, as PlaceOf gives it.
-    std::vector<uint64_t> _places;
-    std::vector<uint64_t> _lastPlaces;
+    TwoFrames<uint64_t> _places;
     size_t _nextLast = 0;
     // Where in the frame before the next polygon is looked for first.
     size_t _guess = 0;
